@@ -1,0 +1,99 @@
+// Loading and editing a UPS file, each against the plain cost of the file
+// access it needs: reading the file into memory, and reading plus writing it.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <filesystem>
+#include <vector>
+
+#include "core/GlobalEdits.h"
+#include "core/UpsFile.h"
+#include "tests/support/UpsFixture.h"
+
+namespace {
+
+using relinkor::testing::UpsFixture;
+
+const std::filesystem::path& benchFile() {
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() / "relinkor-bench.ups";
+        UpsFixture fixture;
+        for (std::size_t r = 0; r < 192; r += 2) {
+            fixture.externalStyle(r, "STYLE", 5).song(r, "SONG", 5);
+        }
+        fixture.writeTo(p);
+        return p;
+    }();
+    return path;
+}
+
+std::vector<unsigned char> readWhole(const std::filesystem::path& path) {
+    std::vector<unsigned char> bytes(89469);
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+    return bytes;
+}
+
+void BM_ReadFileBaseline(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readWhole(benchFile()));
+    }
+}
+BENCHMARK(BM_ReadFileBaseline);
+
+void BM_LoadUpsFile(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(relinkor::loadUpsFile(benchFile()));
+    }
+}
+BENCHMARK(BM_LoadUpsFile);
+
+// Read the file, write back the same 192 x 4 bytes an edit writes, sync.
+void BM_ReadWriteBaseline(benchmark::State& state) {
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(benchFile().string().c_str(), "r+b");
+        std::vector<unsigned char> bytes(89469);
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), f));
+        for (std::size_t r = 0; r < 192; ++r) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                std::fseek(f, static_cast<long>(2097 + 456 * r + i), SEEK_SET);
+                std::fputc(bytes[2097 + 456 * r + i], f);
+            }
+        }
+        std::fflush(f);
+        fsync(fileno(f));
+        std::fclose(f);
+    }
+}
+BENCHMARK(BM_ReadWriteBaseline);
+
+void BM_EqualizerEdit(benchmark::State& state) {
+    const auto edit = relinkor::GlobalEdit::equalizer(relinkor::defaultEqualizerPositions());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit));
+    }
+}
+BENCHMARK(BM_EqualizerEdit);
+
+void BM_StyleRelink(benchmark::State& state) {
+    const auto edit = relinkor::GlobalEdit::styleRelink(5);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit));
+    }
+}
+BENCHMARK(BM_StyleRelink);
+
+void BM_MidiRelink(benchmark::State& state) {
+    const auto edit = relinkor::GlobalEdit::midiRelink(5);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit));
+    }
+}
+BENCHMARK(BM_MidiRelink);
+
+} // namespace
+
+BENCHMARK_MAIN();

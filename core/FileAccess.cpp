@@ -1,0 +1,72 @@
+#include "core/FileAccess.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace relinkor::detail {
+
+namespace fs = std::filesystem;
+
+void requireRegularFileOrMissing(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) {
+        return; // opening reports the reason, if any
+    }
+    if (status.type() == fs::file_type::directory) {
+        throw UpsError(UpsError::Kind::NotAFile, displayName(path) + " is a folder, not a file.");
+    }
+    throw UpsError(UpsError::Kind::NotAFile,
+                   displayName(path) + " is not a regular file (a device or other special file).");
+}
+
+std::string systemReason() { return std::strerror(errno); }
+
+StdioFile::StdioFile(const fs::path& path, const char* mode)
+    : file_(std::fopen(path.string().c_str(), mode)) {}
+
+StdioFile::~StdioFile() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+bool StdioFile::close() {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    return file == nullptr || std::fclose(file) == 0;
+}
+
+std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
+                                     const std::string& name) {
+    std::vector<std::uint8_t> bytes(maxBytes);
+    const std::size_t got = std::fread(bytes.data(), 1, maxBytes, file.get());
+    if (got < maxBytes && std::ferror(file.get())) {
+        throw UpsError(UpsError::Kind::Io, "Cannot read " + name + ": " + systemReason() + ".");
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+bool syncToDisk(StdioFile& file) {
+    if (std::fflush(file.get()) != 0) {
+        return false;
+    }
+#if defined(_WIN32)
+    return _commit(_fileno(file.get())) == 0;
+#else
+    return fsync(fileno(file.get())) == 0;
+#endif
+}
+
+} // namespace relinkor::detail

@@ -1,0 +1,46 @@
+#pragma once
+// Checked low-level file access shared by the loader and the edits.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace relinkor::detail {
+
+/// Refuses paths that are not regular files (folders, devices, sockets) with
+/// a UpsError of kind NotAFile; a missing path passes, so that opening it
+/// reports the system's reason.
+void requireRegularFileOrMissing(const std::filesystem::path& path);
+
+/// The system's text for the current errno.
+std::string systemReason();
+
+/// An open stdio file that closes itself; close() reports failure.
+class StdioFile {
+public:
+    StdioFile(const std::filesystem::path& path, const char* mode);
+    ~StdioFile();
+    StdioFile(const StdioFile&) = delete;
+    StdioFile& operator=(const StdioFile&) = delete;
+    StdioFile(StdioFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
+    StdioFile& operator=(StdioFile&&) = delete;
+
+    std::FILE* get() const { return file_; }
+    explicit operator bool() const { return file_ != nullptr; }
+    /// Closes the file; false (errno set) when the close failed.
+    bool close();
+
+private:
+    std::FILE* file_;
+};
+
+/// Reads up to `maxBytes` from the start of an open file. Throws UpsError (Io).
+std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
+                                     const std::string& name);
+
+/// Flushes written data to the device; false (errno set) on failure.
+bool syncToDisk(StdioFile& file);
+
+} // namespace relinkor::detail

@@ -1,0 +1,197 @@
+#include "core/GlobalEdits.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "core/FileAccess.h"
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+#include "core/UpsLayout.h"
+#include "core/UpsParser.h"
+
+namespace relinkor {
+
+namespace L = layout;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isWritableLinkCode(LinkCode code) { return code <= 6 || code == link::kFloppy; }
+
+LinkCode requireWritableLinkCode(LinkCode code) {
+    if (!isWritableLinkCode(code)) {
+        throw std::invalid_argument("link code " + std::to_string(code) +
+                                    " is not a relink target (0 to 6 or 255)");
+    }
+    return code;
+}
+
+std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
+    if (!positions[band]) {
+        throw std::invalid_argument(equalizerBandCaption(band) + " has no setting chosen");
+    }
+    return equalizerByteOfPosition(band, *positions[band]);
+}
+
+/// Reads and checks the file through an open handle, so that the bytes the
+/// edit is planned on are the bytes of the file it writes.
+std::vector<std::uint8_t> readCheckedFile(detail::StdioFile& file, const fs::path& path) {
+    const std::string name = displayName(path);
+    auto bytes = detail::readPrefix(file, L::kMinimumFileSize, name);
+    if (!hasUpsSignature(bytes.data(), bytes.size())) {
+        throw UpsError(UpsError::Kind::NotUpsFile,
+                       name + " is no longer a Zarnu UPS-file. Nothing was written.");
+    }
+    if (bytes.size() < L::kMinimumFileSize) {
+        throw UpsError(UpsError::Kind::Incomplete,
+                       name + " is an incomplete UPS file: it holds " +
+                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
+                           std::to_string(L::kMinimumFileSize) + ". Nothing was written.");
+    }
+    return bytes;
+}
+
+} // namespace
+
+GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
+    return GlobalEdit(Kind::Equalizer, 0,
+                      {byteFor(positions, EqBand::LowFreq), byteFor(positions, EqBand::LowGain),
+                       byteFor(positions, EqBand::HighFreq),
+                       byteFor(positions, EqBand::HighGain)});
+}
+
+GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode) {
+    return GlobalEdit(Kind::StyleRelink, requireWritableLinkCode(newLinkCode), {});
+}
+
+GlobalEdit GlobalEdit::midiRelink(LinkCode newLinkCode) {
+    return GlobalEdit(Kind::MidiRelink, requireWritableLinkCode(newLinkCode), {});
+}
+
+std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) const {
+    if (file.size() < L::kMinimumFileSize) {
+        throw std::invalid_argument("an edit needs a complete UPS file");
+    }
+    std::vector<BytePatch> patches;
+    switch (kind_) {
+    case Kind::Equalizer:
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            patches.push_back({L::recordField(L::kLowFreqOffset, r), eqBytes_[0]});
+            patches.push_back({L::recordField(L::kLowGainOffset, r), eqBytes_[1]});
+            patches.push_back({L::recordField(L::kHighFreqOffset, r), eqBytes_[2]});
+            patches.push_back({L::recordField(L::kHighGainOffset, r), eqBytes_[3]});
+        }
+        break;
+    case Kind::StyleRelink:
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            const auto offset = L::recordField(L::kStyleLinkOffset, r);
+            if (file[offset] != link::kInternalStyle) {
+                patches.push_back({offset, code_});
+            }
+        }
+        for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
+            patches.push_back({L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code_});
+        }
+        break;
+    case Kind::MidiRelink:
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            const auto offset = L::recordField(L::kMidiLinkOffset, r);
+            if (file[offset] != 0) {
+                patches.push_back({offset, code_});
+            }
+        }
+        break;
+    }
+    return patches;
+}
+
+const char* GlobalEdit::doneMessage() const {
+    switch (kind_) {
+    case Kind::Equalizer:
+        return "Equalizer settings changed in UPS file!";
+    case Kind::StyleRelink:
+        return "Style ID's changed in UPS file!";
+    case Kind::MidiRelink:
+        break;
+    }
+    return "Midi ID's changed in UPS file!";
+}
+
+EditReport summarisePatches(const std::vector<std::uint8_t>& file,
+                            const std::vector<BytePatch>& patches) {
+    EditReport report;
+    std::set<std::size_t> records;
+    std::set<std::size_t> entries;
+    const std::size_t recordsStart = L::kLowFreqOffset;
+    const std::size_t entriesEnd =
+        L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, L::kDiskLinkStyleCount);
+    for (const auto& patch : patches) {
+        ++report.bytesWritten;
+        if (file.at(patch.offset) == patch.value) {
+            continue;
+        }
+        ++report.bytesChanged;
+        if (patch.offset >= recordsStart) {
+            records.insert((patch.offset - recordsStart) / L::kRecordStride);
+        } else if (patch.offset >= L::kDiskLinkStyleLinkOffset && patch.offset < entriesEnd) {
+            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) /
+                           L::kDiskLinkStyleStride);
+        }
+    }
+    report.recordsChanged = records.size();
+    report.diskLinkStylesChanged = entries.size();
+    return report;
+}
+
+EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
+    detail::requireRegularFileOrMissing(path);
+    detail::StdioFile file(path, "rb");
+    if (!file) {
+        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
+                                               " for reading: " + detail::systemReason() + ".");
+    }
+    const auto bytes = readCheckedFile(file, path);
+    return summarisePatches(bytes, edit.plan(bytes));
+}
+
+EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
+    const std::string name = displayName(path);
+    detail::requireRegularFileOrMissing(path);
+    // "r+b" never creates a file and never truncates one.
+    detail::StdioFile file(path, "r+b");
+    if (!file) {
+        throw UpsError(UpsError::Kind::Io, "Cannot open " + name + " for writing: " +
+                                               detail::systemReason() + ". Nothing was written.");
+    }
+    const auto bytes = readCheckedFile(file, path);
+    const auto patches = edit.plan(bytes);
+    const auto report = summarisePatches(bytes, patches);
+
+    std::size_t written = 0;
+    auto fail = [&](const std::string& what) {
+        const std::string reason = detail::systemReason();
+        if (written == 0 && what != "close") {
+            throw UpsError(UpsError::Kind::Io, "Cannot write " + name + ": " + reason +
+                                                   ". Nothing was written.");
+        }
+        throw UpsError(UpsError::Kind::PartlyWritten,
+                       "Cannot write " + name + ": " + reason +
+                           ". The file may be partly changed; check it against your copy.");
+    };
+    for (const auto& patch : patches) {
+        if (std::fseek(file.get(), static_cast<long>(patch.offset), SEEK_SET) != 0 ||
+            std::fputc(patch.value, file.get()) == EOF) {
+            fail("write");
+        }
+        ++written;
+    }
+    if (!detail::syncToDisk(file)) {
+        fail("sync");
+    }
+    if (!file.close()) {
+        fail("close");
+    }
+    return report;
+}
+
+} // namespace relinkor

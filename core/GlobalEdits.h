@@ -1,0 +1,74 @@
+#pragma once
+// The three edits that change a UPS file, all 192 records at once, in place.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "core/Equalizer.h"
+#include "core/LinkCode.h"
+
+namespace relinkor {
+
+/// One byte to write at an absolute offset.
+struct BytePatch {
+    std::size_t offset;
+    std::uint8_t value;
+    bool operator==(const BytePatch& other) const {
+        return offset == other.offset && value == other.value;
+    }
+};
+
+class GlobalEdit {
+public:
+    enum class Kind { Equalizer, StyleRelink, MidiRelink };
+
+    /// Every record gets these list positions; all four must be set and valid.
+    static GlobalEdit equalizer(const EqualizerPositions& positions);
+    /// Every style link that is not 254, and all 111 Disk Link Style links.
+    static GlobalEdit styleRelink(LinkCode newLinkCode);
+    /// Every midi link that is not 0.
+    static GlobalEdit midiRelink(LinkCode newLinkCode);
+
+    Kind kind() const { return kind_; }
+
+    /// The bytes this edit writes into a file whose bytes are `file` (a
+    /// complete UPS file), in the order they are written.
+    std::vector<BytePatch> plan(const std::vector<std::uint8_t>& file) const;
+
+    /// The message the program shows once the edit is done.
+    const char* doneMessage() const;
+
+private:
+    GlobalEdit(Kind kind, LinkCode code, std::array<std::uint8_t, 4> eqBytes)
+        : kind_(kind), code_(code), eqBytes_(eqBytes) {}
+    Kind kind_;
+    LinkCode code_;
+    std::array<std::uint8_t, 4> eqBytes_;
+};
+
+/// What an edit wrote, or would write.
+struct EditReport {
+    std::size_t bytesWritten = 0;          // every byte the edit writes
+    std::size_t bytesChanged = 0;          // of those, bytes whose value changes
+    std::size_t recordsChanged = 0;        // performance records with a changed byte
+    std::size_t diskLinkStylesChanged = 0; // Disk Link Style entries with a changed byte
+};
+
+/// Counts what `patches` would change in `file`.
+EditReport summarisePatches(const std::vector<std::uint8_t>& file,
+                            const std::vector<BytePatch>& patches);
+
+/// Checks the file and reports what the edit would change; writes nothing.
+/// Throws UpsError.
+EditReport previewEdit(const std::filesystem::path& path, const GlobalEdit& edit);
+
+/// Checks that the file is still a complete UPS file, writes the edit's
+/// bytes in place, flushes them to the device and closes the file. Nothing
+/// is written when a check fails. Throws UpsError: kind PartlyWritten when a
+/// write failed after others had succeeded.
+EditReport applyEdit(const std::filesystem::path& path, const GlobalEdit& edit);
+
+} // namespace relinkor

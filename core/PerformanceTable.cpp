@@ -1,0 +1,16 @@
+#include "core/PerformanceTable.h"
+
+namespace relinkor {
+
+bool PerformanceTable::operator==(const PerformanceTable& other) const {
+    return performanceNames == other.performanceNames && styleNames == other.styleNames &&
+           songNames == other.songNames && styleLinks == other.styleLinks &&
+           midiLinks == other.midiLinks && tempos == other.tempos &&
+           diskLinkStyleNames == other.diskLinkStyleNames;
+}
+
+bool songNameMeansNoSong(const std::string& songName) {
+    return !songName.empty() && songName.front() == '?';
+}
+
+} // namespace relinkor

@@ -1,0 +1,29 @@
+#pragma once
+// The one exception type of the core: a message a person can act on.
+
+#include <stdexcept>
+#include <string>
+
+namespace relinkor {
+
+class UpsError : public std::runtime_error {
+public:
+    enum class Kind {
+        NotUpsFile,   // the signature does not match
+        Incomplete,   // the signature matches but the file is too short
+        NotAFile,     // a folder or a special file
+        Io,           // the system refused to open, read or write; nothing was written
+        PartlyWritten // a write failed after earlier writes succeeded
+    };
+
+    UpsError(Kind kind, std::string message) : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+/// The exact message of a file whose signature does not match.
+inline constexpr const char* kNotUpsFileMessage = "This is not a Zarnu UPS-file!";
+
+} // namespace relinkor

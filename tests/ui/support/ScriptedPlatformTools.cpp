@@ -1,0 +1,43 @@
+#include "tests/ui/support/ScriptedPlatformTools.h"
+
+namespace relinkor::testing {
+
+QString ScriptedPlatformTools::nextFileAnswer() {
+    if (fileAnswers_.empty()) {
+        return {}; // an unscripted dialog is cancelled
+    }
+    QString answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer;
+}
+
+QString ScriptedPlatformTools::openFileName(QWidget*, const QString& filter) {
+    ++openDialogs;
+    filtersAsked << filter;
+    return nextFileAnswer();
+}
+
+QString ScriptedPlatformTools::saveFileName(QWidget*, const QString& filter) {
+    ++saveDialogs;
+    filtersAsked << filter;
+    return nextFileAnswer();
+}
+
+QString ScriptedPlatformTools::existingFolder(QWidget*, const QString& title) {
+    foldersAsked << title;
+    if (folderAnswers_.empty()) {
+        return {};
+    }
+    QString answer = folderAnswers_.front();
+    folderAnswers_.pop_front();
+    return answer;
+}
+
+void ScriptedPlatformTools::showMessage(QWidget*, const QString& text) {
+    messages << text;
+    if (onMessage_) {
+        onMessage_(text);
+    }
+}
+
+} // namespace relinkor::testing
