@@ -1,14 +1,23 @@
 #pragma once
-// The About and help windows: modeless, no owner, one instance each.
-// (Placeholder: the windows themselves are being built.)
+// The About and help windows: modeless, without an owner, one instance each.
+// A window is created when it is first asked for and destroyed when it is
+// closed, so the next request builds it afresh.
+
+#include <QIcon>
 
 class QWidget;
 
 namespace relinkor::ui {
 
-/// Shows the About window, creating it if none is open.
+/// The program's icon (a keyboard with a linked ZIP disk, 32 x 32 in 16 colours);
+/// the window icon of every window and the picture of the About window.
+QIcon applicationIcon();
+
+/// Shows the About window, creating it if none is open, and brings it to the front.
+/// Returns the shown window.
 QWidget* showAboutWindow();
-/// Shows the help window, creating it if none is open.
+/// Shows the help window, creating it if none is open, and brings it to the front.
+/// Returns the shown window.
 QWidget* showHelpWindow();
 
 } // namespace relinkor::ui
