@@ -1,16 +1,15 @@
 // Loading and editing a UPS file, each against the plain cost of the file
 // access it needs: reading the file into memory, and reading plus writing it.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <unistd.h>
-#include <filesystem>
-#include <vector>
-
 #include "core/GlobalEdits.h"
 #include "core/UpsFile.h"
 #include "tests/support/UpsFixture.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 

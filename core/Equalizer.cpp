@@ -15,7 +15,9 @@ std::vector<std::string> makeGainEntries() {
     return entries;
 }
 
-bool isGain(EqBand band) { return band == EqBand::LowGain || band == EqBand::HighGain; }
+bool isGain(EqBand band) {
+    return band == EqBand::LowGain || band == EqBand::HighGain;
+}
 } // namespace
 
 std::optional<int>& EqualizerPositions::operator[](EqBand band) {
@@ -41,7 +43,9 @@ bool EqualizerPositions::operator==(const EqualizerPositions& other) const {
            highGain == other.highGain;
 }
 
-EqualizerPositions defaultEqualizerPositions() { return {0, 12, 0, 12}; }
+EqualizerPositions defaultEqualizerPositions() {
+    return {0, 12, 0, 12};
+}
 
 const std::vector<std::string>& equalizerEntries(EqBand band) {
     static const std::vector<std::string> lowFreq{"200Hz", "400Hz"};

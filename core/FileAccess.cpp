@@ -1,11 +1,11 @@
 #include "core/FileAccess.h"
 
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-
-#include "core/UpsError.h"
-#include "core/UpsFile.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 void requireRegularFileOrMissing(const fs::path& path) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) {
+    if (ec || status.type() == fs::file_type::not_found ||
+        status.type() == fs::file_type::regular) {
         return; // opening reports the reason, if any
     }
     if (status.type() == fs::file_type::directory) {
@@ -30,7 +31,9 @@ void requireRegularFileOrMissing(const fs::path& path) {
                    displayName(path) + " is not a regular file (a device or other special file).");
 }
 
-std::string systemReason() { return std::strerror(errno); }
+std::string systemReason() {
+    return std::strerror(errno);
+}
 
 StdioFile::StdioFile(const fs::path& path, const char* mode)
     : file_(std::fopen(path.string().c_str(), mode)) {}

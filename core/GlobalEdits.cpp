@@ -1,13 +1,13 @@
 #include "core/GlobalEdits.h"
 
-#include <set>
-#include <stdexcept>
-
 #include "core/FileAccess.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
 #include "core/UpsParser.h"
+
+#include <set>
+#include <stdexcept>
 
 namespace relinkor {
 
@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isWritableLinkCode(LinkCode code) { return code <= 6 || code == link::kFloppy; }
+bool isWritableLinkCode(LinkCode code) {
+    return code <= 6 || code == link::kFloppy;
+}
 
 LinkCode requireWritableLinkCode(LinkCode code) {
     if (!isWritableLinkCode(code)) {
@@ -56,8 +58,7 @@ std::vector<std::uint8_t> readCheckedFile(detail::StdioFile& file, const fs::pat
 GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
     return GlobalEdit(Kind::Equalizer, 0,
                       {byteFor(positions, EqBand::LowFreq), byteFor(positions, EqBand::LowGain),
-                       byteFor(positions, EqBand::HighFreq),
-                       byteFor(positions, EqBand::HighGain)});
+                       byteFor(positions, EqBand::HighFreq), byteFor(positions, EqBand::HighGain)});
 }
 
 GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode) {
@@ -134,8 +135,7 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
         if (patch.offset >= recordsStart) {
             records.insert((patch.offset - recordsStart) / L::kRecordStride);
         } else if (patch.offset >= L::kDiskLinkStyleLinkOffset && patch.offset < entriesEnd) {
-            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) /
-                           L::kDiskLinkStyleStride);
+            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) / L::kDiskLinkStyleStride);
         }
     }
     report.recordsChanged = records.size();
@@ -171,8 +171,8 @@ EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
     auto fail = [&](const std::string& what) {
         const std::string reason = detail::systemReason();
         if (written == 0 && what != "close") {
-            throw UpsError(UpsError::Kind::Io, "Cannot write " + name + ": " + reason +
-                                                   ". Nothing was written.");
+            throw UpsError(UpsError::Kind::Io,
+                           "Cannot write " + name + ": " + reason + ". Nothing was written.");
         }
         throw UpsError(UpsError::Kind::PartlyWritten,
                        "Cannot write " + name + ": " + reason +

@@ -1,14 +1,14 @@
 #pragma once
 // The three edits that change a UPS file, all 192 records at once, in place.
 
+#include "core/Equalizer.h"
+#include "core/LinkCode.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
-
-#include "core/Equalizer.h"
-#include "core/LinkCode.h"
 
 namespace relinkor {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The labels of the 192 Performance Memories: A11 ... A88, B11 ... C88.
 
+#include "core/UpsLayout.h"
+
 #include <array>
 #include <string>
-
-#include "core/UpsLayout.h"
 
 namespace relinkor {
 

@@ -2,19 +2,19 @@
 // What the links of one load lead to: how many records use an external style
 // or a song, and the one code they all share (or "mixed").
 
+#include "core/LinkCode.h"
+
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/LinkCode.h"
 
 namespace relinkor {
 
 /// Count and summary of one kind of link (styles or midis).
 struct LinkTally {
     int count = 0;
-    LinkCode summaryCode = 0; // the code all counted records share, or link::kMixed
+    LinkCode summaryCode = 0;       // the code all counted records share, or link::kMixed
     std::array<int, 256> perCode{}; // counted records by stored code
 
     /// Counts one record linked to `code`.

@@ -1,9 +1,9 @@
 #pragma once
 // The texts of the two summary labels.
 
-#include <string>
-
 #include "core/LinkStatistics.h"
+
+#include <string>
 
 namespace relinkor {
 

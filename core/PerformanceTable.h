@@ -1,12 +1,12 @@
 #pragma once
 // The in-memory copy of what the program shows of a UPS file.
 
+#include "core/LinkCode.h"
+#include "core/UpsLayout.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "core/LinkCode.h"
-#include "core/UpsLayout.h"
 
 namespace relinkor {
 

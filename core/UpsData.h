@@ -1,12 +1,12 @@
 #pragma once
 // Everything one load of a UPS file yields.
 
-#include <array>
-#include <cstdint>
-
 #include "core/Equalizer.h"
 #include "core/LinkStatistics.h"
 #include "core/PerformanceTable.h"
+
+#include <array>
+#include <cstdint>
 
 namespace relinkor {
 

@@ -2,9 +2,9 @@
 // Opening UPS files by their path. Every function opens the file, does its
 // work and closes it before it returns; nothing is held open between calls.
 
-#include <filesystem>
-
 #include "core/UpsData.h"
+
+#include <filesystem>
 
 namespace relinkor {
 

@@ -1,9 +1,9 @@
 #include "core/UpsParser.h"
 
-#include <algorithm>
-
 #include "core/UpsError.h"
 #include "core/UpsLayout.h"
+
+#include <algorithm>
 
 namespace relinkor {
 

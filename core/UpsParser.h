@@ -1,11 +1,11 @@
 #pragma once
 // Decoding a UPS file from its bytes; no file access.
 
+#include "core/UpsData.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "core/UpsData.h"
 
 namespace relinkor {
 

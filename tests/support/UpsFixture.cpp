@@ -1,10 +1,10 @@
 #include "tests/support/UpsFixture.h"
 
+#include "core/UpsLayout.h"
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
-
-#include "core/UpsLayout.h"
 
 namespace relinkor::testing {
 
@@ -107,8 +107,8 @@ TempDir::TempDir() {
     std::random_device device;
     std::mt19937_64 rng(device());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = std::filesystem::temp_directory_path() /
-                         ("relinkor-test-" + std::to_string(rng()));
+        auto candidate =
+            std::filesystem::temp_directory_path() / ("relinkor-test-" + std::to_string(rng()));
         if (std::filesystem::create_directory(candidate)) {
             path_ = candidate;
             return;
