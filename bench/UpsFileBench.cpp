@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -93,6 +95,41 @@ void BM_MidiRelink(benchmark::State& state) {
 }
 BENCHMARK(BM_MidiRelink);
 
+// Prints, after the usual table, each operation's time against its baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, const char*> pairs[] = {
+            {"BM_LoadUpsFile", "BM_ReadFileBaseline"},
+            {"BM_EqualizerEdit", "BM_ReadWriteBaseline"},
+            {"BM_StyleRelink", "BM_ReadWriteBaseline"},
+            {"BM_MidiRelink", "BM_ReadWriteBaseline"}};
+        std::printf("\n%-18s %-22s %s\n", "operation", "baseline", "ratio");
+        for (const auto& [operation, baseline] : pairs) {
+            if (times_.count(operation) && times_.count(baseline) && times_[baseline] > 0) {
+                std::printf("%-18s %-22s %.2f\n", operation, baseline,
+                            times_[operation] / times_[baseline]);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
