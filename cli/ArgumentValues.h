@@ -1,0 +1,30 @@
+#pragma once
+// The values the commands accept on the command line, and how a value is
+// checked before any file is touched.
+
+#include "core/Equalizer.h"
+#include "core/LinkCode.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace relinkor::cli {
+
+/// Accepts a relink target by its name, ID0 ... ID4, ZIP, ID6 or Floppy, in
+/// any letter case.
+CLI::Validator linkTargetValidator();
+
+/// The link code of a target that linkTargetValidator accepted.
+LinkCode linkTargetCode(const std::string& name);
+
+/// Accepts one entry of the band's list ("400Hz", "-3db", "6kHz"), in any
+/// letter case, and rewrites the value to the entry as the list spells it.
+CLI::Validator equalizerEntryValidator(EqBand band);
+
+/// The list position of `entry`, spelled as the band's list spells it.
+int equalizerPositionOfEntry(EqBand band, const std::string& entry);
+
+/// "ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or Floppy".
+std::string linkTargetChoices();
+
+} // namespace relinkor::cli

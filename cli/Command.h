@@ -1,0 +1,47 @@
+#pragma once
+// One relinkor-cli command: its arguments, and the work it does over the
+// core. Results go to the stream given in, so a command can run anywhere.
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <string>
+
+namespace relinkor::cli {
+
+class Command {
+public:
+    Command(std::string name, std::string description);
+    virtual ~Command() = default;
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    /// Adds this command, with its arguments, as a subcommand of `app`.
+    CLI::App& addTo(CLI::App& app);
+
+    /// True when the last parse of the app chose this command.
+    bool chosen() const;
+
+    /// Runs the parsed command: results to `out`, a failure to `err` as one
+    /// line. Returns the exit status.
+    int run(std::ostream& out, std::ostream& err);
+
+protected:
+    /// Declares the command's options and positionals on `command`.
+    virtual void defineArguments(CLI::App& command) = 0;
+
+    /// Does the work. Throws UsageError, UpsError or another exception whose
+    /// message is for the user. `err` takes notes that do not end the work.
+    virtual int execute(std::ostream& out, std::ostream& err) = 0;
+
+private:
+    std::string name_;
+    std::string description_;
+    CLI::App* app_ = nullptr;
+};
+
+/// The hint that ends every usage error: where to read how it is done.
+std::string usageHint(const std::string& commandName);
+
+} // namespace relinkor::cli

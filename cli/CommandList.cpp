@@ -1,0 +1,18 @@
+#include "cli/CommandList.h"
+
+#include "cli/RelinkCommand.h"
+#include "cli/SetEqCommand.h"
+#include "cli/ShowCommand.h"
+
+namespace relinkor::cli {
+
+std::vector<std::unique_ptr<Command>> makeCommands() {
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<ShowCommand>());
+    commands.push_back(std::make_unique<RelinkCommand>(RelinkCommand::Links::Styles));
+    commands.push_back(std::make_unique<RelinkCommand>(RelinkCommand::Links::Midis));
+    commands.push_back(std::make_unique<SetEqCommand>());
+    return commands;
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,49 @@
+#include "cli/EditCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/FileSummary.h"
+#include "core/UpsFile.h"
+
+namespace relinkor::cli {
+
+namespace {
+std::string counted(std::size_t count, const std::string& singular, const std::string& plural) {
+    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
+}
+} // namespace
+
+void EditCommand::defineArguments(CLI::App& command) {
+    command.add_option("FILE", file_, "The UPS file, changed in place")->required()->type_name("");
+    defineEditArguments(command);
+    command.add_flag("--dry-run", dryRun_,
+                     "Write nothing; print how many bytes the edit would change");
+}
+
+int EditCommand::execute(std::ostream& out, std::ostream&) {
+    const std::filesystem::path path(file_);
+    // Loading first reports a file that is no UPS file, or an incomplete one,
+    // in the same words as `show` does.
+    const GlobalEdit edit = makeEdit(path, loadUpsFile(path));
+    if (dryRun_) {
+        out << dryRunText(edit, previewEdit(path, edit)) << '\n';
+        return kExitSuccess;
+    }
+    applyEdit(path, edit);
+    const UpsData reloaded = loadUpsFile(path);
+    out << edit.doneMessage() << '\n';
+    printFileSummary(out, path, reloaded);
+    return kExitSuccess;
+}
+
+std::string dryRunText(const GlobalEdit& edit, const EditReport& report) {
+    std::string text = "Dry run: the edit would change " +
+                       counted(report.bytesChanged, "byte", "bytes") + " in " +
+                       counted(report.recordsChanged, "record", "records");
+    if (edit.kind() == GlobalEdit::Kind::StyleRelink) {
+        text +=
+            " and " + counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+    }
+    return text + ". Nothing was written.";
+}
+
+} // namespace relinkor::cli

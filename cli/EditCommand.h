@@ -1,0 +1,35 @@
+#pragma once
+// What the three edits share: FILE and --dry-run, the check that FILE is a
+// complete UPS file, the edit itself or its preview, and the report.
+
+#include "cli/Command.h"
+#include "core/GlobalEdits.h"
+#include "core/UpsData.h"
+
+#include <filesystem>
+
+namespace relinkor::cli {
+
+class EditCommand : public Command {
+protected:
+    using Command::Command;
+
+    void defineArguments(CLI::App& command) final;
+    int execute(std::ostream& out, std::ostream& err) final;
+
+    /// Declares the options of this edit.
+    virtual void defineEditArguments(CLI::App& command) = 0;
+    /// The edit to make on the file whose current content is `current`.
+    /// Throws UsageError when the options do not say enough for this file.
+    virtual GlobalEdit makeEdit(const std::filesystem::path& path, const UpsData& current) = 0;
+
+private:
+    std::string file_;
+    bool dryRun_ = false;
+};
+
+/// "Dry run: the edit would change 12 bytes in 3 records[ and 111 Disk Link
+/// Styles]. Nothing was written."; the Disk Link Styles for a style relink.
+std::string dryRunText(const GlobalEdit& edit, const EditReport& report);
+
+} // namespace relinkor::cli

@@ -1,0 +1,12 @@
+#pragma once
+// The exit statuses of relinkor-cli, which scripts rely on.
+
+namespace relinkor::cli {
+
+inline constexpr int kExitSuccess = 0;
+/// The operation failed, or some style files were not copied.
+inline constexpr int kExitFailure = 1;
+/// The command line was wrong: unknown command, bad value, missing option.
+inline constexpr int kExitUsage = 2;
+
+} // namespace relinkor::cli

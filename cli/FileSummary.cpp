@@ -1,0 +1,40 @@
+#include "cli/FileSummary.h"
+
+#include "cli/PrintableText.h"
+#include "core/LinkSummary.h"
+#include "core/UpsFile.h"
+
+namespace relinkor::cli {
+
+namespace {
+
+std::string equalizerText(const UpsData& data) {
+    std::string text;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i > 0) {
+            text += ", ";
+        }
+        text += equalizerBandCaption(kEqBands[i]) + ' ' +
+                equalizerByteText(kEqBands[i], data.equalizerBytes[i]);
+    }
+    return text;
+}
+
+void printBreakdown(std::ostream& out, const char* kind, const LinkTally& tally) {
+    for (const auto& [target, count] : linkBreakdown(tally)) {
+        out << kind << " links to " << target << ": " << count << '\n';
+    }
+}
+
+} // namespace
+
+void printFileSummary(std::ostream& out, const std::filesystem::path& path, const UpsData& data) {
+    out << "File: " << printableText(displayName(path)) << '\n';
+    out << "Styles: " << linkSummaryText(data.statistics.styles) << '\n';
+    out << "Midi's: " << linkSummaryText(data.statistics.midis) << '\n';
+    out << "Equalizer: " << equalizerText(data) << '\n';
+    printBreakdown(out, "Style", data.statistics.styles);
+    printBreakdown(out, "Midi", data.statistics.midis);
+}
+
+} // namespace relinkor::cli

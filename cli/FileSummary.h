@@ -1,0 +1,16 @@
+#pragma once
+// What `show` prints of a loaded file, and every edit after its reload.
+
+#include "core/UpsData.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace relinkor::cli {
+
+/// The four lines "File: ...", "Styles: ...", "Midi's: ...", "Equalizer: ...",
+/// then one line per link target of the styles and of the midis with its
+/// count ("Style links to ZIP (ID5): 12", "Midi links to ID3: 4").
+void printFileSummary(std::ostream& out, const std::filesystem::path& path, const UpsData& data);
+
+} // namespace relinkor::cli

@@ -1,0 +1,81 @@
+// relinkor-cli: the operations of Zarnu Relinkor from the command line. The
+// commands do the work; this file only wires them to the parser.
+
+#include "cli/CommandList.h"
+#include "cli/ExitStatus.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace {
+
+using relinkor::cli::Command;
+
+const Command* chosenCommand(const std::vector<std::unique_ptr<Command>>& commands) {
+    for (const auto& command : commands) {
+        if (command->chosen()) {
+            return command.get();
+        }
+    }
+    return nullptr;
+}
+
+/// The first argument that is not an option, when it names no command.
+std::string unknownCommand(int argc, char** argv,
+                           const std::vector<std::unique_ptr<Command>>& commands) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.empty() || arg[0] == '-') {
+            continue;
+        }
+        for (const auto& command : commands) {
+            if (command->name() == arg) {
+                return {};
+            }
+        }
+        return arg;
+    }
+    return {};
+}
+
+int reportUsageError(const CLI::ParseError& e, const Command* command, const std::string& unknown) {
+    std::string message = e.what();
+    if (!unknown.empty()) {
+        message = "Unknown command \"" + unknown + "\".";
+    } else if (!message.empty() && message.back() != '.') {
+        message += '.';
+    }
+    std::cerr << message << ' '
+              << relinkor::cli::usageHint(command ? command->name() : std::string()) << '\n';
+    return relinkor::cli::kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Relinks the styles and songs of a Zarnu arranger's UPS file, sets its "
+                 "equalizer, lists its memories and backs up its style files. The file is "
+                 "changed in place: keep a copy of it.",
+                 "relinkor-cli"};
+    app.set_version_flag("--version", std::string("relinkor-cli ") + RELINKOR_VERSION);
+    app.require_subcommand(1);
+
+    const auto commands = relinkor::cli::makeCommands();
+    for (const auto& command : commands) {
+        command->addTo(app);
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        // --help and --version: printed to standard output, exit status 0.
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        const Command* command = chosenCommand(commands);
+        return reportUsageError(e, command,
+                                command ? std::string() : unknownCommand(argc, argv, commands));
+    }
+
+    Command* command = const_cast<Command*>(chosenCommand(commands));
+    return command->run(std::cout, std::cerr);
+}

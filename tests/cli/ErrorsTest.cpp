@@ -1,0 +1,227 @@
+// Every way a command can fail: one line on standard error, the exit status
+// scripts rely on, nothing on standard output, and the file untouched.
+
+#include "tests/cli/CliRunner.h"
+#include "tests/cli/SameBytes.h"
+#include "tests/support/UpsFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace relinkor::testing {
+namespace {
+
+enum class FileKind { Valid, Missing, NotUps, Incomplete, Folder, OddHighGain };
+
+/// Puts a file of `kind` at `path`; returns its bytes (empty for none).
+std::vector<std::uint8_t> makeFile(FileKind kind, const std::filesystem::path& path) {
+    switch (kind) {
+    case FileKind::Missing:
+        return {};
+    case FileKind::Folder:
+        std::filesystem::create_directory(path);
+        return {};
+    case FileKind::NotUps: {
+        UpsFixture fixture; // complete, but for the case of one letter
+        fixture.bytes()[11] = 'd';
+        fixture.writeTo(path);
+        return fixture.bytes();
+    }
+    case FileKind::Incomplete: {
+        UpsFixture fixture(2000);
+        fixture.writeTo(path);
+        return fixture.bytes();
+    }
+    case FileKind::OddHighGain: {
+        UpsFixture fixture;
+        fixture.equalizer(0, 0, 64, 0, 90);
+        fixture.writeTo(path);
+        return fixture.bytes();
+    }
+    case FileKind::Valid:
+        break;
+    }
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP", 5).song(0, "SONG", 5);
+    fixture.writeTo(path);
+    return fixture.bytes();
+}
+
+struct ErrorCase {
+    const char* name;
+    FileKind file;
+    std::vector<std::string> args; // "FILE" stands for the file's path
+    int expectedStatus;
+    const char* expectedErr; // the whole line, or a part of it when partial
+    bool partial;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
+    const auto& c = GetParam();
+    TempDir dir;
+    const auto path = dir / "memories.ups";
+    const auto bytes = makeFile(c.file, path);
+    std::vector<std::string> args = c.args;
+    std::replace(args.begin(), args.end(), std::string("FILE"), path.string());
+
+    const CliRun run = runCli(args);
+
+    EXPECT_EQ(run.status, c.expectedStatus);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+    if (c.partial) {
+        EXPECT_NE(run.err.find(c.expectedErr), std::string::npos) << run.err;
+    } else {
+        EXPECT_EQ(run.err, std::string(c.expectedErr) + "\n");
+    }
+    if (c.expectedStatus == 2) {
+        EXPECT_NE(run.err.find("--help' for usage."), std::string::npos) << run.err;
+    }
+    if (!bytes.empty()) {
+        EXPECT_TRUE(sameBytes(readAllBytes(path), bytes));
+    }
+}
+
+const char* const kNotUps = "This is not a Zarnu UPS-file!";
+const char* const kMissing = "Cannot open memories.ups for reading: No such file or directory.";
+const char* const kIncomplete = "memories.ups is an incomplete UPS file: it holds 2000 bytes, a "
+                                "complete one at least 89469.";
+
+const ErrorCase kErrorCases[] = {
+    // The file is not what the command needs: exit 1, the core's message.
+    {"ShowMissingFile", FileKind::Missing, {"show", "FILE"}, 1, kMissing, false},
+    {"RelinkMissingFile",
+     FileKind::Missing,
+     {"relink-styles", "FILE", "--to", "ID0"},
+     1,
+     kMissing,
+     false},
+    {"ShowNotUps", FileKind::NotUps, {"show", "FILE"}, 1, kNotUps, false},
+    {"StylesNotUps", FileKind::NotUps, {"relink-styles", "FILE", "--to", "ZIP"}, 1, kNotUps, false},
+    {"MidisNotUps", FileKind::NotUps, {"relink-midis", "FILE", "--to", "ZIP"}, 1, kNotUps, false},
+    {"EqualizerNotUps",
+     FileKind::NotUps,
+     {"set-eq", "FILE", "--low-gain", "3db"},
+     1,
+     kNotUps,
+     false},
+    {"DryRunNotUps",
+     FileKind::NotUps,
+     {"relink-styles", "FILE", "--to", "ZIP", "--dry-run"},
+     1,
+     kNotUps,
+     false},
+    {"ShowIncomplete", FileKind::Incomplete, {"show", "FILE"}, 1, kIncomplete, false},
+    {"MidisIncomplete",
+     FileKind::Incomplete,
+     {"relink-midis", "FILE", "--to", "ID3"},
+     1,
+     kIncomplete,
+     false},
+    {"EqualizerIncomplete", FileKind::Incomplete, {"set-eq", "FILE"}, 1, kIncomplete, false},
+    {"ShowFolder", FileKind::Folder, {"show", "FILE"}, 1, "memories.ups", true},
+    {"StylesFolder",
+     FileKind::Folder,
+     {"relink-styles", "FILE", "--to", "ID1"},
+     1,
+     "memories.ups",
+     true},
+
+    // The command line is wrong: exit 2, a hint to --help, nothing read.
+    {"BadTarget",
+     FileKind::Valid,
+     {"relink-styles", "FILE", "--to", "ID7"},
+     2,
+     "--to: \"ID7\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or Floppy. "
+     "Run 'relinkor-cli relink-styles --help' for usage.",
+     false},
+    {"BadTargetEvenForMissingFile",
+     FileKind::Missing,
+     {"relink-midis", "FILE", "--to", "ID5"},
+     2,
+     "\"ID5\" is not a link target",
+     true},
+    {"TargetWithoutValue", FileKind::Valid, {"relink-midis", "FILE", "--to"}, 2, "--to", true},
+    {"TargetMissing", FileKind::Valid, {"relink-styles", "FILE"}, 2, "--to is required", true},
+    {"FileMissingFromCommandLine",
+     FileKind::Valid,
+     {"show"},
+     2,
+     "FILE is required. Run 'relinkor-cli show --help' for usage.",
+     false},
+    {"GainOutOfRange",
+     FileKind::Valid,
+     {"set-eq", "FILE", "--low-gain", "13db"},
+     2,
+     "--low-gain: \"13db\" is not an L-Gain setting; use one of -12db, -11db ... 12db. "
+     "Run 'relinkor-cli set-eq --help' for usage.",
+     false},
+    {"GainWithoutUnit",
+     FileKind::Valid,
+     {"set-eq", "FILE", "--high-gain", "loud"},
+     2,
+     "is not an H-Gain setting",
+     true},
+    {"FrequencyOfTheOtherBand",
+     FileKind::Valid,
+     {"set-eq", "FILE", "--high-freq", "200Hz"},
+     2,
+     "--high-freq: \"200Hz\" is not an H-Freq setting; use 3kHz or 6kHz.",
+     true},
+    {"EqualizerByteNoEntryEncodes",
+     FileKind::OddHighGain,
+     {"set-eq", "FILE", "--low-gain", "1db"},
+     2,
+     "Record 0 of memories.ups holds H-Gain byte 90, which no setting encodes; give --high-gain "
+     "to choose one. Nothing was written. Run 'relinkor-cli set-eq --help' for usage.",
+     false},
+    {"EqualizerByteNoEntryEncodesDryRun",
+     FileKind::OddHighGain,
+     {"set-eq", "FILE", "--dry-run"},
+     2,
+     "holds H-Gain byte 90",
+     true},
+    {"UnknownCommand",
+     FileKind::Valid,
+     {"frobnicate", "FILE"},
+     2,
+     "Unknown command \"frobnicate\". Run 'relinkor-cli --help' for usage.",
+     false},
+    {"NoCommand", FileKind::Valid, {}, 2, "Run 'relinkor-cli --help' for usage.", true},
+    {"UnknownOption", FileKind::Valid, {"show", "FILE", "--verbose"}, 2, "--verbose", true},
+    {"ExtraArgument", FileKind::Valid, {"show", "FILE", "FILE"}, 2, "memories.ups", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ErrorTest, ::testing::ValuesIn(kErrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliInfoTest, VersionAndHelpGoToStandardOutput) {
+    const CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "relinkor-cli " RELINKOR_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+
+    const CliRun help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* command :
+         {"show", "list", "relink-styles", "relink-midis", "set-eq", "export", "copy-styles"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+
+    const CliRun commandHelp = runCli({"set-eq", "--help"});
+    EXPECT_EQ(commandHelp.status, 0);
+    EXPECT_NE(commandHelp.out.find("--high-gain"), std::string::npos) << commandHelp.out;
+}
+
+} // namespace
+} // namespace relinkor::testing

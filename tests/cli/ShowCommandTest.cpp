@@ -1,0 +1,88 @@
+// `show`: the four summary lines and the per-target breakdown.
+
+#include "tests/cli/CliRunner.h"
+#include "tests/cli/SameBytes.h"
+#include "tests/support/UpsFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace relinkor::testing {
+namespace {
+
+struct ShowCase {
+    const char* name;
+    std::function<void(UpsFixture&)> build;
+    const char* expectedOut;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShowCommandTest : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(ShowCommandTest, PrintsSummaryAndBreakdown) {
+    TempDir dir;
+    UpsFixture fixture;
+    GetParam().build(fixture);
+    fixture.writeTo(dir / "memories.ups");
+
+    const CliRun run = runCli({"show", (dir / "memories.ups").string()});
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, GetParam().expectedOut);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+}
+
+const ShowCase kShowCases[] = {
+    {"NothingLinked", [](UpsFixture&) {},
+     "File: memories.ups\n"
+     "Styles: None\n"
+     "Midi's: None\n"
+     "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n"},
+    {"StylesOnTwoDrivesSongsOnOne",
+     [](UpsFixture& f) {
+         f.externalStyle(0, "POP1", 5).externalStyle(1, "POP2", 5).externalStyle(9, "BALLAD", 255);
+         f.song(2, "SONG1", 3).song(3, "SONG2", 3);
+     },
+     "File: memories.ups\n"
+     "Styles: 3 links to Mixed ID's\n"
+     "Midi's: 2 links to ID3\n"
+     "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n"
+     "Style links to ZIP (ID5): 2\n"
+     "Style links to Floppy (FDD): 1\n"
+     "Midi links to ID3: 2\n"},
+    {"CodesWithoutMeaningMergeAsInternal",
+     [](UpsFixture& f) { f.externalStyle(0, "X", 7).externalStyle(1, "Y", 250); },
+     "File: memories.ups\n"
+     "Styles: 2 links to Mixed ID's\n"
+     "Midi's: None\n"
+     "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n"
+     "Style links to Internal: 2\n"},
+    {"SongNameStartingWithQuestionMarkIsNoSong",
+     [](UpsFixture& f) { f.song(0, "?SONGXYZ", 3).song(1, "REAL", 6); },
+     "File: memories.ups\n"
+     "Styles: None\n"
+     "Midi's: 1 links to ID6\n"
+     "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n"
+     "Midi links to ID6: 1\n"},
+    {"EqualizerExtremesOfRecordZeroOnly",
+     [](UpsFixture& f) { f.equalizer(0, 1, 52, 1, 76).equalizer(1, 0, 70, 0, 60); },
+     "File: memories.ups\n"
+     "Styles: None\n"
+     "Midi's: None\n"
+     "Equalizer: L-Freq 400Hz, L-Gain -12db, H-Freq 6kHz, H-Gain 12db\n"},
+    {"EqualizerBytesNoEntryEncodes", [](UpsFixture& f) { f.equalizer(0, 2, 51, 255, 77); },
+     "File: memories.ups\n"
+     "Styles: None\n"
+     "Midi's: None\n"
+     "Equalizer: L-Freq ?(byte 2), L-Gain ?(byte 51), H-Freq ?(byte 255), H-Gain ?(byte 77)\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ShowCommandTest, ::testing::ValuesIn(kShowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace relinkor::testing
