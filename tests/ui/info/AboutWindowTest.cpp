@@ -1,0 +1,190 @@
+// frmAbout: one instance, closed by OK, Enter and Escape, captions that fit
+// the default font, and the engraved separator.
+#include "ui/info/InfoWindows.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using relinkor::ui::showAboutWindow;
+
+namespace {
+
+int openWindowsNamed(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+/// Closes the window and waits until it is gone.
+void closeAndWait(QWidget* window) {
+    QPointer<QWidget> watched(window);
+    if (watched) {
+        watched->close();
+    }
+    QTRY_VERIFY(watched.isNull());
+}
+
+} // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmAbout")) {
+                closeAndWait(widget);
+            }
+        }
+        QApplication::setFont(QFont());
+    }
+
+    void showingTwiceKeepsOneWindow() {
+        QWidget* first = showAboutWindow();
+        QWidget* second = showAboutWindow();
+        QCOMPARE(second, first);
+        QCOMPARE(openWindowsNamed(QStringLiteral("frmAbout")), 1);
+        QCOMPARE(first->windowTitle(), QStringLiteral("About Zarnu Relinkor"));
+    }
+
+    void closedWindowIsCreatedAfresh() {
+        QPointer<QWidget> first = showAboutWindow();
+        closeAndWait(first);
+        QWidget* second = showAboutWindow();
+        QVERIFY(second->isVisible());
+        QCOMPARE(openWindowsNamed(QStringLiteral("frmAbout")), 1);
+    }
+
+    void showsTheFixedTexts() {
+        QWidget* about = showAboutWindow();
+        const auto text = [about](const char* name) {
+            auto* label = about->findChild<QLabel*>(QLatin1String(name));
+            return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+        };
+        QCOMPARE(text("lblTitle"), QStringLiteral("Zarnu Relinkor"));
+        QCOMPARE(text("lblVersion"), QStringLiteral("Version 1.5a - April 2001 (FREEWARE)"));
+        QCOMPARE(text("lblDescription"),
+                 QStringLiteral("This program can change SCSI Link on all Disk Link Styles, all "
+                                "External Styles and all Disk Link Midi's in a Zarnu Performance "
+                                "Memories UPS file. The program can also change the Equalizer "
+                                "settings and copy the Styles used in the UPS file to a "
+                                "directory."));
+        QVERIFY(!text("lblDisclaimer").isEmpty());
+        auto* picture = about->findChild<QLabel*>(QStringLiteral("picIcon"));
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+        QCOMPARE(picture->size(), QSize(32, 32));
+    }
+
+    void closingKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space on OK") << int(Qt::Key_Space);
+    }
+
+    void closingKeys() {
+        QFETCH(int, key);
+        QPointer<QWidget> about = showAboutWindow();
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QSignalSpy pressed(ok, &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_COMPARE(pressed.count(), 1);
+        QTRY_VERIFY(about.isNull());
+    }
+
+    void okButtonCloses() {
+        QPointer<QWidget> about = showAboutWindow();
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok);
+        QVERIFY(ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_VERIFY(about.isNull());
+    }
+
+    void captionsFit_data() {
+        QTest::addColumn<int>("pointSize"); // 0: the default font as it is
+        QTest::newRow("default font") << 0;
+        QTest::newRow("7 pt") << 7;
+        QTest::newRow("11 pt") << 11;
+        QTest::newRow("16 pt") << 16;
+        QTest::newRow("24 pt") << 24;
+    }
+
+    void captionsFit() {
+        QFETCH(int, pointSize);
+        if (pointSize > 0) {
+            QFont font = QApplication::font();
+            font.setPointSize(pointSize);
+            QApplication::setFont(font);
+        }
+        QWidget* about = showAboutWindow();
+        const QRect area = about->rect();
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            QVERIFY2(area.contains(label->geometry()), qPrintable(label->objectName()));
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QRect room = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            QVERIFY2(room.contains(needed),
+                     qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                                    .arg(label->objectName())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok);
+        QVERIFY(area.contains(ok->geometry()));
+        QStyleOptionButton option;
+        option.initFrom(ok);
+        option.text = ok->text();
+        const QRect room = ok->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ok);
+        QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) <= room.width());
+        QVERIFY(ok->fontMetrics().height() <= room.height());
+    }
+
+    void separatorIsEngraved() {
+        QWidget* about = showAboutWindow();
+        const QList<QWidget*> lines = about->findChildren<QWidget*>(QStringLiteral("Line1"));
+        QCOMPARE(lines.size(), 2);
+        const QImage picture = about->grab().toImage();
+        auto* description = about->findChild<QLabel*>(QStringLiteral("lblDescription"));
+        auto* credit = about->findChild<QLabel*>(QStringLiteral("lblDisclaimer"));
+        QVERIFY(description && credit);
+        // Down the middle of the window: a grey pixel row with white just below it,
+        // between the description and the credit line.
+        const int x = about->width() / 2;
+        int grey = -1;
+        for (int y = description->geometry().bottom(); y < credit->geometry().top(); ++y) {
+            if (picture.pixelColor(x, y) == QColor(128, 128, 128)) {
+                grey = y;
+                break;
+            }
+        }
+        QVERIFY2(grey >= 0, "no grey line between the description and the credit line");
+        QCOMPARE(picture.pixelColor(x, grey + 1), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(x, grey + 2), QColor(Qt::white));
+        QVERIFY(picture.pixelColor(x, grey + 3) != QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"

@@ -1,0 +1,141 @@
+// frmHelp: one instance, a locked help text that scrolls and can be selected,
+// and a fresh window, scrolled to the top, after each close.
+#include "ui/info/InfoWindows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+using relinkor::ui::showHelpWindow;
+
+namespace {
+
+QPlainTextEdit* helpTextOf(QWidget* window) {
+    return window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+}
+
+void closeAndWait(QWidget* window) {
+    QPointer<QWidget> watched(window);
+    if (watched) {
+        watched->close();
+    }
+    QTRY_VERIFY(watched.isNull());
+}
+
+/// Whether the last paragraph of `text` lies inside its viewport.
+bool lastParagraphVisible(QPlainTextEdit* text) {
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    const QRect caret = text->cursorRect(end);
+    return text->viewport()->rect().contains(caret);
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("frmHelp")) {
+                closeAndWait(widget);
+            }
+        }
+    }
+
+    void showingTwiceKeepsOneWindow() {
+        QWidget* first = showHelpWindow();
+        QCOMPARE(showHelpWindow(), first);
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            open += widget->objectName() == QLatin1String("frmHelp") && widget->isVisible();
+        }
+        QCOMPARE(open, 1);
+        QCOMPARE(first->windowTitle(), QStringLiteral("RLK Help"));
+    }
+
+    void helpTextRunsFromTitleToClosingWish() {
+        QPlainTextEdit* text = helpTextOf(showHelpWindow());
+        QVERIFY(text);
+        const QStringList paragraphs = text->toPlainText().split(QStringLiteral("\n\n"));
+        QVERIFY(paragraphs.size() >= 6);
+        QCOMPARE(paragraphs.first(), QStringLiteral("Zarnu Relinkor program."));
+        for (const QString& paragraph : paragraphs) {
+            QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')),
+                     "plain paragraphs, one empty line between them");
+        }
+    }
+
+    void typingChangesNothing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("letters") << QStringLiteral("Zarnu") << 0 << 0;
+        QTest::newRow("Backspace") << QString() << int(Qt::Key_Backspace) << 0;
+        QTest::newRow("Delete") << QString() << int(Qt::Key_Delete) << 0;
+        QTest::newRow("Enter") << QString() << int(Qt::Key_Return) << 0;
+        QTest::newRow("paste") << QString() << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("cut") << QString() << int(Qt::Key_X) << int(Qt::ControlModifier);
+    }
+
+    void typingChangesNothing() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QApplication::clipboard()->setText(QStringLiteral("pasted text"));
+        QPlainTextEdit* text = helpTextOf(showHelpWindow());
+        QVERIFY(text);
+        const QString before = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier); // select all first
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(text, typed);
+        } else {
+            QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(text->toPlainText(), before);
+        QVERIFY(text->isReadOnly());
+    }
+
+    void textCanBeSelectedAndCopied() {
+        QPlainTextEdit* text = helpTextOf(showHelpWindow());
+        QVERIFY(text);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Home, Qt::ShiftModifier);
+        QVERIFY(text->textCursor().hasSelection());
+        const QString closingWish = text->textCursor().selectedText();
+        QVERIFY(!closingWish.isEmpty());
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), closingWish);
+        QVERIFY(text->toPlainText().endsWith(closingWish));
+    }
+
+    void scrollsDownToTheClosingWish() {
+        QPlainTextEdit* text = helpTextOf(showHelpWindow());
+        QVERIFY(text);
+        QScrollBar* bar = text->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(lastParagraphVisible(text));
+    }
+
+    void reopenedWindowStartsAtTheTop() {
+        QPointer<QWidget> first = showHelpWindow();
+        QScrollBar* bar = helpTextOf(first)->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        closeAndWait(first);
+        QPlainTextEdit* text = helpTextOf(showHelpWindow());
+        QVERIFY(text);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QCOMPARE(text->textCursor().position(), 0);
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"

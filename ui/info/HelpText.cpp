@@ -1,0 +1,57 @@
+#include "ui/info/HelpText.h"
+
+#include <QStringList>
+
+namespace relinkor::ui {
+
+QString helpText() {
+    const QStringList paragraphs{
+        QStringLiteral("Zarnu Relinkor program."),
+
+        QStringLiteral(
+            "Why this program? When the internal ZIP drive of your Zarnu fails in the middle of "
+            "a performance, a backup of your Styles on another external SCSI ZIP drive, or on "
+            "floppy disks, can take its place. That only works if every Performance Memory that "
+            "uses an external Style points to that other drive. Zarnu Relinkor changes the SCSI "
+            "address of all the external Styles used in the 192 Performance Memories in one go, "
+            "so you do not have to edit the memories one by one on the instrument."),
+
+        QStringLiteral(
+            "The program always works on all 192 Performance Memories at once. Of these it "
+            "changes only the memories that use an external Style; a memory that uses an "
+            "internal Style is left as it is. The changes are written straight into the UPS "
+            "file and no backup is made, so copy the file before you start and work on the "
+            "copy."),
+
+        QStringLiteral(
+            "The two main functions: (1) Change the SCSI ID of the 111 Disk Link Styles and of "
+            "all the external Styles used in the 192 Performance Memories to another SCSI "
+            "address, or to the floppy drive. The SCSI address can be any of the IDs 0 to 4 and "
+            "6, or the internal ZIP drive at ID 5. (2) Change the SCSI ID of the Disk Link Midi "
+            "songs stored in the Performance Memories in the same way, so that the songs are "
+            "loaded from the backup drive as well."),
+
+        QStringLiteral(
+            "Three more functions: (3) Copy the external Styles used in the 192 Performance "
+            "Memories and/or the 111 Disk Link Styles from one folder to another: a quick way "
+            "to back up on floppy just the Styles that the UPS file names. Copying is available "
+            "only while the Style addresses are set to the floppy drive, and it copies the .stl "
+            "files of the Styles themselves. (4) Extract to an Excel spreadsheet, for each of "
+            "the 192 Performance Memories, its Performance Group, Performance Name, Style Name, "
+            "Tempo, Style SCSI address, Midi Song Name and Midi SCSI address, one row a "
+            "memory, so that you can print a list of your memories or check where they load "
+            "from. (5) Give all 192 Performance Memories the same Equalizer settings: the low "
+            "and high frequencies and their gains."),
+
+        QStringLiteral(
+            "With a backup drive and a second copy of your UPS file, changed by this program to "
+            "point at that drive, you can always swap to the other ZIP drive or to your floppy "
+            "disks during a performance, and the show goes on. Keep the changed copy of the UPS "
+            "file with the backup, and try the swap once at home before you need it on stage."),
+
+        QStringLiteral("Have a great gig, and may your drives never let you down!"),
+    };
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace relinkor::ui

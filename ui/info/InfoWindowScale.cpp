@@ -1,0 +1,34 @@
+#include "ui/info/InfoWindowScale.h"
+
+#include "ui/info/AboutLayout.h"
+
+#include <QStyle>
+#include <QWidget>
+
+namespace relinkor::ui {
+
+namespace {
+
+/// What a push button keeps around its text: the style's margin and frame on each side.
+QSize buttonPadding(const QWidget& window) {
+    const QStyle* style = window.style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &window);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &window);
+    return QSize(2 * (margin + frame), 2 * frame);
+}
+
+} // namespace
+
+double infoWindowScale(const QWidget& window) {
+    using namespace about;
+    const std::vector<FittedCaption> captions{
+        {QString::fromUtf8(kTitle), kTitleBox, false},
+        {QString::fromUtf8(kVersion), kVersionBox, false},
+        {QString::fromUtf8(kDescription), kDescriptionBox, true},
+        {QString::fromUtf8(kCredit), kCreditBox, false},
+        {QString::fromUtf8(kOk), kOkBox, false, buttonPadding(window)},
+    };
+    return scaleToFit(captions, window.fontMetrics());
+}
+
+} // namespace relinkor::ui
