@@ -1,13 +1,276 @@
 #include "ui/copy/CpyForm.h"
 
+#include "ui/copy/CaptionFit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <cmath>
+#include <filesystem>
+
 namespace relinkor::ui {
+
+namespace {
+
+// The dialog's design, in 1/1440 inch; 15 units make one pixel at scale 1.
+constexpr int kUnitsPerPixel = 15;
+constexpr int kScreenLeft = 4305;
+constexpr int kScreenTop = 3495;
+constexpr int kClientWidth = 5310;
+constexpr int kClientHeight = 2550;
+
+// The progress of a run stands in the row of Label1, right of it.
+constexpr int kProgressLeft = 3240;
+constexpr int kProgressWidth = 1935;
+
+constexpr double kFirstScale = 1.0;
+constexpr double kScaleStep = 0.05;
+constexpr double kLargestScale = 4.0;
+
+const QColor kCopyButtonFace(0, 192, 0);
+
+int toPixels(int units, double scale) {
+    return static_cast<int>(std::lround(units * scale / kUnitsPerPixel));
+}
+
+std::filesystem::path toFsPath(const QString& folder) {
+    return std::filesystem::u8path(folder.toStdString());
+}
+
+/// Restores the normal cursor when a copy run ends, however it ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
 
 CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget* parent)
     : QDialog(parent), table_(table), platform_(platform) {
     setObjectName(QStringLiteral("CpyForm"));
     setWindowTitle(QStringLiteral("Copy Disk Link Styles"));
-    (void)table_;
-    (void)platform_;
+    // A fixed dialog border with a close box only; as a dialog it has no
+    // taskbar entry of its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+
+    buildControls();
+    fitLayoutToFont();
+    move(toPixels(kScreenLeft, 1.0), toPixels(kScreenTop, 1.0));
+    resetToStartState();
+}
+
+void CpyForm::buildControls() {
+    frame1_ = new QGroupBox(QStringLiteral("Styles to be copied"), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    place(frame1_, 240, 240, 3375, 1215);
+
+    check1_ = new QCheckBox(QStringLiteral("111 Disk Link Styles"), frame1_);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    place(check1_, 360, 360, 2055, 255);
+
+    check2_ = new QCheckBox(QStringLiteral("Performance Link Styles"), frame1_);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    place(check2_, 360, 720, 2175, 255);
+
+    cpyStyles_ =
+        addButton(this, "cpyStyles", QStringLiteral("Copy"), QStringLiteral("Copy Styles"));
+    QPalette face = cpyStyles_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        face.setColor(group, QPalette::Button, kCopyButtonFace);
+    }
+    cpyStyles_->setPalette(face);
+    place(cpyStyles_, 4080, 480, 735, 375);
+
+    close_ = addButton(this, "Close", QStringLiteral("Close"), QString());
+    place(close_, 4080, 960, 735, 375);
+
+    label1_ = new QLabel(QStringLiteral("Styles input/output directories:"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    place(label1_, 840, 1545, 2295, 255);
+
+    copyProgress_ = new QProgressBar(this);
+    copyProgress_->setObjectName(QStringLiteral("copyProgress"));
+    copyProgress_->setTextVisible(true);
+    copyProgress_->setAlignment(Qt::AlignCenter);
+    copyProgress_->hide();
+    place(copyProgress_, kProgressLeft, 1545, kProgressWidth, 255);
+
+    fromDir_ = addButton(this, "fromDir", QStringLiteral("From:"),
+                         QStringLiteral("Select the directory where Styles are copied from"));
+    place(fromDir_, 240, 1800, 545, 255);
+
+    inDir_ = new QLabel(this);
+    inDir_->setObjectName(QStringLiteral("inDir"));
+    inDir_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    place(inDir_, 840, 1800, 4335, 255);
+
+    toDir_ = addButton(this, "toDir", QStringLiteral("To:"),
+                       QStringLiteral("Select the directory where Styles are copied to"));
+    place(toDir_, 240, 2160, 545, 255);
+
+    outDir_ = new QLabel(this);
+    outDir_->setObjectName(QStringLiteral("outDir"));
+    outDir_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    place(outDir_, 840, 2160, 4335, 255);
+
+    for (QLabel* folder : {inDir_, outDir_}) {
+        folder->setTextFormat(Qt::PlainText);
+        folder->setIndent(2);
+    }
+
+    connect(check1_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
+    connect(check2_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
+    connect(fromDir_, &QPushButton::clicked, this, &CpyForm::fromDirClicked);
+    connect(toDir_, &QPushButton::clicked, this, &CpyForm::toDirClicked);
+    connect(cpyStyles_, &QPushButton::clicked, this, &CpyForm::cpyStylesClicked);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(check1_, check2_);
+    setTabOrder(check2_, cpyStyles_);
+    setTabOrder(cpyStyles_, close_);
+    setTabOrder(close_, fromDir_);
+    setTabOrder(fromDir_, toDir_);
+}
+
+QPushButton* CpyForm::addButton(QWidget* parent, const char* name, const QString& caption,
+                                const QString& toolTip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(toolTip);
+    // Enter must not start a copy by itself: no button is the default.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void CpyForm::place(QWidget* widget, int left, int top, int width, int height) {
+    placed_.push_back({widget, QRect(left, top, width, height)});
+}
+
+void CpyForm::applyLayout(double scale) {
+    for (const Placed& entry : placed_) {
+        // Edges are rounded, not sizes, so that the proportions hold at every scale.
+        const int left = toPixels(entry.units.left(), scale);
+        const int top = toPixels(entry.units.top(), scale);
+        const int right = toPixels(entry.units.left() + entry.units.width(), scale);
+        const int bottom = toPixels(entry.units.top() + entry.units.height(), scale);
+        entry.widget->setGeometry(left, top, right - left, bottom - top);
+    }
+    setFixedSize(toPixels(kClientWidth, scale), toPixels(kClientHeight, scale));
+}
+
+void CpyForm::fitLayoutToFont() {
+    ensurePolished();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->ensurePolished();
+    }
+    // The widest text the progress bar shows, so that a run never clips it.
+    copyProgress_->setFormat(QStringLiteral("%1 of %1").arg(layout::kRecordCount));
+    for (scale_ = kFirstScale; scale_ < kLargestScale; scale_ += kScaleStep) {
+        applyLayout(scale_);
+        if (copy::clippedCaptions(*this).isEmpty()) {
+            break;
+        }
+    }
+    applyLayout(scale_);
+}
+
+void CpyForm::resetToStartState() {
+    check1_->setChecked(false);
+    check2_->setChecked(false);
+    inDir_->clear();
+    inDir_->setToolTip(QString());
+    outDir_->clear();
+    outDir_->setToolTip(QString());
+    fromFolder_.clear();
+    toFolder_.clear();
+    cpyStyles_->setEnabled(false);
+    copyProgress_->hide();
+}
+
+void CpyForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        resetToStartState(); // each opening starts afresh
+    }
+    QDialog::showEvent(event);
+}
+
+// --- Folders ------------------------------------------------------------------
+
+QString CpyForm::chooseFolder(const QString& current) {
+    const QString chosen = platform_.existingFolder(this, folderBrowserTitle());
+    return chosen.isEmpty() ? current : chosen;
+}
+
+void CpyForm::fromDirClicked() {
+    fromFolder_ = chooseFolder(fromFolder_);
+    showFolder(inDir_, fromFolder_);
+    applyCopyButtonRule();
+}
+
+void CpyForm::toDirClicked() {
+    toFolder_ = chooseFolder(toFolder_);
+    showFolder(outDir_, toFolder_);
+    applyCopyButtonRule();
+}
+
+void CpyForm::showFolder(QLabel* label, const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    // A long path keeps its beginning and its end; the whole is the tooltip.
+    const int room = label->contentsRect().width() - 2 * label->indent();
+    label->setText(label->fontMetrics().elidedText(shown, Qt::ElideMiddle, room));
+    label->setToolTip(shown);
+}
+
+void CpyForm::applyCopyButtonRule() {
+    cpyStyles_->setEnabled(!toFolder_.isEmpty() && !fromFolder_.isEmpty() &&
+                           (check1_->isChecked() || check2_->isChecked()));
+}
+
+// --- Copying ------------------------------------------------------------------
+
+void CpyForm::cpyStylesClicked() {
+    if (check1_->isChecked()) {
+        copySet(StyleSet::DiskLinkStyles);
+    }
+    if (check2_->isChecked()) {
+        copySet(StyleSet::PerformanceLinkStyles);
+    }
+    copyProgress_->hide();
+}
+
+void CpyForm::copySet(StyleSet set) {
+    StyleCopyResult result;
+    {
+        const WaitCursor waiting;
+        showProgress(0, styleFileNames(table_, set).size());
+        copyProgress_->show();
+        copyProgress_->repaint();
+        result = copyStyleSet(
+            table_, set, toFsPath(fromFolder_), toFsPath(toFolder_),
+            [this](const StyleCopyStep& step) { showProgress(step.number, step.total); });
+    }
+    platform_.showMessage(this, QString::fromStdString(styleCopyMessage(set, result)));
+}
+
+void CpyForm::showProgress(std::size_t done, std::size_t total) {
+    // A range of 0 to 0 would make the bar a busy indicator.
+    copyProgress_->setRange(0, total == 0 ? 1 : static_cast<int>(total));
+    copyProgress_->setValue(total == 0 ? 1 : static_cast<int>(done));
+    copyProgress_->setFormat(QStringLiteral("%1 of %2").arg(done).arg(total));
+    // Painted at once: the run holds the event loop until it ends.
+    copyProgress_->repaint();
 }
 
 } // namespace relinkor::ui

@@ -1,10 +1,22 @@
 #pragma once
-// The style copying dialog. (Placeholder: the dialog itself is being built.)
-
-#include <QDialog>
+// The style copying dialog: copies the style files the loaded UPS file uses,
+// its 111 Disk Link Styles and the styles of its floppy-linked performance
+// records, from a From folder to a To folder, and reports each set's result.
 
 #include "core/PerformanceTable.h"
+#include "core/StyleCopier.h"
 #include "ui/platform/PlatformTools.h"
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 
 namespace relinkor::ui {
 
@@ -13,9 +25,64 @@ class CpyForm : public QDialog {
 public:
     CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget* parent = nullptr);
 
+    /// The title of the folder browser.
+    static QString folderBrowserTitle() { return QStringLiteral("Copy Styles used in UPS-file"); }
+
+    /// The chosen folders as the browser returned them; empty until chosen.
+    const QString& fromFolder() const { return fromFolder_; }
+    const QString& toFolder() const { return toFolder_; }
+
+    /// The factor by which the layout was enlarged so that every caption fits.
+    double layoutScale() const { return scale_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    struct Placed {
+        QWidget* widget;
+        QRect units; // left, top, width, height in 1/1440 inch within the parent
+    };
+
+    void buildControls();
+    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
+                           const QString& toolTip);
+    void place(QWidget* widget, int left, int top, int width, int height);
+    void applyLayout(double scale);
+    void fitLayoutToFont();
+    void resetToStartState();
+
+    // Click handlers.
+    void fromDirClicked();
+    void toDirClicked();
+    void cpyStylesClicked();
+
+    QString chooseFolder(const QString& current);
+    void showFolder(QLabel* label, const QString& folder);
+    void applyCopyButtonRule();
+    void copySet(StyleSet set);
+    void showProgress(std::size_t done, std::size_t total);
+
     const PerformanceTable& table_;
     PlatformTools& platform_;
+
+    QString fromFolder_;
+    QString toFolder_;
+
+    std::vector<Placed> placed_;
+    double scale_ = 1.0;
+
+    QGroupBox* frame1_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QPushButton* cpyStyles_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QPushButton* fromDir_ = nullptr;
+    QLabel* inDir_ = nullptr;
+    QPushButton* toDir_ = nullptr;
+    QLabel* outDir_ = nullptr;
+    QProgressBar* copyProgress_ = nullptr;
 };
 
 } // namespace relinkor::ui
