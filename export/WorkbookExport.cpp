@@ -1,9 +1,74 @@
 #include "export/WorkbookExport.h"
 
+#include "core/FileAccess.h"
+#include "core/UpsFile.h"
+#include "export/TemporaryFile.h"
+#include "export/WorkbookWriter.h"
+
+#include <string>
+#include <system_error>
+
 namespace relinkor {
 
-void exportWorkbook(const PerformanceTable&, const std::filesystem::path& path) {
-    throw ExportError("Cannot write " + path.filename().string() + ": not built yet.");
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void throwCannotWrite(const std::string& name, const std::string& reason) {
+    throw ExportError("Cannot write " + name + ": " + reason + ".");
+}
+
+fs::path folderOf(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+/// Refuses a target that is a folder or a device, or whose folder is missing,
+/// before anything is written.
+void requireFileTarget(const fs::path& path, const std::string& name) {
+    if (!path.has_filename()) {
+        throwCannotWrite(name, "it is a folder, not a file");
+    }
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::directory) {
+        throwCannotWrite(name, "it is a folder, not a file");
+    }
+    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular &&
+        status.type() != fs::file_type::none) {
+        throwCannotWrite(name, "it is not a regular file (a device or other special file)");
+    }
+    const fs::path folder = folderOf(path);
+    const auto folderStatus = fs::status(folder, ec);
+    if (folderStatus.type() == fs::file_type::not_found) {
+        throwCannotWrite(name, "the folder " + folder.string() + " does not exist");
+    }
+    if (folderStatus.type() != fs::file_type::directory && !ec) {
+        throwCannotWrite(name, folder.string() + " is not a folder");
+    }
+}
+
+void syncWrittenFile(const fs::path& file, const std::string& name) {
+    detail::StdioFile written(file, "r+b");
+    if (!written || !detail::syncToDisk(written) || !written.close()) {
+        throwCannotWrite(name, detail::systemReason());
+    }
+}
+
+} // namespace
+
+void exportWorkbook(const ExportTable& table, const fs::path& path) {
+    const std::string name = displayName(path);
+    requireFileTarget(path, name);
+
+    TemporaryFile temporary = TemporaryFile::createIn(folderOf(path), name);
+    writeWorkbookFile(table, temporary.path(), name);
+    syncWrittenFile(temporary.path(), name);
+    temporary.renameTo(path, name);
+}
+
+void exportWorkbook(const PerformanceTable& table, const fs::path& path) {
+    exportWorkbook(buildExportTable(table), path);
 }
 
 } // namespace relinkor

@@ -1,20 +1,23 @@
 #pragma once
-// The spreadsheet export. (Placeholder: the writer is being built.)
-
-#include <filesystem>
-#include <stdexcept>
+// The spreadsheet export: the table of the 192 memories saved as an .xlsx
+// workbook at the path the user chose.
 
 #include "core/PerformanceTable.h"
+#include "export/ExportError.h"
+#include "export/ExportTable.h"
+
+#include <filesystem>
 
 namespace relinkor {
 
-class ExportError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// Writes the 192 x 7 table of `table` to an .xlsx workbook at `path`.
-/// Throws ExportError with a message naming the file and the reason.
+/// Writes the 192 x 7 table of `table` to an .xlsx workbook at `path`,
+/// replacing a file of that name. The workbook is written beside it under a
+/// temporary name and renamed over `path` only once it is complete, so a
+/// failed export leaves `path` as it was. Throws ExportError with a message
+/// naming the file and the reason.
 void exportWorkbook(const PerformanceTable& table, const std::filesystem::path& path);
+
+/// As above, for a table already built.
+void exportWorkbook(const ExportTable& table, const std::filesystem::path& path);
 
 } // namespace relinkor

@@ -1,0 +1,188 @@
+#include "export/WorkbookArchiveCheck.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string_view>
+#include <vector>
+#include <zlib.h>
+
+namespace relinkor {
+
+namespace {
+
+constexpr std::uint32_t kEndRecordSignature = 0x06054b50;
+constexpr std::uint32_t kDirectoryEntrySignature = 0x02014b50;
+constexpr std::uint32_t kLocalHeaderSignature = 0x04034b50;
+constexpr std::size_t kEndRecordSize = 22;
+constexpr std::size_t kDirectoryEntrySize = 46;
+constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kDeflated = 8;
+
+using Bytes = std::vector<unsigned char>;
+
+/// Little-endian fields of a byte buffer, with bounds checked.
+class Reader {
+public:
+    explicit Reader(const Bytes& bytes) : bytes_(bytes) {}
+    bool has(std::size_t offset, std::size_t count) const {
+        return offset <= bytes_.size() && count <= bytes_.size() - offset;
+    }
+    std::uint32_t number(std::size_t offset, std::size_t width) const {
+        std::uint32_t value = 0;
+        for (std::size_t i = width; i-- > 0;) {
+            value = (value << 8) | bytes_[offset + i];
+        }
+        return value;
+    }
+    std::uint16_t u16(std::size_t offset) const {
+        return static_cast<std::uint16_t>(number(offset, 2));
+    }
+    std::uint32_t u32(std::size_t offset) const { return number(offset, 4); }
+    std::string text(std::size_t offset, std::size_t count) const {
+        return {bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                bytes_.begin() + static_cast<std::ptrdiff_t>(offset + count)};
+    }
+    const unsigned char* at(std::size_t offset) const { return bytes_.data() + offset; }
+
+private:
+    const Bytes& bytes_;
+};
+
+struct Member {
+    std::string name;
+    std::uint16_t method;
+    std::uint32_t crc;
+    std::uint32_t packedSize;
+    std::uint32_t size;
+    std::uint32_t localOffset;
+};
+
+bool inflateMember(const unsigned char* packed, std::size_t packedSize, std::string& out) {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        return false;
+    }
+    stream.next_in = const_cast<unsigned char*>(packed);
+    stream.avail_in = static_cast<uInt>(packedSize);
+    stream.next_out = reinterpret_cast<unsigned char*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool complete = result == Z_STREAM_END && stream.total_out == out.size();
+    inflateEnd(&stream);
+    return complete;
+}
+
+/// The name of the first element of an XML text.
+std::string_view rootElement(std::string_view xml) {
+    std::size_t at = 0;
+    while ((at = xml.find('<', at)) != std::string_view::npos) {
+        if (at + 1 < xml.size() && xml[at + 1] != '?' && xml[at + 1] != '!') {
+            const std::size_t end = xml.find_first_of(" \t\r\n/>", at + 1);
+            return xml.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+        }
+        ++at;
+    }
+    return {};
+}
+
+bool endsWithRootEndTag(std::string_view xml) {
+    const std::string_view root = rootElement(xml);
+    const std::size_t last = xml.find_last_not_of(" \t\r\n");
+    if (root.empty() || last == std::string_view::npos) {
+        return false;
+    }
+    const std::string endTag = "</" + std::string(root) + ">";
+    const std::string_view body = xml.substr(0, last + 1);
+    return body.size() >= endTag.size() && body.substr(body.size() - endTag.size()) == endTag;
+}
+
+bool isXmlPart(const std::string& name) {
+    auto endsWith = [&name](std::string_view suffix) {
+        return name.size() >= suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    return endsWith(".xml") || endsWith(".rels");
+}
+
+std::string checkMember(const Reader& reader, const Member& member) {
+    const std::size_t local = member.localOffset;
+    if (!reader.has(local, kLocalHeaderSize) || reader.u32(local) != kLocalHeaderSignature) {
+        return member.name + " has no local header";
+    }
+    const std::size_t data =
+        local + kLocalHeaderSize + reader.u16(local + 26) + reader.u16(local + 28);
+    if (!reader.has(data, member.packedSize)) {
+        return member.name + " is cut short";
+    }
+    std::string content(member.size, '\0');
+    if (member.method == kStored && member.packedSize == member.size) {
+        content.assign(reinterpret_cast<const char*>(reader.at(data)), member.size);
+    } else if (member.method != kDeflated ||
+               !inflateMember(reader.at(data), member.packedSize, content)) {
+        return member.name + " does not unpack";
+    }
+    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(content.data()),
+                           static_cast<uInt>(content.size()));
+    if (crc != member.crc) {
+        return member.name + " has a wrong checksum";
+    }
+    if (isXmlPart(member.name) && !endsWithRootEndTag(content)) {
+        return member.name + " is cut short";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return "the archive cannot be read back";
+    }
+    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()))) {
+        return "the archive cannot be read back";
+    }
+    if (bytes.size() < kEndRecordSize) {
+        return "the archive has no end record";
+    }
+    const Reader reader(bytes);
+    const std::size_t end = bytes.size() - kEndRecordSize;
+    if (reader.u32(end) != kEndRecordSignature) {
+        return "the archive has no end record";
+    }
+    const std::size_t memberCount = reader.u16(end + 10);
+    const std::size_t directorySize = reader.u32(end + 12);
+    const std::size_t directoryOffset = reader.u32(end + 16);
+    if (directoryOffset + directorySize != end || memberCount == 0) {
+        return "the archive's directory is not where its end record says";
+    }
+    std::size_t at = directoryOffset;
+    for (std::size_t i = 0; i < memberCount; ++i) {
+        if (!reader.has(at, kDirectoryEntrySize) || reader.u32(at) != kDirectoryEntrySignature) {
+            return "the archive's directory is damaged";
+        }
+        const std::size_t nameLength = reader.u16(at + 28);
+        const std::size_t entrySize =
+            kDirectoryEntrySize + nameLength + reader.u16(at + 30) + reader.u16(at + 32);
+        if (!reader.has(at, entrySize)) {
+            return "the archive's directory is damaged";
+        }
+        const Member member{reader.text(at + kDirectoryEntrySize, nameLength),
+                            reader.u16(at + 10),
+                            reader.u32(at + 16),
+                            reader.u32(at + 20),
+                            reader.u32(at + 24),
+                            reader.u32(at + 42)};
+        if (std::string fault = checkMember(reader, member); !fault.empty()) {
+            return fault;
+        }
+        at += entrySize;
+    }
+    return {};
+}
+
+} // namespace relinkor

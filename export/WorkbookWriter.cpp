@@ -1,0 +1,105 @@
+#include "export/WorkbookWriter.h"
+
+#include "export/WorkbookArchiveCheck.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <xlsxwriter.h>
+
+namespace relinkor {
+
+namespace {
+
+struct WorkbookFree {
+    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+};
+using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookFree>;
+
+/// The reason of a libxlsxwriter failure: the system's text when the
+/// failure came from the system (errno set), otherwise the library's own.
+std::string failureReason(lxw_error error, int systemError) {
+    if (systemError != 0) {
+        return std::strerror(systemError);
+    }
+    std::string reason = lxw_strerror(error);
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) {
+        reason.pop_back();
+    }
+    return reason;
+}
+
+[[noreturn]] void throwWriteFailure(const std::string& name, const std::string& reason) {
+    throw ExportError("Cannot write " + name + ": " + reason + ".");
+}
+
+bool opensEscapedCharacter(const std::string& text, std::size_t at) {
+    if (text.compare(at, 2, "_x") != 0 || at + 7 > text.size() || text[at + 6] != '_') {
+        return false;
+    }
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void writeCells(lxw_worksheet* sheet, const ExportTable& table, const std::string& name) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        for (std::size_t column = 0; column < kExportColumnCount; ++column) {
+            const std::string text = workbookCellText(table[row][column]);
+            const lxw_error error =
+                worksheet_write_string(sheet, static_cast<lxw_row_t>(row),
+                                       static_cast<lxw_col_t>(column), text.c_str(), nullptr);
+            if (error != LXW_NO_ERROR) {
+                throwWriteFailure(name, failureReason(error, 0));
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::string workbookCellText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (opensEscapedCharacter(text, i)) {
+            out += "_x005F_"; // the escaped underscore; "x0041_" and so on follow as they are
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& file,
+                       const std::string& name) {
+    const std::string fileName = file.string();
+    WorkbookPtr workbook(workbook_new(fileName.c_str()));
+    if (!workbook) {
+        throwWriteFailure(name, "not enough memory to build the workbook");
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
+    if (sheet == nullptr) {
+        throwWriteFailure(name, "not enough memory to build the workbook");
+    }
+    writeCells(sheet, table, name);
+
+    errno = 0;
+    const lxw_error error = workbook_close(workbook.release()); // frees it in every case
+    const int systemError = errno;
+    if (error != LXW_NO_ERROR) {
+        throwWriteFailure(name, failureReason(error, systemError));
+    }
+    // A full disk can leave parts of the workbook short without any error
+    // from libxlsxwriter, and without a reason left in errno.
+    if (const std::string fault = findIncompleteWorkbookPart(file); !fault.empty()) {
+        throwWriteFailure(name,
+                          "the workbook came out incomplete (" + fault + "); the disk may be full");
+    }
+}
+
+} // namespace relinkor

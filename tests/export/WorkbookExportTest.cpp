@@ -1,0 +1,263 @@
+#include "export/WorkbookExport.h"
+
+#include "core/UpsParser.h"
+#include "export/WorkbookArchiveCheck.h"
+#include "tests/export/ExportCases.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace relinkor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+const PerformanceTable& loadedTable() {
+    static const PerformanceTable table = [] {
+        const auto fixture = testing::fixtureWith(testing::exportCases());
+        return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "cases.ups").table;
+    }();
+    return table;
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const fs::path& path) {
+    const auto bytes = testing::readAllBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// Runs the export, which must fail, and gives its message.
+std::string failedExportMessage(const fs::path& path) {
+    try {
+        exportWorkbook(loadedTable(), path);
+    } catch (const ExportError& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "exporting to " << path << " succeeded";
+    return {};
+}
+
+TEST(WorkbookExportTest, WritesOneCompleteFileAtThePathAndNothingElse) {
+    TempDir dir;
+    exportWorkbook(loadedTable(), dir / "memories.xlsx");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"memories.xlsx"});
+    EXPECT_EQ(readText(dir / "memories.xlsx").substr(0, 2), "PK"); // a zip archive
+}
+
+TEST(WorkbookExportTest, ReplacesAnExistingFile) {
+    TempDir dir;
+    writeText(dir / "memories.xlsx", "an older file");
+    exportWorkbook(loadedTable(), dir / "memories.xlsx");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"memories.xlsx"});
+    EXPECT_EQ(readText(dir / "memories.xlsx").substr(0, 2), "PK");
+}
+
+TEST(WorkbookArchiveCheckTest, FindsAWorkbookThatIsCutShortOrDamaged) {
+    TempDir dir;
+    exportWorkbook(loadedTable(), dir / "good.xlsx");
+    EXPECT_EQ(findIncompleteWorkbookPart(dir / "good.xlsx"), "");
+
+    const auto good = testing::readAllBytes(dir / "good.xlsx");
+    const std::pair<const char*, std::function<void(std::vector<std::uint8_t>&)>> faults[] = {
+        {"one byte short", [](auto& bytes) { bytes.pop_back(); }},
+        {"half of it", [](auto& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"a byte of the sheet changed",
+         [](auto& bytes) {
+             const std::string_view sheet = "xl/worksheets/sheet1.xml";
+             const auto name = std::search(bytes.begin(), bytes.end(), sheet.begin(), sheet.end());
+             ASSERT_NE(name, bytes.end());
+             *(name + 100) ^= 0x55; // inside its packed data, well after the local header
+         }},
+        {"empty", [](auto& bytes) { bytes.clear(); }},
+    };
+    for (const auto& [name, damage] : faults) {
+        auto bytes = good;
+        damage(bytes);
+        std::ofstream(dir / "bad.xlsx", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        EXPECT_NE(findIncompleteWorkbookPart(dir / "bad.xlsx"), "") << name;
+    }
+}
+
+struct BadTarget {
+    const char* name;
+    std::function<fs::path(const TempDir&)> path;
+    const char* shownName;
+    const char* reason;
+};
+
+void PrintTo(const BadTarget& target, std::ostream* out) {
+    *out << target.name;
+}
+
+class BadTargetTest : public ::testing::TestWithParam<BadTarget> {};
+
+TEST_P(BadTargetTest, IsRefusedWithItsNameAndReasonAndWritesNothing) {
+    TempDir dir;
+    fs::create_directory(dir / "folder.xlsx");
+    writeText(dir / "notes.txt", "a file");
+    const auto& target = GetParam();
+    const std::string message = failedExportMessage(target.path(dir));
+    EXPECT_EQ(message.rfind("Cannot write ", 0), 0u) << message;
+    EXPECT_NE(message.find(target.shownName), std::string::npos) << message;
+    EXPECT_NE(message.find(target.reason), std::string::npos) << message;
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"folder.xlsx", "notes.txt"}));
+    EXPECT_TRUE(fs::is_empty(dir / "folder.xlsx"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, BadTargetTest,
+    ::testing::Values(BadTarget{"AFolder", [](const TempDir& d) { return d / "folder.xlsx"; },
+                                "folder.xlsx", "it is a folder, not a file"},
+                      BadTarget{"APathEndingInASeparator",
+                                [](const TempDir& d) { return d.path() / "folder.xlsx" / ""; },
+                                "folder.xlsx/", "it is a folder, not a file"},
+                      BadTarget{"AMissingFolder",
+                                [](const TempDir& d) { return d / "missing" / "out.xlsx"; },
+                                "out.xlsx", "does not exist"},
+                      BadTarget{"AFileAsFolder",
+                                [](const TempDir& d) { return d / "notes.txt" / "out.xlsx"; },
+                                "out.xlsx", "notes.txt is not a folder"},
+                      BadTarget{"ADevice", [](const TempDir&) { return fs::path("/dev/null"); },
+                                "null", "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A small tmpfs mounted on a fresh folder for the test's lifetime; only
+/// root can make one.
+class ScratchMount {
+public:
+    ScratchMount(const fs::path& at, const char* options, unsigned long flags) : at_(at) {
+        fs::create_directory(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", flags, options) == 0;
+    }
+    ~ScratchMount() {
+        if (mounted_) {
+            ::umount(at_.c_str());
+        }
+    }
+    ScratchMount(const ScratchMount&) = delete;
+    ScratchMount& operator=(const ScratchMount&) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+TEST(WorkbookExportTest, AReadOnlyFolderIsReportedAndLeftAlone) {
+    TempDir dir;
+    const fs::path folder = dir / "locked";
+    if (::geteuid() == 0) {
+        // root writes through permission bits: a read-only file system it is
+        ScratchMount readOnly(folder, "size=64k", MS_RDONLY);
+        if (!readOnly.mounted()) {
+            GTEST_SKIP() << "running as root, and no read-only tmpfs could be mounted";
+        }
+        const std::string message = failedExportMessage(folder / "out.xlsx");
+        EXPECT_EQ(message, "Cannot write out.xlsx: Read-only file system.");
+        EXPECT_TRUE(fs::is_empty(folder));
+        return;
+    }
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string message = failedExportMessage(folder / "out.xlsx");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(message, "Cannot write out.xlsx: Permission denied.");
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(WorkbookExportTest, AFullDeviceKeepsTheOldFileAndLeavesNoTemporary) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "filling a device needs a small tmpfs, which only root can mount";
+    }
+    TempDir dir;
+    const fs::path folder = dir / "small";
+    // two pages: one for the old file, one left, and the workbook needs more
+    ScratchMount small(folder, "size=8k", 0);
+    if (!small.mounted()) {
+        GTEST_SKIP() << "no tmpfs could be mounted";
+    }
+    writeText(folder / "out.xlsx", "the old file");
+    const std::string message = failedExportMessage(folder / "out.xlsx");
+    EXPECT_EQ(message, "Cannot write out.xlsx: No space left on device.");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"out.xlsx"});
+    EXPECT_TRUE(readText(folder / "out.xlsx") == "the old file");
+}
+
+/// Limits the size of every file the process writes, so that the write
+/// that crosses it fails as on a full disk (EFBIG instead of a signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+TEST(WorkbookExportTest, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporary) {
+    TempDir dir;
+    exportWorkbook(loadedTable(), dir / "complete.xlsx");
+    const auto completeSize = static_cast<rlim_t>(fs::file_size(dir / "complete.xlsx"));
+    fs::remove(dir / "complete.xlsx");
+
+    for (const rlim_t limit :
+         {rlim_t{1}, rlim_t{100}, rlim_t{1000}, completeSize / 2, completeSize - 1}) {
+        SCOPED_TRACE("file size limit " + std::to_string(limit));
+        writeText(dir / "out.xlsx", "the old file");
+        std::string message;
+        {
+            FileSizeLimit sizeLimit(limit);
+            ASSERT_TRUE(sizeLimit.active());
+            message = failedExportMessage(dir / "out.xlsx");
+        }
+        // the system's reason where libxlsxwriter reports the failure, the
+        // read-back's finding where it does not
+        EXPECT_EQ(message.rfind("Cannot write out.xlsx: ", 0), 0u) << message;
+        EXPECT_TRUE(message.find("File too large") != std::string::npos ||
+                    message.find("came out incomplete") != std::string::npos)
+            << message;
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.xlsx"});
+        EXPECT_TRUE(readText(dir / "out.xlsx") == "the old file");
+    }
+}
+
+} // namespace
+} // namespace relinkor
