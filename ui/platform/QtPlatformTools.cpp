@@ -1,7 +1,7 @@
+#include "ui/platform/PlatformTools.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
-
-#include "ui/platform/PlatformTools.h"
 
 namespace relinkor::ui {
 
@@ -14,8 +14,7 @@ QString QtPlatformTools::saveFileName(QWidget* parent, const QString& filter) {
 }
 
 QString QtPlatformTools::existingFolder(QWidget* parent, const QString& title) {
-    return QFileDialog::getExistingDirectory(parent, title, QString(),
-                                             QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
 }
 
 void QtPlatformTools::showMessage(QWidget* parent, const QString& text) {

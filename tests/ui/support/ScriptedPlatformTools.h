@@ -2,12 +2,12 @@
 // A PlatformTools that answers from a script and records what was asked, so
 // that widget tests run headless and never block on a dialog.
 
+#include "ui/platform/PlatformTools.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
-
-#include "ui/platform/PlatformTools.h"
 
 namespace relinkor::testing {
 
@@ -17,16 +17,18 @@ public:
     void setNextFileName(const QString& answer) { fileAnswers_.push_back(answer); }
     void setNextFolder(const QString& answer) { folderAnswers_.push_back(answer); }
     /// Called whenever a message box would be shown, before it returns.
-    void onMessage(std::function<void(const QString&)> callback) { onMessage_ = std::move(callback); }
+    void onMessage(std::function<void(const QString&)> callback) {
+        onMessage_ = std::move(callback);
+    }
 
     QString openFileName(QWidget*, const QString& filter) override;
     QString saveFileName(QWidget*, const QString& filter) override;
     QString existingFolder(QWidget*, const QString& title) override;
     void showMessage(QWidget*, const QString& text) override;
 
-    QStringList messages;      // every message shown, in order
-    QStringList filtersAsked;  // the filter of every file dialog, in order
-    QStringList foldersAsked;  // the title of every folder browser, in order
+    QStringList messages;     // every message shown, in order
+    QStringList filtersAsked; // the filter of every file dialog, in order
+    QStringList foldersAsked; // the title of every folder browser, in order
     int openDialogs = 0;
     int saveDialogs = 0;
 

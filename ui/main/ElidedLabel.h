@@ -1,0 +1,23 @@
+#pragma once
+// A one-line label with a border that shows a text too wide for it with an
+// ellipsis in the middle instead of cutting it off; text() stays whole.
+
+#include <QLabel>
+
+namespace relinkor::ui {
+
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    /// The text as it is drawn: text() itself when it fits.
+    QString shownText() const;
+    /// Where the text is drawn: inside the border, a little in from its sides.
+    QRect textArea() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace relinkor::ui

@@ -1,0 +1,283 @@
+#include "ui/main/MainWindow.h"
+
+#include "core/Equalizer.h"
+#include "core/LinkSummary.h"
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+#include "export/WorkbookExport.h"
+#include "ui/copy/CpyForm.h"
+#include "ui/info/InfoWindows.h"
+#include "ui/main/ElidedLabel.h"
+#include "ui/main/PathConversion.h"
+#include "ui/main/StripPath.h"
+#include "ui/main/WrapButton.h"
+#include "ui/platform/PlatformTools.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <exception>
+
+namespace relinkor::ui {
+
+namespace {
+
+const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
+const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
+const QString kWorkbookSuffix = QStringLiteral(".xlsx");
+const QString kFileCreated = QStringLiteral("File created!");
+
+QString textOf(const std::exception& error) {
+    return QString::fromStdString(error.what());
+}
+
+/// "L-Freq", "L-Freq and H-Gain", "L-Freq, L-Gain and H-Gain".
+QString joinedNames(const QStringList& names) {
+    if (names.size() <= 1) {
+        return names.join(QString());
+    }
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           names.last();
+}
+
+/// The one local file of a drag, or "" when it carries anything else.
+QString droppedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = mime->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(windowCaption());
+    // A fixed dialog border with a close box only. The window keeps its
+    // taskbar entry: a top-level window without one cannot be found again on
+    // a Linux desktop once another window covers it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setAcceptDrops(true);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    buildMenu();
+    buildControls(client);
+    setTabOrder();
+    fitLayoutToFont(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The start-up step: the new link code is Floppy (set with the option
+    // group) and the lists show their start positions.
+    selectEqualizer(defaultEqualizerPositions());
+}
+
+MainWindow::~MainWindow() = default;
+
+// --- Opening and closing ----------------------------------------------------
+
+void MainWindow::openClicked() {
+    openPath(platform_.openFileName(this, kUpsFilter));
+}
+
+void MainWindow::openPath(const QString& path) {
+    selectUpsFile(path);
+    if (!upsFilePath_.isEmpty()) {
+        loadUpsData();
+    }
+}
+
+void MainWindow::selectUpsFile(const QString& chosen) {
+    if (chosen.isEmpty()) {
+        return; // cancelled: the open file, if any, stays open
+    }
+    upsFilePath_ = QFileInfo(chosen).absoluteFilePath();
+    setLabelText(lblFileNameBox_, stripPath(upsFilePath_), QDir::toNativeSeparators(upsFilePath_));
+    try {
+        if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
+            return;
+        }
+        showMessage(QString::fromLatin1(kNotUpsFileMessage));
+    } catch (const std::exception& error) {
+        showMessage(textOf(error));
+    }
+    closeFile();
+}
+
+bool MainWindow::loadUpsData(bool reportFailure) {
+    try {
+        data_ = loadUpsFile(toFsPath(upsFilePath_));
+    } catch (const std::exception& error) {
+        if (reportFailure) {
+            showMessage(textOf(error));
+        }
+        closeFile();
+        return false;
+    }
+    selectEqualizer(data_.equalizer);
+    enableAfterLoad(data_.statistics);
+    return true;
+}
+
+void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
+    savMidi_->setEnabled(statistics.midis.count > 0);
+    savStyle_->setEnabled(statistics.styles.count > 0);
+    openCpyForm_->setEnabled(statistics.styles.summaryCode == link::kFloppy);
+    display_->setEnabled(true);
+    savEQ_->setEnabled(true);
+    for (QComboBox* list : equalizerLists_) {
+        list->setEnabled(true);
+    }
+    showLinkSummary(statistics);
+}
+
+void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
+    setLabelText(lblStyles_, QString::fromStdString(linkSummaryText(statistics.styles)),
+                 QString::fromStdString(linkBreakdownText(statistics.styles)));
+    setLabelText(lblMidis_, QString::fromStdString(linkSummaryText(statistics.midis)),
+                 QString::fromStdString(linkBreakdownText(statistics.midis)));
+}
+
+void MainWindow::closeFile() {
+    upsFilePath_.clear();
+    setLabelText(lblFileNameBox_, noFileText(), QString());
+    setLabelText(lblStyles_, noFileText(), QString());
+    setLabelText(lblMidis_, noFileText(), QString());
+    for (QPushButton* button : {savMidi_, savStyle_, savEQ_, display_, openCpyForm_}) {
+        button->setEnabled(false);
+    }
+    for (QComboBox* list : equalizerLists_) {
+        list->setEnabled(false);
+    }
+    selectEqualizer(defaultEqualizerPositions());
+}
+
+void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
+    for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
+        // A byte that no entry encodes leaves its list without a selection.
+        equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));
+    }
+}
+
+void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
+    label->setText(text);
+    label->setToolTip(toolTip);
+    label->repaint(); // visible while the rest of the command runs
+}
+
+// --- The three edits --------------------------------------------------------
+
+void MainWindow::saveEqualizerClicked() {
+    EqualizerPositions positions;
+    QStringList unchosen;
+    for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
+        const int index = equalizerLists_[i]->currentIndex();
+        if (index < 0) {
+            unchosen << QString::fromStdString(equalizerBandCaption(kEqBands[i]));
+        } else {
+            positions[kEqBands[i]] = index;
+        }
+    }
+    if (!unchosen.isEmpty()) {
+        showMessage(QStringLiteral("Please choose a setting in %1 first: the UPS file holds a "
+                                   "value there that the list has no entry for. Nothing was "
+                                   "written.")
+                        .arg(joinedNames(unchosen)));
+        return;
+    }
+    runEdit(GlobalEdit::equalizer(positions));
+}
+
+void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
+    runEdit(kind == GlobalEdit::Kind::StyleRelink ? GlobalEdit::styleRelink(newLinkCode_)
+                                                  : GlobalEdit::midiRelink(newLinkCode_));
+}
+
+void MainWindow::runEdit(const GlobalEdit& edit) {
+    try {
+        applyEdit(toFsPath(upsFilePath_), edit);
+    } catch (const std::exception& error) {
+        // Show what the file now holds behind the message, or no file at all
+        // when it can no longer be read.
+        loadUpsData(/*reportFailure=*/false);
+        showMessage(textOf(error));
+        return;
+    }
+    loadUpsData();
+    showMessage(QString::fromLatin1(edit.doneMessage()));
+}
+
+// --- The other windows and the export ---------------------------------------
+
+void MainWindow::styleCopyingClicked() {
+    CpyForm dialog(data_.table, platform_, this);
+    dialog.exec();
+}
+
+void MainWindow::exportClicked() {
+    QString path = platform_.saveFileName(this, kWorkbookFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += kWorkbookSuffix;
+    }
+    try {
+        exportWorkbook(data_.table, toFsPath(path));
+    } catch (const ExportError& error) {
+        showMessage(textOf(error));
+        return;
+    } catch (const std::exception& error) {
+        showMessage(QStringLiteral("Cannot write %1: %2")
+                        .arg(QDir::toNativeSeparators(path), textOf(error)));
+        return;
+    }
+    showMessage(kFileCreated);
+}
+
+void MainWindow::helpClicked() {
+    showHelpWindow();
+}
+
+void MainWindow::aboutClicked() {
+    showAboutWindow();
+}
+
+void MainWindow::showMessage(const QString& text) {
+    platform_.showMessage(this, text);
+}
+
+// --- Drag and drop ----------------------------------------------------------
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has finished, so that the program the file came
+    // from is not kept waiting behind a message box.
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
+}
+
+} // namespace relinkor::ui

@@ -1,0 +1,109 @@
+#pragma once
+// The program's main window: the open file's name and link summaries, the
+// new link target, the equalizer lists, and every command of the program.
+// It turns the user's actions into calls of the core and the core's results
+// into its controls; it holds the work in hand between commands.
+
+#include "core/GlobalEdits.h"
+#include "core/LinkCode.h"
+#include "core/UpsData.h"
+#include "ui/main/UnitLayout.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+
+namespace relinkor::ui {
+
+class PlatformTools;
+class ElidedLabel;
+class WrapButton;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(PlatformTools& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// The open sequence with `path` as the file chosen in the open dialog
+    /// ("" as a cancelled dialog): what "Open...", a dropped file and the
+    /// command line all run.
+    void openPath(const QString& path);
+
+    /// The full path of the open file; empty while no file is open.
+    const QString& upsFilePath() const { return upsFilePath_; }
+    /// The target the next relink writes, as chosen in the option group.
+    LinkCode newLinkCode() const { return newLinkCode_; }
+    /// What the last load read (kept after Close).
+    const UpsData& data() const { return data_; }
+    /// The factor by which the layout was enlarged so that every caption fits.
+    double layoutScale() const { return scale_; }
+    /// Texts the summary and file-name labels may show besides their present one.
+    const QHash<const QWidget*, QStringList>& textsShownLater() const { return laterTexts_; }
+
+    static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
+    static QString noFileText() { return QStringLiteral("No UPS file opened"); }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Construction (MainWindowLayout.cpp).
+    void buildMenu();
+    void buildControls(QWidget* client);
+    void buildOptionGroup(QWidget* frame);
+    void buildEqualizer(QWidget* frame);
+    void setTabOrder();
+    void fitLayoutToFont(QWidget* client);
+
+    // Commands.
+    void openClicked();
+    void closeFile();
+    void saveEqualizerClicked();
+    void relinkClicked(GlobalEdit::Kind kind);
+    void styleCopyingClicked();
+    void exportClicked();
+    void helpClicked();
+    void aboutClicked();
+
+    // Steps of the commands.
+    void selectUpsFile(const QString& chosen);
+    bool loadUpsData(bool reportFailure = true);
+    void enableAfterLoad(const LinkStatistics& statistics);
+    void showLinkSummary(const LinkStatistics& statistics);
+    void selectEqualizer(const EqualizerPositions& positions);
+    void runEdit(const GlobalEdit& edit);
+    void showMessage(const QString& text);
+    void setLabelText(QLabel* label, const QString& text, const QString& toolTip);
+
+    PlatformTools& platform_;
+
+    // The work in hand.
+    QString upsFilePath_;
+    LinkCode newLinkCode_ = link::kFloppy;
+    UpsData data_;
+
+    UnitLayout layout_;
+    double scale_ = 1.0;
+    QHash<const QWidget*, QStringList> laterTexts_;
+
+    ElidedLabel* lblFileNameBox_ = nullptr;
+    ElidedLabel* lblStyles_ = nullptr;
+    ElidedLabel* lblMidis_ = nullptr;
+    QButtonGroup* options_ = nullptr;
+    std::array<QComboBox*, 4> equalizerLists_{}; // LFreq, LGain, HFreq, HGain
+    WrapButton* openCpyForm_ = nullptr;
+    WrapButton* display_ = nullptr;
+    WrapButton* savStyle_ = nullptr;
+    WrapButton* savMidi_ = nullptr;
+    WrapButton* savEQ_ = nullptr;
+};
+
+} // namespace relinkor::ui

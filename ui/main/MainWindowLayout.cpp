@@ -1,0 +1,303 @@
+// The main window's controls, menu and tab order, and the scale that makes
+// every caption fit the default font. Positions are in 1/1440 inch.
+
+#include "core/Equalizer.h"
+#include "core/LinkCode.h"
+#include "core/LinkSummary.h"
+#include "core/UpsLayout.h"
+#include "ui/main/CaptionFit.h"
+#include "ui/main/ElidedLabel.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/WrapButton.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace relinkor::ui {
+
+namespace {
+
+constexpr int kClientWidth = 8565;
+constexpr int kClientHeight = 3045;
+
+const QColor kEtchShadow(128, 128, 128);
+const QColor kEtchLight(255, 255, 255);
+const QColor kLabelBackground(0, 0, 0);
+const QColor kFileNameText(0, 255, 0);
+const QColor kSummaryText(255, 255, 0);
+const QColor kListBackground(0, 0, 0);
+const QColor kListText(0, 255, 255);
+const QColor kListTextDisabled(0, 128, 128);
+const QColor kDialogButton(192, 192, 192);
+const QColor kExecuteButton(0, 192, 0);
+
+// Scales tried, from the layout as designed upwards, until every caption fits.
+constexpr double kFirstScale = 1.0;
+constexpr double kScaleStep = 0.05;
+constexpr double kLargestScale = 3.0;
+
+QGroupBox* makeFrame(const char* name, const QString& caption, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+QFrame* makeLine(const char* name, const QColor& colour, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::NoFrame);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, colour);
+    line->setPalette(colours);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+ElidedLabel* makeBoxLabel(const char* name, const QColor& textColour, QWidget* parent) {
+    auto* label = new ElidedLabel(MainWindow::noFileText(), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, kLabelBackground);
+    colours.setColor(QPalette::WindowText, textColour);
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+WrapButton* makeButton(const char* name, const QString& caption, const QColor& colour,
+                       const QString& toolTip, QWidget* parent) {
+    auto* button = new WrapButton(caption, colour, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(toolTip);
+    button->setEnabled(false);
+    return button;
+}
+
+void colourList(QComboBox* list) {
+    QPalette colours = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window}) {
+        colours.setColor(role, kListBackground);
+    }
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) {
+        colours.setColor(role, kListText);
+        colours.setColor(QPalette::Disabled, role, kListTextDisabled);
+    }
+    list->setPalette(colours);
+}
+
+QAction* addEntry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setMenuRole(QAction::NoRole);
+    return action;
+}
+
+/// The widest texts a summary label can show: every target at the largest count.
+QStringList longestSummaryTexts() {
+    QStringList texts;
+    LinkTally tally;
+    for (int record = 0; record < static_cast<int>(layout::kRecordCount); ++record) {
+        tally.add(link::kFloppy);
+    }
+    for (LinkCode code :
+         {LinkCode{0}, link::kZip, link::kMixed, link::kInternalStyle, link::kFloppy}) {
+        tally.summaryCode = code;
+        texts << QString::fromStdString(linkSummaryText(tally));
+    }
+    return texts;
+}
+
+} // namespace
+
+void MainWindow::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("Filer"));
+    connect(addEntry(file, "Open", QStringLiteral("Open...")), &QAction::triggered, this,
+            &MainWindow::openClicked);
+    connect(addEntry(file, "Close", QStringLiteral("Close")), &QAction::triggered, this,
+            &MainWindow::closeFile);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
+    connect(addEntry(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help"));
+    connect(addEntry(help, "OpenFrmHelp", QStringLiteral("RLK Help")), &QAction::triggered, this,
+            &MainWindow::helpClicked);
+    connect(addEntry(help, "About", QStringLiteral("About RLK...")), &QAction::triggered, this,
+            &MainWindow::aboutClicked);
+}
+
+void MainWindow::buildControls(QWidget* client) {
+    layout_.placeLine(makeLine("Line1", kEtchShadow, client), 0, 8520, 0, 1);
+    layout_.placeLine(makeLine("Line2", kEtchLight, client), 0, 8520, 15, 2);
+
+    QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Zarnu UPS file"), client);
+    layout_.place(frame2, 240, 120, 2175, 615);
+    lblFileNameBox_ = makeBoxLabel("lblFileNameBox", kFileNameText, frame2);
+    layout_.place(lblFileNameBox_, 120, 240, 1935, 255);
+
+    QGroupBox* frame3 = makeFrame("Frame3", QStringLiteral("External Links in UPS"), client);
+    layout_.place(frame3, 120, 840, 2415, 1695);
+    QGroupBox* frame4 = makeFrame("Frame4", QStringLiteral("Styles"), frame3);
+    layout_.place(frame4, 120, 240, 2175, 615);
+    lblStyles_ = makeBoxLabel("lblStyles", kSummaryText, frame4);
+    layout_.place(lblStyles_, 120, 240, 1935, 255);
+    QGroupBox* frame5 = makeFrame("Frame5", QStringLiteral("Midi's"), frame3);
+    layout_.place(frame5, 120, 960, 2175, 615);
+    lblMidis_ = makeBoxLabel("lblMidis", kSummaryText, frame5);
+    layout_.place(lblMidis_, 120, 240, 1935, 255);
+    laterTexts_.insert(lblStyles_, longestSummaryTexts());
+    laterTexts_.insert(lblMidis_, longestSummaryTexts());
+
+    QGroupBox* frame1 =
+        makeFrame("Frame1", QStringLiteral("New Link ID for Styles/Midi's"), client);
+    layout_.place(frame1, 2640, 120, 3495, 1215);
+    buildOptionGroup(frame1);
+
+    openCpyForm_ =
+        makeButton("OpenCpyForm", QStringLiteral("Style copying"), kDialogButton,
+                   QStringLiteral("Opens dialog box for copying Styles used in UPS file"), client);
+    layout_.place(openCpyForm_, 6240, 240, 975, 495);
+    display_ = makeButton("Display", QStringLiteral("Save data in Excel"), kDialogButton,
+                          QStringLiteral("Save UPS file data in an Excel file"), client);
+    layout_.place(display_, 6240, 840, 975, 495);
+
+    QGroupBox* frame11 = makeFrame("Frame11", QStringLiteral("Execute"), client);
+    layout_.place(frame11, 7320, 120, 1095, 1215);
+    savStyle_ = makeButton("savStyle", QStringLiteral("Styles"), kExecuteButton,
+                           QStringLiteral("Save Links for Styles"), frame11);
+    layout_.place(savStyle_, 120, 240, 855, 375);
+    savMidi_ = makeButton("savMidi", QStringLiteral("Midi's"), kExecuteButton,
+                          QStringLiteral("Save Links for Midi's"), frame11);
+    layout_.place(savMidi_, 120, 720, 855, 375);
+
+    QGroupBox* frame6 = makeFrame("Frame6", QStringLiteral("Equalizer"), client);
+    layout_.place(frame6, 2640, 1440, 4575, 1095);
+    buildEqualizer(frame6);
+
+    QGroupBox* frame12 = makeFrame("Frame12", QStringLiteral("Execute"), client);
+    layout_.place(frame12, 7320, 1440, 1095, 1095);
+    savEQ_ = makeButton("savEQ", QStringLiteral("Equalizer"), kExecuteButton,
+                        QStringLiteral("Save Equalizer settings"), frame12);
+    layout_.place(savEQ_, 120, 420, 855, 375);
+
+    auto* warning = new QLabel(QStringLiteral("Important: Please remember to make a copy of your "
+                                              "UPS file before using this program."),
+                               client);
+    warning->setObjectName(QStringLiteral("Label1"));
+    warning->setTextFormat(Qt::PlainText);
+    layout_.place(warning, 120, 2640, 8295, 255);
+
+    connect(openCpyForm_, &QPushButton::clicked, this, &MainWindow::styleCopyingClicked);
+    connect(display_, &QPushButton::clicked, this, &MainWindow::exportClicked);
+    connect(savStyle_, &QPushButton::clicked, this,
+            [this] { relinkClicked(GlobalEdit::Kind::StyleRelink); });
+    connect(savMidi_, &QPushButton::clicked, this,
+            [this] { relinkClicked(GlobalEdit::Kind::MidiRelink); });
+    connect(savEQ_, &QPushButton::clicked, this, &MainWindow::saveEqualizerClicked);
+}
+
+void MainWindow::buildOptionGroup(QWidget* frame) {
+    struct Option {
+        const char* name;
+        const char* caption;
+        LinkCode code;
+        int left, top, width, height;
+    };
+    static const Option kOptions[] = {
+        {"Floppy", "Floppy (FDD)", link::kFloppy, 240, 360, 1335, 375},
+        {"ZIP", "ZIP (ID5)", link::kZip, 240, 720, 1215, 375},
+        {"ID0", "ID0", 0, 1800, 360, 615, 255},
+        {"ID1", "ID1", 1, 1800, 600, 615, 255},
+        {"ID2", "ID2", 2, 1800, 840, 615, 255},
+        {"ID3", "ID3", 3, 2520, 360, 735, 255},
+        {"ID4", "ID4", 4, 2520, 600, 615, 255},
+        {"ID6", "ID6", 6, 2520, 840, 615, 255},
+    };
+    options_ = new QButtonGroup(this);
+    options_->setExclusive(true);
+    for (const Option& option : kOptions) {
+        auto* button = new QRadioButton(QString::fromLatin1(option.caption), frame);
+        button->setObjectName(QString::fromLatin1(option.name));
+        options_->addButton(button, option.code);
+        layout_.place(button, option.left, option.top, option.width, option.height);
+    }
+    options_->button(link::kFloppy)->setChecked(true);
+    connect(options_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
+        if (checked) {
+            newLinkCode_ = static_cast<LinkCode>(code);
+        }
+    });
+}
+
+void MainWindow::buildEqualizer(QWidget* frame) {
+    struct List {
+        const char* frameName;
+        const char* listName;
+        int frameLeft, frameWidth, listWidth;
+    };
+    static const List kLists[] = {
+        {"Frame7", "LFreq", 120, 1095, 840},
+        {"Frame8", "LGain", 1320, 975, 735},
+        {"Frame9", "HFreq", 2400, 975, 735},
+        {"Frame10", "HGain", 3480, 975, 735},
+    };
+    for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
+        const EqBand band = kEqBands[i];
+        const List& spec = kLists[i];
+        QGroupBox* listFrame =
+            makeFrame(spec.frameName, QString::fromStdString(equalizerBandCaption(band)), frame);
+        layout_.place(listFrame, spec.frameLeft, 240, spec.frameWidth, 735);
+        auto* list = new QComboBox(listFrame);
+        list->setObjectName(QString::fromLatin1(spec.listName));
+        list->setEditable(false);
+        for (const std::string& entry : equalizerEntries(band)) {
+            list->addItem(QString::fromStdString(entry));
+        }
+        colourList(list);
+        list->setEnabled(false);
+        layout_.place(list, 120, 240, spec.listWidth, 315);
+        equalizerLists_[i] = list;
+    }
+}
+
+void MainWindow::setTabOrder() {
+    QList<QWidget*> chain;
+    for (QAbstractButton* option : options_->buttons()) {
+        chain << option;
+    }
+    chain << display_ << openCpyForm_ << savStyle_ << savMidi_;
+    for (QComboBox* list : equalizerLists_) {
+        chain << list;
+    }
+    chain << savEQ_;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void MainWindow::fitLayoutToFont(QWidget* client) {
+    for (QWidget* control : client->findChildren<QWidget*>()) {
+        control->ensurePolished();
+    }
+    for (scale_ = kFirstScale; scale_ < kLargestScale; scale_ += kScaleStep) {
+        layout_.apply(scale_);
+        if (clippedCaptions(*client, laterTexts_).isEmpty()) {
+            break;
+        }
+    }
+    layout_.apply(scale_);
+    client->setFixedSize(UnitLayout::toPixels(QSize(kClientWidth, kClientHeight), scale_));
+}
+
+} // namespace relinkor::ui

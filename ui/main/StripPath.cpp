@@ -1,0 +1,23 @@
+#include "ui/main/StripPath.h"
+
+#include <QDir>
+
+namespace relinkor::ui {
+
+QString stripPathAt(const QString& path, QChar separator) {
+    const qsizetype last = path.lastIndexOf(separator);
+    if (last < 0) {
+        return path;
+    }
+    return path.mid(last + 1);
+}
+
+QString stripPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return stripPathAt(QDir::toNativeSeparators(path), QLatin1Char('\\'));
+#else
+    return stripPathAt(path, QLatin1Char('/'));
+#endif
+}
+
+} // namespace relinkor::ui
