@@ -1,5 +1,8 @@
 #include "cli/CommandList.h"
 
+#include "cli/CopyStylesCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/ListCommand.h"
 #include "cli/RelinkCommand.h"
 #include "cli/SetEqCommand.h"
 #include "cli/ShowCommand.h"
@@ -9,9 +12,12 @@ namespace relinkor::cli {
 std::vector<std::unique_ptr<Command>> makeCommands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ShowCommand>());
+    commands.push_back(std::make_unique<ListCommand>());
     commands.push_back(std::make_unique<RelinkCommand>(RelinkCommand::Links::Styles));
     commands.push_back(std::make_unique<RelinkCommand>(RelinkCommand::Links::Midis));
     commands.push_back(std::make_unique<SetEqCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<CopyStylesCommand>());
     return commands;
 }
 

@@ -51,7 +51,7 @@ std::vector<std::uint8_t> makeFile(FileKind kind, const std::filesystem::path& p
 struct ErrorCase {
     const char* name;
     FileKind file;
-    std::vector<std::string> args; // "FILE" stands for the file's path
+    std::vector<std::string> args; // "FILE" stands for the file's path, "DIR/" for its folder
     int expectedStatus;
     const char* expectedErr; // the whole line, or a part of it when partial
     bool partial;
@@ -69,7 +69,13 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
     const auto path = dir / "memories.ups";
     const auto bytes = makeFile(c.file, path);
     std::vector<std::string> args = c.args;
-    std::replace(args.begin(), args.end(), std::string("FILE"), path.string());
+    for (auto& arg : args) {
+        if (arg == "FILE") {
+            arg = path.string();
+        } else if (arg.rfind("DIR/", 0) == 0) {
+            arg = (dir / arg.substr(4)).string();
+        }
+    }
 
     const CliRun run = runCli(args);
 
@@ -88,6 +94,9 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
     }
     if (!bytes.empty()) {
         EXPECT_TRUE(sameBytes(readAllBytes(path), bytes));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path(), path) << "nothing else is written";
     }
 }
 
@@ -189,6 +198,61 @@ const ErrorCase kErrorCases[] = {
      {"set-eq", "FILE", "--dry-run"},
      2,
      "holds H-Gain byte 90",
+     true},
+    {"ListNotUps", FileKind::NotUps, {"list", "FILE", "--tsv"}, 1, kNotUps, false},
+    {"ListIncomplete", FileKind::Incomplete, {"list", "FILE"}, 1, kIncomplete, false},
+    {"ExportNotUps", FileKind::NotUps, {"export", "FILE", "DIR/out.xlsx"}, 1, kNotUps, false},
+    {"ExportMissingFile",
+     FileKind::Missing,
+     {"export", "FILE", "DIR/out.xlsx"},
+     1,
+     kMissing,
+     false},
+    {"ExportIntoMissingFolder",
+     FileKind::Valid,
+     {"export", "FILE", "DIR/none/out.xlsx"},
+     1,
+     "out.xlsx",
+     true},
+    {"ExportOverTheUpsFile",
+     FileKind::Valid,
+     {"export", "FILE", "FILE"},
+     2,
+     "memories.ups is the UPS file itself; give the spreadsheet another name. Nothing was "
+     "written. Run 'relinkor-cli export --help' for usage.",
+     false},
+    {"ExportWithoutOut", FileKind::Valid, {"export", "FILE"}, 2, "OUT is required", true},
+    {"CopyNotUps",
+     FileKind::NotUps,
+     {"copy-styles", "FILE", "--from", "DIR/", "--to", "DIR/", "--disk-link-styles"},
+     1,
+     kNotUps,
+     false},
+    {"CopyStylesNotOnFloppy",
+     FileKind::Valid,
+     {"copy-styles", "FILE", "--from", "DIR/", "--to", "DIR/", "--performance-styles"},
+     1,
+     "Cannot copy the styles of memories.ups: its external styles must all be linked to Floppy "
+     "(FDD), and they are not (1 links to ZIP (ID5)). Relink them first with relinkor-cli "
+     "relink-styles FILE --to Floppy.",
+     false},
+    {"CopyNothingChosen",
+     FileKind::Valid,
+     {"copy-styles", "FILE", "--from", "DIR/", "--to", "DIR/"},
+     2,
+     "Choose what to copy: --disk-link-styles, --performance-styles or both.",
+     true},
+    {"CopyFromMissingFolder",
+     FileKind::Valid,
+     {"copy-styles", "FILE", "--from", "DIR/none", "--to", "DIR/", "--disk-link-styles"},
+     2,
+     "--from: Directory does not exist",
+     true},
+    {"CopyWithoutTo",
+     FileKind::Valid,
+     {"copy-styles", "FILE", "--from", "DIR/", "--disk-link-styles"},
+     2,
+     "--to is required",
      true},
     {"UnknownCommand",
      FileKind::Valid,

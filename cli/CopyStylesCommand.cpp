@@ -1,0 +1,70 @@
+#include "cli/CopyStylesCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/PrintableText.h"
+#include "cli/UsageError.h"
+#include "core/LinkSummary.h"
+#include "core/StyleCopier.h"
+#include "core/UpsFile.h"
+
+namespace relinkor::cli {
+
+bool styleCopyingAvailable(const UpsData& data) {
+    return data.statistics.styles.count > 0 && data.statistics.styles.summaryCode == link::kFloppy;
+}
+
+CopyStylesCommand::CopyStylesCommand()
+    : Command("copy-styles",
+              "Copy the style files (NAME.STL) the UPS file uses from one folder to another; "
+              "its external styles must be linked to Floppy") {}
+
+void CopyStylesCommand::defineArguments(CLI::App& command) {
+    command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
+    command.add_option("--from", from_, "The folder the style files are copied from")
+        ->required()
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--to", to_, "The folder they are copied to, replacing files there")
+        ->required()
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    command.add_flag("--disk-link-styles", diskLinkStyles_, "Copy the 111 Disk Link Styles");
+    command.add_flag("--performance-styles", performanceStyles_,
+                     "Copy the styles of the memories linked to Floppy");
+}
+
+int CopyStylesCommand::execute(std::ostream& out, std::ostream& err) {
+    if (!diskLinkStyles_ && !performanceStyles_) {
+        throw UsageError("Choose what to copy: --disk-link-styles, --performance-styles or both.");
+    }
+    const std::filesystem::path path(file_);
+    const UpsData data = loadUpsFile(path);
+    if (!styleCopyingAvailable(data)) {
+        throw std::runtime_error(
+            "Cannot copy the styles of " + displayName(path) +
+            ": its external styles must all be linked to Floppy (FDD), and they are not (" +
+            linkSummaryText(data.statistics.styles) +
+            "). Relink them first with relinkor-cli "
+            "relink-styles FILE --to Floppy.");
+    }
+
+    const auto reportFailure = [&err](const StyleCopyStep& step) {
+        if (!step.copied) {
+            err << printableText(step.fileName) << " NOT copied: " << printableText(step.reason)
+                << '\n';
+        }
+    };
+    bool allCopied = true;
+    for (const StyleSet set : {StyleSet::DiskLinkStyles, StyleSet::PerformanceLinkStyles}) {
+        if (set == StyleSet::DiskLinkStyles ? !diskLinkStyles_ : !performanceStyles_) {
+            continue;
+        }
+        const StyleCopyResult result = copyStyleSet(data.table, set, from_, to_, reportFailure);
+        out << styleCopyMessage(set, result) << '\n';
+        out.flush();
+        allCopied = allCopied && result.notCopied == 0;
+    }
+    return allCopied ? kExitSuccess : kExitFailure;
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,30 @@
+#pragma once
+// `copy-styles FILE --from DIR --to DIR [--disk-link-styles]
+// [--performance-styles]`: backs up the style files the UPS file uses.
+
+#include "cli/Command.h"
+#include "core/UpsData.h"
+
+namespace relinkor::cli {
+
+class CopyStylesCommand : public Command {
+public:
+    CopyStylesCommand();
+
+protected:
+    void defineArguments(CLI::App& command) override;
+    int execute(std::ostream& out, std::ostream& err) override;
+
+private:
+    std::string file_;
+    std::string from_;
+    std::string to_;
+    bool diskLinkStyles_ = false;
+    bool performanceStyles_ = false;
+};
+
+/// Style copying is offered only while every external style of the file is
+/// linked to the floppy, as the main window's "Style copying" button is.
+bool styleCopyingAvailable(const UpsData& data);
+
+} // namespace relinkor::cli

@@ -1,0 +1,40 @@
+#include "cli/ExportCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/UsageError.h"
+#include "core/UpsFile.h"
+#include "export/WorkbookExport.h"
+
+#include <filesystem>
+
+namespace relinkor::cli {
+
+namespace fs = std::filesystem;
+
+ExportCommand::ExportCommand()
+    : Command("export", "Save the table of the 192 memories as a spreadsheet (.xlsx)") {}
+
+void ExportCommand::defineArguments(CLI::App& command) {
+    command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
+    command.add_option("OUT", workbook_, "The spreadsheet file to write, replacing one there")
+        ->required()
+        ->type_name("");
+}
+
+int ExportCommand::execute(std::ostream& out, std::ostream&) {
+    const fs::path upsPath(file_);
+    const fs::path workbookPath(workbook_);
+    std::error_code ec;
+    if (fs::equivalent(upsPath, workbookPath, ec)) {
+        // The UPS file is precious: a slip in the arguments must not replace it.
+        throw UsageError(displayName(workbookPath) +
+                         " is the UPS file itself; give the spreadsheet another name. "
+                         "Nothing was written.");
+    }
+    const UpsData data = loadUpsFile(upsPath);
+    exportWorkbook(data.table, workbookPath);
+    out << "File created!\n";
+    return kExitSuccess;
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,21 @@
+#pragma once
+// `export FILE OUT.xlsx`: the spreadsheet of the 192 memories.
+
+#include "cli/Command.h"
+
+namespace relinkor::cli {
+
+class ExportCommand : public Command {
+public:
+    ExportCommand();
+
+protected:
+    void defineArguments(CLI::App& command) override;
+    int execute(std::ostream& out, std::ostream& err) override;
+
+private:
+    std::string file_;
+    std::string workbook_;
+};
+
+} // namespace relinkor::cli
