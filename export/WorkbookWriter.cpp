@@ -35,7 +35,9 @@ std::string failureReason(lxw_error error, int systemError) {
 }
 
 bool opensEscapedCharacter(const std::string& text, std::size_t at) {
-    if (text.compare(at, 2, "_x") != 0 || at + 7 > text.size() || text[at + 6] != '_') {
+    // "_X" as well as "_x": a reader that takes either as an escape still reads the text right
+    if (at + 7 > text.size() || text[at] != '_' || (text[at + 1] != 'x' && text[at + 1] != 'X') ||
+        text[at + 6] != '_') {
         return false;
     }
     for (std::size_t i = at + 2; i < at + 6; ++i) {

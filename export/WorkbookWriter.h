@@ -18,8 +18,10 @@ void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& fi
                        const std::string& name);
 
 /// The text libxlsxwriter is given for a cell. An underscore that opens a
-/// "_xHHHH_" sequence is written as "_x005F_", so that readers do not take
-/// the name's own text for an escaped character.
+/// "_xHHHH_" sequence (the workbook format's escape of a character) is
+/// written as the escaped underscore "_x005F_", so that readers do not take
+/// the name's own text for an escaped character. libxlsxwriter escapes
+/// control characters itself but leaves such text alone.
 std::string workbookCellText(const std::string& text);
 
 } // namespace relinkor
