@@ -291,6 +291,12 @@ TEST_F(StyleCopierTest, CopyOntoItselfKeepsTheBytes) {
     EXPECT_EQ(readFile(from() / "SAME.STL"), styleContent("SAME.STL"));
 }
 
+TEST_F(StyleCopierTest, FolderWithTrailingSeparatorJoinsTheSame) {
+    putSource("POP1.STL");
+    EXPECT_EQ(copyStyleFile(from() / "", to() / "", "POP1.STL"), "");
+    EXPECT_EQ(toFolder(), (std::set<std::string>{"POP1.STL"}));
+}
+
 TEST(StyleCopyMessageTest, CountsAreWrittenInDecimalWithoutPadding) {
     const std::tuple<StyleSet, StyleCopyResult, const char*> rows[] = {
         {StyleSet::DiskLinkStyles, {111, 0}, "All Disk Link Styles copied!"},

@@ -95,6 +95,7 @@ private slots:
     void copyRunsAndReports();
     void firstMessageComesBeforeTheSecondSetIsCopied();
     void progressIsPaintedForEveryFile();
+    void namesAndFoldersBeyondAscii();
 };
 
 void CpyFormTest::controlsCaptionsAndToolTips_data() {
@@ -528,6 +529,36 @@ void CpyFormTest::progressIsPaintedForEveryFile() {
         }
     }
     QCOMPARE(distinct, expected);
+}
+
+void CpyFormTest::namesAndFoldersBeyondAscii() {
+    // The style name is stored in Windows-1252 ("\xC9T\xC9" is ÉTÉ); its
+    // file is looked for under the UTF-8 name, in folders chosen by their
+    // Unicode names.
+    PerformanceTable table = diskLinkStylesOnly();
+    table.styleNames[7] = "\xC9T\xC9";
+    table.styleLinks[7] = relinkor::link::kFloppy;
+    TempDir root;
+    const QString fromName = QStringLiteral("Stile f\u00FCr Disk");
+    const QString toName = QStringLiteral("Sicherung \u00C9t\u00E9");
+    const fs::path from = root / fromName.toStdString();
+    const fs::path to = root / toName.toStdString();
+    fs::create_directory(from);
+    fs::create_directory(to);
+    const QString styleFile = QStringLiteral("\u00C9T\u00C9.STL");
+    writeFile(from / styleFile.toStdString(), "ete");
+
+    ScriptedPlatformTools platform;
+    CpyForm dialog(table, platform);
+    dialog.show();
+    platform.setNextFolder(folderOf(root) + QLatin1Char('/') + fromName);
+    platform.setNextFolder(folderOf(root) + QLatin1Char('/') + toName);
+    click(dialog, "fromDir");
+    click(dialog, "toDir");
+    click(dialog, "Check2");
+    click(dialog, "cpyStyles");
+    QCOMPARE(platform.messages, QStringList{"All Performance Link Styles in UPS copied!"});
+    QCOMPARE(filesIn(to), QSet<QString>{styleFile});
 }
 
 QTEST_MAIN(CpyFormTest)
