@@ -13,6 +13,14 @@ bool styleCopyingAvailable(const UpsData& data) {
     return data.statistics.styles.count > 0 && data.statistics.styles.summaryCode == link::kFloppy;
 }
 
+namespace {
+CLI::Validator existingFolder() {
+    CLI::Validator validator = CLI::ExistingDirectory;
+    validator.description(""); // the option's type name already says DIR
+    return validator;
+}
+} // namespace
+
 CopyStylesCommand::CopyStylesCommand()
     : Command("copy-styles",
               "Copy the style files (NAME.STL) the UPS file uses from one folder to another; "
@@ -23,11 +31,11 @@ void CopyStylesCommand::defineArguments(CLI::App& command) {
     command.add_option("--from", from_, "The folder the style files are copied from")
         ->required()
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(existingFolder());
     command.add_option("--to", to_, "The folder they are copied to, replacing files there")
         ->required()
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(existingFolder());
     command.add_flag("--disk-link-styles", diskLinkStyles_, "Copy the 111 Disk Link Styles");
     command.add_flag("--performance-styles", performanceStyles_,
                      "Copy the styles of the memories linked to Floppy");

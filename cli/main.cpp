@@ -11,7 +11,7 @@ namespace {
 
 using relinkor::cli::Command;
 
-const Command* chosenCommand(const std::vector<std::unique_ptr<Command>>& commands) {
+Command* chosenCommand(const std::vector<std::unique_ptr<Command>>& commands) {
     for (const auto& command : commands) {
         if (command->chosen()) {
             return command.get();
@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
                                 command ? std::string() : unknownCommand(argc, argv, commands));
     }
 
-    Command* command = const_cast<Command*>(chosenCommand(commands));
-    return command->run(std::cout, std::cerr);
+    Command* command = chosenCommand(commands);
+    const int status = command->run(std::cout, std::cerr);
+    if (!std::cout.flush()) {
+        std::cerr << "Cannot write to standard output.\n";
+        return relinkor::cli::kExitFailure;
+    }
+    return status;
 }
