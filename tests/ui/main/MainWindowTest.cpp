@@ -4,9 +4,11 @@
 #include "core/UpsError.h"
 #include "core/UpsLayout.h"
 #include "tests/ui/main/MainWindowHarness.h"
+#include "ui/main/ElidedLabel.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
@@ -112,6 +114,8 @@ private slots:
     void exportFailureIsReported();
     void styleCopyingShowsModalDialog();
     void exitClosesTheWindow();
+    void infoWindowsStayOpenAfterExit();
+    void longFileNameIsShortenedNotCut();
 };
 
 void MainWindowTest::startState() {
@@ -682,6 +686,50 @@ void MainWindowTest::exitClosesTheWindow() {
     QVERIFY(!h.window.isVisible());
     QVERIFY(h.platform.messages.isEmpty());
     QVERIFY(readAllBytes(path) == before);
+}
+
+void MainWindowTest::infoWindowsStayOpenAfterExit() {
+    MainWindowHarness h;
+    const auto shown = [](const char* name) {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            count += w->objectName() == QLatin1String(name) && w->isVisible();
+        }
+        return count;
+    };
+    h.action("About")->trigger();
+    h.action("About")->trigger();
+    h.action("OpenFrmHelp")->trigger();
+    QCOMPARE(shown("frmAbout"), 1);
+    QCOMPARE(shown("frmHelp"), 1);
+
+    h.action("Exit")->trigger();
+
+    QVERIFY(!h.window.isVisible());
+    QCOMPARE(shown("frmAbout"), 1);
+    QCOMPARE(shown("frmHelp"), 1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("frmAbout") ||
+            w->objectName() == QLatin1String("frmHelp")) {
+            w->close();
+        }
+    }
+}
+
+void MainWindowTest::longFileNameIsShortenedNotCut() {
+    MainWindowHarness h;
+    const std::string name = "A very long name of a performance set from the last tour.ups";
+    const QString path = h.write(name, floppyFixture());
+    h.open(path);
+
+    auto* label = h.find<ui::ElidedLabel>("lblFileNameBox");
+    QCOMPARE(label->text(), QString::fromStdString(name));
+    QCOMPARE(label->toolTip(), QDir::toNativeSeparators(path));
+    const QString shownText = label->shownText();
+    QVERIFY2(shownText.contains(QChar(0x2026)), qPrintable(shownText));
+    QVERIFY(shownText.startsWith(QLatin1String("A very")));
+    QVERIFY(shownText.endsWith(QLatin1String(".ups")));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shownText) <= label->contentsRect().width());
 }
 
 QTEST_MAIN(MainWindowTest)
