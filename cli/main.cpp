@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
                  "relinkor-cli"};
     app.set_version_flag("--version", std::string("relinkor-cli ") + RELINKOR_VERSION);
     app.require_subcommand(1);
+    app.footer("Exit status: 0 done; 1 the operation failed or some styles were NOT copied; "
+               "2 the command line was wrong.\nEvery command prints its own help: "
+               "relinkor-cli COMMAND --help");
 
     const auto commands = relinkor::cli::makeCommands();
     for (const auto& command : commands) {
