@@ -121,6 +121,7 @@ private slots:
     void menuEntriesWithoutShortcuts();
     void noButtonIsDefault();
     void tabOrder();
+    void everyCaptionFits_data();
     void everyCaptionFits();
 };
 
@@ -388,15 +389,37 @@ void MainWindowLayoutTest::tabOrder() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ZIP"));
 }
 
+void MainWindowLayoutTest::everyCaptionFits_data() {
+    QTest::addColumn<QString>("family"); // "" keeps the default font
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("default font") << "" << 0;
+    QTest::newRow("large sans") << "DejaVu Sans" << 14;
+    QTest::newRow("wide serif") << "DejaVu Serif" << 11;
+    QTest::newRow("small sans") << "DejaVu Sans" << 6;
+}
+
 void MainWindowLayoutTest::everyCaptionFits() {
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    const QFont defaultFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(defaultFont); });
+    if (!family.isEmpty()) {
+        QApplication::setFont(QFont(family, pointSize));
+    }
     MainWindowHarness h;
+    QVERIFY(h.window.layoutScale() >= 1.0);
     QCOMPARE(clippedCaptions(h.window), QStringList());
-    saveScreenshot(h.window, "main-no-file");
+    if (family.isEmpty()) {
+        saveScreenshot(h.window, "main-no-file");
+    }
 
     h.open(h.write("full.ups", fullFixture()));
     QCOMPARE(h.text("lblStyles"), QStringLiteral("192 links to Floppy (FDD)"));
     QCOMPARE(clippedCaptions(h.window), QStringList());
-    saveScreenshot(h.window, "main-loaded");
+    saveScreenshot(h.window, family.isEmpty()
+                                 ? "main-loaded"
+                                 : qPrintable("main-loaded-" +
+                                              QString(QTest::currentDataTag()).replace(' ', '-')));
 
     UpsFixture mixed = fullFixture();
     mixed.styleLink(1, 5).midiLink(1, 3);
