@@ -1,0 +1,249 @@
+// The file changes between the load and the edit, or cannot be written: each
+// edit, through the core and through relinkor-cli, refuses with a clear
+// message and writes nothing, and the file holds afterwards exactly what the
+// fault left there.
+
+#include "core/GlobalEdits.h"
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+#include "tests/faults/FaultSupport.h"
+#include "tests/faults/OrdinaryUser.h"
+#include "tests/support/UpsFixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace relinkor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = UpsError::Kind;
+
+/// A file that every edit changes: external styles and songs on several
+/// drives, and an equalizer other than the one the edit writes.
+UpsFixture editableFile() {
+    UpsFixture file;
+    file.externalStyle(0, "POP1", 255).externalStyle(1, "ROCK", 3).externalStyle(90, "JAZZ", 0);
+    file.song(0, "SONG1", 5).song(2, "TUNE", 255).song(191, "LAST", 1);
+    for (std::size_t r = 0; r < 192; ++r) {
+        file.equalizer(r, 1, 60, 1, 70);
+    }
+    return file;
+}
+
+struct EditChoice {
+    const char* name;
+    GlobalEdit edit;
+    std::vector<std::string> cliArgs; // after the command's FILE
+    const char* cliCommand;
+};
+
+const EditChoice& editChoice(int index) {
+    static const EditChoice choices[] = {
+        {"Equalizer",
+         GlobalEdit::equalizer({0, 12, 0, 17}),
+         {"--low-freq", "200Hz", "--low-gain", "0db", "--high-freq", "3kHz", "--high-gain", "5db"},
+         "set-eq"},
+        {"StyleRelink", GlobalEdit::styleRelink(5), {"--to", "ZIP"}, "relink-styles"},
+        {"MidiRelink", GlobalEdit::midiRelink(3), {"--to", "ID3"}, "relink-midis"},
+    };
+    return choices[index];
+}
+
+const std::vector<std::uint8_t> kNotUps = [] {
+    const std::string text = "Shopping list: strings, picks, a new ZIP disk.\n";
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}();
+
+/// What is at the path once the fault has struck, for a file that held
+/// `original` at the load.
+using ExpectedState = std::function<FileState(const std::vector<std::uint8_t>& original)>;
+
+struct EditFault {
+    const char* name;
+    /// The fault, done to the file after the load, by the same user.
+    std::function<void(const fs::path& file)> strike;
+    bool asOrdinaryUser;
+    std::string coreOutcome; // for the file named "perf.ups"
+    std::string cliError;    // the one line relinkor-cli prints
+    ExpectedState after;
+};
+
+FileState unchanged(const std::vector<std::uint8_t>& original) {
+    return fileWith(original);
+}
+
+const EditFault kEditFaults[] = {
+    {"MadeReadOnly",
+     [](const fs::path& file) {
+         fs::permissions(file,
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+     },
+     true,
+     failure(Kind::Io, "Cannot open perf.ups for writing: Permission denied. Nothing was written."),
+     "Cannot open perf.ups for writing: Permission denied. Nothing was written.", unchanged},
+    {"Removed", [](const fs::path& file) { fs::remove(file); }, false,
+     failure(Kind::Io,
+             "Cannot open perf.ups for writing: No such file or directory. Nothing was written."),
+     "Cannot open perf.ups for reading: No such file or directory.",
+     [](const auto&) { return FileState{}; }},
+    {"ReplacedByNonUpsFile",
+     [](const fs::path& file) {
+         const fs::path other = file.parent_path() / "other.txt";
+         UpsFixture text(0);
+         text.bytes() = kNotUps;
+         text.writeTo(other);
+         fs::rename(other, file);
+     },
+     false,
+     failure(Kind::NotUpsFile, "perf.ups is no longer a Zarnu UPS-file. Nothing was written."),
+     kNotUpsFileMessage, [](const auto&) { return fileWith(kNotUps); }},
+    {"Truncated", [](const fs::path& file) { fs::resize_file(file, 50000); }, false,
+     failure(Kind::Incomplete, "perf.ups is an incomplete UPS file: it holds 50000 bytes, a "
+                               "complete one at least 89469. Nothing was written."),
+     "perf.ups is an incomplete UPS file: it holds 50000 bytes, a complete one at least 89469.",
+     [](const std::vector<std::uint8_t>& original) {
+         return fileWith({original.begin(), original.begin() + 50000});
+     }},
+    {"ReplacedByFolder",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+     },
+     false, failure(Kind::NotAFile, "perf.ups is a folder, not a file."),
+     "perf.ups is a folder, not a file.",
+     [](const auto&) {
+         FileState folder;
+         folder.type = FileState::Type::Folder;
+         return folder;
+     }},
+};
+
+class EditFaults : public ::testing::TestWithParam<std::tuple<EditFault, int>> {
+protected:
+    void SetUp() override {
+        if (fault().asOrdinaryUser) {
+            std::string whyNot;
+            if (!ordinaryUser(&whyNot)) {
+                GTEST_SKIP() << whyNot;
+            }
+        }
+        fs::create_directory(folder_);
+        editableFile().writeTo(file_);
+        handToOrdinaryUser(folder_);
+        original_ = editableFile().bytes();
+    }
+    const EditFault& fault() const { return std::get<0>(GetParam()); }
+    const EditChoice& choice() const { return editChoice(std::get<1>(GetParam())); }
+
+    /// Runs `work` as the user the case needs.
+    std::string run(const std::function<std::string()>& work) const {
+        return fault().asOrdinaryUser ? runAsOrdinaryUser(work) : work();
+    }
+
+    TempDir dir_;
+    fs::path folder_ = dir_ / "disk";
+    fs::path file_ = folder_ / "perf.ups";
+    std::vector<std::uint8_t> original_;
+};
+
+TEST_P(EditFaults, CoreEditAfterTheFaultWritesNothingAndSaysWhy) {
+    const std::string outcome = run([&] {
+        loadUpsFile(file_);
+        fault().strike(file_);
+        return outcomeOf([&] { applyEdit(file_, choice().edit); });
+    });
+    EXPECT_EQ(outcome, fault().coreOutcome);
+    EXPECT_TRUE(stateOf(file_) == fault().after(original_));
+    EXPECT_FALSE(fs::exists(folder_ / "other.txt"));
+}
+
+TEST_P(EditFaults, CliEditOnTheFaultyFileExitsWithOneAndWritesNothing) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    run([&] {
+        fault().strike(file_);
+        return std::string();
+    });
+    const FileState struck = stateOf(file_);
+    std::vector<std::string> args = {choice().cliCommand, file_.string()};
+    args.insert(args.end(), choice().cliArgs.begin(), choice().cliArgs.end());
+    const ProcessRun cliRun = runProgram(*cli, args, fault().asOrdinaryUser);
+    EXPECT_EQ(cliRun.status, 1) << cliRun.out;
+    EXPECT_EQ(cliRun.out, "");
+    EXPECT_EQ(cliRun.err, fault().cliError + "\n");
+    EXPECT_TRUE(stateOf(file_) == struck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditFaults,
+                         ::testing::Combine(::testing::ValuesIn(kEditFaults),
+                                            ::testing::Range(0, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    editChoice(std::get<1>(info.param)).name;
+                         });
+
+/// The same edits with no fault, as the ordinary user: the refusals above
+/// come from the faults, not from the user or the folder.
+class EditWithoutFault : public ::testing::TestWithParam<int> {};
+
+TEST_P(EditWithoutFault, OrdinaryUserEditsOnlyTheNamedBytes) {
+    std::string whyNot;
+    if (!ordinaryUser(&whyNot)) {
+        GTEST_SKIP() << whyNot;
+    }
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    editableFile().writeTo(file);
+    handToOrdinaryUser(file);
+    const auto& choice = editChoice(GetParam());
+    EXPECT_EQ(runAsOrdinaryUser([&] {
+                  loadUpsFile(file);
+                  return outcomeOf([&] { applyEdit(file, choice.edit); });
+              }),
+              "ok");
+    const auto after = stateOf(file);
+    const auto changes = compareWithEdit(editableFile().bytes(), after.bytes, choice.edit);
+    EXPECT_TRUE(after == fileWith(edited(editableFile().bytes(), choice.edit)));
+    EXPECT_GT(changes.changed, 0u);
+    EXPECT_EQ(changes.changedOutsideEdit, 0u);
+
+    const auto cli = cliProgram();
+    if (!cli) {
+        return;
+    }
+    editableFile().writeTo(file);
+    std::vector<std::string> args = {choice.cliCommand, file.string()};
+    args.insert(args.end(), choice.cliArgs.begin(), choice.cliArgs.end());
+    const ProcessRun run = runProgram(*cli, args, true);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(choice.edit.doneMessage() + std::string("\n"), 0), 0u) << run.out;
+    EXPECT_TRUE(stateOf(file) == fileWith(edited(editableFile().bytes(), choice.edit)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditWithoutFault, ::testing::Range(0, 3),
+                         [](const auto& info) { return std::string(editChoice(info.param).name); });
+
+/// /dev/full as the file: the core touches only regular files.
+TEST(EditOnSpecialFile, DevFullIsRefusedAsNotARegularFile) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(outcomeOf([&] { applyEdit("/dev/full", editChoice(i).edit); }),
+                  failure(Kind::NotAFile,
+                          "full is not a regular file (a device or other special file)."));
+        if (const auto cli = cliProgram()) {
+            std::vector<std::string> args = {editChoice(i).cliCommand, "/dev/full"};
+            args.insert(args.end(), editChoice(i).cliArgs.begin(), editChoice(i).cliArgs.end());
+            const ProcessRun run = runProgram(*cli, args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "full is not a regular file (a device or other special file).\n");
+        }
+    }
+}
+
+} // namespace
+} // namespace relinkor::testing

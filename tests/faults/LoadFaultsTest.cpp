@@ -1,0 +1,189 @@
+// Loading hostile paths and files, through the core and through
+// relinkor-cli: every case is refused with its own clear message (or, for a
+// symlink, loads the file it points to), and no file is changed.
+
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+#include "core/UpsLayout.h"
+#include "tests/faults/FaultSupport.h"
+#include "tests/faults/OrdinaryUser.h"
+#include "tests/support/UpsFixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace relinkor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = UpsError::Kind;
+
+UpsFixture validFile() {
+    UpsFixture file;
+    file.externalStyle(0, "POP1", 255).song(1, "SONG1", 5);
+    return file;
+}
+
+void writeBytes(const fs::path& path, std::vector<std::uint8_t> bytes) {
+    UpsFixture file(0);
+    file.bytes() = std::move(bytes);
+    file.writeTo(path);
+}
+
+struct LoadCase {
+    const char* name;
+    std::function<fs::path(const fs::path& folder)> make;
+    bool asOrdinaryUser;
+    std::string expected; // outcomeOf form: "ok" or "Kind: message"
+};
+
+const LoadCase kLoadCases[] = {
+    {"MissingPath", [](const fs::path& d) { return d / "missing.ups"; }, false,
+     failure(Kind::Io, "Cannot open missing.ups for reading: No such file or directory.")},
+    {"Folder",
+     [](const fs::path& d) {
+         fs::create_directory(d / "folder.ups");
+         return d / "folder.ups";
+     },
+     false, failure(Kind::NotAFile, "folder.ups is a folder, not a file.")},
+    {"NoReadPermission",
+     [](const fs::path& d) {
+         validFile().writeTo(d / "secret.ups");
+         handToOrdinaryUser(d / "secret.ups");
+         fs::permissions(d / "secret.ups", fs::perms::none);
+         return d / "secret.ups";
+     },
+     true, failure(Kind::Io, "Cannot open secret.ups for reading: Permission denied.")},
+    {"ReadableAsOrdinaryUser",
+     [](const fs::path& d) {
+         validFile().writeTo(d / "mine.ups");
+         handToOrdinaryUser(d / "mine.ups");
+         return d / "mine.ups";
+     },
+     true, "ok"},
+    {"ZeroBytes",
+     [](const fs::path& d) {
+         writeBytes(d / "empty.ups", {});
+         return d / "empty.ups";
+     },
+     false, failure(Kind::NotUpsFile, kNotUpsFileMessage)},
+    {"ElevenBytes",
+     [](const fs::path& d) {
+         auto bytes = validFile().bytes();
+         bytes.resize(11);
+         writeBytes(d / "eleven.ups", bytes);
+         return d / "eleven.ups";
+     },
+     false, failure(Kind::NotUpsFile, kNotUpsFileMessage)},
+    {"LowerCaseSignature",
+     [](const fs::path& d) {
+         auto bytes = validFile().bytes();
+         const std::string lower = "usprgmilhead";
+         std::copy(lower.begin(), lower.end(), bytes.begin());
+         writeBytes(d / "lower.ups", bytes);
+         return d / "lower.ups";
+     },
+     false, failure(Kind::NotUpsFile, kNotUpsFileMessage)},
+    {"SignatureButOneByteShort",
+     [](const fs::path& d) {
+         auto bytes = validFile().bytes();
+         bytes.resize(89468);
+         writeBytes(d / "short.ups", bytes);
+         return d / "short.ups";
+     },
+     false,
+     failure(Kind::Incomplete, "short.ups is an incomplete UPS file: it holds 89468 bytes, a "
+                               "complete one at least 89469.")},
+    {"SpecialFileDevZero", [](const fs::path&) { return fs::path("/dev/zero"); }, false,
+     failure(Kind::NotAFile, "zero is not a regular file (a device or other special file).")},
+    {"SymlinkToValidFile",
+     [](const fs::path& d) {
+         validFile().writeTo(d / "real.ups");
+         fs::create_symlink(d / "real.ups", d / "link.ups");
+         return d / "link.ups";
+     },
+     false, "ok"},
+};
+
+class LoadFaults : public ::testing::TestWithParam<LoadCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().asOrdinaryUser) {
+            std::string whyNot;
+            if (!ordinaryUser(&whyNot)) {
+                GTEST_SKIP() << whyNot;
+            }
+        }
+        path_ = GetParam().make(dir_.path());
+        before_ = stateOf(path_);
+    }
+
+    /// Nothing at the path, nor anywhere in the folder, has changed.
+    void expectNothingChanged() {
+        EXPECT_TRUE(stateOf(path_) == before_) << path_;
+        if (GetParam().name != std::string("SymlinkToValidFile")) {
+            return;
+        }
+        EXPECT_TRUE(stateOf(dir_ / "real.ups") == fileWith(validFile().bytes()));
+    }
+
+    TempDir dir_;
+    fs::path path_;
+    FileState before_;
+};
+
+TEST_P(LoadFaults, CoreRefusesWithItsMessageAndChangesNothing) {
+    const auto& c = GetParam();
+    auto load = [&] {
+        return outcomeOf([&] {
+            const UpsData data = loadUpsFile(path_);
+            if (fs::exists(dir_ / "real.ups") && !(data == loadUpsFile(dir_ / "real.ups"))) {
+                throw UpsError(Kind::Io, "the symlink loaded other data than its target");
+            }
+        });
+    };
+    EXPECT_EQ(c.asOrdinaryUser ? runAsOrdinaryUser(load) : load(), c.expected);
+    // The open check agrees with the load on what is and is not a UPS file.
+    auto signature = [&] {
+        return outcomeOf([&] {
+            if (checkUpsSignature(path_) == SignatureCheck::NotUpsFile) {
+                throw UpsError(Kind::NotUpsFile, kNotUpsFileMessage);
+            }
+        });
+    };
+    const std::string seen = c.asOrdinaryUser ? runAsOrdinaryUser(signature) : signature();
+    if (c.expected.rfind("Incomplete", 0) == 0) {
+        EXPECT_EQ(seen, "ok") << "the signature of a short file is right";
+    } else {
+        EXPECT_EQ(seen, c.expected);
+    }
+    expectNothingChanged();
+}
+
+TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    const auto& c = GetParam();
+    const ProcessRun run = runProgram(*cli, {"show", path_.string()}, c.asOrdinaryUser);
+    if (c.expected == "ok") {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("File: " + path_.filename().string() + "\n", 0), 0u) << run.out;
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.expected.substr(c.expected.find(": ") + 2) + "\n");
+    }
+    expectNothingChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFaults, ::testing::ValuesIn(kLoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace relinkor::testing

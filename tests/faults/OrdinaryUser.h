@@ -1,0 +1,45 @@
+#pragma once
+// Running part of a test as an ordinary user. The tests often run as root
+// (CI does), and root ignores file permissions, so a read-only file or an
+// unwritable folder only proves something when the code under test runs
+// without root's rights. When the test runs as root, the work is done in a
+// child process that has switched to the user "nobody"; otherwise the test
+// already is an ordinary user and the work runs in place.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace relinkor::testing {
+
+struct OrdinaryUser {
+    uid_t uid;
+    gid_t gid;
+};
+
+/// The user the permission cases run as, or nullopt with `whyNot` set when
+/// none can be had (root that may not switch users, no "nobody" account).
+std::optional<OrdinaryUser> ordinaryUser(std::string* whyNot = nullptr);
+
+/// Makes `path` (and, for a folder, everything in it) belong to the ordinary
+/// user, so that only its permission bits stand between that user and it.
+void handToOrdinaryUser(const std::filesystem::path& path);
+
+/// Runs `work` as the ordinary user and returns what it returned. Anything
+/// `work` throws comes back as "exception: " and its message.
+std::string runAsOrdinaryUser(const std::function<std::string()>& work);
+
+struct ProcessRun {
+    int status = -1; // exit status; -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+/// Runs `program` with `args`, as the ordinary user when `asOrdinaryUser`.
+ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                      bool asOrdinaryUser = false);
+
+} // namespace relinkor::testing
