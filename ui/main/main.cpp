@@ -13,7 +13,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relinkor"));
-    QApplication::setApplicationDisplayName(relinkor::ui::PlatformTools::applicationTitle());
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.relinkor.Relinkor"));
     QApplication::setWindowIcon(relinkor::ui::applicationIcon());
 
     // Qt has taken its own options out of the arguments by now.

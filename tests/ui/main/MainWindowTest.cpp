@@ -93,6 +93,7 @@ private slots:
     void fileNameIsPaintedDuringTheCheck();
     void cancelWithNoFileChangesNothing();
     void cancelWhileOpenReloadsFromDisk();
+    void cancelAfterTheFileVanishedClosesIt();
     void closeCommand_data();
     void closeCommand();
     void edit_data();
@@ -252,6 +253,20 @@ void MainWindowTest::cancelWhileOpenReloadsFromDisk() {
     QCOMPARE(h.listText("LGain"), QStringLiteral("5db"));
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Mixed ID's"));
     QVERIFY(!h.enabled("OpenCpyForm"));
+}
+
+void MainWindowTest::cancelAfterTheFileVanishedClosesIt() {
+    MainWindowHarness h;
+    const QString path = h.write("song.ups", floppyFixture());
+    h.open(path);
+    fs::remove(pathOf(path));
+
+    h.open(QString());
+
+    QCOMPARE(h.platform.messages.size(), 1);
+    QVERIFY2(h.platform.messages.first().contains(QStringLiteral("song.ups")),
+             qPrintable(h.platform.messages.first()));
+    verifyNoFileState(h);
 }
 
 void MainWindowTest::closeCommand_data() {
