@@ -77,7 +77,7 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     setCentralWidget(client);
     buildMenu();
     buildControls(client);
-    setTabOrder();
+    chainTabOrder();
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -60,7 +60,7 @@ private:
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
-    void setTabOrder();
+    void chainTabOrder();
     void fitLayoutToFont(QWidget* client);
 
     // Commands.

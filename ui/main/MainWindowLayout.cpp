@@ -271,7 +271,7 @@ void MainWindow::buildEqualizer(QWidget* frame) {
     }
 }
 
-void MainWindow::setTabOrder() {
+void MainWindow::chainTabOrder() {
     QList<QWidget*> chain;
     for (QAbstractButton* option : options_->buttons()) {
         chain << option;
