@@ -1,0 +1,167 @@
+// The spreadsheet export onto paths that cannot take it, through the export
+// and through relinkor-cli: a clear message naming the file and the reason,
+// nothing left at the chosen path or beside it, an old file there kept
+// whole, and the UPS file never touched.
+
+#include "core/UpsFile.h"
+#include "export/WorkbookExport.h"
+#include "tests/faults/FaultSupport.h"
+#include "tests/faults/FullDevice.h"
+#include "tests/faults/OrdinaryUser.h"
+#include "tests/support/UpsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace relinkor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+class ExportFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UpsFixture file;
+        file.externalStyle(0, "POP1", 255).song(0, "SONG1", 5);
+        file.writeTo(ups_);
+        upsBefore_ = stateOf(ups_);
+        fs::create_directory(out_);
+    }
+
+    /// Loads the UPS file and exports it to `target`: "ok" or the message.
+    std::string exportTo(const fs::path& target, bool asOrdinaryUser = false) {
+        auto work = [&]() -> std::string {
+            try {
+                exportWorkbook(loadUpsFile(ups_).table, target);
+                return "ok";
+            } catch (const ExportError& error) {
+                return std::string("ExportError: ") + error.what();
+            }
+        };
+        return asOrdinaryUser ? runAsOrdinaryUser(work) : work();
+    }
+
+    /// relinkor-cli export; checks that it failed and that its last line of
+    /// standard error is the message (libxlsxwriter prints lines of its own
+    /// before it when the zip file cannot be written).
+    void expectCliFails(const fs::path& target, const std::string& message,
+                        bool asOrdinaryUser = false, bool onlyLine = true) {
+        const auto cli = cliProgram();
+        if (!cli) {
+            return;
+        }
+        const ProcessRun run =
+            runProgram(*cli, {"export", ups_.string(), target.string()}, asOrdinaryUser);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        ASSERT_FALSE(run.err.empty());
+        ASSERT_EQ(run.err.back(), '\n');
+        const auto lineStart = run.err.rfind('\n', run.err.size() - 2);
+        const std::string lastLine =
+            run.err.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
+        EXPECT_EQ(lastLine.substr(0, message.size()), message) << run.err;
+        if (onlyLine) {
+            EXPECT_EQ(lineStart, std::string::npos) << "one line: " << run.err;
+        }
+    }
+
+    TempDir dir_;
+    fs::path ups_ = dir_ / "perf.ups";
+    fs::path out_ = dir_ / "out";
+    FileState upsBefore_;
+};
+
+TEST_F(ExportFaults, PathThatIsAFolderIsRefused) {
+    const fs::path target = out_ / "sheet.xlsx";
+    fs::create_directory(target);
+    const std::string message = "Cannot write sheet.xlsx: it is a folder, not a file.";
+    EXPECT_EQ(exportTo(target), "ExportError: " + message);
+    expectCliFails(target, message + "\n");
+    EXPECT_TRUE(fs::is_directory(target) && fs::is_empty(target));
+    EXPECT_EQ(namesIn(out_), (std::set<std::string>{"sheet.xlsx"}));
+    EXPECT_TRUE(stateOf(ups_) == upsBefore_);
+}
+
+TEST_F(ExportFaults, SpecialFileIsRefused) {
+    const std::string message =
+        "Cannot write full: it is not a regular file (a device or other special file).";
+    EXPECT_EQ(exportTo("/dev/full"), "ExportError: " + message);
+    expectCliFails("/dev/full", message + "\n");
+    EXPECT_TRUE(stateOf(ups_) == upsBefore_);
+}
+
+TEST_F(ExportFaults, ReadOnlyFolderIsRefusedAndLeftEmpty) {
+    std::string whyNot;
+    if (!ordinaryUser(&whyNot)) {
+        GTEST_SKIP() << whyNot;
+    }
+    handToOrdinaryUser(out_);
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(out_, readOnly);
+    const fs::path target = out_ / "sheet.xlsx";
+    const std::string message = "Cannot write sheet.xlsx: Permission denied.";
+    EXPECT_EQ(exportTo(target, true), "ExportError: " + message);
+    expectCliFails(target, message + "\n", true);
+    EXPECT_TRUE(fs::is_empty(out_));
+    EXPECT_TRUE(stateOf(ups_) == upsBefore_);
+
+    // The same user exports once the folder may be written.
+    fs::permissions(out_, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(exportTo(target, true), "ok");
+    EXPECT_EQ(namesIn(out_), (std::set<std::string>{"sheet.xlsx"}));
+}
+
+TEST_F(ExportFaults, FullDeviceKeepsTheOldFileWhole) {
+    std::string whyNot;
+    const auto device = FullDevice::mount(out_, 256 * 1024, whyNot);
+    if (!device) {
+        GTEST_SKIP() << whyNot;
+    }
+    const fs::path target = out_ / "sheet.xlsx";
+    {
+        std::ofstream old(target, std::ios::binary);
+        old << "last week's sheet";
+    }
+    device->fill();
+    const FileState oldSheet = stateOf(target);
+    const auto before = namesIn(out_);
+
+    const std::string message = "Cannot write sheet.xlsx: ";
+    const std::string outcome = exportTo(target);
+    EXPECT_EQ(outcome.rfind("ExportError: " + message, 0), 0u) << outcome;
+    EXPECT_NE(outcome.find("No space left on device"), std::string::npos) << outcome;
+    expectCliFails(target, message, false, false);
+    EXPECT_TRUE(stateOf(target) == oldSheet);
+    EXPECT_EQ(namesIn(out_), before) << "no unfinished workbook is left behind";
+    EXPECT_TRUE(stateOf(ups_) == upsBefore_);
+}
+
+TEST_F(ExportFaults, CliRefusesToWriteOverTheUpsFileItself) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    fs::create_symlink(ups_, out_ / "sheet.xlsx");
+    for (const fs::path& target : {ups_, out_ / "sheet.xlsx"}) {
+        const ProcessRun run = runProgram(*cli, {"export", ups_.string(), target.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("is the UPS file itself"), std::string::npos) << run.err;
+        EXPECT_TRUE(stateOf(ups_) == upsBefore_);
+    }
+}
+
+} // namespace
+} // namespace relinkor::testing
