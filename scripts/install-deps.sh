@@ -7,9 +7,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-dejavu-core
-    libcli11-dev libxlsxwriter-dev
+    libcli11-dev libxlsxwriter-dev zlib1g-dev
     python3 python3-openpyxl
     xvfb xauth
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 if [[ "${RELINKOR_WITH_FUZZ:-0}" == 1 ]]; then
     packages+=(clang libclang-rt-dev)
