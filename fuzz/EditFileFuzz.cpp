@@ -42,7 +42,8 @@ public:
     void write(const std::vector<std::uint8_t>& bytes) const {
         std::FILE* file = std::fopen(path_.c_str(), "wb");
         fuzz::require(file != nullptr, "cannot create the scratch file");
-        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        const bool ok =
+            bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
         fuzz::require(std::fclose(file) == 0 && ok, "cannot write the scratch file");
     }
 

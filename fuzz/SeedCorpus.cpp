@@ -86,8 +86,10 @@ UpsFixture allLinked() {
 void save(const fs::path& folder, const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path path = folder / name;
     std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
-        std::fclose(out) != 0) {
+    const bool written =
+        out != nullptr &&
+        (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size());
+    if (out == nullptr || std::fclose(out) != 0 || !written) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ struct EditFault {
     std::string cliError;    // the one line relinkor-cli prints
     ExpectedState after;
 };
+
+void PrintTo(const EditFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 FileState unchanged(const std::vector<std::uint8_t>& original) {
     return fileWith(original);

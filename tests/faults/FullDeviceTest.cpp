@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +39,10 @@ struct EditCase {
     std::vector<std::string> cliArgs;
     bool writesIntoTheHole;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const EditCase kEdits[] = {
     {"Equalizer",

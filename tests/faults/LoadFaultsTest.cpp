@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 
@@ -39,6 +40,10 @@ struct LoadCase {
     bool asOrdinaryUser;
     std::string expected; // outcomeOf form: "ok" or "Kind: message"
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LoadCase kLoadCases[] = {
     {"MissingPath", [](const fs::path& d) { return d / "missing.ups"; }, false,
