@@ -6,8 +6,8 @@
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
+#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
-#include "tests/faults/OrdinaryUser.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>

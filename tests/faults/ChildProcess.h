@@ -1,11 +1,15 @@
 #pragma once
-// Running part of a test as an ordinary user. The tests often run as root
+// Running part of a test in a child process: as an ordinary user, or with a
+// limit on how far into a file a write may reach.
+//
+// Running as an ordinary user. The tests often run as root
 // (CI does), and root ignores file permissions, so a read-only file or an
 // unwritable folder only proves something when the code under test runs
 // without root's rights. When the test runs as root, the work is done in a
 // child process that has switched to the user "nobody"; otherwise the test
 // already is an ordinary user and the work runs in place.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,14 +36,28 @@ void handToOrdinaryUser(const std::filesystem::path& path);
 /// `work` throws comes back as "exception: " and its message.
 std::string runAsOrdinaryUser(const std::function<std::string()>& work);
 
+/// Runs `work` in a child process in which a write that would reach past
+/// byte `limit` of any file fails with "File too large" (RLIMIT_FSIZE), as a
+/// failing device would fail it part-way, and returns what `work` returned.
+std::string runWithWriteLimit(std::size_t limit, const std::function<std::string()>& work);
+
 struct ProcessRun {
     int status = -1; // exit status; -1 when the process did not exit normally
     std::string out;
     std::string err;
 };
 
-/// Runs `program` with `args`, as the ordinary user when `asOrdinaryUser`.
+struct ProgramOptions {
+    bool asOrdinaryUser = false;
+    std::optional<std::size_t> writeLimit; // as for runWithWriteLimit
+};
+
+/// Runs `program` with `args` and collects its output and exit status.
 ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                      bool asOrdinaryUser = false);
+                      const ProgramOptions& options);
+inline ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                             bool asOrdinaryUser = false) {
+    return runProgram(program, args, ProgramOptions{asOrdinaryUser, std::nullopt});
+}
 
 } // namespace relinkor::testing

@@ -1,6 +1,7 @@
-#include "tests/faults/OrdinaryUser.h"
+#include "tests/faults/ChildProcess.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -145,21 +147,26 @@ void handToOrdinaryUser(const fs::path& path) {
     }
 }
 
-std::string runAsOrdinaryUser(const std::function<std::string()>& work) {
-    auto attempt = [&]() -> std::string {
-        try {
-            return work();
-        } catch (const std::exception& e) {
-            return std::string("exception: ") + e.what();
-        }
-    };
-    if (!isRoot()) {
-        return attempt();
+namespace {
+
+std::string attempt(const std::function<std::string()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        return std::string("exception: ") + e.what();
     }
-    const auto user = ordinaryUser();
-    if (!user) {
-        throw std::runtime_error("no ordinary user to run as");
-    }
+}
+
+/// Makes every later write past byte `limit` of a file fail with EFBIG
+/// instead of ending the process.
+bool limitWrites(std::size_t limit) {
+    const rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &rl) == 0;
+}
+
+/// Runs `work` in a child that `prepare` has set up, and returns its result.
+std::string runInChild(const std::function<bool()>& prepare,
+                       const std::function<std::string()>& work) {
     Pipe result;
     const pid_t pid = fork();
     if (pid < 0) {
@@ -167,11 +174,11 @@ std::string runAsOrdinaryUser(const std::function<std::string()>& work) {
     }
     if (pid == 0) {
         close(result.read);
-        if (!becomeOrdinaryUser(*user)) {
-            writeAll(result.write, "cannot switch to the ordinary user");
+        if (!prepare()) {
+            writeAll(result.write, std::string("cannot set up the child: ") + std::strerror(errno));
             _exit(3);
         }
-        writeAll(result.write, attempt());
+        writeAll(result.write, attempt(work));
         _exit(0); // no exit handlers: the parent owns the test's state
     }
     close(result.write);
@@ -182,16 +189,33 @@ std::string runAsOrdinaryUser(const std::function<std::string()>& work) {
     readBoth(result.read, none.read, text, ignored);
     const int status = exitStatusOf(pid);
     if (status != 0) {
-        throw std::runtime_error("the ordinary user's part ended with status " +
-                                 std::to_string(status) + ": " + text);
+        throw std::runtime_error("the child process ended with status " + std::to_string(status) +
+                                 ": " + text);
     }
     return text;
 }
 
+} // namespace
+
+std::string runAsOrdinaryUser(const std::function<std::string()>& work) {
+    if (!isRoot()) {
+        return attempt(work);
+    }
+    const auto user = ordinaryUser();
+    if (!user) {
+        throw std::runtime_error("no ordinary user to run as");
+    }
+    return runInChild([&] { return becomeOrdinaryUser(*user); }, work);
+}
+
+std::string runWithWriteLimit(std::size_t limit, const std::function<std::string()>& work) {
+    return runInChild([&] { return limitWrites(limit); }, work);
+}
+
 ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                      bool asOrdinaryUser) {
+                      const ProgramOptions& options) {
     std::optional<OrdinaryUser> user;
-    if (asOrdinaryUser && isRoot()) {
+    if (options.asOrdinaryUser && isRoot()) {
         user = ordinaryUser();
         if (!user) {
             throw std::runtime_error("no ordinary user to run as");
@@ -213,8 +237,9 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
     if (pid == 0) {
         dup2(out.write, STDOUT_FILENO);
         dup2(err.write, STDERR_FILENO);
-        if (user && !becomeOrdinaryUser(*user)) {
-            writeAll(STDERR_FILENO, "cannot switch to the ordinary user\n");
+        if ((user && !becomeOrdinaryUser(*user)) ||
+            (options.writeLimit && !limitWrites(*options.writeLimit))) {
+            writeAll(STDERR_FILENO, "cannot set up the child process\n");
             _exit(127);
         }
         execv(program.c_str(), argv.data());

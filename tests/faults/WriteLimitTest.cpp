@@ -1,0 +1,122 @@
+// A write that fails part-way through an edit, as a failing disk fails it:
+// every write past a byte limit is refused with "File too large"
+// (RLIMIT_FSIZE, which needs no rights and no device of its own). The user
+// is told that the file may be partly changed; the bytes written before the
+// failure are exactly the edit's first ones, nothing else changes and the
+// length stays.
+
+#include "core/GlobalEdits.h"
+#include "core/UpsError.h"
+#include "tests/faults/ChildProcess.h"
+#include "tests/faults/FaultSupport.h"
+#include "tests/support/UpsFixture.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace relinkor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EditCase {
+    const char* name;
+    GlobalEdit edit;
+    std::vector<std::string> cliArgs; // FILE goes in at position 1
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EditCase kEdits[] = {
+    {"Equalizer",
+     GlobalEdit::equalizer({1, 3, 1, 21}),
+     {"set-eq", "", "--low-freq", "400Hz", "--low-gain", "-9db", "--high-freq", "6kHz",
+      "--high-gain", "9db"}},
+    {"StyleRelink", GlobalEdit::styleRelink(0), {"relink-styles", "", "--to", "ID0"}},
+    {"MidiRelink", GlobalEdit::midiRelink(1), {"relink-midis", "", "--to", "ID1"}},
+};
+
+constexpr std::size_t kLimit = 50000; // in the middle of the records
+
+std::vector<std::uint8_t> upsBytes() {
+    UpsFixture file;
+    file.externalStyle(0, "POP1", 3).externalStyle(191, "LAST", 3).song(0, "SONG1", 5);
+    file.song(191, "TUNE", 5);
+    return file.bytes();
+}
+
+/// The file after the edit's writes up to, not including, the first one
+/// that reaches past `limit`.
+std::vector<std::uint8_t> writtenUntil(std::vector<std::uint8_t> bytes, const GlobalEdit& edit,
+                                       std::size_t limit) {
+    for (const auto& patch : edit.plan(bytes)) {
+        if (patch.offset >= limit) {
+            break;
+        }
+        bytes[patch.offset] = patch.value;
+    }
+    return bytes;
+}
+
+class WriteFailsPartWay : public ::testing::TestWithParam<EditCase> {
+protected:
+    void SetUp() override {
+        UpsFixture file(0);
+        file.bytes() = original_;
+        file.writeTo(file_);
+    }
+    std::vector<std::string> cliArgs() const {
+        auto args = GetParam().cliArgs;
+        args[1] = file_.string();
+        return args;
+    }
+
+    TempDir dir_;
+    fs::path file_ = dir_ / "perf.ups";
+    std::vector<std::uint8_t> original_ = upsBytes();
+};
+
+TEST_P(WriteFailsPartWay, CoreSaysTheFileMayBePartlyChangedAndWroteOnlyTheFirstBytes) {
+    const auto& edit = GetParam().edit;
+    EXPECT_EQ(runWithWriteLimit(kLimit, [&] { return outcomeOf([&] { applyEdit(file_, edit); }); }),
+              failure(UpsError::Kind::PartlyWritten,
+                      "Cannot write perf.ups: File too large. The file may be partly changed; "
+                      "check it against your copy."));
+    const auto after = stateOf(file_);
+    EXPECT_TRUE(after == fileWith(writtenUntil(original_, edit, kLimit)));
+    const auto changes = compareWithEdit(original_, after.bytes, edit);
+    EXPECT_GT(changes.changed, 0u);
+    EXPECT_EQ(changes.changedOutsideEdit, 0u);
+}
+
+TEST_P(WriteFailsPartWay, CliExitsWithOneAndTheSameMessage) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    const ProcessRun run = runProgram(*cli, cliArgs(), ProgramOptions{false, kLimit});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Cannot write perf.ups: File too large. The file may be partly changed; "
+                       "check it against your copy.\n");
+    EXPECT_TRUE(stateOf(file_) == fileWith(writtenUntil(original_, GetParam().edit, kLimit)));
+}
+
+TEST_P(WriteFailsPartWay, FailureAtTheFirstWriteLeavesTheFileAsItWas) {
+    // Every byte an edit writes lies past offset 600.
+    const std::string outcome = runWithWriteLimit(
+        600, [&] { return outcomeOf([&] { applyEdit(file_, GetParam().edit); }); });
+    EXPECT_EQ(outcome.find("Cannot write perf.ups: File too large. "), outcome.find(": ") + 2)
+        << outcome;
+    EXPECT_TRUE(stateOf(file_) == fileWith(original_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, WriteFailsPartWay, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace relinkor::testing
