@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 
@@ -104,6 +105,28 @@ const LoadCase kLoadCases[] = {
                                "complete one at least 89469.")},
     {"SpecialFileDevZero", [](const fs::path&) { return fs::path("/dev/zero"); }, false,
      failure(Kind::NotAFile, "zero is not a regular file (a device or other special file).")},
+    {"NamedPipe",
+     [](const fs::path& d) {
+         if (mkfifo((d / "pipe.ups").c_str(), 0644) != 0) {
+             throw std::runtime_error("cannot make a named pipe");
+         }
+         return d / "pipe.ups";
+     },
+     false,
+     failure(Kind::NotAFile, "pipe.ups is not a regular file (a device or other special file).")},
+    {"DanglingSymlink",
+     [](const fs::path& d) {
+         fs::create_symlink(d / "gone.ups", d / "dangling.ups");
+         return d / "dangling.ups";
+     },
+     false, failure(Kind::Io, "Cannot open dangling.ups for reading: No such file or directory.")},
+    {"SymlinkLoop",
+     [](const fs::path& d) {
+         fs::create_symlink(d / "loop.ups", d / "loop.ups");
+         return d / "loop.ups";
+     },
+     false,
+     failure(Kind::Io, "Cannot open loop.ups for reading: Too many levels of symbolic links.")},
     {"SymlinkToValidFile",
      [](const fs::path& d) {
          validFile().writeTo(d / "real.ups");
