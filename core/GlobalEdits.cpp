@@ -163,6 +163,10 @@ EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
         throw UpsError(UpsError::Kind::Io, "Cannot open " + name + " for writing: " +
                                                detail::systemReason() + ". Nothing was written.");
     }
+    // Unbuffered (set before any other use of the stream), so that a write
+    // that fails is reported at its own byte and `written` counts only the
+    // bytes that reached the file.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     const auto bytes = readCheckedFile(file, path);
     const auto patches = edit.plan(bytes);
     const auto report = summarisePatches(bytes, patches);

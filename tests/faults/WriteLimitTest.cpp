@@ -108,10 +108,10 @@ TEST_P(WriteFailsPartWay, CliExitsWithOneAndTheSameMessage) {
 
 TEST_P(WriteFailsPartWay, FailureAtTheFirstWriteLeavesTheFileAsItWas) {
     // Every byte an edit writes lies past offset 600.
-    const std::string outcome = runWithWriteLimit(
-        600, [&] { return outcomeOf([&] { applyEdit(file_, GetParam().edit); }); });
-    EXPECT_EQ(outcome.find("Cannot write perf.ups: File too large. "), outcome.find(": ") + 2)
-        << outcome;
+    EXPECT_EQ(
+        runWithWriteLimit(600,
+                          [&] { return outcomeOf([&] { applyEdit(file_, GetParam().edit); }); }),
+        failure(UpsError::Kind::Io, "Cannot write perf.ups: File too large. Nothing was written."));
     EXPECT_TRUE(stateOf(file_) == fileWith(original_));
 }
 
