@@ -1,6 +1,7 @@
 #include "ui/copy/CpyForm.h"
 
-#include "ui/copy/CaptionFit.h"
+#include "ui/layout/CaptionFit.h"
+#include "ui/layout/ScaleToFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <cmath>
 #include <filesystem>
 
 namespace relinkor::ui {
@@ -18,7 +18,6 @@ namespace relinkor::ui {
 namespace {
 
 // The dialog's design, in 1/1440 inch; 15 units make one pixel at scale 1.
-constexpr int kUnitsPerPixel = 15;
 constexpr int kScreenLeft = 4305;
 constexpr int kScreenTop = 3495;
 constexpr int kClientWidth = 5310;
@@ -28,15 +27,10 @@ constexpr int kClientHeight = 2550;
 constexpr int kProgressLeft = 3240;
 constexpr int kProgressWidth = 1935;
 
-constexpr double kFirstScale = 1.0;
-constexpr double kScaleStep = 0.05;
+// The layout grows at most to this factor to make room for the captions.
 constexpr double kLargestScale = 4.0;
 
 const QColor kCopyButtonFace(0, 192, 0);
-
-int toPixels(int units, double scale) {
-    return static_cast<int>(std::lround(units * scale / kUnitsPerPixel));
-}
 
 std::filesystem::path toFsPath(const QString& folder) {
     return std::filesystem::u8path(folder.toStdString());
@@ -66,22 +60,22 @@ CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget
 
     buildControls();
     fitLayoutToFont();
-    move(toPixels(kScreenLeft, 1.0), toPixels(kScreenTop, 1.0));
+    move(UnitLayout::toPixels(kScreenLeft, 1.0), UnitLayout::toPixels(kScreenTop, 1.0));
     resetToStartState();
 }
 
 void CpyForm::buildControls() {
     frame1_ = new QGroupBox(QStringLiteral("Styles to be copied"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    place(frame1_, 240, 240, 3375, 1215);
+    layout_.place(frame1_, 240, 240, 3375, 1215);
 
     check1_ = new QCheckBox(QStringLiteral("111 Disk Link Styles"), frame1_);
     check1_->setObjectName(QStringLiteral("Check1"));
-    place(check1_, 360, 360, 2055, 255);
+    layout_.place(check1_, 360, 360, 2055, 255);
 
     check2_ = new QCheckBox(QStringLiteral("Performance Link Styles"), frame1_);
     check2_->setObjectName(QStringLiteral("Check2"));
-    place(check2_, 360, 720, 2175, 255);
+    layout_.place(check2_, 360, 720, 2175, 255);
 
     cpyStyles_ =
         addButton(this, "cpyStyles", QStringLiteral("Copy"), QStringLiteral("Copy Styles"));
@@ -90,39 +84,39 @@ void CpyForm::buildControls() {
         face.setColor(group, QPalette::Button, kCopyButtonFace);
     }
     cpyStyles_->setPalette(face);
-    place(cpyStyles_, 4080, 480, 735, 375);
+    layout_.place(cpyStyles_, 4080, 480, 735, 375);
 
     close_ = addButton(this, "Close", QStringLiteral("Close"), QString());
-    place(close_, 4080, 960, 735, 375);
+    layout_.place(close_, 4080, 960, 735, 375);
 
     label1_ = new QLabel(QStringLiteral("Styles input/output directories:"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    place(label1_, 840, 1545, 2295, 255);
+    layout_.place(label1_, 840, 1545, 2295, 255);
 
     copyProgress_ = new QProgressBar(this);
     copyProgress_->setObjectName(QStringLiteral("copyProgress"));
     copyProgress_->setTextVisible(true);
     copyProgress_->setAlignment(Qt::AlignCenter);
     copyProgress_->hide();
-    place(copyProgress_, kProgressLeft, 1545, kProgressWidth, 255);
+    layout_.place(copyProgress_, kProgressLeft, 1545, kProgressWidth, 255);
 
     fromDir_ = addButton(this, "fromDir", QStringLiteral("From:"),
                          QStringLiteral("Select the directory where Styles are copied from"));
-    place(fromDir_, 240, 1800, 545, 255);
+    layout_.place(fromDir_, 240, 1800, 545, 255);
 
     inDir_ = new QLabel(this);
     inDir_->setObjectName(QStringLiteral("inDir"));
     inDir_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(inDir_, 840, 1800, 4335, 255);
+    layout_.place(inDir_, 840, 1800, 4335, 255);
 
     toDir_ = addButton(this, "toDir", QStringLiteral("To:"),
                        QStringLiteral("Select the directory where Styles are copied to"));
-    place(toDir_, 240, 2160, 545, 255);
+    layout_.place(toDir_, 240, 2160, 545, 255);
 
     outDir_ = new QLabel(this);
     outDir_->setObjectName(QStringLiteral("outDir"));
     outDir_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(outDir_, 840, 2160, 4335, 255);
+    layout_.place(outDir_, 840, 2160, 4335, 255);
 
     for (QLabel* folder : {inDir_, outDir_}) {
         folder->setTextFormat(Qt::PlainText);
@@ -154,20 +148,9 @@ QPushButton* CpyForm::addButton(QWidget* parent, const char* name, const QString
     return button;
 }
 
-void CpyForm::place(QWidget* widget, int left, int top, int width, int height) {
-    placed_.push_back({widget, QRect(left, top, width, height)});
-}
-
 void CpyForm::applyLayout(double scale) {
-    for (const Placed& entry : placed_) {
-        // Edges are rounded, not sizes, so that the proportions hold at every scale.
-        const int left = toPixels(entry.units.left(), scale);
-        const int top = toPixels(entry.units.top(), scale);
-        const int right = toPixels(entry.units.left() + entry.units.width(), scale);
-        const int bottom = toPixels(entry.units.top() + entry.units.height(), scale);
-        entry.widget->setGeometry(left, top, right - left, bottom - top);
-    }
-    setFixedSize(toPixels(kClientWidth, scale), toPixels(kClientHeight, scale));
+    layout_.apply(scale);
+    setFixedSize(UnitLayout::toPixels(QSize(kClientWidth, kClientHeight), scale));
 }
 
 void CpyForm::fitLayoutToFont() {
@@ -177,12 +160,12 @@ void CpyForm::fitLayoutToFont() {
     }
     // The widest text the progress bar shows, so that a run never clips it.
     copyProgress_->setFormat(QStringLiteral("%1 of %1").arg(layout::kRecordCount));
-    for (scale_ = kFirstScale; scale_ < kLargestScale; scale_ += kScaleStep) {
-        applyLayout(scale_);
-        if (copy::clippedCaptions(*this).isEmpty()) {
-            break;
-        }
-    }
+    scale_ = scaleToFit(
+        [this](double scale) {
+            applyLayout(scale);
+            return clippedCaptions(*this).isEmpty();
+        },
+        kLargestScale);
     applyLayout(scale_);
 }
 

@@ -5,12 +5,11 @@
 
 #include "core/PerformanceTable.h"
 #include "core/StyleCopier.h"
+#include "ui/layout/UnitLayout.h"
 #include "ui/platform/PlatformTools.h"
 
 #include <QDialog>
-#include <QRect>
 #include <QString>
-#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -39,15 +38,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Placed {
-        QWidget* widget;
-        QRect units; // left, top, width, height in 1/1440 inch within the parent
-    };
-
     void buildControls();
     QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
                            const QString& toolTip);
-    void place(QWidget* widget, int left, int top, int width, int height);
     void applyLayout(double scale);
     void fitLayoutToFont();
     void resetToStartState();
@@ -69,7 +62,7 @@ private:
     QString fromFolder_;
     QString toFolder_;
 
-    std::vector<Placed> placed_;
+    UnitLayout layout_;
     double scale_ = 1.0;
 
     QGroupBox* frame1_ = nullptr;

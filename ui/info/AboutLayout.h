@@ -1,8 +1,8 @@
 #pragma once
 // The About window's fixed texts and where its controls stand, in design
-// units of 1/1440 inch (see InfoLayout.h).
+// units of 1/1440 inch (see UnitLayout.h).
 
-#include "ui/info/InfoLayout.h"
+#include "ui/layout/UnitLayout.h"
 
 namespace relinkor::ui::about {
 

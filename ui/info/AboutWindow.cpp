@@ -26,12 +26,12 @@ AboutWindow::AboutWindow() {
     setModal(false);
 
     const double scale = infoWindowScale(*this);
-    makeInfoWindow(*this, unitsToPixels(QSize(kWidth, kHeight), scale));
+    makeInfoWindow(*this, UnitLayout::toPixels(QSize(kWidth, kHeight), scale));
 
     // OK comes first so that it is first in the tab order and has the focus.
     cmdOK_ = new QPushButton(QString::fromUtf8(kOk), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(unitsToPixels(kOkBox, scale));
+    cmdOK_->setGeometry(UnitLayout::toPixels(kOkBox, scale));
     cmdOK_->setDefault(true);
     cmdOK_->setAutoDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
@@ -40,15 +40,15 @@ AboutWindow::AboutWindow() {
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(applicationIcon().pixmap(kIconPixels, kIconPixels));
-    const QRect iconBox = unitsToPixels(kIcon, scale);
+    const QRect iconBox = UnitLayout::toPixels(kIcon, scale);
     picIcon->setGeometry(iconBox.left(), iconBox.top(), kIconPixels, kIconPixels);
 
-    addLabel("lblTitle", kTitle, true)->setGeometry(unitsToPixels(kTitleBox, scale));
-    addLabel("lblVersion", kVersion, false)->setGeometry(unitsToPixels(kVersionBox, scale));
+    addLabel("lblTitle", kTitle, true)->setGeometry(UnitLayout::toPixels(kTitleBox, scale));
+    addLabel("lblVersion", kVersion, false)->setGeometry(UnitLayout::toPixels(kVersionBox, scale));
     QLabel* description = addLabel("lblDescription", kDescription, true);
     description->setWordWrap(true);
-    description->setGeometry(unitsToPixels(kDescriptionBox, scale));
-    addLabel("lblDisclaimer", kCredit, true)->setGeometry(unitsToPixels(kCreditBox, scale));
+    description->setGeometry(UnitLayout::toPixels(kDescriptionBox, scale));
+    addLabel("lblDisclaimer", kCredit, true)->setGeometry(UnitLayout::toPixels(kCreditBox, scale));
 
     addLine(1, kShadowLine, QColor(128, 128, 128), scale);
     addLine(0, kLightLine, QColor(255, 255, 255), scale);
@@ -93,12 +93,13 @@ void AboutWindow::addLine(int index, const about::Line& where, const QColor& col
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
-    const int left = unitsToPixels(where.left, scale);
-    const int right = unitsToPixels(where.right, scale);
+    const int left = UnitLayout::toPixels(where.left, scale);
+    const int right = UnitLayout::toPixels(where.right, scale);
     // The lines keep their thickness and their distance from each other in
     // pixels at every scale, so that the separator stays engraved.
-    const int separatorTop = unitsToPixels(about::kShadowLine.top, scale);
-    const int top = separatorTop + (where.top - about::kShadowLine.top) / kUnitsPerPixel;
+    const int separatorTop = UnitLayout::toPixels(about::kShadowLine.top, scale);
+    const int top =
+        separatorTop + (where.top - about::kShadowLine.top) / UnitLayout::kUnitsPerPixel;
     line->setGeometry(left, top, right - left, where.pixels);
 }
 

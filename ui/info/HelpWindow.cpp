@@ -1,10 +1,10 @@
 #include "ui/info/HelpWindow.h"
 
 #include "ui/info/HelpText.h"
-#include "ui/info/InfoLayout.h"
 #include "ui/info/InfoWindowFlags.h"
 #include "ui/info/InfoWindowScale.h"
 #include "ui/info/InfoWindows.h"
+#include "ui/layout/UnitLayout.h"
 
 #include <QPlainTextEdit>
 
@@ -25,12 +25,12 @@ HelpWindow::HelpWindow() {
     setWindowIcon(applicationIcon());
 
     const double scale = infoWindowScale(*this);
-    makeInfoWindow(*this, unitsToPixels(QSize(kWidth, kHeight), scale));
+    makeInfoWindow(*this, UnitLayout::toPixels(QSize(kWidth, kHeight), scale));
 
     // Locked: the text scrolls and can be selected and copied, but not changed.
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Text1"));
-    text->setGeometry(unitsToPixels(kTextBox, scale));
+    text->setGeometry(UnitLayout::toPixels(kTextBox, scale));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,13 +1,19 @@
 #include "ui/info/InfoWindowScale.h"
 
 #include "ui/info/AboutLayout.h"
+#include "ui/layout/FittedCaption.h"
+#include "ui/layout/ScaleToFit.h"
 
+#include <QFontMetrics>
 #include <QStyle>
 #include <QWidget>
 
 namespace relinkor::ui {
 
 namespace {
+
+// The windows grow at most to this factor to make room for the captions.
+constexpr double kLargestScale = 8.0;
 
 /// What a push button keeps around its text: the style's margin and frame on each side.
 QSize buttonPadding(const QWidget& window) {
@@ -28,7 +34,9 @@ double infoWindowScale(const QWidget& window) {
         {QString::fromUtf8(kCredit), kCreditBox, false},
         {QString::fromUtf8(kOk), kOkBox, false, buttonPadding(window)},
     };
-    return scaleToFit(captions, window.fontMetrics());
+    const QFontMetrics metrics = window.fontMetrics();
+    return scaleToFit([&](double scale) { return captionsFit(captions, metrics, scale); },
+                      kLargestScale);
 }
 
 } // namespace relinkor::ui

@@ -2,11 +2,13 @@
 // A one-line label with a border that shows a text too wide for it with an
 // ellipsis in the middle instead of cutting it off; text() stays whole.
 
+#include "ui/layout/CaptionArea.h"
+
 #include <QLabel>
 
 namespace relinkor::ui {
 
-class ElidedLabel : public QLabel {
+class ElidedLabel : public QLabel, public CaptionArea {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -15,6 +17,10 @@ public:
     QString shownText() const;
     /// Where the text is drawn: inside the border, a little in from its sides.
     QRect textArea() const;
+
+    /// Measured whole, on one line, in the text area.
+    QRect captionArea() const override { return textArea(); }
+    int captionFlags() const override { return 0; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,7 +7,7 @@
 #include "core/GlobalEdits.h"
 #include "core/LinkCode.h"
 #include "core/UpsData.h"
-#include "ui/main/UnitLayout.h"
+#include "ui/layout/UnitLayout.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -5,7 +5,8 @@
 #include "core/LinkCode.h"
 #include "core/LinkSummary.h"
 #include "core/UpsLayout.h"
-#include "ui/main/CaptionFit.h"
+#include "ui/layout/CaptionFit.h"
+#include "ui/layout/ScaleToFit.h"
 #include "ui/main/ElidedLabel.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
@@ -36,9 +37,7 @@ const QColor kListTextDisabled(0, 128, 128);
 const QColor kDialogButton(192, 192, 192);
 const QColor kExecuteButton(0, 192, 0);
 
-// Scales tried, from the layout as designed upwards, until every caption fits.
-constexpr double kFirstScale = 1.0;
-constexpr double kScaleStep = 0.05;
+// The layout grows at most to this factor to make room for the captions.
 constexpr double kLargestScale = 3.0;
 
 QGroupBox* makeFrame(const char* name, const QString& caption, QWidget* parent) {
@@ -290,12 +289,12 @@ void MainWindow::fitLayoutToFont(QWidget* client) {
     for (QWidget* control : client->findChildren<QWidget*>()) {
         control->ensurePolished();
     }
-    for (scale_ = kFirstScale; scale_ < kLargestScale; scale_ += kScaleStep) {
-        layout_.apply(scale_);
-        if (clippedCaptions(*client, laterTexts_).isEmpty()) {
-            break;
-        }
-    }
+    scale_ = scaleToFit(
+        [&](double scale) {
+            layout_.apply(scale);
+            return clippedCaptions(*client, laterTexts_).isEmpty();
+        },
+        kLargestScale);
     layout_.apply(scale_);
     client->setFixedSize(UnitLayout::toPixels(QSize(kClientWidth, kClientHeight), scale_));
 }

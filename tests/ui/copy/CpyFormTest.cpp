@@ -6,7 +6,7 @@
 #include "core/PerformanceTable.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
-#include "ui/copy/CaptionFit.h"
+#include "ui/layout/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -214,12 +214,12 @@ void CpyFormTest::noCaptionIsClipped() {
 
     // The measurement itself must notice a caption that does not fit.
     auto* check2 = control<QCheckBox>(dialog, "Check2");
-    QVERIFY(!relinkor::ui::copy::captionFits(*check2, check2->text() + check2->text()));
+    QVERIFY(!relinkor::ui::captionFits(*check2, check2->text() + check2->text()));
 
-    QCOMPARE(relinkor::ui::copy::clippedCaptions(dialog), QStringList());
+    QCOMPARE(relinkor::ui::clippedCaptions(dialog), QStringList());
     auto* progress = control<QProgressBar>(dialog, "copyProgress");
     for (const char* text : {"0 of 0", "111 of 111", "192 of 192"}) {
-        QVERIFY2(relinkor::ui::copy::captionFits(*progress, QString::fromLatin1(text)), text);
+        QVERIFY2(relinkor::ui::captionFits(*progress, QString::fromLatin1(text)), text);
     }
 
     // A long folder is shortened in its middle and shown whole as tooltip.
@@ -228,7 +228,7 @@ void CpyFormTest::noCaptionIsClipped() {
     platform.setNextFolder(longFolder);
     click(dialog, "fromDir");
     auto* inDir = control<QLabel>(dialog, "inDir");
-    QVERIFY(relinkor::ui::copy::captionFits(*inDir, inDir->text()));
+    QVERIFY(relinkor::ui::captionFits(*inDir, inDir->text()));
     QVERIFY(inDir->text().startsWith(QStringLiteral("/media/")));
     QVERIFY(inDir->text().endsWith(QStringLiteral("/styles")));
     QCOMPARE(inDir->toolTip(), longFolder);

@@ -1,0 +1,175 @@
+#include "ui/layout/CaptionFit.h"
+
+#include "ui/layout/CaptionArea.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+
+namespace relinkor::ui {
+
+namespace {
+
+bool ownCaptionFits(const QWidget& control, const CaptionArea& caption, const QString& text) {
+    return textFits(control.fontMetrics(), caption.captionArea(), text, caption.captionFlags());
+}
+
+bool optionCaptionFits(const QRadioButton& option, const QString& text) {
+    // The size hint covers the indicator, its spacing and the caption.
+    QRadioButton probe(text);
+    probe.setFont(option.font());
+    probe.setStyle(option.style());
+    return probe.sizeHint().width() <= option.width() &&
+           option.fontMetrics().height() <= option.height();
+}
+
+bool checkBoxCaptionFits(const QCheckBox& box, const QString& text) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = text;
+    const QRect area = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    return textFits(box.fontMetrics(), area, text);
+}
+
+bool pushButtonCaptionFits(const QPushButton& button, const QString& text) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = text;
+    const QRect area =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    // A pixel of air on each side, so that the caption does not touch the
+    // button's edge.
+    return textFits(button.fontMetrics(), area.adjusted(1, 0, -1, 0), text);
+}
+
+QRect groupTitleRect(const QGroupBox& box, const QString& title) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = title;
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                       &box);
+}
+
+bool groupCaptionFits(const QGroupBox& box, const QString& title) {
+    const QRect titleRect = groupTitleRect(box, title);
+    if (box.fontMetrics().horizontalAdvance(title) > titleRect.width() ||
+        titleRect.right() >= box.width()) {
+        return false;
+    }
+    // A control that stands over the caption hides part of it.
+    for (const QObject* child : box.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && !widget->isHidden() && widget->geometry().intersects(titleRect)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool listEntryFits(const QComboBox& list, const QString& entry) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = false;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    // The styles draw the entry one pixel in from each side of the field.
+    return textFits(list.fontMetrics(), field.adjusted(1, 0, -1, 0), entry);
+}
+
+bool progressTextFits(const QProgressBar& bar, const QString& text) {
+    return textFits(bar.fontMetrics(), bar.rect().adjusted(2, 1, -2, -1), text);
+}
+
+QStringList captionsOf(const QWidget& control) {
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i) {
+            entries << list->itemText(i);
+        }
+        return entries;
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+        return {box->title()};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return {button->text()};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return {label->text()};
+    }
+    if (const auto* bar = qobject_cast<const QProgressBar*>(&control)) {
+        return {bar->text()};
+    }
+    return {};
+}
+
+} // namespace
+
+bool textFits(const QFontMetrics& metrics, const QRect& area, const QString& text, int flags) {
+    if (flags & Qt::TextWordWrap) {
+        const QRect needed = metrics.boundingRect(area, flags, text);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    }
+    return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+}
+
+bool captionFits(const QWidget& control, const QString& text) {
+    if (text.isEmpty()) {
+        return true;
+    }
+    if (const auto* caption = dynamic_cast<const CaptionArea*>(&control)) {
+        return ownCaptionFits(control, *caption, text);
+    }
+    if (const auto* option = qobject_cast<const QRadioButton*>(&control)) {
+        return optionCaptionFits(*option, text);
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
+        return checkBoxCaptionFits(*box, text);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        return pushButtonCaptionFits(*button, text);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+        return groupCaptionFits(*box, text);
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        return listEntryFits(*list, text);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return textFits(label->fontMetrics(), label->contentsRect(), text);
+    }
+    if (const auto* bar = qobject_cast<const QProgressBar*>(&control)) {
+        return progressTextFits(*bar, text);
+    }
+    return true;
+}
+
+QStringList clippedCaptions(const QWidget& root,
+                            const QHash<const QWidget*, QStringList>& alsoShown) {
+    QStringList clipped;
+    for (const QWidget* control : root.findChildren<QWidget*>()) {
+        const QStringList texts = captionsOf(*control) + alsoShown.value(control);
+        for (const QString& text : texts) {
+            if (!captionFits(*control, text)) {
+                clipped << control->objectName() + QStringLiteral(": ") + text;
+            }
+        }
+    }
+    return clipped;
+}
+
+} // namespace relinkor::ui
