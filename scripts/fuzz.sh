@@ -68,6 +68,7 @@ for target in "${targets[@]}"; do
     artifacts=$dir/artifacts
     mkdir -p "$corpus" "$logs" "$artifacts"
     rm -f "$logs"/*.log
+    touch "$logs/started"
     echo "== fuzzing $target (${limit[*]}, $jobs job(s))"
     flags=(-max_len=100000 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$artifacts/$target-" "${limit[@]}")
@@ -80,7 +81,8 @@ for target in "${targets[@]}"; do
     fi
     executions=$(grep -h '^stat::number_of_executed_units' "$logs"/*.log |
         awk '{ total += $2 } END { print total + 0 }')
-    if ((status != 0)) || grep -qlE 'ERROR: |broken property|deadly signal' "$logs"/*.log; then
+    if ((status != 0)) || [[ -n $(find "$artifacts" -name "$target-*" -newer "$logs/started") ]] ||
+        grep -qlE 'ERROR: |broken property|deadly signal|runtime error' "$logs"/*.log; then
         failed=1
         summary+=("$target: FAILED after $executions executions (logs in $logs)")
         grep -hE 'ERROR: |broken property|Test unit written' "$logs"/*.log | head -20 >&2 || true
