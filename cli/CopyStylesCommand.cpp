@@ -9,10 +9,6 @@
 
 namespace relinkor::cli {
 
-bool styleCopyingAvailable(const UpsData& data) {
-    return data.statistics.styles.count > 0 && data.statistics.styles.summaryCode == link::kFloppy;
-}
-
 namespace {
 CLI::Validator existingFolder() {
     CLI::Validator validator = CLI::ExistingDirectory;
@@ -47,7 +43,7 @@ int CopyStylesCommand::execute(std::ostream& out, std::ostream& err) {
     }
     const std::filesystem::path path(file_);
     const UpsData data = loadUpsFile(path);
-    if (!styleCopyingAvailable(data)) {
+    if (!styleCopyingAvailable(data.statistics)) {
         throw std::runtime_error(
             "Cannot copy the styles of " + displayName(path) +
             ": its external styles must all be linked to Floppy (FDD), and they are not (" +

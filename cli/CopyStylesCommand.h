@@ -23,8 +23,4 @@ private:
     bool performanceStyles_ = false;
 };
 
-/// Style copying is offered only while every external style of the file is
-/// linked to the floppy, as the main window's "Style copying" button is.
-bool styleCopyingAvailable(const UpsData& data);
-
 } // namespace relinkor::cli

@@ -20,6 +20,10 @@ bool LinkStatistics::operator==(const LinkStatistics& other) const {
     return styles == other.styles && midis == other.midis;
 }
 
+bool styleCopyingAvailable(const LinkStatistics& statistics) {
+    return statistics.styles.count > 0 && statistics.styles.summaryCode == link::kFloppy;
+}
+
 std::vector<std::pair<std::string, int>> linkBreakdown(const LinkTally& tally) {
     std::vector<std::pair<std::string, int>> lines;
     for (int code = 0; code < 256; ++code) {

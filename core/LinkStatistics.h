@@ -28,6 +28,10 @@ struct LinkStatistics {
     bool operator==(const LinkStatistics& other) const;
 };
 
+/// Whether the style copying may run: every counted style is on the floppy
+/// (and at least one is counted).
+bool styleCopyingAvailable(const LinkStatistics& statistics);
+
 /// One line a target: its link code text and how many records lead there,
 /// in code order; codes with the same text are merged.
 std::vector<std::pair<std::string, int>> linkBreakdown(const LinkTally& tally);

@@ -2,9 +2,9 @@
 
 #include "core/FileAccess.h"
 #include "core/StyleFileName.h"
+#include "core/TemporaryFile.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <iterator>
@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kCopyChunkSize = 64 * 1024;
-constexpr int kTemporaryNameAttempts = 100;
 
 /// `fileName` as a path of one element, or nothing when joining it to a
 /// folder could reach anything but an entry of that folder.
@@ -101,37 +100,6 @@ bool isRegularFile(const fs::path& path, std::string& reason) {
     return true;
 }
 
-std::string temporaryName() {
-    static unsigned counter = 0;
-    const auto ticks = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    char name[64];
-    std::snprintf(name, sizeof name, ".relinkor-%llx-%x.tmp", ticks, ++counter);
-    return name;
-}
-
-/// Creates a new file in `folder` that no other file had the name of.
-std::optional<fs::path> createTemporaryFile(const fs::path& folder,
-                                            std::optional<detail::StdioFile>& file,
-                                            std::string& reason) {
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        fs::path path = folder / temporaryName();
-        errno = 0;
-        file.emplace(path, "wbx");
-        if (*file) {
-            return path;
-        }
-        if (errno != EEXIST) {
-            reason = "cannot create a file in " + quoted(folder) + ": " + detail::systemReason();
-            file.reset();
-            return std::nullopt;
-        }
-    }
-    reason = "cannot find a free temporary name in " + quoted(folder);
-    file.reset();
-    return std::nullopt;
-}
-
 /// Copies the bytes of `source` into the open `target`; sets `reason` on
 /// failure.
 bool copyBytes(const fs::path& source, detail::StdioFile& target, std::string& reason) {
@@ -168,34 +136,37 @@ bool copyBytes(const fs::path& source, detail::StdioFile& target, std::string& r
 std::string replaceWithCopy(const fs::path& source, const fs::path& toFolder,
                             const fs::path& destination) {
     std::string reason;
-    std::optional<detail::StdioFile> target;
-    const auto temporary = createTemporaryFile(toFolder, target, reason);
+    auto temporary = TemporaryFile::createIn(toFolder, reason);
     if (!temporary) {
-        return reason;
+        return "cannot create a file in " + quoted(toFolder) + ": " + reason;
     }
-    bool ok = copyBytes(source, *target, reason);
-    if (ok && !detail::syncToDisk(*target)) {
+    detail::StdioFile target(temporary->path(), "wb");
+    bool ok = static_cast<bool>(target);
+    if (!ok) {
+        reason = "cannot write to " + quoted(toFolder) + ": " + detail::systemReason();
+    }
+    ok = ok && copyBytes(source, target, reason);
+    if (ok && !detail::syncToDisk(target)) {
         reason = "cannot write to " + quoted(toFolder) + ": " + detail::systemReason();
         ok = false;
     }
-    if (!target->close() && ok) {
+    if (!target.close() && ok) {
         reason = "cannot write to " + quoted(toFolder) + ": " + detail::systemReason();
         ok = false;
     }
-    std::error_code ec;
     if (ok) {
-        fs::rename(*temporary, destination, ec);
-        if (!ec) {
+        if (temporary->renameTo(destination, reason)) {
             return {};
         }
-        reason = "cannot replace " + quoted(destination) + ": " + ec.message();
+        reason = "cannot replace " + quoted(destination) + ": " + reason;
     } else {
         reason += " (copying to " + quoted(destination) + ")";
     }
-    fs::remove(*temporary, ec);
-    if (ec) {
-        reason += "; the unfinished copy " + quoted(*temporary) +
-                  " could not be removed: " + ec.message();
+    const fs::path unfinished = temporary->path();
+    std::string removeReason;
+    if (!temporary->remove(removeReason)) {
+        reason += "; the unfinished copy " + quoted(unfinished) +
+                  " could not be removed: " + removeReason;
     }
     return reason;
 }

@@ -1,6 +1,7 @@
 #include "core/StyleFileName.h"
 
 #include "core/TextCodec.h"
+#include "core/TrimSpaces.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,15 +12,6 @@ namespace {
 
 std::string_view beforeFirstNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
-}
-
-std::string_view trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 struct CodePoint {

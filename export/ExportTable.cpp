@@ -3,6 +3,7 @@
 #include "core/GroupLabels.h"
 #include "core/LinkCode.h"
 #include "core/TextCodec.h"
+#include "core/TrimSpaces.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,15 +13,6 @@ namespace relinkor {
 namespace {
 
 constexpr std::string_view kNoSongName = "????????";
-
-std::string_view trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 std::string withoutNul(std::string_view text) {
     std::string out;

@@ -1,8 +1,8 @@
 #include "export/WorkbookExport.h"
 
 #include "core/FileAccess.h"
+#include "core/TemporaryFile.h"
 #include "core/UpsFile.h"
-#include "export/TemporaryFile.h"
 #include "export/WorkbookWriter.h"
 
 #include <string>
@@ -61,10 +61,16 @@ void exportWorkbook(const ExportTable& table, const fs::path& path) {
     const std::string name = displayName(path);
     requireFileTarget(path, name);
 
-    TemporaryFile temporary = TemporaryFile::createIn(folderOf(path), name);
-    writeWorkbookFile(table, temporary.path(), name);
-    syncWrittenFile(temporary.path(), name);
-    temporary.renameTo(path, name);
+    std::string reason;
+    auto temporary = TemporaryFile::createIn(folderOf(path), reason);
+    if (!temporary) {
+        throwCannotWrite(name, reason);
+    }
+    writeWorkbookFile(table, temporary->path(), name);
+    syncWrittenFile(temporary->path(), name);
+    if (!temporary->renameTo(path, reason)) {
+        throwCannotWrite(name, reason);
+    }
 }
 
 void exportWorkbook(const PerformanceTable& table, const fs::path& path) {

@@ -2,6 +2,7 @@
 
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
+#include "ui/platform/PathConversion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,10 +32,6 @@ constexpr int kProgressWidth = 1935;
 constexpr double kLargestScale = 4.0;
 
 const QColor kCopyButtonFace(0, 192, 0);
-
-std::filesystem::path toFsPath(const QString& folder) {
-    return std::filesystem::u8path(folder.toStdString());
-}
 
 /// Restores the normal cursor when a copy run ends, however it ends.
 class WaitCursor {

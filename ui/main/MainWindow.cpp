@@ -8,9 +8,9 @@
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/main/ElidedLabel.h"
-#include "ui/main/PathConversion.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
+#include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 
 #include <QButtonGroup>
@@ -136,7 +136,7 @@ bool MainWindow::loadUpsData(bool reportFailure) {
 void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
     savMidi_->setEnabled(statistics.midis.count > 0);
     savStyle_->setEnabled(statistics.styles.count > 0);
-    openCpyForm_->setEnabled(statistics.styles.summaryCode == link::kFloppy);
+    openCpyForm_->setEnabled(styleCopyingAvailable(statistics));
     display_->setEnabled(true);
     savEQ_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {

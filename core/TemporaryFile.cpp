@@ -1,6 +1,4 @@
-#include "export/TemporaryFile.h"
-
-#include "export/ExportError.h"
+#include "core/TemporaryFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -38,19 +36,20 @@ bool createExclusively(const fs::path& path) {
 
 } // namespace
 
-TemporaryFile TemporaryFile::createIn(const fs::path& folder, const std::string& name) {
+std::optional<TemporaryFile> TemporaryFile::createIn(const fs::path& folder, std::string& reason) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const fs::path candidate = folder / (".relinkor-export-" + randomSuffix() + ".tmp");
+        const fs::path candidate = folder / (".relinkor-" + randomSuffix() + ".tmp");
         errno = 0;
         if (createExclusively(candidate)) {
             return TemporaryFile(candidate);
         }
         if (errno != EEXIST) {
-            throw ExportError("Cannot write " + name + ": " + std::strerror(errno) + ".");
+            reason = std::strerror(errno);
+            return std::nullopt;
         }
     }
-    throw ExportError("Cannot write " + name + ": no free name for a temporary file in " +
-                      folder.string() + ".");
+    reason = "no free name for a temporary file in " + folder.string();
+    return std::nullopt;
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -63,13 +62,26 @@ TemporaryFile::~TemporaryFile() {
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : path_(std::exchange(other.path_, {})) {}
 
-void TemporaryFile::renameTo(const fs::path& target, const std::string& name) {
+bool TemporaryFile::renameTo(const fs::path& target, std::string& reason) {
     std::error_code ec;
     fs::rename(path_, target, ec);
     if (ec) {
-        throw ExportError("Cannot write " + name + ": " + ec.message() + ".");
+        reason = ec.message();
+        return false;
     }
     path_.clear();
+    return true;
+}
+
+bool TemporaryFile::remove(std::string& reason) {
+    std::error_code ec;
+    fs::remove(path_, ec);
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    path_.clear();
+    return true;
 }
 
 } // namespace relinkor
