@@ -1,10 +1,6 @@
 #include "cli/Command.h"
 
-#include "cli/ExitStatus.h"
-#include "cli/UsageError.h"
-#include "core/UpsError.h"
-
-#include <exception>
+#include "cli/ErrorReport.h"
 
 namespace relinkor::cli {
 
@@ -24,14 +20,8 @@ bool Command::chosen() const {
 int Command::run(std::ostream& out, std::ostream& err) {
     try {
         return execute(out, err);
-    } catch (const UsageError& e) {
-        err << e.what() << ' ' << usageHint(name_) << '\n';
-        return kExitUsage;
-    } catch (const std::exception& e) {
-        // UpsError, ExportError and the system's own failures all carry a
-        // message meant for the user.
-        err << e.what() << '\n';
-        return kExitFailure;
+    } catch (...) {
+        return reportFailure(err, name_, std::string());
     }
 }
 

@@ -24,7 +24,7 @@ public:
     bool chosen() const;
 
     /// Runs the parsed command: results to `out`, a failure to `err` as one
-    /// line. Returns the exit status.
+    /// line (see ErrorReport.h). Returns the exit status.
     int run(std::ostream& out, std::ostream& err);
 
 protected:

@@ -1,11 +1,14 @@
 #include "cli/CopyStylesCommand.h"
 
+#include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/PrintableText.h"
 #include "cli/UsageError.h"
 #include "core/LinkSummary.h"
 #include "core/StyleCopier.h"
 #include "core/UpsFile.h"
+
+#include <optional>
 
 namespace relinkor::cli {
 
@@ -14,6 +17,17 @@ CLI::Validator existingFolder() {
     CLI::Validator validator = CLI::ExistingDirectory;
     validator.description(""); // the option's type name already says DIR
     return validator;
+}
+
+void requireStylesOnFloppy(const std::filesystem::path& path, const UpsData& data) {
+    if (!styleCopyingAvailable(data.statistics)) {
+        throw std::runtime_error(
+            "Cannot copy the styles of " + displayName(path) +
+            ": its external styles must all be linked to Floppy (FDD), and they are not (" +
+            linkSummaryText(data.statistics.styles) +
+            "). Relink them first with relinkor-cli "
+            "relink-styles FILE --to Floppy.");
+    }
 }
 } // namespace
 
@@ -42,15 +56,14 @@ int CopyStylesCommand::execute(std::ostream& out, std::ostream& err) {
         throw UsageError("Choose what to copy: --disk-link-styles, --performance-styles or both.");
     }
     const std::filesystem::path path(file_);
-    const UpsData data = loadUpsFile(path);
-    if (!styleCopyingAvailable(data.statistics)) {
-        throw std::runtime_error(
-            "Cannot copy the styles of " + displayName(path) +
-            ": its external styles must all be linked to Floppy (FDD), and they are not (" +
-            linkSummaryText(data.statistics.styles) +
-            "). Relink them first with relinkor-cli "
-            "relink-styles FILE --to Floppy.");
+    std::optional<UpsData> loaded;
+    try {
+        loaded = loadUpsFile(path);
+        requireStylesOnFloppy(path, *loaded);
+    } catch (...) {
+        return reportFailure(err, name(), file_);
     }
+    const UpsData& data = *loaded;
 
     const auto reportFailure = [&err](const StyleCopyStep& step) {
         if (!step.copied) {

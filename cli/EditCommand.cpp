@@ -13,14 +13,14 @@ std::string counted(std::size_t count, const std::string& singular, const std::s
 } // namespace
 
 void EditCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file, changed in place")->required()->type_name("");
+    addFiles(command, "The UPS files, one or more, each changed in place");
     defineEditArguments(command);
     command.add_flag("--dry-run", dryRun_,
                      "Write nothing; print how many bytes the edit would change");
 }
 
-int EditCommand::execute(std::ostream& out, std::ostream&) {
-    const std::filesystem::path path(file_);
+int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream&) {
+    const std::filesystem::path path(file);
     // Loading first reports a file that is no UPS file, or an incomplete one,
     // in the same words as `show` does.
     const GlobalEdit edit = makeEdit(path, loadUpsFile(path));

@@ -1,8 +1,9 @@
 #pragma once
-// What the three edits share: FILE and --dry-run, the check that FILE is a
-// complete UPS file, the edit itself or its preview, and the report.
+// What the three edits share: FILE... and --dry-run, the check that each FILE
+// is a complete UPS file, the edit itself or its preview, and the report.
+// Over many files every line about a file begins with "PATH: ".
 
-#include "cli/Command.h"
+#include "cli/FileCommand.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsData.h"
 
@@ -10,12 +11,13 @@
 
 namespace relinkor::cli {
 
-class EditCommand : public Command {
+class EditCommand : public FileCommand {
 protected:
-    using Command::Command;
+    using FileCommand::FileCommand;
 
     void defineArguments(CLI::App& command) final;
-    int execute(std::ostream& out, std::ostream& err) final;
+    int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) final;
+    Separation separation() const final { return Separation::PathPrefix; }
 
     /// Declares the options of this edit.
     virtual void defineEditArguments(CLI::App& command) = 0;
@@ -24,7 +26,6 @@ protected:
     virtual GlobalEdit makeEdit(const std::filesystem::path& path, const UpsData& current) = 0;
 
 private:
-    std::string file_;
     bool dryRun_ = false;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// `export FILE OUT.xlsx`: the spreadsheet of the 192 memories.
+// `export FILE OUT[.xlsx]`: the spreadsheet of the 192 memories.
 
 #include "cli/Command.h"
 

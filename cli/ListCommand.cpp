@@ -37,32 +37,47 @@ void printPadded(std::ostream& out, const ExportRow& row,
 } // namespace
 
 ListCommand::ListCommand()
-    : Command("list", "List the 192 memories: group, names, tempo and links, as the "
-                      "spreadsheet export writes them") {}
+    : FileCommand("list", "List the 192 memories: group, names, tempo and links, as the "
+                          "spreadsheet export writes them") {}
 
 void ListCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
+    addFiles(command, "The UPS files, one or more");
     command.add_flag("--tsv", tsv_,
-                     "Print the seven texts of each row separated by tabs, and nothing else");
+                     "Print the seven texts of each row separated by tabs, and nothing else; "
+                     "with many files each row begins with the file's path");
 }
 
-int ListCommand::execute(std::ostream& out, std::ostream&) {
-    const ExportTable table = buildExportTable(loadUpsFile(file_).table);
+FileCommand::Separation ListCommand::separation() const {
+    return tsv_ ? Separation::None : Separation::Heading;
+}
+
+int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
+    const ExportTable table = buildExportTable(loadUpsFile(path).table);
     if (tsv_) {
-        printTabSeparated(out, table);
+        printTabSeparated(out, table, manyFiles() ? printableText(path) : std::string());
     } else {
         printAligned(out, table);
     }
     return kExitSuccess;
 }
 
-void printTabSeparated(std::ostream& out, const ExportTable& table) {
+void printTabSeparated(std::ostream& out, const ExportTable& table,
+                       const std::string& firstColumn) {
+    std::string line;
     for (const auto& row : table) {
-        const ExportRow printable = printableRow(row);
-        for (std::size_t c = 0; c < kExportColumnCount; ++c) {
-            out << (c > 0 ? "\t" : "") << printable[c];
+        line.clear();
+        if (!firstColumn.empty()) {
+            line += firstColumn;
+            line += '\t';
         }
-        out << '\n';
+        for (std::size_t c = 0; c < kExportColumnCount; ++c) {
+            if (c > 0) {
+                line += '\t';
+            }
+            line += printableText(row[c]);
+        }
+        line += '\n';
+        out << line;
     }
 }
 

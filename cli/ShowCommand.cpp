@@ -7,15 +7,15 @@
 namespace relinkor::cli {
 
 ShowCommand::ShowCommand()
-    : Command("show", "Show the file name, where styles and songs are linked, and the "
-                      "equalizer of the first memory") {}
+    : FileCommand("show", "Show the file name, where styles and songs are linked, and the "
+                          "equalizer of the first memory") {}
 
 void ShowCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
+    addFiles(command, "The UPS files, one or more");
 }
 
-int ShowCommand::execute(std::ostream& out, std::ostream&) {
-    const std::filesystem::path path(file_);
+int ShowCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream&) {
+    const std::filesystem::path path(file);
     printFileSummary(out, path, loadUpsFile(path));
     return kExitSuccess;
 }

@@ -1,21 +1,19 @@
 #pragma once
-// `show FILE`: the file name, the two link summaries, record 0's equalizer
-// and where the links lead.
+// `show FILE...`: the file name, the two link summaries, record 0's equalizer
+// and where the links lead; one block per file, an empty line between.
 
-#include "cli/Command.h"
+#include "cli/FileCommand.h"
 
 namespace relinkor::cli {
 
-class ShowCommand : public Command {
+class ShowCommand : public FileCommand {
 public:
     ShowCommand();
 
 protected:
     void defineArguments(CLI::App& command) override;
-    int execute(std::ostream& out, std::ostream& err) override;
-
-private:
-    std::string file_;
+    int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
+    Separation separation() const override { return Separation::EmptyLine; }
 };
 
 } // namespace relinkor::cli

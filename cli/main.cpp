@@ -2,6 +2,7 @@
 // commands do the work; this file only wires them to the parser.
 
 #include "cli/CommandList.h"
+#include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 
 #include <CLI/CLI.hpp>
@@ -45,8 +46,11 @@ int reportUsageError(const CLI::ParseError& e, const Command* command, const std
     } else if (!message.empty() && message.back() != '.') {
         message += '.';
     }
-    std::cerr << message << ' '
-              << relinkor::cli::usageHint(command ? command->name() : std::string()) << '\n';
+    std::cerr << relinkor::cli::errorLine(
+                     std::string(),
+                     message + ' ' +
+                         relinkor::cli::usageHint(command ? command->name() : std::string()))
+              << '\n';
     return relinkor::cli::kExitUsage;
 }
 
@@ -82,7 +86,8 @@ int main(int argc, char** argv) {
     Command* command = chosenCommand(commands);
     const int status = command->run(std::cout, std::cerr);
     if (!std::cout.flush()) {
-        std::cerr << "Cannot write to standard output.\n";
+        std::cerr << relinkor::cli::errorLine(std::string(), "Cannot write to standard output.")
+                  << '\n';
         return relinkor::cli::kExitFailure;
     }
     return status;

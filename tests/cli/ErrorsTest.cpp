@@ -1,5 +1,6 @@
-// Every way a command can fail: one line on standard error, the exit status
-// scripts rely on, nothing on standard output, and the file untouched.
+// Every way a command can fail: one line "relinkor-cli: PATH: message" on
+// standard error, PATH as given, the exit status scripts rely on, nothing on
+// standard output, and the file untouched.
 
 #include "tests/cli/CliRunner.h"
 #include "tests/cli/SameBytes.h"
@@ -53,12 +54,34 @@ struct ErrorCase {
     FileKind file;
     std::vector<std::string> args; // "FILE" stands for the file's path, "DIR/" for its folder
     int expectedStatus;
-    const char* expectedErr; // the whole line, or a part of it when partial
+    std::string expectedErr; // the whole line, or a part of it when partial; "{FILE}" and
+                             // "{DIR}" stand for the file's path and its folder's
     bool partial;
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+std::string withPaths(std::string text, const std::filesystem::path& file,
+                      const std::filesystem::path& dir) {
+    for (const auto& [token, value] : {std::pair{std::string("{FILE}"), file.string()},
+                                       std::pair{std::string("{DIR}"), dir.string()}}) {
+        for (auto at = text.find(token); at != std::string::npos; at = text.find(token)) {
+            text.replace(at, token.size(), value);
+        }
+    }
+    return text;
+}
+
+/// The report of a failure about the UPS file.
+std::string aboutFile(const std::string& message) {
+    return "relinkor-cli: {FILE}: " + message;
+}
+
+/// The report of a command line that is wrong before any file is named.
+std::string usage(const std::string& message) {
+    return "relinkor-cli: " + message;
 }
 
 class ErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -84,10 +107,11 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.err.back(), '\n');
+    const std::string expected = withPaths(c.expectedErr, path, dir.path());
     if (c.partial) {
-        EXPECT_NE(run.err.find(c.expectedErr), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
     } else {
-        EXPECT_EQ(run.err, std::string(c.expectedErr) + "\n");
+        EXPECT_EQ(run.err, expected + "\n");
     }
     if (c.expectedStatus == 2) {
         EXPECT_NE(run.err.find("--help' for usage."), std::string::npos) << run.err;
@@ -100,10 +124,11 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
     }
 }
 
-const char* const kNotUps = "This is not a Zarnu UPS-file!";
-const char* const kMissing = "Cannot open memories.ups for reading: No such file or directory.";
-const char* const kIncomplete = "memories.ups is an incomplete UPS file: it holds 2000 bytes, a "
-                                "complete one at least 89469.";
+const std::string kNotUps = aboutFile("This is not a Zarnu UPS-file!");
+const std::string kMissing =
+    aboutFile("Cannot open memories.ups for reading: No such file or directory.");
+const std::string kIncomplete = aboutFile("memories.ups is an incomplete UPS file: it holds 2000 "
+                                          "bytes, a complete one at least 89469.");
 
 const ErrorCase kErrorCases[] = {
     // The file is not what the command needs: exit 1, the core's message.
@@ -137,12 +162,17 @@ const ErrorCase kErrorCases[] = {
      kIncomplete,
      false},
     {"EqualizerIncomplete", FileKind::Incomplete, {"set-eq", "FILE"}, 1, kIncomplete, false},
-    {"ShowFolder", FileKind::Folder, {"show", "FILE"}, 1, "memories.ups", true},
+    {"ShowFolder",
+     FileKind::Folder,
+     {"show", "FILE"},
+     1,
+     aboutFile("memories.ups is a folder, not a file."),
+     false},
     {"StylesFolder",
      FileKind::Folder,
      {"relink-styles", "FILE", "--to", "ID1"},
      1,
-     "memories.ups",
+     aboutFile("memories.ups is a folder"),
      true},
 
     // The command line is wrong: exit 2, a hint to --help, nothing read.
@@ -150,8 +180,8 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"relink-styles", "FILE", "--to", "ID7"},
      2,
-     "--to: \"ID7\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or Floppy. "
-     "Run 'relinkor-cli relink-styles --help' for usage.",
+     usage("--to: \"ID7\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or "
+           "Floppy. Run 'relinkor-cli relink-styles --help' for usage."),
      false},
     {"BadTargetEvenForMissingFile",
      FileKind::Missing,
@@ -165,14 +195,14 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"show"},
      2,
-     "FILE is required. Run 'relinkor-cli show --help' for usage.",
+     usage("FILE is required. Run 'relinkor-cli show --help' for usage."),
      false},
     {"GainOutOfRange",
      FileKind::Valid,
      {"set-eq", "FILE", "--low-gain", "13db"},
      2,
-     "--low-gain: \"13db\" is not an L-Gain setting; use one of -12db, -11db ... 12db. "
-     "Run 'relinkor-cli set-eq --help' for usage.",
+     usage("--low-gain: \"13db\" is not an L-Gain setting; use one of -12db, -11db ... 12db. "
+           "Run 'relinkor-cli set-eq --help' for usage."),
      false},
     {"GainWithoutUnit",
      FileKind::Valid,
@@ -190,8 +220,9 @@ const ErrorCase kErrorCases[] = {
      FileKind::OddHighGain,
      {"set-eq", "FILE", "--low-gain", "1db"},
      2,
-     "Record 0 of memories.ups holds H-Gain byte 90, which no setting encodes; give --high-gain "
-     "to choose one. Nothing was written. Run 'relinkor-cli set-eq --help' for usage.",
+     aboutFile("Record 0 of memories.ups holds H-Gain byte 90, which no setting encodes; give "
+               "--high-gain to choose one. Nothing was written. Run 'relinkor-cli set-eq --help' "
+               "for usage."),
      false},
     {"EqualizerByteNoEntryEncodesDryRun",
      FileKind::OddHighGain,
@@ -212,14 +243,14 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"export", "FILE", "DIR/none/out.xlsx"},
      1,
-     "out.xlsx",
+     "relinkor-cli: {DIR}/none/out.xlsx: ",
      true},
     {"ExportOverTheUpsFile",
      FileKind::Valid,
      {"export", "FILE", "FILE"},
      2,
-     "memories.ups is the UPS file itself; give the spreadsheet another name. Nothing was "
-     "written. Run 'relinkor-cli export --help' for usage.",
+     aboutFile("memories.ups is the UPS file itself; give the spreadsheet another name. Nothing "
+               "was written. Run 'relinkor-cli export --help' for usage."),
      false},
     {"ExportWithoutOut", FileKind::Valid, {"export", "FILE"}, 2, "OUT is required", true},
     {"CopyNotUps",
@@ -232,16 +263,17 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"copy-styles", "FILE", "--from", "DIR/", "--to", "DIR/", "--performance-styles"},
      1,
-     "Cannot copy the styles of memories.ups: its external styles must all be linked to Floppy "
-     "(FDD), and they are not (1 links to ZIP (ID5)). Relink them first with relinkor-cli "
-     "relink-styles FILE --to Floppy.",
+     aboutFile("Cannot copy the styles of memories.ups: its external styles must all be linked to "
+               "Floppy (FDD), and they are not (1 links to ZIP (ID5)). Relink them first with "
+               "relinkor-cli relink-styles FILE --to Floppy."),
      false},
     {"CopyNothingChosen",
      FileKind::Valid,
      {"copy-styles", "FILE", "--from", "DIR/", "--to", "DIR/"},
      2,
-     "Choose what to copy: --disk-link-styles, --performance-styles or both.",
-     true},
+     usage("Choose what to copy: --disk-link-styles, --performance-styles or both. Run "
+           "'relinkor-cli copy-styles --help' for usage."),
+     false},
     {"CopyFromMissingFolder",
      FileKind::Valid,
      {"copy-styles", "FILE", "--from", "DIR/none", "--to", "DIR/", "--disk-link-styles"},
@@ -258,11 +290,30 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"frobnicate", "FILE"},
      2,
-     "Unknown command \"frobnicate\". Run 'relinkor-cli --help' for usage.",
+     usage("Unknown command \"frobnicate\". Run 'relinkor-cli --help' for usage."),
      false},
     {"NoCommand", FileKind::Valid, {}, 2, "Run 'relinkor-cli --help' for usage.", true},
     {"UnknownOption", FileKind::Valid, {"show", "FILE", "--verbose"}, 2, "--verbose", true},
-    {"ExtraArgument", FileKind::Valid, {"show", "FILE", "FILE"}, 2, "memories.ups", true},
+    {"ExtraArgument",
+     FileKind::Valid,
+     {"export", "FILE", "DIR/a.xlsx", "DIR/b.xlsx"},
+     2,
+     "b.xlsx",
+     true},
+    {"ExportToAnotherExtension",
+     FileKind::Valid,
+     {"export", "FILE", "DIR/gig.csv"},
+     2,
+     "relinkor-cli: {DIR}/gig.csv: The export writes an .xlsx workbook, not a \".csv\" file; "
+     "give OUT the extension .xlsx, or none to have it added. Nothing was written. Run "
+     "'relinkor-cli export --help' for usage.",
+     false},
+    {"ExportToOldSpreadsheetExtension",
+     FileKind::Valid,
+     {"export", "FILE", "DIR/gig.xls"},
+     2,
+     "not a \".xls\" file",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, ErrorTest, ::testing::ValuesIn(kErrorCases),

@@ -4,7 +4,9 @@
 #include "tests/cli/SameBytes.h"
 #include "tests/support/UpsFixture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace relinkor::testing {
 namespace {
@@ -28,6 +30,45 @@ TEST(ExportCommandTest, WritesTheWorkbookAndSaysFileCreated) {
     EXPECT_EQ(std::string(workbook.begin(), workbook.begin() + 2), "PK") << "an .xlsx is a zip";
     EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
 }
+
+struct WorkbookNameCase {
+    const char* name;
+    const char* out;     // as given on the command line
+    const char* written; // the one file it writes
+};
+
+void PrintTo(const WorkbookNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExportNameTest : public ::testing::TestWithParam<WorkbookNameCase> {};
+
+TEST_P(ExportNameTest, WritesAnXlsxWorkbookUnderTheNameGivenOrWithXlsxAdded) {
+    TempDir dir;
+    UpsFixture().writeTo(dir / "memories.ups");
+
+    const CliRun run =
+        runCli({"export", (dir / "memories.ups").string(), (dir / GetParam().out).string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "File created!\n");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"memories.ups", GetParam().written}));
+}
+
+const WorkbookNameCase kWorkbookNameCases[] = {
+    {"WithoutExtension", "gig", "gig.xlsx"},
+    {"WithXlsx", "gig.xlsx", "gig.xlsx"},
+    {"WithXlsxInCapitals", "GIG.XLSX", "GIG.XLSX"},
+    {"DotsInsideTheName", "gig.2024.xlsx", "gig.2024.xlsx"},
+    {"HiddenNameWithoutExtension", ".gig", ".gig.xlsx"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, ExportNameTest, ::testing::ValuesIn(kWorkbookNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

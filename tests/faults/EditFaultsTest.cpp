@@ -181,7 +181,7 @@ TEST_P(EditFaults, CliEditOnTheFaultyFileExitsWithOneAndWritesNothing) {
     const ProcessRun cliRun = runProgram(*cli, args, fault().asOrdinaryUser);
     EXPECT_EQ(cliRun.status, 1) << cliRun.out;
     EXPECT_EQ(cliRun.out, "");
-    EXPECT_EQ(cliRun.err, fault().cliError + "\n");
+    EXPECT_EQ(cliRun.err, cliErrorLine(file_, fault().cliError) + "\n");
     EXPECT_TRUE(stateOf(file_) == struck);
 }
 
@@ -245,7 +245,9 @@ TEST(EditOnSpecialFile, DevFullIsRefusedAsNotARegularFile) {
             args.insert(args.end(), editChoice(i).cliArgs.begin(), editChoice(i).cliArgs.end());
             const ProcessRun run = runProgram(*cli, args);
             EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.err, "full is not a regular file (a device or other special file).\n");
+            EXPECT_EQ(run.err, cliErrorLine("/dev/full", "full is not a regular file (a device or "
+                                                         "other special file).") +
+                                   "\n");
         }
     }
 }

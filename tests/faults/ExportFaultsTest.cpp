@@ -71,7 +71,8 @@ protected:
         const auto lineStart = run.err.rfind('\n', run.err.size() - 2);
         const std::string lastLine =
             run.err.substr(lineStart == std::string::npos ? 0 : lineStart + 1);
-        EXPECT_EQ(lastLine.substr(0, message.size()), message) << run.err;
+        const std::string report = cliErrorLine(target, message);
+        EXPECT_EQ(lastLine.substr(0, report.size()), report) << run.err;
         if (onlyLine) {
             EXPECT_EQ(lineStart, std::string::npos) << "one line: " << run.err;
         }

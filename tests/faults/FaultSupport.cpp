@@ -100,4 +100,8 @@ std::optional<std::string> cliProgram() {
 #endif
 }
 
+std::string cliErrorLine(const std::filesystem::path& path, const std::string& message) {
+    return "relinkor-cli: " + path.string() + ": " + message;
+}
+
 } // namespace relinkor::testing

@@ -52,4 +52,8 @@ ByteChanges compareWithEdit(const std::vector<std::uint8_t>& before,
 /// The relinkor-cli binary, or nullopt when this build has none.
 std::optional<std::string> cliProgram();
 
+/// The line relinkor-cli prints on standard error for a failure about `path`:
+/// "relinkor-cli: PATH: message".
+std::string cliErrorLine(const std::filesystem::path& path, const std::string& message);
+
 } // namespace relinkor::testing

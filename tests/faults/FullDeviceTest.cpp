@@ -156,7 +156,7 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
         if (c.writesIntoTheHole) {
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, message + "\n");
+            EXPECT_EQ(run.err, cliErrorLine(file_, message) + "\n");
         } else {
             EXPECT_EQ(run.status, 0) << run.err;
         }

@@ -205,7 +205,8 @@ TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
     } else {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, c.expected.substr(c.expected.find(": ") + 2) + "\n");
+        EXPECT_EQ(run.err,
+                  cliErrorLine(path_, c.expected.substr(c.expected.find(": ") + 2)) + "\n");
     }
     expectNothingChanged();
 }

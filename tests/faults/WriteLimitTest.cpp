@@ -101,8 +101,9 @@ TEST_P(WriteFailsPartWay, CliExitsWithOneAndTheSameMessage) {
     const ProcessRun run = runProgram(*cli, cliArgs(), ProgramOptions{false, kLimit});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Cannot write perf.ups: File too large. The file may be partly changed; "
-                       "check it against your copy.\n");
+    EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write perf.ups: File too large. The file may "
+                                           "be partly changed; check it against your copy.") +
+                           "\n");
     EXPECT_TRUE(stateOf(file_) == fileWith(writtenUntil(original_, GetParam().edit, kLimit)));
 }
 

@@ -1,0 +1,81 @@
+#include "cli/FileCommand.h"
+
+#include "cli/ErrorReport.h"
+#include "cli/ExitStatus.h"
+#include "cli/PrintableText.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+
+namespace relinkor::cli {
+
+void FileCommand::addFiles(CLI::App& command, const std::string& description) {
+    command.add_option("FILE", files_, description)->required()->type_name("");
+}
+
+int FileCommand::execute(std::ostream& out, std::ostream& err) {
+    int status = kExitSuccess;
+    for (const auto& path : files_) {
+        status = std::max(status, runOnFile(path, out, err));
+    }
+    return status;
+}
+
+int FileCommand::runOnFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    if (!manyFiles() || separation() == Separation::None) {
+        try {
+            return executeOnFile(path, out, err);
+        } catch (...) {
+            // On a terminal the report comes after what the earlier files printed.
+            out.flush();
+            return reportFailure(err, name(), path);
+        }
+    }
+    std::ostringstream output;
+    int status = kExitSuccess;
+    try {
+        status = executeOnFile(path, output, err);
+    } catch (...) {
+        // What the file printed before it failed stays in its place, and the
+        // report comes after it on a terminal too.
+        printSetApart(path, output.str(), out);
+        out.flush();
+        return reportFailure(err, name(), path);
+    }
+    printSetApart(path, output.str(), out);
+    return status;
+}
+
+void FileCommand::printSetApart(const std::string& path, const std::string& output,
+                                std::ostream& out) {
+    if (output.empty()) {
+        return;
+    }
+    const Separation how = separation();
+    if (printedBefore_ && (how == Separation::EmptyLine || how == Separation::Heading)) {
+        out << '\n';
+    }
+    printedBefore_ = true;
+    const std::string shownPath = printableText(path);
+    switch (how) {
+    case Separation::Heading:
+        out << shownPath << ":\n";
+        [[fallthrough]];
+    case Separation::EmptyLine:
+    case Separation::None:
+        out << output;
+        return;
+    case Separation::PathPrefix:
+        break;
+    }
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find('\n', start);
+        const std::size_t next = end == std::string::npos ? output.size() : end + 1;
+        out << shownPath << ": " << std::string_view(output).substr(start, next - start);
+        start = next;
+    }
+}
+
+} // namespace relinkor::cli

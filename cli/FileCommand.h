@@ -1,0 +1,47 @@
+#pragma once
+// A command over one or more UPS files (FILE...): each file in turn, in the
+// order given. A file that fails is reported and the others still run; the
+// exit status is the worst of them. With one file the output is exactly
+// what the command prints for that file; with more, each file's output is set
+// apart as the command says.
+
+#include "cli/Command.h"
+
+#include <string>
+#include <vector>
+
+namespace relinkor::cli {
+
+class FileCommand : public Command {
+protected:
+    using Command::Command;
+
+    /// How the output of one file is set apart from the others' when there
+    /// are many files.
+    enum class Separation {
+        EmptyLine,  // an empty line between the files' blocks
+        Heading,    // a line "PATH:" above each block, an empty line between
+        PathPrefix, // "PATH: " before every line
+        None        // the command marks the lines itself (see manyFiles())
+    };
+
+    /// Declares the positional FILE..., one or more.
+    void addFiles(CLI::App& command, const std::string& description);
+    /// True when more than one FILE was given.
+    bool manyFiles() const { return files_.size() > 1; }
+
+    int execute(std::ostream& out, std::ostream& err) final;
+
+    /// The work on one file, its results to `out`. Throws as Command::execute.
+    virtual int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) = 0;
+    virtual Separation separation() const = 0;
+
+private:
+    int runOnFile(const std::string& path, std::ostream& out, std::ostream& err);
+    void printSetApart(const std::string& path, const std::string& output, std::ostream& out);
+
+    std::vector<std::string> files_;
+    bool printedBefore_ = false;
+};
+
+} // namespace relinkor::cli
