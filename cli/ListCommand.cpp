@@ -74,7 +74,7 @@ void printTabSeparated(std::ostream& out, const ExportTable& table,
             if (c > 0) {
                 line += '\t';
             }
-            line += printableText(row[c]);
+            appendPrintableText(line, row[c]);
         }
         line += '\n';
         out << line;

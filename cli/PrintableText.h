@@ -12,6 +12,9 @@ namespace relinkor::cli {
 /// neither break a line or a column nor steer the terminal.
 std::string printableText(std::string_view utf8);
 
+/// Appends printableText(utf8) to `to`.
+void appendPrintableText(std::string& to, std::string_view utf8);
+
 /// The number of characters (code points) of a UTF-8 text.
 std::size_t characterCount(std::string_view utf8);
 

@@ -57,6 +57,9 @@ int reportUsageError(const CLI::ParseError& e, const Command* command, const std
 } // namespace
 
 int main(int argc, char** argv) {
+    // Standard output is written through the stream's own buffer, not a
+    // stdio call per insertion: over many files that is most of the time.
+    std::ios::sync_with_stdio(false);
     CLI::App app{"Relinks the styles and songs of a Zarnu arranger's UPS file, sets its "
                  "equalizer, lists its memories and backs up its style files. The file is "
                  "changed in place: keep a copy of it.",
