@@ -36,11 +36,11 @@ public:
     const char* doneMessage() const;
 
 private:
-    GlobalEdit(Kind kind, LinkCode code, std::array<std::uint8_t, 4> eqBytes)
+    GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes)
         : kind_(kind), code_(code), eqBytes_(eqBytes) {}
     Kind kind_;
     LinkCode code_;
-    std::array<std::uint8_t, 4> eqBytes_;
+    EqualizerBytes eqBytes_;
 };
 
 /// What an edit wrote, or would write.

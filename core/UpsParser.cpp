@@ -26,11 +26,10 @@ std::string readNameWithoutZeros(const std::uint8_t* data, std::size_t offset) {
 }
 
 void readEqualizer(const std::uint8_t* data, UpsData& out) {
-    const std::size_t offsets[] = {L::kLowFreqOffset, L::kLowGainOffset, L::kHighFreqOffset,
-                                   L::kHighGainOffset};
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.equalizerBytes[i] = data[offsets[i]];
-        out.equalizer[kEqBands[i]] = equalizerPositionOfByte(kEqBands[i], data[offsets[i]]);
+    for (const EqBandInfo& band : equalizerBands()) {
+        const std::uint8_t byte = data[band.recordOffset];
+        out.equalizerBytes[bandIndex(band.band)] = byte;
+        out.equalizer[band.band] = equalizerPositionOfByte(band.band, byte);
     }
 }
 
