@@ -1,6 +1,7 @@
 #include "core/GlobalEdits.h"
 
 #include "core/FileAccess.h"
+#include "core/LockedUpsFile.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
@@ -29,24 +30,6 @@ std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
         throw std::invalid_argument(equalizerBandCaption(band) + " has no setting chosen");
     }
     return equalizerByteOfPosition(band, *positions[band]);
-}
-
-/// Reads and checks the file through an open handle, so that the bytes the
-/// edit is planned on are the bytes of the file it writes.
-std::vector<std::uint8_t> readCheckedFile(detail::StdioFile& file, const fs::path& path) {
-    const std::string name = displayName(path);
-    auto bytes = detail::readPrefix(file, L::kMinimumFileSize, name);
-    if (!hasUpsSignature(bytes.data(), bytes.size())) {
-        throw UpsError(UpsError::Kind::NotUpsFile,
-                       name + " is no longer a Zarnu UPS-file. Nothing was written.");
-    }
-    if (bytes.size() < L::kMinimumFileSize) {
-        throw UpsError(UpsError::Kind::Incomplete,
-                       name + " is an incomplete UPS file: it holds " +
-                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
-                           std::to_string(L::kMinimumFileSize) + ". Nothing was written.");
-    }
-    return bytes;
 }
 
 } // namespace
@@ -148,51 +131,19 @@ EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
         throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
                                                " for reading: " + detail::systemReason() + ".");
     }
-    const auto bytes = readCheckedFile(file, path);
+    const auto bytes = detail::readCheckedUpsBytes(file, path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
-EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
-    const std::string name = displayName(path);
-    detail::requireRegularFileOrMissing(path);
-    // "r+b" never creates a file and never truncates one.
-    detail::StdioFile file(path, "r+b");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + name + " for writing: " +
-                                               detail::systemReason() + ". Nothing was written.");
+EditReport applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
+    LockedUpsFile file(path, options.lockWait);
+    const auto patches = edit.plan(file.bytes());
+    const auto report = summarisePatches(file.bytes(), patches);
+    if (options.beforeWriting) {
+        options.beforeWriting(file.bytes());
     }
-    // Unbuffered (set before any other use of the stream), so that a write
-    // that fails is reported at its own byte and `written` counts only the
-    // bytes that reached the file.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    const auto bytes = readCheckedFile(file, path);
-    const auto patches = edit.plan(bytes);
-    const auto report = summarisePatches(bytes, patches);
-
-    std::size_t written = 0;
-    auto fail = [&](const std::string& what) {
-        const std::string reason = detail::systemReason();
-        if (written == 0 && what != "close") {
-            throw UpsError(UpsError::Kind::Io,
-                           "Cannot write " + name + ": " + reason + ". Nothing was written.");
-        }
-        throw UpsError(UpsError::Kind::PartlyWritten,
-                       "Cannot write " + name + ": " + reason +
-                           ". The file may be partly changed; check it against your copy.");
-    };
-    for (const auto& patch : patches) {
-        if (std::fseek(file.get(), static_cast<long>(patch.offset), SEEK_SET) != 0 ||
-            std::fputc(patch.value, file.get()) == EOF) {
-            fail("write");
-        }
-        ++written;
-    }
-    if (!detail::syncToDisk(file)) {
-        fail("sync");
-    }
-    if (!file.close()) {
-        fail("close");
-    }
+    file.write(patches);
+    file.finish();
     return report;
 }
 
