@@ -218,9 +218,9 @@ const ErrorCase kErrorCases[] = {
     {"ExportOverTheUpsFile",
      FileKind::Valid,
      {"export", "FILE", "FILE"},
-     2,
+     1,
      "memories.ups is the UPS file itself; give the spreadsheet another name. Nothing was "
-     "written. Run 'relinkor-cli export --help' for usage.",
+     "written.",
      false},
     {"ExportWithoutOut", FileKind::Valid, {"export", "FILE"}, 2, "OUT is required", true},
     {"CopyNotUps",
