@@ -21,7 +21,10 @@ struct PerformanceTable {
     PerRecord<LinkCode> styleLinks{};
     PerRecord<LinkCode> midiLinks{}; // 0 for a record without a song
     PerRecord<std::uint8_t> tempos{};
+    /// Each record's own four equalizer bytes as stored: L-Freq, L-Gain, H-Freq, H-Gain.
+    PerRecord<std::array<std::uint8_t, 4>> equalizerBytes{};
     std::array<std::string, layout::kDiskLinkStyleCount> diskLinkStyleNames; // exactly 8 bytes
+    std::array<LinkCode, layout::kDiskLinkStyleCount> diskLinkStyleLinks{};
 
     bool operator==(const PerformanceTable& other) const;
 };
