@@ -15,7 +15,7 @@ struct UpsData {
     PerformanceTable table;
     LinkStatistics statistics;
     /// Record 0's four equalizer bytes as stored, in the order L-Freq, L-Gain, H-Freq, H-Gain.
-    std::array<std::uint8_t, 4> equalizerBytes{};
+    EqualizerBytes equalizerBytes{};
     /// The list positions those bytes select (nullopt: no entry encodes the byte).
     EqualizerPositions equalizer;
     /// The bytes the load decoded: the file's first layout::kMinimumFileSize

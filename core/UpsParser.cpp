@@ -25,22 +25,18 @@ std::string readNameWithoutZeros(const std::uint8_t* data, std::size_t offset) {
     return name;
 }
 
-// Record 0's offsets of the four equalizer bytes, in band order.
-constexpr std::size_t kEqualizerOffsets[] = {L::kLowFreqOffset, L::kLowGainOffset,
-                                             L::kHighFreqOffset, L::kHighGainOffset};
-
 void readEqualizer(const std::uint8_t* data, UpsData& out) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.equalizerBytes[i] = data[kEqualizerOffsets[i]];
-        out.equalizer[kEqBands[i]] =
-            equalizerPositionOfByte(kEqBands[i], data[kEqualizerOffsets[i]]);
+    for (const EqBandInfo& band : equalizerBands()) {
+        const std::uint8_t byte = data[band.recordOffset];
+        out.equalizerBytes[bandIndex(band.band)] = byte;
+        out.equalizer[band.band] = equalizerPositionOfByte(band.band, byte);
     }
 }
 
 void readRecord(const std::uint8_t* data, std::size_t r, UpsData& out) {
     auto& t = out.table;
-    for (std::size_t i = 0; i < 4; ++i) {
-        t.equalizerBytes[r][i] = data[L::recordField(kEqualizerOffsets[i], r)];
+    for (const EqBandInfo& band : equalizerBands()) {
+        t.equalizerBytes[r][bandIndex(band.band)] = data[L::recordField(band.recordOffset, r)];
     }
     t.styleNames[r] = readNameWithoutZeros(data, L::recordField(L::kStyleNameOffset, r));
     t.songNames[r] = readName(data, L::recordField(L::kSongNameOffset, r));

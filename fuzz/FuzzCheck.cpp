@@ -112,7 +112,7 @@ void checkTally(const LinkTally& tally, const std::vector<LinkCode>& counted, co
 void checkEqualizer(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
     const std::size_t offsets[] = {L::kLowFreqOffset, L::kLowGainOffset, L::kHighFreqOffset,
                                    L::kHighGainOffset};
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kEqBandCount; ++i) {
         const std::uint8_t byte = bytes[offsets[i]];
         const bool gain = i == 1 || i == 3;
         require(data.equalizerBytes[i] == byte, "equalizer byte not kept as stored");
@@ -193,7 +193,7 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
 
 /// The offsets the edit names for this file, each with the value it writes.
 std::vector<BytePatch> namedBytes(const std::vector<std::uint8_t>& bytes, const GlobalEdit& edit,
-                                  const std::array<std::uint8_t, 4>& eqBytes, LinkCode code) {
+                                  const EqualizerBytes& eqBytes, LinkCode code) {
     std::vector<BytePatch> named;
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         switch (edit.kind()) {
@@ -236,7 +236,7 @@ std::vector<std::uint8_t> applyInMemory(std::vector<std::uint8_t> bytes,
 struct EditChoice {
     LinkCode code;
     EqualizerPositions positions;
-    std::array<std::uint8_t, 4> eqBytes;
+    EqualizerBytes eqBytes;
 };
 
 EditChoice choiceOf(const std::vector<std::uint8_t>& bytes) {
@@ -244,7 +244,7 @@ EditChoice choiceOf(const std::vector<std::uint8_t>& bytes) {
     EditChoice choice;
     choice.code = linkTargets()[at(12) % linkTargets().size()].code;
     choice.positions = {at(13) % 2, at(14) % 25, at(15) % 2, at(16) % 25};
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kEqBandCount; ++i) {
         choice.eqBytes[i] = equalizerByteOfPosition(kEqBands[i], *choice.positions[kEqBands[i]]);
     }
     return choice;

@@ -211,6 +211,10 @@ struct CaseRow {
     std::set<std::string> copiedAs;
 };
 
+void PrintTo(const CaseRow& row, std::ostream* os) {
+    *os << row.label;
+}
+
 class StyleCaseRuleTest : public StyleCopierTest, public ::testing::WithParamInterface<CaseRow> {};
 
 TEST_P(StyleCaseRuleTest, ExactNameFirstElseTheOneCaseInsensitiveMatch) {
