@@ -27,6 +27,8 @@ public:
     static GlobalEdit midiRelink(LinkCode newLinkCode);
 
     Kind kind() const { return kind_; }
+    /// The code a relink writes (0 for the equalizer edit).
+    LinkCode newLinkCode() const { return code_; }
 
     /// The bytes this edit writes into a file whose bytes are `file` (a
     /// complete UPS file), in the order they are written.
