@@ -2,7 +2,6 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
-#include "cli/UsageError.h"
 #include "cli/WorkbookName.h"
 #include "core/UpsFile.h"
 #include "export/WorkbookExport.h"
@@ -13,18 +12,6 @@
 namespace relinkor::cli {
 
 namespace fs = std::filesystem;
-
-namespace {
-void requireOtherThanUpsFile(const fs::path& upsPath, const fs::path& workbookPath) {
-    std::error_code ec;
-    if (fs::equivalent(upsPath, workbookPath, ec)) {
-        // The UPS file is precious: a slip in the arguments must not replace it.
-        throw UsageError(displayName(workbookPath) +
-                         " is the UPS file itself; give the spreadsheet another name. "
-                         "Nothing was written.");
-    }
-}
-} // namespace
 
 ExportCommand::ExportCommand()
     : Command("export", "Save the table of the 192 memories as a spreadsheet (.xlsx)") {}
@@ -44,10 +31,9 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
     fs::path workbookPath;
     try {
         // The UPS file as OUT is the worse slip, so it is named before the
-        // extension is; the name with ".xlsx" added must not be it either.
-        requireOtherThanUpsFile(upsPath, workbook_);
+        // extension is; the export checks the name with ".xlsx" added again.
+        requireNoUpsFileAt(workbook_, upsPath);
         workbookPath = workbookPathFor(workbook_);
-        requireOtherThanUpsFile(upsPath, workbookPath);
     } catch (...) {
         return reportFailure(err, name(), workbook_);
     }
@@ -58,11 +44,11 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
         return reportFailure(err, name(), file_);
     }
     try {
-        exportWorkbook(data->table, workbookPath);
+        exportWorkbook(data->table, workbookPath, upsPath);
     } catch (...) {
         return reportFailure(err, name(), workbookPath.string());
     }
-    out << "File created!\n";
+    out << kExportDoneMessage << '\n';
     return kExitSuccess;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/WorkbookName.h"
 
 #include "cli/UsageError.h"
+#include "export/WorkbookExport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +9,6 @@
 namespace relinkor::cli {
 
 namespace {
-constexpr const char* kWorkbookExtension = ".xlsx";
-
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -2,6 +2,8 @@
 
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
+#include "core/UpsLayout.h"
+#include "core/UpsParser.h"
 
 #include <cerrno>
 #include <cstring>
@@ -44,6 +46,17 @@ StdioFile::~StdioFile() {
     }
 }
 
+StdioFile& StdioFile::operator=(StdioFile&& other) noexcept {
+    if (this != &other) {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+        file_ = other.file_;
+        other.file_ = nullptr;
+    }
+    return *this;
+}
+
 bool StdioFile::close() {
     std::FILE* file = file_;
     file_ = nullptr;
@@ -58,6 +71,22 @@ std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
         throw UpsError(UpsError::Kind::Io, "Cannot read " + name + ": " + systemReason() + ".");
     }
     bytes.resize(got);
+    return bytes;
+}
+
+std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const fs::path& path) {
+    const std::string name = displayName(path);
+    auto bytes = readPrefix(file, layout::kMinimumFileSize, name);
+    if (!hasUpsSignature(bytes.data(), bytes.size())) {
+        throw UpsError(UpsError::Kind::NotUpsFile,
+                       name + " is no longer a Zarnu UPS-file. Nothing was written.");
+    }
+    if (bytes.size() < layout::kMinimumFileSize) {
+        throw UpsError(UpsError::Kind::Incomplete,
+                       name + " is an incomplete UPS file: it holds " +
+                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
+                           std::to_string(layout::kMinimumFileSize) + ". Nothing was written.");
+    }
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "core/GlobalEdits.h"
 
 #include "core/FileAccess.h"
+#include "core/LockedUpsFile.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
@@ -16,14 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isWritableLinkCode(LinkCode code) {
-    return code <= 6 || code == link::kFloppy;
-}
-
 LinkCode requireWritableLinkCode(LinkCode code) {
-    if (!isWritableLinkCode(code)) {
+    if (!isLinkTarget(code)) {
         throw std::invalid_argument("link code " + std::to_string(code) +
-                                    " is not a relink target (0 to 6 or 255)");
+                                    " is not a relink target");
     }
     return code;
 }
@@ -35,30 +32,14 @@ std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
     return equalizerByteOfPosition(band, *positions[band]);
 }
 
-/// Reads and checks the file through an open handle, so that the bytes the
-/// edit is planned on are the bytes of the file it writes.
-std::vector<std::uint8_t> readCheckedFile(detail::StdioFile& file, const fs::path& path) {
-    const std::string name = displayName(path);
-    auto bytes = detail::readPrefix(file, L::kMinimumFileSize, name);
-    if (!hasUpsSignature(bytes.data(), bytes.size())) {
-        throw UpsError(UpsError::Kind::NotUpsFile,
-                       name + " is no longer a Zarnu UPS-file. Nothing was written.");
-    }
-    if (bytes.size() < L::kMinimumFileSize) {
-        throw UpsError(UpsError::Kind::Incomplete,
-                       name + " is an incomplete UPS file: it holds " +
-                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
-                           std::to_string(L::kMinimumFileSize) + ". Nothing was written.");
-    }
-    return bytes;
-}
-
 } // namespace
 
 GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
-    return GlobalEdit(Kind::Equalizer, 0,
-                      {byteFor(positions, EqBand::LowFreq), byteFor(positions, EqBand::LowGain),
-                       byteFor(positions, EqBand::HighFreq), byteFor(positions, EqBand::HighGain)});
+    EqualizerBytes bytes{};
+    for (EqBand band : kEqBands) {
+        bytes[bandIndex(band)] = byteFor(positions, band);
+    }
+    return GlobalEdit(Kind::Equalizer, 0, bytes);
 }
 
 GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode) {
@@ -77,10 +58,10 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     switch (kind_) {
     case Kind::Equalizer:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            patches.push_back({L::recordField(L::kLowFreqOffset, r), eqBytes_[0]});
-            patches.push_back({L::recordField(L::kLowGainOffset, r), eqBytes_[1]});
-            patches.push_back({L::recordField(L::kHighFreqOffset, r), eqBytes_[2]});
-            patches.push_back({L::recordField(L::kHighGainOffset, r), eqBytes_[3]});
+            for (const EqBandInfo& band : equalizerBands()) {
+                patches.push_back(
+                    {L::recordField(band.recordOffset, r), eqBytes_[bandIndex(band.band)]});
+            }
         }
         break;
     case Kind::StyleRelink:
@@ -150,51 +131,19 @@ EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
         throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
                                                " for reading: " + detail::systemReason() + ".");
     }
-    const auto bytes = readCheckedFile(file, path);
+    const auto bytes = detail::readCheckedUpsBytes(file, path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
-EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
-    const std::string name = displayName(path);
-    detail::requireRegularFileOrMissing(path);
-    // "r+b" never creates a file and never truncates one.
-    detail::StdioFile file(path, "r+b");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + name + " for writing: " +
-                                               detail::systemReason() + ". Nothing was written.");
+EditReport applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
+    LockedUpsFile file(path, options.lockWait);
+    const auto patches = edit.plan(file.bytes());
+    const auto report = summarisePatches(file.bytes(), patches);
+    if (options.beforeWriting) {
+        options.beforeWriting(file.bytes());
     }
-    // Unbuffered (set before any other use of the stream), so that a write
-    // that fails is reported at its own byte and `written` counts only the
-    // bytes that reached the file.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    const auto bytes = readCheckedFile(file, path);
-    const auto patches = edit.plan(bytes);
-    const auto report = summarisePatches(bytes, patches);
-
-    std::size_t written = 0;
-    auto fail = [&](const std::string& what) {
-        const std::string reason = detail::systemReason();
-        if (written == 0 && what != "close") {
-            throw UpsError(UpsError::Kind::Io,
-                           "Cannot write " + name + ": " + reason + ". Nothing was written.");
-        }
-        throw UpsError(UpsError::Kind::PartlyWritten,
-                       "Cannot write " + name + ": " + reason +
-                           ". The file may be partly changed; check it against your copy.");
-    };
-    for (const auto& patch : patches) {
-        if (std::fseek(file.get(), static_cast<long>(patch.offset), SEEK_SET) != 0 ||
-            std::fputc(patch.value, file.get()) == EOF) {
-            fail("write");
-        }
-        ++written;
-    }
-    if (!detail::syncToDisk(file)) {
-        fail("sync");
-    }
-    if (!file.close()) {
-        fail("close");
-    }
+    file.write(patches);
+    file.finish();
     return report;
 }
 

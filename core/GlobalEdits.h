@@ -1,25 +1,19 @@
 #pragma once
 // The three edits that change a UPS file, all 192 records at once, in place.
 
+#include "core/BytePatch.h"
 #include "core/Equalizer.h"
 #include "core/LinkCode.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace relinkor {
-
-/// One byte to write at an absolute offset.
-struct BytePatch {
-    std::size_t offset;
-    std::uint8_t value;
-    bool operator==(const BytePatch& other) const {
-        return offset == other.offset && value == other.value;
-    }
-};
 
 class GlobalEdit {
 public:
@@ -33,6 +27,8 @@ public:
     static GlobalEdit midiRelink(LinkCode newLinkCode);
 
     Kind kind() const { return kind_; }
+    /// The code a relink writes (0 for the equalizer edit).
+    LinkCode newLinkCode() const { return code_; }
 
     /// The bytes this edit writes into a file whose bytes are `file` (a
     /// complete UPS file), in the order they are written.
@@ -42,11 +38,11 @@ public:
     const char* doneMessage() const;
 
 private:
-    GlobalEdit(Kind kind, LinkCode code, std::array<std::uint8_t, 4> eqBytes)
+    GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes)
         : kind_(kind), code_(code), eqBytes_(eqBytes) {}
     Kind kind_;
     LinkCode code_;
-    std::array<std::uint8_t, 4> eqBytes_;
+    EqualizerBytes eqBytes_;
 };
 
 /// What an edit wrote, or would write.
@@ -65,10 +61,25 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
 /// Throws UpsError.
 EditReport previewEdit(const std::filesystem::path& path, const GlobalEdit& edit);
 
-/// Checks that the file is still a complete UPS file, writes the edit's
-/// bytes in place, flushes them to the device and closes the file. Nothing
-/// is written when a check fails. Throws UpsError: kind PartlyWritten when a
-/// write failed after others had succeeded.
-EditReport applyEdit(const std::filesystem::path& path, const GlobalEdit& edit);
+/// How long an edit waits for another program's edit of the same file.
+inline constexpr std::chrono::milliseconds kEditLockWait = std::chrono::seconds(5);
+
+struct EditOptions {
+    std::chrono::milliseconds lockWait = kEditLockWait;
+    /// Run under the lock once the file has been checked, before the first
+    /// write, with the checked bytes the edit is planned on. What it throws
+    /// ends the edit with nothing written.
+    std::function<void(const std::vector<std::uint8_t>& checked)> beforeWriting;
+};
+
+/// Locks the file against other edits, checks that it is still a complete
+/// UPS file, writes the edit's bytes in place, flushes them to the device,
+/// checks that the path still names the file it wrote, whole, and closes
+/// it. Nothing is written when a check before the writes fails. Throws
+/// UpsError: kind Busy when another program held the file for the whole
+/// wait, PartlyWritten when a write failed after others had succeeded,
+/// ChangedDuringEdit when the file was replaced or cut short meanwhile.
+EditReport applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
+                     const EditOptions& options = {});
 
 } // namespace relinkor

@@ -9,11 +9,13 @@ namespace relinkor {
 class UpsError : public std::runtime_error {
 public:
     enum class Kind {
-        NotUpsFile,   // the signature does not match
-        Incomplete,   // the signature matches but the file is too short
-        NotAFile,     // a folder or a special file
-        Io,           // the system refused to open, read or write; nothing was written
-        PartlyWritten // a write failed after earlier writes succeeded
+        NotUpsFile,       // the signature does not match
+        Incomplete,       // the signature matches but the file is too short
+        NotAFile,         // a folder or a special file
+        Io,               // the system refused to open, read or write; nothing was written
+        PartlyWritten,    // a write failed after earlier writes succeeded
+        Busy,             // another program held the file for the whole wait; nothing was written
+        ChangedDuringEdit // the file was replaced or cut short while an edit wrote it
     };
 
     UpsError(Kind kind, std::string message) : std::runtime_error(message), kind_(kind) {}

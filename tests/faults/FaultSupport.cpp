@@ -18,9 +18,13 @@ std::string kindName(UpsError::Kind kind) {
     case UpsError::Kind::Io:
         return "Io";
     case UpsError::Kind::PartlyWritten:
+        return "PartlyWritten";
+    case UpsError::Kind::Busy:
+        return "Busy";
+    case UpsError::Kind::ChangedDuringEdit:
         break;
     }
-    return "PartlyWritten";
+    return "ChangedDuringEdit";
 }
 
 std::string outcomeOf(const std::function<void()>& call) {

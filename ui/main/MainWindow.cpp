@@ -33,8 +33,10 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix = QStringLiteral(".xlsx");
-const QString kFileCreated = QStringLiteral("File created!");
+const QString kWorkbookSuffix = QString::fromLatin1(kWorkbookExtension.data(),
+                                                    qsizetype(kWorkbookExtension.size()));
+const QString kFileCreated = QString::fromLatin1(kExportDoneMessage.data(),
+                                                 qsizetype(kExportDoneMessage.size()));
 
 QString textOf(const std::exception& error) {
     return QString::fromStdString(error.what());
@@ -237,7 +239,7 @@ void MainWindow::exportClicked() {
         path += kWorkbookSuffix;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path));
+        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showMessage(textOf(error));
         return;
