@@ -1,37 +1,53 @@
 #include "cli/PrintableText.h"
 
+#include <array>
+
 namespace relinkor::cli {
 
 namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-bool isC0Control(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
-}
+/// The bytes that may begin a control character: the C0 controls and DEL,
+/// and 0xC2, the lead byte of U+0080 to U+009F (the C1 controls).
+constexpr std::array<bool, 256> kMayStartControl = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0; byte < 0x20; ++byte) {
+        table[byte] = true;
+    }
+    table[0x7F] = true;
+    table[0xC2] = true;
+    return table;
+}();
 
-/// U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F in UTF-8.
-bool isC1ControlAt(std::string_view utf8, std::size_t i) {
-    return static_cast<unsigned char>(utf8[i]) == 0xC2 && i + 1 < utf8.size() &&
-           static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-           static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+/// The length of the control character at `i`, or 0 when there is none.
+std::size_t controlLengthAt(std::string_view utf8, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte != 0xC2) {
+        return 1;
+    }
+    if (i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+        return 2;
+    }
+    return 0;
 }
 } // namespace
 
 void appendPrintableText(std::string& to, std::string_view utf8) {
     // Runs of printable bytes are copied whole: most names have no control
-    // character at all.
+    // character at all and are one append.
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        const bool c1 = byte == 0xC2 && isC1ControlAt(utf8, i);
-        if (!c1 && !isC0Control(byte)) {
+        if (!kMayStartControl[static_cast<unsigned char>(utf8[i])]) {
+            continue;
+        }
+        const std::size_t length = controlLengthAt(utf8, i);
+        if (length == 0) {
             continue;
         }
         to.append(utf8, runStart, i - runStart);
         to += kReplacement;
-        if (c1) {
-            ++i;
-        }
+        i += length - 1;
         runStart = i + 1;
     }
     to.append(utf8, runStart, utf8.size() - runStart);

@@ -8,6 +8,9 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -61,6 +64,13 @@ int main(int argc, char** argv) {
     // Standard output is written through the stream's own buffer, not a
     // stdio call per insertion: over many files that is most of the time.
     std::ios::sync_with_stdio(false);
+#if defined(__GLIBC__)
+    // Each file is read into a buffer of the same size and freed again; left
+    // alone, glibc gives the top of the heap back after every file and the
+    // next one faults it in anew, twice a system call and a page fault per
+    // page per file.
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+#endif
     CLI::App app{"Relinks the styles and songs of a Zarnu arranger's UPS file, sets its "
                  "equalizer, lists its memories and backs up its style files. The file is "
                  "changed in place: keep a copy of it.",

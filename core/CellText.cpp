@@ -23,7 +23,11 @@ std::string withoutNul(std::string_view text) {
 } // namespace
 
 std::string nameCellText(std::string_view rawName) {
-    return windows1252ToUtf8(withoutNul(trimSpaces(rawName)));
+    const std::string_view trimmed = trimSpaces(rawName);
+    if (trimmed.find('\0') == std::string_view::npos) {
+        return windows1252ToUtf8(trimmed);
+    }
+    return windows1252ToUtf8(withoutNul(trimmed));
 }
 
 std::string songNameCellText(std::string_view rawSongName) {

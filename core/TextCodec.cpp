@@ -27,9 +27,18 @@ void appendUtf8(std::string& out, char32_t cp) {
 } // namespace
 
 std::string windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
+    // Most names are plain ASCII, which is the same in both; the string then
+    // takes no more room than the name, often none on the heap.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80) {
+        ++ascii;
+    }
+    std::string out(bytes.substr(0, ascii));
+    if (ascii == bytes.size()) {
+        return out;
+    }
+    out.reserve(ascii + (bytes.size() - ascii) * 3);
+    for (char c : bytes.substr(ascii)) {
         const auto byte = static_cast<std::uint8_t>(c);
         char32_t cp = byte;
         if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0) {

@@ -7,8 +7,7 @@ namespace relinkor {
 
 namespace {
 
-ExportRow buildRow(const PerformanceTable& table, std::size_t record) {
-    ExportRow row;
+void fillRow(ExportRow& row, const PerformanceTable& table, std::size_t record) {
     auto at = [&row](ExportColumn column) -> std::string& {
         return row[static_cast<std::size_t>(column)];
     };
@@ -19,7 +18,6 @@ ExportRow buildRow(const PerformanceTable& table, std::size_t record) {
     at(ExportColumn::StyleLink) = linkCodeText(table.styleLinks[record]);
     at(ExportColumn::SongName) = songNameCellText(table.songNames[record]);
     at(ExportColumn::MidiLink) = linkCodeText(table.midiLinks[record]);
-    return row;
 }
 
 } // namespace
@@ -27,7 +25,7 @@ ExportRow buildRow(const PerformanceTable& table, std::size_t record) {
 ExportTable buildExportTable(const PerformanceTable& table) {
     ExportTable exported;
     for (std::size_t record = 0; record < layout::kRecordCount; ++record) {
-        exported[record] = buildRow(table, record);
+        fillRow(exported[record], table, record);
     }
     return exported;
 }

@@ -79,6 +79,11 @@ const RowCase kRowCases[] = {
      "A17\tA\xEF\xBF\xBD"
      "B\xEF\xBF\xBD"
      "C\xEF\xBF\xBD\t\t120 bps\tInternal\t*NoSong*\tID0"},
+    // Undefined bytes 0x81 and 0x9D decode to the C1 controls U+0081 and
+    // U+009D; 0xA0 is U+00A0, the same lead byte but printable.
+    {"C1ControlsReplacedNoBreakSpaceKept", 7,
+     [](UpsFixture& f) { f.performanceName(7, "X\x81Y\xA0Z\x9D"); },
+     "A18\tX\xEF\xBF\xBDY\xC2\xA0Z\xEF\xBF\xBD\t\t120 bps\tInternal\t*NoSong*\tID0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ListTsvTest, ::testing::ValuesIn(kRowCases),
