@@ -11,9 +11,13 @@ packages=(
     python3 python3-openpyxl
     xvfb xauth
     desktop-file-utils appstream shared-mime-info dpkg-dev file
+    scdoc groff-base
 )
 if [[ "${RELINKOR_WITH_FUZZ:-0}" == 1 ]]; then
     packages+=(clang libclang-rt-dev)
+fi
+if [[ "${RELINKOR_WITH_PACKAGING:-0}" == 1 ]]; then
+    packages+=(lintian binutils)
 fi
 
 missing=()

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# completion-test.sh RELINKOR_CLI COMPLETION: sources the bash completion of
+# relinkor-cli and checks what it offers: a table of command lines and their
+# completions, then, from relinkor-cli's own help, every command and every
+# option of each, and that every value it offers is one the program takes.
+set -uo pipefail
+cli=$1
+completion=$2
+
+# shellcheck source=/dev/null
+source "$completion"
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The completions of the last word of a command line, sorted, one line.
+complete_line() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _relinkor_cli
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+touch gig1.ups gig2.ups notes.txt
+mkdir floppy styles
+
+[[ $(complete -p relinkor-cli) == *"-F _relinkor_cli"* ]] || fail "relinkor-cli is not bound to _relinkor_cli"
+
+gains=$(for db in $(seq -12 12); do echo "${db}db"; done | sort | paste -sd ' ')
+
+# name | command line after "relinkor-cli" (the last word is completed) | expected
+while IFS='|' read -r name line expected; do
+    [[ -z $name ]] && continue
+    # shellcheck disable=SC2086 # the line is split into its words on purpose
+    read -ra words <<<"$line"
+    [[ $line == *' ' || -z $line ]] && words+=("")
+    got=$(complete_line relinkor-cli "${words[@]}")
+    [[ $got == "$expected" ]] || fail "$name: relinkor-cli $line<TAB> gave '$got', not '$expected'"
+done <<EOF_CASES
+commands beginning with rel|rel|relink-midis relink-styles
+program options|--|--help --version
+link targets|relink-styles --to |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZIP
+link targets after the file|relink-midis gig1.ups --to I|ID0 ID1 ID2 ID3 ID4 ID6
+low frequencies|set-eq --low-freq |200Hz 400Hz
+high frequencies|set-eq gig1.ups --high-freq |3kHz 6kHz
+low gains|set-eq --low-gain |$gains
+high gains beginning with 1|set-eq --high-gain 1|10db 11db 12db 1db
+files|show |floppy gig1.ups gig2.ups notes.txt styles
+files by their start|list --tsv gig|gig1.ups gig2.ups
+more files after a file|relink-styles --to ZIP gig1.ups |floppy gig1.ups gig2.ups notes.txt styles
+folders only for copy-styles --from|copy-styles --from |floppy styles
+folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
+options of list|list --|--help --tsv
+EOF_CASES
+
+# The commands are those of relinkor-cli --help, and the options of each
+# those of relinkor-cli COMMAND --help.
+help_block() {
+    awk -v title="$1" '$0 == title { on = 1; next } on && NF == 0 { exit } on { print }'
+}
+commands=$("$cli" --help | help_block "Subcommands:" | awk '{ print $1 }' | sort | paste -sd ' ')
+[[ -n $commands ]] || fail "relinkor-cli --help lists no commands"
+got=$(complete_line relinkor-cli "")
+[[ $got == "$commands" ]] || fail "relinkor-cli <TAB> gave '$got', relinkor-cli has '$commands'"
+for command in $commands; do
+    options=$("$cli" "$command" --help | help_block "Options:" | sed -E 's/^ +//; s/  .*//' |
+        tr ',' '\n' | awk '$1 ~ /^--/ { print $1 }' | sort | paste -sd ' ')
+    got=$(complete_line relinkor-cli "$command" --)
+    [[ $got == "$options" ]] || fail "relinkor-cli $command --<TAB> gave '$got', the command has '$options'"
+done
+
+# Every value offered is one relinkor-cli takes: with a value it refuses it
+# stops at the command line (exit status 2); notes.txt then fails as no UPS
+# file (exit status 1), before anything is written.
+for pair in "relink-styles --to" "relink-midis --to" "set-eq --low-freq" "set-eq --low-gain" \
+    "set-eq --high-freq" "set-eq --high-gain"; do
+    read -r command option <<<"$pair"
+    for value in $(complete_line relinkor-cli "$command" "$option" ""); do
+        "$cli" "$command" "$option" "$value" --dry-run notes.txt >/dev/null 2>&1
+        status=$?
+        ((status == 1)) || fail "relinkor-cli $command $option $value exits with $status"
+    done
+done
+
+if ((failures)); then
+    exit 1
+fi
+echo "the completion of relinkor-cli offers what relinkor-cli takes"
