@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the desktop program and starts it. Arguments go to the program.
+# Builds both programs, relinkor and relinkor-cli, and starts the desktop
+# program. Arguments go to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target relinkor
+cmake --build build --target relinkor relinkor-cli relinkor_man_pages
 exec build/ui/main/relinkor "$@"
