@@ -2,7 +2,7 @@
 
 #include "core/UpsLayout.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <functional>
@@ -62,7 +62,7 @@ TEST_P(EditCommandTest, WritesExactlyTheEditsBytesAndShowsTheReloadedFile) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), expected.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), expected.bytes()), "");
 }
 
 const char* const kDefaultEq = "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n";
@@ -195,7 +195,7 @@ TEST_P(DryRunTest, CountsTheChangesAndLeavesTheFileByteIdentical) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
 }
 
 const DryRunCase kDryRunCases[] = {
