@@ -50,6 +50,8 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 const LoadCase kLoadCases[] = {
     {"MissingPath", [](const fs::path& d) { return d / "missing.ups"; }, false,
      failure(Kind::Io, "Cannot open missing.ups for reading: No such file or directory.")},
+    {"EmptyName", [](const fs::path&) { return fs::path(); }, false,
+     failure(Kind::NotAFile, "No file name was given: name the UPS file to open.")},
     {"Folder",
      [](const fs::path& d) {
          fs::create_directory(d / "folder.ups");
