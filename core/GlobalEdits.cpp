@@ -35,24 +35,6 @@ std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
     return equalizerByteOfPosition(band, *positions[band]);
 }
 
-/// Reads and checks the file through an open handle, so that the bytes the
-/// edit is planned on are the bytes of the file it writes.
-std::vector<std::uint8_t> readCheckedFile(detail::StdioFile& file, const fs::path& path) {
-    const std::string name = displayName(path);
-    auto bytes = detail::readPrefix(file, L::kMinimumFileSize, name);
-    if (!hasUpsSignature(bytes.data(), bytes.size())) {
-        throw UpsError(UpsError::Kind::NotUpsFile,
-                       name + " is no longer a Zarnu UPS-file. Nothing was written.");
-    }
-    if (bytes.size() < L::kMinimumFileSize) {
-        throw UpsError(UpsError::Kind::Incomplete,
-                       name + " is an incomplete UPS file: it holds " +
-                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
-                           std::to_string(L::kMinimumFileSize) + ". Nothing was written.");
-    }
-    return bytes;
-}
-
 } // namespace
 
 GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
@@ -106,6 +88,18 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     return patches;
 }
 
+const char* GlobalEdit::name() const {
+    switch (kind_) {
+    case Kind::Equalizer:
+        return "Equalizer";
+    case Kind::StyleRelink:
+        return "Styles relink";
+    case Kind::MidiRelink:
+        break;
+    }
+    return "Midi's relink";
+}
+
 const char* GlobalEdit::doneMessage() const {
     switch (kind_) {
     case Kind::Equalizer:
@@ -150,52 +144,25 @@ EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
         throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
                                                " for reading: " + detail::systemReason() + ".");
     }
-    const auto bytes = readCheckedFile(file, path);
+    const auto bytes = detail::readCheckedUpsFile(file, path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
 EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
-    const std::string name = displayName(path);
-    detail::requireRegularFileOrMissing(path);
-    // "r+b" never creates a file and never truncates one.
-    detail::StdioFile file(path, "r+b");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + name + " for writing: " +
-                                               detail::systemReason() + ". Nothing was written.");
-    }
-    // Unbuffered (set before any other use of the stream), so that a write
-    // that fails is reported at its own byte and `written` counts only the
-    // bytes that reached the file.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    const auto bytes = readCheckedFile(file, path);
-    const auto patches = edit.plan(bytes);
-    const auto report = summarisePatches(bytes, patches);
+    return applyEdit(path, edit, nullptr).report;
+}
 
-    std::size_t written = 0;
-    auto fail = [&](const std::string& what) {
-        const std::string reason = detail::systemReason();
-        if (written == 0 && what != "close") {
-            throw UpsError(UpsError::Kind::Io,
-                           "Cannot write " + name + ": " + reason + ". Nothing was written.");
-        }
-        throw UpsError(UpsError::Kind::PartlyWritten,
-                       "Cannot write " + name + ": " + reason +
-                           ". The file may be partly changed; check it against your copy.");
-    };
-    for (const auto& patch : patches) {
-        if (std::fseek(file.get(), static_cast<long>(patch.offset), SEEK_SET) != 0 ||
-            std::fputc(patch.value, file.get()) == EOF) {
-            fail("write");
-        }
-        ++written;
-    }
-    if (!detail::syncToDisk(file)) {
-        fail("sync");
-    }
-    if (!file.close()) {
-        fail("close");
-    }
-    return report;
+EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const BackupStore* backups) {
+    EditOutcome outcome;
+    outcome.change = changeInPlace(
+        path,
+        [&](const std::vector<std::uint8_t>& bytes) {
+            auto patches = edit.plan(bytes);
+            outcome.report = summarisePatches(bytes, patches);
+            return patches;
+        },
+        backups);
+    return outcome;
 }
 
 } // namespace relinkor

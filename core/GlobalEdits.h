@@ -1,7 +1,9 @@
 #pragma once
 // The three edits that change a UPS file, all 192 records at once, in place.
 
+#include "core/BytePatch.h"
 #include "core/Equalizer.h"
+#include "core/InPlaceChange.h"
 #include "core/LinkCode.h"
 
 #include <array>
@@ -11,15 +13,6 @@
 #include <vector>
 
 namespace relinkor {
-
-/// One byte to write at an absolute offset.
-struct BytePatch {
-    std::size_t offset;
-    std::uint8_t value;
-    bool operator==(const BytePatch& other) const {
-        return offset == other.offset && value == other.value;
-    }
-};
 
 class GlobalEdit {
 public:
@@ -40,6 +33,9 @@ public:
 
     /// The message the program shows once the edit is done.
     const char* doneMessage() const;
+
+    /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink", "Equalizer".
+    const char* name() const;
 
 private:
     GlobalEdit(Kind kind, LinkCode code, std::array<std::uint8_t, 4> eqBytes)
@@ -69,6 +65,19 @@ EditReport previewEdit(const std::filesystem::path& path, const GlobalEdit& edit
 /// bytes in place, flushes them to the device and closes the file. Nothing
 /// is written when a check fails. Throws UpsError: kind PartlyWritten when a
 /// write failed after others had succeeded.
+/// Makes no backup.
 EditReport applyEdit(const std::filesystem::path& path, const GlobalEdit& edit);
+
+/// What an edit did: its counts, the bytes it replaced and its backup.
+struct EditOutcome {
+    EditReport report;
+    ChangeResult change;
+};
+
+/// As applyEdit, first saving the file as the edit found it into `backups`
+/// (none when null). Throws UpsError of kind NoBackup, having written
+/// nothing, when that copy cannot be saved.
+EditOutcome applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
+                      const BackupStore* backups);
 
 } // namespace relinkor

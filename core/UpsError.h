@@ -13,7 +13,10 @@ public:
         Incomplete,   // the signature matches but the file is too short
         NotAFile,     // a folder or a special file
         Io,           // the system refused to open, read or write; nothing was written
-        PartlyWritten // a write failed after earlier writes succeeded
+        PartlyWritten, // a write failed after earlier writes succeeded
+        NoBackup,      // the copy of the file could not be saved; nothing was written
+        NotRestorable, // a backup cannot be written back into the file; nothing was written
+        ChangedElsewhere // the bytes an undo or redo would replace were changed by another program
     };
 
     UpsError(Kind kind, std::string message) : std::runtime_error(message), kind_(kind) {}

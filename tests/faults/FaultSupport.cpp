@@ -18,9 +18,15 @@ std::string kindName(UpsError::Kind kind) {
     case UpsError::Kind::Io:
         return "Io";
     case UpsError::Kind::PartlyWritten:
+        return "PartlyWritten";
+    case UpsError::Kind::NoBackup:
+        return "NoBackup";
+    case UpsError::Kind::NotRestorable:
+        return "NotRestorable";
+    case UpsError::Kind::ChangedElsewhere:
         break;
     }
-    return "PartlyWritten";
+    return "ChangedElsewhere";
 }
 
 std::string outcomeOf(const std::function<void()>& call) {
