@@ -10,8 +10,7 @@
 
 namespace relinkor::cli {
 
-/// Accepts a relink target by its name, ID0 ... ID4, ZIP, ID6 or Floppy, in
-/// any letter case.
+/// Accepts a relink target by its name (see kLinkTargets), in any letter case.
 CLI::Validator linkTargetValidator();
 
 /// The link code of a target that linkTargetValidator accepted.
@@ -24,7 +23,7 @@ CLI::Validator equalizerEntryValidator(EqBand band);
 /// The list position of `entry`, spelled as the band's list spells it.
 int equalizerPositionOfEntry(EqBand band, const std::string& entry);
 
-/// "ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or Floppy".
+/// The targets' names as a list for a message: "ID0, ID1, ... or Floppy".
 std::string linkTargetChoices();
 
 } // namespace relinkor::cli

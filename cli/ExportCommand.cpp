@@ -1,7 +1,6 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "cli/UsageError.h"
 #include "core/UpsFile.h"
 #include "export/WorkbookExport.h"
 
@@ -24,15 +23,8 @@ void ExportCommand::defineArguments(CLI::App& command) {
 int ExportCommand::execute(std::ostream& out, std::ostream&) {
     const fs::path upsPath(file_);
     const fs::path workbookPath(workbook_);
-    std::error_code ec;
-    if (fs::equivalent(upsPath, workbookPath, ec)) {
-        // The UPS file is precious: a slip in the arguments must not replace it.
-        throw UsageError(displayName(workbookPath) +
-                         " is the UPS file itself; give the spreadsheet another name. "
-                         "Nothing was written.");
-    }
     const UpsData data = loadUpsFile(upsPath);
-    exportWorkbook(data.table, workbookPath);
+    exportWorkbook(data.table, workbookPath, upsPath);
     out << "File created!\n";
     return kExitSuccess;
 }

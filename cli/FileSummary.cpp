@@ -10,12 +10,12 @@ namespace {
 
 std::string equalizerText(const UpsData& data) {
     std::string text;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) {
+    for (const EqBandInfo& band : equalizerBands()) {
+        if (!text.empty()) {
             text += ", ";
         }
-        text += equalizerBandCaption(kEqBands[i]) + ' ' +
-                equalizerByteText(kEqBands[i], data.equalizerBytes[i]);
+        text += std::string(band.caption) + ' ' +
+                equalizerByteText(band.band, data.equalizerBytes[bandIndex(band.band)]);
     }
     return text;
 }

@@ -6,42 +6,26 @@
 
 namespace relinkor::cli {
 
-std::string equalizerOptionName(EqBand band) {
-    switch (band) {
-    case EqBand::LowFreq:
-        return "--low-freq";
-    case EqBand::LowGain:
-        return "--low-gain";
-    case EqBand::HighFreq:
-        return "--high-freq";
-    case EqBand::HighGain:
-        break;
-    }
-    return "--high-gain";
-}
-
 SetEqCommand::SetEqCommand()
     : EditCommand("set-eq", "Give all 192 memories one equalizer setting: the first memory's, "
                             "with the values given changed") {}
 
 void SetEqCommand::defineEditArguments(CLI::App& command) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        const EqBand band = kEqBands[i];
-        const auto& entries = equalizerEntries(band);
-        const bool gain = band == EqBand::LowGain || band == EqBand::HighGain;
+    for (const EqBandInfo& band : equalizerBands()) {
         command
-            .add_option(equalizerOptionName(band), given_[i],
-                        equalizerBandCaption(band) + ": " + entries.front() +
-                            (gain ? " ... " : " or ") + entries.back())
-            ->type_name(gain ? "G" : "F")
-            ->transform(equalizerEntryValidator(band));
+            .add_option(std::string(band.cliOption), given_[bandIndex(band.band)],
+                        std::string(band.caption) + ": " + band.entries.front() +
+                            (band.gain ? " ... " : " or ") + band.entries.back())
+            ->type_name(band.gain ? "G" : "F")
+            ->transform(equalizerEntryValidator(band.band));
     }
 }
 
 GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& path, const UpsData& current) {
     EqualizerPositions positions = current.equalizer;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const EqBand band = kEqBands[i];
+    for (const EqBandInfo& info : equalizerBands()) {
+        const EqBand band = info.band;
+        const std::size_t i = bandIndex(band);
         if (!given_[i].empty()) {
             positions[band] = equalizerPositionOfEntry(band, given_[i]);
         } else if (!positions[band]) {
@@ -49,7 +33,7 @@ GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& path, const UpsDa
             throw UsageError("Record 0 of " + displayName(path) + " holds " +
                              equalizerBandCaption(band) + " byte " +
                              std::to_string(current.equalizerBytes[i]) +
-                             ", which no setting encodes; give " + equalizerOptionName(band) +
+                             ", which no setting encodes; give " + std::string(info.cliOption) +
                              " to choose one. Nothing was written.");
         }
     }

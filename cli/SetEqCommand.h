@@ -18,10 +18,7 @@ protected:
 
 private:
     /// The values given, by band in the order of kEqBands; empty when not given.
-    std::array<std::string, 4> given_;
+    std::array<std::string, kEqBandCount> given_;
 };
-
-/// The option that sets `band`: "--low-freq", "--low-gain", ...
-std::string equalizerOptionName(EqBand band);
 
 } // namespace relinkor::cli

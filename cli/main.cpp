@@ -3,6 +3,7 @@
 
 #include "cli/CommandList.h"
 #include "cli/ExitStatus.h"
+#include "config/BuildInfo.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
                  "equalizer, lists its memories and backs up its style files. The file is "
                  "changed in place: keep a copy of it.",
                  "relinkor-cli"};
-    app.set_version_flag("--version", std::string("relinkor-cli ") + RELINKOR_VERSION);
+    app.set_version_flag("--version", std::string("relinkor-cli ") + relinkor::build::kVersion);
     app.require_subcommand(1);
     app.footer("Exit status: 0 done; 1 the operation failed or some styles were NOT copied; "
                "2 the command line was wrong.\nEvery command prints its own help: "

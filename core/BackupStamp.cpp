@@ -24,7 +24,8 @@ long long daysFromCivil(CivilDate date) {
     const long long y = date.year - (date.month <= 2 ? 1 : 0);
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const long long yearOfEra = y - era * 400;
-    const long long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+    const long long dayOfYear =
+        (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
 }
@@ -60,8 +61,8 @@ int number(const std::string& text, std::size_t from, std::size_t count) {
 std::string backupFileName(BackupTime time) {
     const auto sinceEpoch = time.time_since_epoch();
     const long long days = std::chrono::floor<Days>(sinceEpoch).count();
-    const long long ms = (sinceEpoch - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           Days(days))).count();
+    const long long ms =
+        (sinceEpoch - std::chrono::duration_cast<std::chrono::milliseconds>(Days(days))).count();
     const CivilDate date = civilFromDays(days);
     char text[128];
     std::snprintf(text, sizeof text, "%04lld%02u%02u-%02lld%02lld%02lld-%03lld%s", date.year,
@@ -87,9 +88,9 @@ std::optional<BackupTime> backupTimeOfName(const std::string& name) {
         return std::nullopt;
     }
     const long long ms = ((hours * 60LL + minutes) * 60 + seconds) * 1000 + number(name, 16, 3);
-    return BackupTime(std::chrono::duration_cast<std::chrono::milliseconds>(
-                          Days(daysFromCivil(date))) +
-                      std::chrono::milliseconds(ms));
+    return BackupTime(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Days(daysFromCivil(date))) +
+        std::chrono::milliseconds(ms));
 }
 
 std::string localTimeText(BackupTime time) {

@@ -34,8 +34,8 @@ std::uint64_t fnv1a(const std::string& text) {
 }
 
 bool isSafeNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '-' || c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
 }
 
 std::string candidateName(const std::string& base, int candidate) {
@@ -116,9 +116,8 @@ std::vector<BackupEntry> entriesIn(const fs::path& folder) {
             entries.push_back({it->path(), *time});
         }
     }
-    std::sort(entries.begin(), entries.end(), [](const BackupEntry& a, const BackupEntry& b) {
-        return a.time > b.time;
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
     return entries;
 }
 

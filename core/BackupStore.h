@@ -42,8 +42,7 @@ public:
     /// The folder of the user's store: `xdgDataHome` when it is an absolute
     /// path, else `home`/.local/share, followed by relinkor/backups; nothing
     /// when neither gives one. Either argument may be null.
-    static std::optional<std::filesystem::path> userRoot(const char* xdgDataHome,
-                                                         const char* home);
+    static std::optional<std::filesystem::path> userRoot(const char* xdgDataHome, const char* home);
 
     const std::filesystem::path& root() const { return root_; }
 

@@ -26,7 +26,7 @@ std::string changedElsewhere(const fs::path& path, std::size_t offset, Direction
 /// a copy of the file, so that every check sees the value the step before
 /// would have left.
 ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& changes,
-                       Direction direction, const BackupStore* backups) {
+                       Direction direction, const EditOptions& options) {
     const bool back = direction == Direction::Back;
     return changeInPlace(
         path,
@@ -49,19 +49,19 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
             }
             return patches;
         },
-        backups);
+        options);
 }
 
 } // namespace
 
 ChangeResult undoChanges(const fs::path& path, const std::vector<ByteChange>& changes,
-                         const BackupStore* backups) {
-    return writeSide(path, changes, Direction::Back, backups);
+                         const EditOptions& options) {
+    return writeSide(path, changes, Direction::Back, options);
 }
 
 ChangeResult redoChanges(const fs::path& path, const std::vector<ByteChange>& changes,
-                         const BackupStore* backups) {
-    return writeSide(path, changes, Direction::Again, backups);
+                         const EditOptions& options) {
+    return writeSide(path, changes, Direction::Again, options);
 }
 
 void EditHistory::record(HistoryStep step) {
@@ -69,15 +69,15 @@ void EditHistory::record(HistoryStep step) {
     undone_.clear();
 }
 
-ChangeResult EditHistory::undo(const fs::path& path, const BackupStore* backups) {
-    ChangeResult result = undoChanges(path, nextUndo().changes, backups);
+ChangeResult EditHistory::undo(const fs::path& path, const EditOptions& options) {
+    ChangeResult result = undoChanges(path, nextUndo().changes, options);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     return result;
 }
 
-ChangeResult EditHistory::redo(const fs::path& path, const BackupStore* backups) {
-    ChangeResult result = redoChanges(path, nextRedo().changes, backups);
+ChangeResult EditHistory::redo(const fs::path& path, const EditOptions& options) {
+    ChangeResult result = redoChanges(path, nextRedo().changes, options);
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
     return result;

@@ -23,12 +23,12 @@ struct HistoryStep {
 /// holds its `after`. Throws UpsError (ChangedElsewhere), having written
 /// nothing, when any byte differs; other kinds as changeInPlace.
 ChangeResult undoChanges(const std::filesystem::path& path, const std::vector<ByteChange>& changes,
-                         const BackupStore* backups);
+                         const EditOptions& options = {});
 
 /// Writes the `after` of every change again, after checking that the file
 /// holds its `before`. Throws as undoChanges.
 ChangeResult redoChanges(const std::filesystem::path& path, const std::vector<ByteChange>& changes,
-                         const BackupStore* backups);
+                         const EditOptions& options = {});
 
 class EditHistory {
 public:
@@ -43,9 +43,9 @@ public:
 
     /// Takes back the newest change still done. When it fails the history
     /// stays as it was. Throws as undoChanges.
-    ChangeResult undo(const std::filesystem::path& path, const BackupStore* backups);
+    ChangeResult undo(const std::filesystem::path& path, const EditOptions& options = {});
     /// Makes the change last undone again. Throws as redoChanges.
-    ChangeResult redo(const std::filesystem::path& path, const BackupStore* backups);
+    ChangeResult redo(const std::filesystem::path& path, const EditOptions& options = {});
 
     void clear();
 

@@ -1,5 +1,8 @@
 #include "core/Equalizer.h"
 
+#include "core/UpsLayout.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace relinkor {
@@ -7,40 +10,36 @@ namespace relinkor {
 namespace {
 constexpr int kGainByteOfFirstEntry = 52;
 
-std::vector<std::string> makeGainEntries() {
+std::vector<std::string> gainEntries() {
     std::vector<std::string> entries;
     for (int db = -12; db <= 12; ++db) {
         entries.push_back(std::to_string(db) + "db");
     }
     return entries;
 }
-
-bool isGain(EqBand band) {
-    return band == EqBand::LowGain || band == EqBand::HighGain;
-}
 } // namespace
 
-std::optional<int>& EqualizerPositions::operator[](EqBand band) {
-    switch (band) {
-    case EqBand::LowFreq:
-        return lowFreq;
-    case EqBand::LowGain:
-        return lowGain;
-    case EqBand::HighFreq:
-        return highFreq;
-    case EqBand::HighGain:
-        break;
-    }
-    return highGain;
+const std::array<EqBandInfo, kEqBandCount>& equalizerBands() {
+    static const std::array<EqBandInfo, kEqBandCount> bands{{
+        {EqBand::LowFreq, "L-Freq", "LFreq", "--low-freq", layout::kLowFreqOffset, false,
+         {"200Hz", "400Hz"}},
+        {EqBand::LowGain, "L-Gain", "LGain", "--low-gain", layout::kLowGainOffset, true,
+         gainEntries()},
+        {EqBand::HighFreq, "H-Freq", "HFreq", "--high-freq", layout::kHighFreqOffset, false,
+         {"3kHz", "6kHz"}},
+        {EqBand::HighGain, "H-Gain", "HGain", "--high-gain", layout::kHighGainOffset, true,
+         gainEntries()},
+    }};
+    return bands;
 }
 
-const std::optional<int>& EqualizerPositions::operator[](EqBand band) const {
-    return const_cast<EqualizerPositions&>(*this)[band];
+const EqBandInfo& equalizerBand(EqBand band) {
+    return equalizerBands()[bandIndex(band)];
 }
 
-bool EqualizerPositions::operator==(const EqualizerPositions& other) const {
-    return lowFreq == other.lowFreq && lowGain == other.lowGain && highFreq == other.highFreq &&
-           highGain == other.highGain;
+bool EqualizerPositions::complete() const {
+    return std::all_of(positions.begin(), positions.end(),
+                       [](const std::optional<int>& position) { return position.has_value(); });
 }
 
 EqualizerPositions defaultEqualizerPositions() {
@@ -48,37 +47,15 @@ EqualizerPositions defaultEqualizerPositions() {
 }
 
 const std::vector<std::string>& equalizerEntries(EqBand band) {
-    static const std::vector<std::string> lowFreq{"200Hz", "400Hz"};
-    static const std::vector<std::string> highFreq{"3kHz", "6kHz"};
-    static const std::vector<std::string> gains = makeGainEntries();
-    switch (band) {
-    case EqBand::LowFreq:
-        return lowFreq;
-    case EqBand::HighFreq:
-        return highFreq;
-    case EqBand::LowGain:
-    case EqBand::HighGain:
-        break;
-    }
-    return gains;
+    return equalizerBand(band).entries;
 }
 
 std::string equalizerBandCaption(EqBand band) {
-    switch (band) {
-    case EqBand::LowFreq:
-        return "L-Freq";
-    case EqBand::LowGain:
-        return "L-Gain";
-    case EqBand::HighFreq:
-        return "H-Freq";
-    case EqBand::HighGain:
-        break;
-    }
-    return "H-Gain";
+    return std::string(equalizerBand(band).caption);
 }
 
 std::optional<int> equalizerPositionOfByte(EqBand band, std::uint8_t byte) {
-    const int position = isGain(band) ? byte - kGainByteOfFirstEntry : byte;
+    const int position = equalizerBand(band).gain ? byte - kGainByteOfFirstEntry : byte;
     const int entries = static_cast<int>(equalizerEntries(band).size());
     if (position < 0 || position >= entries) {
         return std::nullopt;
@@ -92,7 +69,8 @@ std::uint8_t equalizerByteOfPosition(EqBand band, int position) {
         throw std::out_of_range("equalizer position " + std::to_string(position) +
                                 " has no entry in " + equalizerBandCaption(band));
     }
-    return static_cast<std::uint8_t>(isGain(band) ? position + kGainByteOfFirstEntry : position);
+    return static_cast<std::uint8_t>(equalizerBand(band).gain ? position + kGainByteOfFirstEntry
+                                                              : position);
 }
 
 std::string equalizerByteText(EqBand band, std::uint8_t byte) {

@@ -1,29 +1,69 @@
 #pragma once
 // Equalizer encodings: each of the four bytes is the position of an entry in
 // its list, the gains offset by 52 (so a gain byte is 64 plus the decibels).
+// Everything the program knows about a band stands in one row of
+// equalizerBands(); the loader, the edit, the window and the command line
+// read that table.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace relinkor {
 
-enum class EqBand { LowFreq, LowGain, HighFreq, HighGain };
+/// The bands, in the order of their bytes in a record and of their lists.
+enum class EqBand : std::size_t { LowFreq, LowGain, HighFreq, HighGain };
 
-/// Selected list positions of the four lists; nullopt means the file holds a
-/// byte that no entry encodes.
-struct EqualizerPositions {
-    std::optional<int> lowFreq;
-    std::optional<int> lowGain;
-    std::optional<int> highFreq;
-    std::optional<int> highGain;
+inline constexpr std::size_t kEqBandCount = 4;
 
-    std::optional<int>& operator[](EqBand band);
-    const std::optional<int>& operator[](EqBand band) const;
-    bool complete() const { return lowFreq && lowGain && highFreq && highGain; }
-    bool operator==(const EqualizerPositions& other) const;
+/// Position of a band in every per-band array (0 for L-Freq ... 3 for H-Gain).
+constexpr std::size_t bandIndex(EqBand band) {
+    return static_cast<std::size_t>(band);
+}
+
+/// One band: what it is called, where its byte lies, what it may hold.
+struct EqBandInfo {
+    EqBand band;
+    std::string_view caption;    // the frame's caption: "L-Freq"
+    std::string_view listName;   // the list's control name: "LFreq"
+    std::string_view cliOption;  // the command-line option: "--low-freq"
+    std::size_t recordOffset;    // offset of the byte in record 0
+    bool gain;                   // a gain list (-12db ... 12db) rather than two frequencies
+    std::vector<std::string> entries; // the list's entries, in list order
 };
+
+/// The four bands in the order L-Freq, L-Gain, H-Freq, H-Gain.
+const std::array<EqBandInfo, kEqBandCount>& equalizerBands();
+
+/// The row of `band`.
+const EqBandInfo& equalizerBand(EqBand band);
+
+/// The four bands, for range-for loops: for (EqBand band : kEqBands).
+inline constexpr EqBand kEqBands[kEqBandCount] = {EqBand::LowFreq, EqBand::LowGain,
+                                                  EqBand::HighFreq, EqBand::HighGain};
+
+/// Selected list positions of the four lists, by band; nullopt means the
+/// file holds a byte that no entry encodes.
+struct EqualizerPositions {
+    std::array<std::optional<int>, kEqBandCount> positions{};
+
+    EqualizerPositions() = default;
+    EqualizerPositions(std::optional<int> lowFreq, std::optional<int> lowGain,
+                       std::optional<int> highFreq, std::optional<int> highGain)
+        : positions{lowFreq, lowGain, highFreq, highGain} {}
+
+    std::optional<int>& operator[](EqBand band) { return positions[bandIndex(band)]; }
+    const std::optional<int>& operator[](EqBand band) const { return positions[bandIndex(band)]; }
+    bool complete() const;
+    bool operator==(const EqualizerPositions& other) const { return positions == other.positions; }
+};
+
+/// The four stored bytes of one record, indexed by bandIndex().
+using EqualizerBytes = std::array<std::uint8_t, kEqBandCount>;
 
 /// The start-up and after-Close selections: "200Hz", "0db", "3kHz", "0db".
 EqualizerPositions defaultEqualizerPositions();
@@ -42,8 +82,5 @@ std::uint8_t equalizerByteOfPosition(EqBand band, int position);
 
 /// The entry text for a stored byte, or "?(byte N)" when no entry encodes it.
 std::string equalizerByteText(EqBand band, std::uint8_t byte);
-
-inline constexpr EqBand kEqBands[] = {EqBand::LowFreq, EqBand::LowGain, EqBand::HighFreq,
-                                      EqBand::HighGain};
 
 } // namespace relinkor

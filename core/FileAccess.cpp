@@ -2,6 +2,8 @@
 
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
+#include "core/UpsLayout.h"
+#include "core/UpsParser.h"
 
 #include <cerrno>
 #include <cstring>
@@ -45,6 +47,17 @@ StdioFile::~StdioFile() {
     }
 }
 
+StdioFile& StdioFile::operator=(StdioFile&& other) noexcept {
+    if (this != &other) {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+        file_ = other.file_;
+        other.file_ = nullptr;
+    }
+    return *this;
+}
+
 bool StdioFile::close() {
     std::FILE* file = file_;
     file_ = nullptr;
@@ -74,6 +87,22 @@ std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name) {
     }
     if (std::ferror(file.get())) {
         throw UpsError(UpsError::Kind::Io, "Cannot read " + name + ": " + systemReason() + ".");
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const fs::path& path) {
+    const std::string name = displayName(path);
+    auto bytes = readPrefix(file, layout::kMinimumFileSize, name);
+    if (!hasUpsSignature(bytes.data(), bytes.size())) {
+        throw UpsError(UpsError::Kind::NotUpsFile,
+                       name + " is no longer a Zarnu UPS-file. Nothing was written.");
+    }
+    if (bytes.size() < layout::kMinimumFileSize) {
+        throw UpsError(UpsError::Kind::Incomplete,
+                       name + " is an incomplete UPS file: it holds " +
+                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
+                           std::to_string(layout::kMinimumFileSize) + ". Nothing was written.");
     }
     return bytes;
 }

@@ -20,12 +20,13 @@ std::string systemReason();
 /// An open stdio file that closes itself; close() reports failure.
 class StdioFile {
 public:
+    StdioFile() : file_(nullptr) {}
     StdioFile(const std::filesystem::path& path, const char* mode);
     ~StdioFile();
     StdioFile(const StdioFile&) = delete;
     StdioFile& operator=(const StdioFile&) = delete;
     StdioFile(StdioFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
-    StdioFile& operator=(StdioFile&&) = delete;
+    StdioFile& operator=(StdioFile&& other) noexcept;
 
     std::FILE* get() const { return file_; }
     explicit operator bool() const { return file_ != nullptr; }
@@ -42,6 +43,11 @@ std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
 
 /// Reads an open file from its present position to its end. Throws UpsError (Io).
 std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name);
+
+/// Reads the start of an open file that an edit is about to change and
+/// checks that it is still a complete UPS file. Throws UpsError (NotUpsFile,
+/// Incomplete, Io), each message ending in "Nothing was written."
+std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const std::filesystem::path& path);
 
 /// Flushes written data to the device; false (errno set) on failure.
 bool syncToDisk(StdioFile& file);

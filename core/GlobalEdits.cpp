@@ -1,6 +1,7 @@
 #include "core/GlobalEdits.h"
 
 #include "core/FileAccess.h"
+#include "core/LockedUpsFile.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
@@ -16,14 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isWritableLinkCode(LinkCode code) {
-    return code <= 6 || code == link::kFloppy;
-}
-
 LinkCode requireWritableLinkCode(LinkCode code) {
-    if (!isWritableLinkCode(code)) {
+    if (!isLinkTarget(code)) {
         throw std::invalid_argument("link code " + std::to_string(code) +
-                                    " is not a relink target (0 to 6 or 255)");
+                                    " is not a relink target");
     }
     return code;
 }
@@ -38,9 +35,11 @@ std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
 } // namespace
 
 GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
-    return GlobalEdit(Kind::Equalizer, 0,
-                      {byteFor(positions, EqBand::LowFreq), byteFor(positions, EqBand::LowGain),
-                       byteFor(positions, EqBand::HighFreq), byteFor(positions, EqBand::HighGain)});
+    EqualizerBytes bytes{};
+    for (EqBand band : kEqBands) {
+        bytes[bandIndex(band)] = byteFor(positions, band);
+    }
+    return GlobalEdit(Kind::Equalizer, 0, bytes);
 }
 
 GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode) {
@@ -59,10 +58,10 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     switch (kind_) {
     case Kind::Equalizer:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            patches.push_back({L::recordField(L::kLowFreqOffset, r), eqBytes_[0]});
-            patches.push_back({L::recordField(L::kLowGainOffset, r), eqBytes_[1]});
-            patches.push_back({L::recordField(L::kHighFreqOffset, r), eqBytes_[2]});
-            patches.push_back({L::recordField(L::kHighGainOffset, r), eqBytes_[3]});
+            for (const EqBandInfo& band : equalizerBands()) {
+                patches.push_back(
+                    {L::recordField(band.recordOffset, r), eqBytes_[bandIndex(band.band)]});
+            }
         }
         break;
     case Kind::StyleRelink:
@@ -144,15 +143,11 @@ EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
         throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
                                                " for reading: " + detail::systemReason() + ".");
     }
-    const auto bytes = detail::readCheckedUpsFile(file, path);
+    const auto bytes = detail::readCheckedUpsBytes(file, path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
-EditReport applyEdit(const fs::path& path, const GlobalEdit& edit) {
-    return applyEdit(path, edit, nullptr).report;
-}
-
-EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const BackupStore* backups) {
+EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
     EditOutcome outcome;
     outcome.change = changeInPlace(
         path,
@@ -161,7 +156,7 @@ EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const Backup
             outcome.report = summarisePatches(bytes, patches);
             return patches;
         },
-        backups);
+        options);
     return outcome;
 }
 

@@ -7,9 +7,11 @@
 #include "core/LinkCode.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace relinkor {
@@ -26,6 +28,8 @@ public:
     static GlobalEdit midiRelink(LinkCode newLinkCode);
 
     Kind kind() const { return kind_; }
+    /// The code a relink writes (0 for the equalizer edit).
+    LinkCode newLinkCode() const { return code_; }
 
     /// The bytes this edit writes into a file whose bytes are `file` (a
     /// complete UPS file), in the order they are written.
@@ -38,11 +42,11 @@ public:
     const char* name() const;
 
 private:
-    GlobalEdit(Kind kind, LinkCode code, std::array<std::uint8_t, 4> eqBytes)
+    GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes)
         : kind_(kind), code_(code), eqBytes_(eqBytes) {}
     Kind kind_;
     LinkCode code_;
-    std::array<std::uint8_t, 4> eqBytes_;
+    EqualizerBytes eqBytes_;
 };
 
 /// What an edit wrote, or would write.
@@ -61,23 +65,22 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
 /// Throws UpsError.
 EditReport previewEdit(const std::filesystem::path& path, const GlobalEdit& edit);
 
-/// Checks that the file is still a complete UPS file, writes the edit's
-/// bytes in place, flushes them to the device and closes the file. Nothing
-/// is written when a check fails. Throws UpsError: kind PartlyWritten when a
-/// write failed after others had succeeded.
-/// Makes no backup.
-EditReport applyEdit(const std::filesystem::path& path, const GlobalEdit& edit);
-
 /// What an edit did: its counts, the bytes it replaced and its backup.
 struct EditOutcome {
     EditReport report;
     ChangeResult change;
 };
 
-/// As applyEdit, first saving the file as the edit found it into `backups`
-/// (none when null). Throws UpsError of kind NoBackup, having written
-/// nothing, when that copy cannot be saved.
+/// Locks the file against other edits, checks that it is still a complete
+/// UPS file, saves it whole into options.backups (when set), writes the
+/// edit's bytes in place, flushes them to the device, checks that the path
+/// still names the file it wrote, whole, and closes it (changeInPlace).
+/// Nothing is written when a check before the writes fails. Throws
+/// UpsError: kind Busy when another program held the file for the whole
+/// wait, NoBackup when the copy cannot be saved, PartlyWritten when a write
+/// failed after others had succeeded, ChangedDuringEdit when the file was
+/// replaced or cut short meanwhile.
 EditOutcome applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
-                      const BackupStore* backups);
+                      const EditOptions& options = {});
 
 } // namespace relinkor

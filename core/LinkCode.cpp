@@ -6,14 +6,10 @@
 namespace relinkor {
 
 std::string linkCodeText(LinkCode code) {
-    if (code <= 4 || code == 6) {
-        return "ID" + std::to_string(code);
-    }
-    if (code == link::kZip) {
-        return "ZIP (ID5)";
-    }
-    if (code == link::kFloppy) {
-        return "Floppy (FDD)";
+    for (const LinkTarget& target : kLinkTargets) {
+        if (target.code == code) {
+            return std::string(target.caption);
+        }
     }
     return "Internal";
 }
@@ -25,16 +21,9 @@ std::string summaryCodeText(LinkCode code) {
     return linkCodeText(code);
 }
 
-const std::array<LinkTarget, 8>& linkTargets() {
-    static const std::array<LinkTarget, 8> targets{{{"ID0", 0},
-                                                    {"ID1", 1},
-                                                    {"ID2", 2},
-                                                    {"ID3", 3},
-                                                    {"ID4", 4},
-                                                    {"ZIP", link::kZip},
-                                                    {"ID6", 6},
-                                                    {"Floppy", link::kFloppy}}};
-    return targets;
+bool isLinkTarget(LinkCode code) {
+    return std::any_of(kLinkTargets.begin(), kLinkTargets.end(),
+                       [code](const LinkTarget& target) { return target.code == code; });
 }
 
 std::optional<LinkCode> linkTargetByName(std::string_view name) {

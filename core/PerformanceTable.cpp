@@ -6,7 +6,9 @@ bool PerformanceTable::operator==(const PerformanceTable& other) const {
     return performanceNames == other.performanceNames && styleNames == other.styleNames &&
            songNames == other.songNames && styleLinks == other.styleLinks &&
            midiLinks == other.midiLinks && tempos == other.tempos &&
-           diskLinkStyleNames == other.diskLinkStyleNames;
+           equalizerBytes == other.equalizerBytes &&
+           diskLinkStyleNames == other.diskLinkStyleNames &&
+           diskLinkStyleLinks == other.diskLinkStyleLinks;
 }
 
 bool songNameMeansNoSong(const std::string& songName) {

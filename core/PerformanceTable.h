@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory copy of what the program shows of a UPS file.
 
+#include "core/Equalizer.h"
 #include "core/LinkCode.h"
 #include "core/UpsLayout.h"
 
@@ -21,7 +22,10 @@ struct PerformanceTable {
     PerRecord<LinkCode> styleLinks{};
     PerRecord<LinkCode> midiLinks{}; // 0 for a record without a song
     PerRecord<std::uint8_t> tempos{};
+    /// Each record's own four equalizer bytes as stored: L-Freq, L-Gain, H-Freq, H-Gain.
+    PerRecord<EqualizerBytes> equalizerBytes{};
     std::array<std::string, layout::kDiskLinkStyleCount> diskLinkStyleNames; // exactly 8 bytes
+    std::array<LinkCode, layout::kDiskLinkStyleCount> diskLinkStyleLinks{};
 
     bool operator==(const PerformanceTable& other) const;
 };

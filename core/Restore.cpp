@@ -29,7 +29,7 @@ std::vector<std::uint8_t> readRestorableBackup(const fs::path& backup) {
 }
 
 ChangeResult restoreBackup(const fs::path& path, const fs::path& backup,
-                           const BackupStore* backups) {
+                           const EditOptions& options) {
     const auto restored = readRestorableBackup(backup);
     return changeInPlace(
         path,
@@ -50,7 +50,7 @@ ChangeResult restoreBackup(const fs::path& path, const fs::path& backup,
             }
             return patches;
         },
-        backups);
+        options);
 }
 
 } // namespace relinkor

@@ -218,6 +218,7 @@ StyleCopyResult copyStyleSet(const PerformanceTable& table, StyleSet set, const 
         ++result.attempted;
         if (!step.copied) {
             ++result.notCopied;
+            result.notCopiedNames.push_back(name);
         }
         if (progress) {
             step.number = result.attempted;

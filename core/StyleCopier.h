@@ -24,9 +24,12 @@ enum class StyleSet {
 struct StyleCopyResult {
     std::size_t attempted = 0; // files tried, one per entry or record
     std::size_t notCopied = 0; // of those, the ones that failed
+    /// The file names (UTF-8) of the failed ones, one a failure, in order.
+    std::vector<std::string> notCopiedNames = {};
 
     bool operator==(const StyleCopyResult& other) const {
-        return attempted == other.attempted && notCopied == other.notCopied;
+        return attempted == other.attempted && notCopied == other.notCopied &&
+               notCopiedNames == other.notCopiedNames;
     }
 };
 

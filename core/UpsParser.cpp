@@ -26,16 +26,18 @@ std::string readNameWithoutZeros(const std::uint8_t* data, std::size_t offset) {
 }
 
 void readEqualizer(const std::uint8_t* data, UpsData& out) {
-    const std::size_t offsets[] = {L::kLowFreqOffset, L::kLowGainOffset, L::kHighFreqOffset,
-                                   L::kHighGainOffset};
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.equalizerBytes[i] = data[offsets[i]];
-        out.equalizer[kEqBands[i]] = equalizerPositionOfByte(kEqBands[i], data[offsets[i]]);
+    for (const EqBandInfo& band : equalizerBands()) {
+        const std::uint8_t byte = data[band.recordOffset];
+        out.equalizerBytes[bandIndex(band.band)] = byte;
+        out.equalizer[band.band] = equalizerPositionOfByte(band.band, byte);
     }
 }
 
 void readRecord(const std::uint8_t* data, std::size_t r, UpsData& out) {
     auto& t = out.table;
+    for (const EqBandInfo& band : equalizerBands()) {
+        t.equalizerBytes[r][bandIndex(band.band)] = data[L::recordField(band.recordOffset, r)];
+    }
     t.styleNames[r] = readNameWithoutZeros(data, L::recordField(L::kStyleNameOffset, r));
     t.songNames[r] = readName(data, L::recordField(L::kSongNameOffset, r));
     t.performanceNames[r] = readName(data, L::recordField(L::kPerformanceNameOffset, r));
@@ -74,10 +76,13 @@ UpsData parseUpsData(const std::uint8_t* data, std::size_t size, const std::stri
                            std::to_string(L::kMinimumFileSize) + ".");
     }
     UpsData out;
+    out.fileBytes.assign(data, data + L::kMinimumFileSize);
     readEqualizer(data, out);
     for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
         out.table.diskLinkStyleNames[k] =
             readName(data, L::diskLinkStyleField(L::kDiskLinkStyleNameOffset, k));
+        out.table.diskLinkStyleLinks[k] =
+            data[L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k)];
     }
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         readRecord(data, r, out);

@@ -2,6 +2,7 @@
 
 #include "core/FileAccess.h"
 #include "core/TemporaryFile.h"
+#include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "export/WorkbookWriter.h"
 
@@ -55,11 +56,39 @@ void syncWrittenFile(const fs::path& file, const std::string& name) {
     }
 }
 
+/// Whether `path` is an existing file that begins with the UPS signature.
+bool holdsUpsFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    try {
+        return checkUpsSignature(path) == SignatureCheck::UpsFile;
+    } catch (const UpsError&) {
+        return false; // unreadable: the replace reports what it meets
+    }
+}
+
 } // namespace
 
-void exportWorkbook(const ExportTable& table, const fs::path& path) {
+void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile) {
+    const std::string name = displayName(path);
+    std::error_code ec;
+    if (!upsFile.empty() && fs::equivalent(path, upsFile, ec)) {
+        throw ExportError(name +
+                          " is the UPS file itself; give the spreadsheet another name. Nothing "
+                          "was written.");
+    }
+    if (holdsUpsFile(path)) {
+        throw ExportError(name + " is a UPS file; give the spreadsheet another name. Nothing was "
+                                 "written.");
+    }
+}
+
+void exportWorkbook(const ExportTable& table, const fs::path& path, const fs::path& upsFile) {
     const std::string name = displayName(path);
     requireFileTarget(path, name);
+    requireNoUpsFileAt(path, upsFile);
 
     std::string reason;
     auto temporary = TemporaryFile::createIn(folderOf(path), reason);
@@ -73,8 +102,8 @@ void exportWorkbook(const ExportTable& table, const fs::path& path) {
     }
 }
 
-void exportWorkbook(const PerformanceTable& table, const fs::path& path) {
-    exportWorkbook(buildExportTable(table), path);
+void exportWorkbook(const PerformanceTable& table, const fs::path& path, const fs::path& upsFile) {
+    exportWorkbook(buildExportTable(table), path, upsFile);
 }
 
 } // namespace relinkor

@@ -13,11 +13,21 @@ namespace relinkor {
 /// Writes the 192 x 7 table of `table` to an .xlsx workbook at `path`,
 /// replacing a file of that name. The workbook is written beside it under a
 /// temporary name and renamed over `path` only once it is complete, so a
-/// failed export leaves `path` as it was. Throws ExportError with a message
-/// naming the file and the reason.
-void exportWorkbook(const PerformanceTable& table, const std::filesystem::path& path);
+/// failed export leaves `path` as it was; the replaced file's permission
+/// bits stay. `upsFile` is the UPS file the table was loaded from: the
+/// export never replaces it (by any name, a symlink or a hard link
+/// included), nor any other file that begins with the UPS signature. Throws
+/// ExportError with a message naming the file and the reason; nothing is
+/// written then.
+void exportWorkbook(const PerformanceTable& table, const std::filesystem::path& path,
+                    const std::filesystem::path& upsFile);
 
 /// As above, for a table already built.
-void exportWorkbook(const ExportTable& table, const std::filesystem::path& path);
+void exportWorkbook(const ExportTable& table, const std::filesystem::path& path,
+                    const std::filesystem::path& upsFile);
+
+/// Refuses, before anything is written, a spreadsheet path that names the
+/// UPS file `upsFile` (empty: none) or an existing UPS file. Throws ExportError.
+void requireNoUpsFileAt(const std::filesystem::path& path, const std::filesystem::path& upsFile);
 
 } // namespace relinkor

@@ -112,7 +112,7 @@ void checkTally(const LinkTally& tally, const std::vector<LinkCode>& counted, co
 void checkEqualizer(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
     const std::size_t offsets[] = {L::kLowFreqOffset, L::kLowGainOffset, L::kHighFreqOffset,
                                    L::kHighGainOffset};
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kEqBandCount; ++i) {
         const std::uint8_t byte = bytes[offsets[i]];
         const bool gain = i == 1 || i == 3;
         require(data.equalizerBytes[i] == byte, "equalizer byte not kept as stored");
@@ -150,6 +150,10 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
                     style.find('\0') == std::string::npos,
                 "style name is not the stored bytes without zeros");
         require(t.tempos[r] == bytes[L::recordField(L::kTempoOffset, r)], "tempo not as stored");
+        for (std::size_t i = 0; i < 4; ++i) {
+            require(t.equalizerBytes[r][i] == bytes[L::recordField(L::kLowFreqOffset + i, r)],
+                    "a record's equalizer byte not as stored");
+        }
         const LinkCode styleLink = bytes[L::recordField(L::kStyleLinkOffset, r)];
         require(t.styleLinks[r] == styleLink, "style link not as stored");
         if (styleLink != link::kInternalStyle) {
@@ -173,6 +177,9 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
         const std::string name =
             rawName(bytes, L::diskLinkStyleField(L::kDiskLinkStyleNameOffset, k));
         require(t.diskLinkStyleNames[k] == name, "Disk Link Style name is not the 8 stored bytes");
+        require(t.diskLinkStyleLinks[k] ==
+                    bytes[L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k)],
+                "Disk Link Style link not as stored");
         allNames += name;
     }
     checkDisplayTexts(allNames);
@@ -186,7 +193,7 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
 
 /// The offsets the edit names for this file, each with the value it writes.
 std::vector<BytePatch> namedBytes(const std::vector<std::uint8_t>& bytes, const GlobalEdit& edit,
-                                  const std::array<std::uint8_t, 4>& eqBytes, LinkCode code) {
+                                  const EqualizerBytes& eqBytes, LinkCode code) {
     std::vector<BytePatch> named;
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         switch (edit.kind()) {
@@ -229,7 +236,7 @@ std::vector<std::uint8_t> applyInMemory(std::vector<std::uint8_t> bytes,
 struct EditChoice {
     LinkCode code;
     EqualizerPositions positions;
-    std::array<std::uint8_t, 4> eqBytes;
+    EqualizerBytes eqBytes;
 };
 
 EditChoice choiceOf(const std::vector<std::uint8_t>& bytes) {
@@ -237,7 +244,7 @@ EditChoice choiceOf(const std::vector<std::uint8_t>& bytes) {
     EditChoice choice;
     choice.code = linkTargets()[at(12) % linkTargets().size()].code;
     choice.positions = {at(13) % 2, at(14) % 25, at(15) % 2, at(16) % 25};
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kEqBandCount; ++i) {
         choice.eqBytes[i] = equalizerByteOfPosition(kEqBands[i], *choice.positions[kEqBands[i]]);
     }
     return choice;
@@ -253,8 +260,13 @@ void checkReload(const UpsData& before, const UpsData& after, const GlobalEdit& 
             "an edit changed a name or a tempo");
     switch (edit.kind()) {
     case GlobalEdit::Kind::Equalizer:
-        require(a == b && after.statistics == before.statistics,
+        require(a.styleLinks == b.styleLinks && a.midiLinks == b.midiLinks &&
+                    a.diskLinkStyleLinks == b.diskLinkStyleLinks &&
+                    after.statistics == before.statistics,
                 "the equalizer edit changed a link");
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            require(a.equalizerBytes[r] == choice.eqBytes, "a record's equalizer not set as asked");
+        }
         require(after.equalizerBytes == choice.eqBytes && after.equalizer == choice.positions,
                 "the reload does not show the equalizer just written");
         break;
@@ -264,8 +276,12 @@ void checkReload(const UpsData& before, const UpsData& after, const GlobalEdit& 
                 b.styleLinks[r] == link::kInternalStyle ? link::kInternalStyle : choice.code;
             require(a.styleLinks[r] == expected, "a style link not relinked as asked");
         }
+        for (LinkCode entryLink : a.diskLinkStyleLinks) {
+            require(entryLink == choice.code, "a Disk Link Style link not relinked as asked");
+        }
         require(a.midiLinks == b.midiLinks && after.statistics.midis == before.statistics.midis &&
-                    after.equalizerBytes == before.equalizerBytes,
+                    after.equalizerBytes == before.equalizerBytes &&
+                    a.equalizerBytes == b.equalizerBytes,
                 "the style relink changed a midi link or the equalizer");
         require(after.statistics.styles.count == before.statistics.styles.count,
                 "the style relink changed how many styles are external");
@@ -280,7 +296,9 @@ void checkReload(const UpsData& before, const UpsData& after, const GlobalEdit& 
         }
         require(a.styleLinks == b.styleLinks &&
                     after.statistics.styles == before.statistics.styles &&
-                    after.equalizerBytes == before.equalizerBytes,
+                    after.equalizerBytes == before.equalizerBytes &&
+                    a.equalizerBytes == b.equalizerBytes &&
+                    a.diskLinkStyleLinks == b.diskLinkStyleLinks,
                 "the midi relink changed a style link or the equalizer");
         require(after.statistics.midis.count == before.statistics.midis.count,
                 "the midi relink changed how many records have a song");

@@ -1,6 +1,7 @@
 // Every way a command can fail: one line on standard error, the exit status
 // scripts rely on, nothing on standard output, and the file untouched.
 
+#include "config/BuildInfo.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/cli/SameBytes.h"
 #include "tests/support/UpsFixture.h"
@@ -217,9 +218,9 @@ const ErrorCase kErrorCases[] = {
     {"ExportOverTheUpsFile",
      FileKind::Valid,
      {"export", "FILE", "FILE"},
-     2,
+     1,
      "memories.ups is the UPS file itself; give the spreadsheet another name. Nothing was "
-     "written. Run 'relinkor-cli export --help' for usage.",
+     "written.",
      false},
     {"ExportWithoutOut", FileKind::Valid, {"export", "FILE"}, 2, "OUT is required", true},
     {"CopyNotUps",
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ErrorTest, ::testing::ValuesIn(kErrorCases),
 TEST(CliInfoTest, VersionAndHelpGoToStandardOutput) {
     const CliRun version = runCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "relinkor-cli " RELINKOR_VERSION "\n");
+    EXPECT_EQ(version.out, std::string("relinkor-cli ") + build::kVersion + "\n");
     EXPECT_EQ(version.err, "");
 
     const CliRun help = runCli({"--help"});

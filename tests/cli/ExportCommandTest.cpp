@@ -14,8 +14,10 @@ TEST(ExportCommandTest, WritesTheWorkbookAndSaysFileCreated) {
     UpsFixture fixture;
     fixture.externalStyle(0, "POP1", 5).song(0, "SONG", 3);
     fixture.writeTo(dir / "memories.ups");
-    // An existing file of the name is replaced.
-    UpsFixture(100).writeTo(dir / "table.xlsx");
+    // An existing file of the name is replaced (one that is no UPS file).
+    UpsFixture older(100);
+    older.bytes()[0] = 'P';
+    older.writeTo(dir / "table.xlsx");
 
     const CliRun run =
         runCli({"export", (dir / "memories.ups").string(), (dir / "table.xlsx").string()});

@@ -1,8 +1,9 @@
 // Taking changes back: backups made by the edits, undo and redo through the
 // history, restore, and every refusal writing nothing.
 
-#include "core/BackupStore.h"
 #include "core/EditHistory.h"
+
+#include "core/BackupStore.h"
 #include "core/GlobalEdits.h"
 #include "core/Restore.h"
 #include "core/UpsError.h"
@@ -35,6 +36,13 @@ void overwrite(const fs::path& path, std::size_t offset, std::uint8_t value) {
     file.put(static_cast<char>(value));
 }
 
+/// Options of a change that saves its backup into `store`.
+EditOptions into(const BackupStore& store) {
+    EditOptions options;
+    options.backups = &store;
+    return options;
+}
+
 UpsError::Kind kindOf(const std::function<void()>& call) {
     try {
         call();
@@ -54,7 +62,7 @@ protected:
         f.writeTo(path_);
     }
     HistoryStep edit(const GlobalEdit& e) {
-        auto outcome = applyEdit(path_, e, &store_);
+        auto outcome = applyEdit(path_, e, into(store_));
         HistoryStep step{e.name(), outcome.change.changes};
         history_.record(step);
         return step;
@@ -72,9 +80,9 @@ const GlobalEdit kMidis = GlobalEdit::midiRelink(255);
 const GlobalEdit kEqualizer = GlobalEdit::equalizer({0, 12, 1, 24});
 
 TEST_F(EditHistoryTest, EachEditIsBackedUpAsItFoundTheFile) {
-    const auto styles = applyEdit(path_, kStyles, &store_);
+    const auto styles = applyEdit(path_, kStyles, into(store_));
     const auto afterStyles = readAllBytes(path_);
-    const auto midis = applyEdit(path_, kMidis, &store_);
+    const auto midis = applyEdit(path_, kMidis, into(store_));
 
     ASSERT_TRUE(styles.change.backup && midis.change.backup);
     EXPECT_EQ(readAllBytes(*styles.change.backup), original_);
@@ -85,10 +93,10 @@ TEST_F(EditHistoryTest, EachEditIsBackedUpAsItFoundTheFile) {
 }
 
 TEST_F(EditHistoryTest, BackupThenEditThenRestoreGivesTheOriginalBytes) {
-    const auto outcome = applyEdit(path_, kEqualizer, &store_);
+    const auto outcome = applyEdit(path_, kEqualizer, into(store_));
     ASSERT_NE(readAllBytes(path_), original_);
 
-    const auto restored = restoreBackup(path_, *outcome.change.backup, &store_);
+    const auto restored = restoreBackup(path_, *outcome.change.backup, into(store_));
 
     EXPECT_EQ(readAllBytes(path_), original_);
     ASSERT_TRUE(restored.backup); // the edited state, saved before the restore
@@ -104,18 +112,18 @@ TEST_F(EditHistoryTest, UndoingThreeEditsGivesTheOriginalAndRedoingThemTheEdited
     const auto afterThree = readAllBytes(path_);
 
     ASSERT_EQ(history_.nextUndo().name, "Equalizer");
-    history_.undo(path_, &store_);
+    history_.undo(path_, into(store_));
     EXPECT_EQ(readAllBytes(path_), afterTwo);
     EXPECT_EQ(history_.nextUndo().name, "Midi's relink");
     EXPECT_EQ(history_.nextRedo().name, "Equalizer");
-    history_.undo(path_, &store_);
-    history_.undo(path_, &store_);
+    history_.undo(path_, into(store_));
+    history_.undo(path_, into(store_));
     EXPECT_EQ(readAllBytes(path_), original_);
     EXPECT_FALSE(history_.canUndo());
 
-    history_.redo(path_, &store_);
-    history_.redo(path_, &store_);
-    history_.redo(path_, &store_);
+    history_.redo(path_, into(store_));
+    history_.redo(path_, into(store_));
+    history_.redo(path_, into(store_));
     EXPECT_EQ(readAllBytes(path_), afterThree);
     EXPECT_FALSE(history_.canRedo());
 }
@@ -123,14 +131,14 @@ TEST_F(EditHistoryTest, UndoingThreeEditsGivesTheOriginalAndRedoingThemTheEdited
 TEST_F(EditHistoryTest, AnUndoIsBackedUpLikeAnEdit) {
     edit(kStyles);
     const auto edited = readAllBytes(path_);
-    const auto undone = history_.undo(path_, &store_);
+    const auto undone = history_.undo(path_, into(store_));
     ASSERT_TRUE(undone.backup);
     EXPECT_EQ(readAllBytes(*undone.backup), edited);
 }
 
 TEST_F(EditHistoryTest, ANewEditEndsTheRedos) {
     edit(kStyles);
-    history_.undo(path_, &store_);
+    history_.undo(path_, into(store_));
     ASSERT_TRUE(history_.canRedo());
     edit(kMidis);
     EXPECT_FALSE(history_.canRedo());
@@ -145,7 +153,7 @@ TEST_F(EditHistoryTest, UndoOfAByteChangedByAnotherProgramWritesNothing) {
     const auto backups = store_.list(path_).size();
 
     try {
-        history_.undo(path_, &store_);
+        history_.undo(path_, into(store_));
         FAIL() << "undone";
     } catch (const UpsError& error) {
         EXPECT_EQ(error.kind(), UpsError::Kind::ChangedElsewhere);
@@ -163,11 +171,12 @@ TEST_F(EditHistoryTest, UndoOfAByteChangedByAnotherProgramWritesNothing) {
 
 TEST_F(EditHistoryTest, RedoOfAByteChangedByAnotherProgramWritesNothing) {
     const HistoryStep step = edit(kMidis);
-    history_.undo(path_, &store_);
+    history_.undo(path_, into(store_));
     overwrite(path_, step.changes.front().offset, 77);
     const auto before = readAllBytes(path_);
 
-    EXPECT_EQ(kindOf([&] { history_.redo(path_, &store_); }), UpsError::Kind::ChangedElsewhere);
+    EXPECT_EQ(kindOf([&] { history_.redo(path_, into(store_)); }),
+              UpsError::Kind::ChangedElsewhere);
     EXPECT_EQ(readAllBytes(path_), before);
 }
 
@@ -176,7 +185,7 @@ TEST_F(EditHistoryTest, ChangesElsewhereAtOtherBytesDoNotStopAnUndo) {
     overwrite(path_, 89469 + 50, 0xAB); // a byte no edit writes
     auto expected = original_;
     expected[89469 + 50] = 0xAB;
-    history_.undo(path_, &store_);
+    history_.undo(path_, into(store_));
     EXPECT_EQ(readAllBytes(path_), expected);
 }
 
@@ -187,14 +196,14 @@ TEST_F(EditHistoryTest, ABackupThatCannotBeSavedWritesNothing) {
     const auto before = readAllBytes(path_);
 
     for (const auto& call : std::vector<std::function<void()>>{
-             [&] { applyEdit(path_, kMidis, &blocked); },
-             [&] { history_.undo(path_, &blocked); },
-             [&] { restoreBackup(path_, store_.list(path_).front().path, &blocked); }}) {
+             [&] { applyEdit(path_, kMidis, into(blocked)); },
+             [&] { history_.undo(path_, into(blocked)); },
+             [&] { restoreBackup(path_, store_.list(path_).front().path, into(blocked)); }}) {
         EXPECT_EQ(kindOf(call), UpsError::Kind::NoBackup);
         EXPECT_EQ(readAllBytes(path_), before);
     }
     try {
-        applyEdit(path_, kMidis, &blocked);
+        applyEdit(path_, kMidis, into(blocked));
     } catch (const UpsError& error) {
         const std::string message = error.what();
         EXPECT_EQ(message.rfind("Cannot save a backup of gig.ups in ", 0), 0u) << message;
@@ -203,7 +212,7 @@ TEST_F(EditHistoryTest, ABackupThatCannotBeSavedWritesNothing) {
 }
 
 TEST_F(EditHistoryTest, WithoutAStoreNoBackupIsMade) {
-    const auto outcome = applyEdit(path_, kStyles, nullptr);
+    const auto outcome = applyEdit(path_, kStyles);
     EXPECT_FALSE(outcome.change.backup);
     EXPECT_FALSE(fs::exists(store_.root()));
 }
@@ -223,48 +232,46 @@ class RestoreRefusalTest : public EditHistoryTest,
 
 TEST_P(RestoreRefusalTest, RefusedBackupsWriteNothing) {
     const auto& c = GetParam();
-    applyEdit(path_, kStyles, &store_);
+    applyEdit(path_, kStyles, into(store_));
     const auto before = readAllBytes(path_);
     UpsFixture backup;
     backup.bytes() = c.make(original_);
     backup.writeTo(dir_ / "candidate.ups");
 
-    EXPECT_EQ(kindOf([&] { restoreBackup(path_, dir_ / "candidate.ups", &store_); }), c.kind);
+    EXPECT_EQ(kindOf([&] { restoreBackup(path_, dir_ / "candidate.ups", into(store_)); }), c.kind);
     EXPECT_EQ(readAllBytes(path_), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RestoreRefusalTest,
-    ::testing::Values(
-        RefusedBackupCase{"NotAUpsFile",
-                          [](std::vector<std::uint8_t> b) {
-                              b[0] = 'X';
-                              return b;
-                          },
-                          UpsError::Kind::NotUpsFile},
-        RefusedBackupCase{"ShorterThanAComplete",
-                          [](std::vector<std::uint8_t> b) {
-                              b.resize(89468);
-                              return b;
-                          },
-                          UpsError::Kind::Incomplete},
-        RefusedBackupCase{"CompleteButShorterThanTheFile",
-                          [](std::vector<std::uint8_t> b) {
-                              b.resize(89469);
-                              return b;
-                          },
-                          UpsError::Kind::NotRestorable},
-        RefusedBackupCase{"LongerThanTheFile",
-                          [](std::vector<std::uint8_t> b) {
-                              b.push_back(0);
-                              return b;
-                          },
-                          UpsError::Kind::NotRestorable}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, RestoreRefusalTest,
+                         ::testing::Values(RefusedBackupCase{"NotAUpsFile",
+                                                             [](std::vector<std::uint8_t> b) {
+                                                                 b[0] = 'X';
+                                                                 return b;
+                                                             },
+                                                             UpsError::Kind::NotUpsFile},
+                                           RefusedBackupCase{"ShorterThanAComplete",
+                                                             [](std::vector<std::uint8_t> b) {
+                                                                 b.resize(89468);
+                                                                 return b;
+                                                             },
+                                                             UpsError::Kind::Incomplete},
+                                           RefusedBackupCase{"CompleteButShorterThanTheFile",
+                                                             [](std::vector<std::uint8_t> b) {
+                                                                 b.resize(89469);
+                                                                 return b;
+                                                             },
+                                                             UpsError::Kind::NotRestorable},
+                                           RefusedBackupCase{"LongerThanTheFile",
+                                                             [](std::vector<std::uint8_t> b) {
+                                                                 b.push_back(0);
+                                                                 return b;
+                                                             },
+                                                             UpsError::Kind::NotRestorable}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditHistoryTest, RestoreOfAMissingBackupSaysWhich) {
     try {
-        restoreBackup(path_, dir_ / "gone.ups", &store_);
+        restoreBackup(path_, dir_ / "gone.ups", into(store_));
         FAIL() << "restored";
     } catch (const UpsError& error) {
         EXPECT_EQ(error.kind(), UpsError::Kind::Io);

@@ -11,6 +11,10 @@ struct CodeTexts {
     const char* linkText;
 };
 
+void PrintTo(const CodeTexts& row, std::ostream* os) {
+    *os << "code " << row.code;
+}
+
 class LinkCodeTextTest : public ::testing::TestWithParam<CodeTexts> {};
 
 TEST_P(LinkCodeTextTest, SummaryAndLinkTexts) {

@@ -22,6 +22,10 @@ struct StatisticsCase {
     const char* midiText;
 };
 
+void PrintTo(const StatisticsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LinkStatisticsTest : public ::testing::TestWithParam<StatisticsCase> {};
 
 TEST_P(LinkStatisticsTest, SummaryTexts) {

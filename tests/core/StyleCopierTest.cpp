@@ -109,7 +109,11 @@ TEST_F(StyleCopierTest, MissingDiskLinkStylesAreCountedAndTheRestCopied) {
         fs::remove(from() / diskLinkStyleFile(entry));
     }
     const auto result = copyDiskLinkStyles(tableOfDiskLinkStyles(), from(), to());
-    EXPECT_EQ(result, (StyleCopyResult{111, 5}));
+    EXPECT_EQ(result,
+              (StyleCopyResult{111,
+                               5,
+                               {diskLinkStyleFile(0), diskLinkStyleFile(1), diskLinkStyleFile(50),
+                                diskLinkStyleFile(109), diskLinkStyleFile(110)}}));
     EXPECT_EQ(diskLinkStylesMessage(result), "5 Disk Link Styles NOT copied");
     EXPECT_EQ(toFolder().size(), 106u);
 }
@@ -143,7 +147,7 @@ TEST_F(StyleCopierTest, PerformanceLinkStylesAreTheFloppyLinkedRecordsOnly) {
     const auto result = copyPerformanceLinkStyles(
         table, from(), to(), [&steps](const StyleCopyStep& step) { steps.push_back(step); });
 
-    EXPECT_EQ(result, (StyleCopyResult{5, 3}));
+    EXPECT_EQ(result, (StyleCopyResult{5, 3, {"SHARED.STL", "SHARED.STL", "SHARED.STL"}}));
     EXPECT_EQ(performanceLinkStylesMessage(result), "3 Performance Link Styles NOT copied");
     EXPECT_EQ(toFolder(), (std::set<std::string>{"HAVE.STL", "LAST.STL"}));
     const std::vector<std::string> expectedOrder = {"SHARED.STL", "HAVE.STL", "SHARED.STL",
@@ -175,7 +179,7 @@ TEST_F(StyleCopierTest, BlankNameIsTriedAsBareExtension) {
     table.diskLinkStyleNames[7] = "        ";
     table.diskLinkStyleNames[8] = "\0\0\0\0\0\0\0\0"s;
 
-    EXPECT_EQ(copyDiskLinkStyles(table, from(), to()), (StyleCopyResult{111, 2}));
+    EXPECT_EQ(copyDiskLinkStyles(table, from(), to()), (StyleCopyResult{111, 2, {".STL", ".STL"}}));
     EXPECT_EQ(toFolder().count(".STL"), 0u);
 
     putSource(".STL");
@@ -206,6 +210,10 @@ struct CaseRow {
     bool copied;
     std::set<std::string> copiedAs;
 };
+
+void PrintTo(const CaseRow& row, std::ostream* os) {
+    *os << row.label;
+}
 
 class StyleCaseRuleTest : public StyleCopierTest, public ::testing::WithParamInterface<CaseRow> {};
 
@@ -255,7 +263,9 @@ TEST_F(StyleCopierTest, HostileNamesNeverReachOutsideTheFolders) {
     const auto result = copyPerformanceLinkStyles(table, from(), to());
 
     // ".." gives the plain name "...STL", which the From folder does not hold.
-    EXPECT_EQ(result, (StyleCopyResult{std::size(hostile) + 1, std::size(hostile)}));
+    EXPECT_EQ(result.attempted, std::size(hostile) + 1);
+    EXPECT_EQ(result.notCopied, std::size(hostile));
+    EXPECT_EQ(result.notCopiedNames.size(), std::size(hostile));
     auto after = before;
     after.insert("media/disk/to/SAFE.STL");
     EXPECT_EQ(everythingUnder(root_.path()), after);

@@ -14,6 +14,10 @@ struct NameCase {
     std::string fileName;
 };
 
+void PrintTo(const NameCase& row, std::ostream* os) {
+    *os << row.label;
+}
+
 class StyleFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(StyleFileNameTest, TrimsCutsAtNulAndDecodes) {

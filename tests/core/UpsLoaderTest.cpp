@@ -7,6 +7,7 @@
 #include "core/UpsParser.h"
 #include "tests/support/UpsFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -67,6 +68,37 @@ TEST(UpsLoaderTest, OnlyRecordZeroEqualizerIsRead) {
         f.equalizer(r, 1, 52, 0, 52);
     }
     EXPECT_EQ(parse(f).equalizer, (EqualizerPositions{0, 12, 1, 24}));
+}
+
+// The lists take record 0's equalizer; the table keeps every record's own
+// four bytes and every Disk Link Style's link, for the memories view.
+TEST(UpsLoaderTest, EachRecordKeepsItsOwnEqualizerAndEachEntryItsLink) {
+    UpsFixture f;
+    for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+        f.equalizer(r, static_cast<std::uint8_t>(r % 3), static_cast<std::uint8_t>(r),
+                    static_cast<std::uint8_t>(r / 2), static_cast<std::uint8_t>(255 - r));
+    }
+    for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
+        f.diskLinkStyleLink(k, static_cast<std::uint8_t>(k * 2));
+    }
+    const UpsData d = parse(f);
+    for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+        const std::array<std::uint8_t, 4> expected{
+            static_cast<std::uint8_t>(r % 3), static_cast<std::uint8_t>(r),
+            static_cast<std::uint8_t>(r / 2), static_cast<std::uint8_t>(255 - r)};
+        EXPECT_EQ(d.table.equalizerBytes[r], expected) << "record " << r;
+    }
+    for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
+        EXPECT_EQ(d.table.diskLinkStyleLinks[k], k * 2) << "entry " << k;
+    }
+    EXPECT_EQ(d.fileBytes, f.bytes());
+}
+
+TEST(UpsLoaderTest, KeepsOnlyTheBytesItDecodes) {
+    UpsFixture f(L::kMinimumFileSize + 500);
+    const UpsData d = parse(f);
+    ASSERT_EQ(d.fileBytes.size(), L::kMinimumFileSize);
+    EXPECT_TRUE(std::equal(d.fileBytes.begin(), d.fileBytes.end(), f.bytes().begin()));
 }
 
 TEST(UpsLoaderTest, EqualizerBytesWithoutAnEntryHaveNoPosition) {

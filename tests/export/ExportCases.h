@@ -6,6 +6,7 @@
 #include "tests/support/UpsFixture.h"
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct ExportCase {
     void (*setUp)(UpsFixture& fixture, std::size_t record);
     ExportRow expected;
 };
+
+/// Test names show a case by its name.
+inline void PrintTo(const ExportCase& exportCase, std::ostream* os) {
+    *os << exportCase.name;
+}
 
 /// Cases whose texts any spreadsheet reader gives back as they are.
 const std::vector<ExportCase>& exportCases();

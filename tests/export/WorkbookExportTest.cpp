@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
+/// The UPS file the table stands for; none of these tests writes near it.
+const fs::path kUpsFile = "/nonexistent/cases.ups";
+
 const PerformanceTable& loadedTable() {
     static const PerformanceTable table = [] {
         const auto fixture = testing::fixtureWith(testing::exportCases());
@@ -51,7 +54,7 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 /// Runs the export, which must fail, and gives its message.
 std::string failedExportMessage(const fs::path& path) {
     try {
-        exportWorkbook(loadedTable(), path);
+        exportWorkbook(loadedTable(), path, kUpsFile);
     } catch (const ExportError& error) {
         return error.what();
     }
@@ -61,7 +64,7 @@ std::string failedExportMessage(const fs::path& path) {
 
 TEST(WorkbookExportTest, WritesOneCompleteFileAtThePathAndNothingElse) {
     TempDir dir;
-    exportWorkbook(loadedTable(), dir / "memories.xlsx");
+    exportWorkbook(loadedTable(), dir / "memories.xlsx", kUpsFile);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"memories.xlsx"});
     EXPECT_EQ(readText(dir / "memories.xlsx").substr(0, 2), "PK"); // a zip archive
 }
@@ -69,14 +72,14 @@ TEST(WorkbookExportTest, WritesOneCompleteFileAtThePathAndNothingElse) {
 TEST(WorkbookExportTest, ReplacesAnExistingFile) {
     TempDir dir;
     writeText(dir / "memories.xlsx", "an older file");
-    exportWorkbook(loadedTable(), dir / "memories.xlsx");
+    exportWorkbook(loadedTable(), dir / "memories.xlsx", kUpsFile);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"memories.xlsx"});
     EXPECT_EQ(readText(dir / "memories.xlsx").substr(0, 2), "PK");
 }
 
 TEST(WorkbookArchiveCheckTest, FindsAWorkbookThatIsCutShortOrDamaged) {
     TempDir dir;
-    exportWorkbook(loadedTable(), dir / "good.xlsx");
+    exportWorkbook(loadedTable(), dir / "good.xlsx", kUpsFile);
     EXPECT_EQ(findIncompleteWorkbookPart(dir / "good.xlsx"), "");
 
     const auto good = testing::readAllBytes(dir / "good.xlsx");
@@ -234,7 +237,7 @@ private:
 
 TEST(WorkbookExportTest, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemporary) {
     TempDir dir;
-    exportWorkbook(loadedTable(), dir / "complete.xlsx");
+    exportWorkbook(loadedTable(), dir / "complete.xlsx", kUpsFile);
     const auto completeSize = static_cast<rlim_t>(fs::file_size(dir / "complete.xlsx"));
     fs::remove(dir / "complete.xlsx");
 
@@ -256,6 +259,92 @@ TEST(WorkbookExportTest, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTempora
             << message;
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.xlsx"});
         EXPECT_TRUE(readText(dir / "out.xlsx") == "the old file");
+    }
+}
+
+/// A slip in the spreadsheet's name must never cost the UPS file: the export
+/// refuses the UPS file the table came from by whatever name it is reached,
+/// and any other file that begins with the UPS signature.
+struct UpsFileTarget {
+    const char* name;
+    /// Makes the target in `dir`, where the open UPS file is "gig.ups".
+    std::function<fs::path(const fs::path& dir)> make;
+    const char* message;
+};
+
+void PrintTo(const UpsFileTarget& target, std::ostream* out) {
+    *out << target.name;
+}
+
+const std::string kSignature = "USPrGMILHEAD";
+
+const UpsFileTarget kUpsFileTargets[] = {
+    {"TheOpenFile", [](const fs::path& dir) { return dir / "gig.ups"; },
+     "gig.ups is the UPS file itself; give the spreadsheet another name. Nothing was written."},
+    {"ItsPathSpelledAnotherWay",
+     [](const fs::path& dir) { return dir / "." / ".." / dir.filename() / "gig.ups"; },
+     "gig.ups is the UPS file itself; give the spreadsheet another name. Nothing was written."},
+    {"ASymlinkToIt",
+     [](const fs::path& dir) {
+         fs::create_symlink(dir / "gig.ups", dir / "sheet.xlsx");
+         return dir / "sheet.xlsx";
+     },
+     "sheet.xlsx is the UPS file itself; give the spreadsheet another name. Nothing was "
+     "written."},
+    {"AHardLinkToIt",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "elsewhere");
+         fs::create_hard_link(dir / "gig.ups", dir / "elsewhere" / "sheet.xlsx");
+         return dir / "elsewhere" / "sheet.xlsx";
+     },
+     "sheet.xlsx is the UPS file itself; give the spreadsheet another name. Nothing was "
+     "written."},
+    {"AnotherUpsFile",
+     [](const fs::path& dir) {
+         testing::UpsFixture().writeTo(dir / "backup.ups");
+         return dir / "backup.ups";
+     },
+     "backup.ups is a UPS file; give the spreadsheet another name. Nothing was written."},
+    {"AFileThatOnlyBeginsLikeOne",
+     [](const fs::path& dir) {
+         writeText(dir / "cut.xlsx", kSignature + " and nothing more");
+         return dir / "cut.xlsx";
+     },
+     "cut.xlsx is a UPS file; give the spreadsheet another name. Nothing was written."},
+};
+
+class UpsFileTargetTest : public ::testing::TestWithParam<UpsFileTarget> {};
+
+TEST_P(UpsFileTargetTest, IsRefusedAndNothingIsWritten) {
+    TempDir dir;
+    const fs::path ups = dir / "gig.ups";
+    testing::UpsFixture().writeTo(ups);
+    const fs::path target = GetParam().make(dir.path());
+    const auto names = namesIn(dir.path());
+    const auto upsBytes = testing::readAllBytes(ups);
+    const auto targetBytes = testing::readAllBytes(target);
+
+    try {
+        exportWorkbook(loadedTable(), target, ups);
+        ADD_FAILURE() << "exporting over " << target << " succeeded";
+    } catch (const ExportError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+    EXPECT_EQ(namesIn(dir.path()), names);
+    EXPECT_TRUE(testing::readAllBytes(ups) == upsBytes);
+    EXPECT_TRUE(testing::readAllBytes(target) == targetBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, UpsFileTargetTest, ::testing::ValuesIn(kUpsFileTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkbookExportTest, ReplacesAFileThatDoesNotBeginWithTheSignature) {
+    TempDir dir;
+    testing::UpsFixture().writeTo(dir / "gig.ups");
+    for (const std::string& text : {std::string(), kSignature.substr(0, 11), "x" + kSignature}) {
+        writeText(dir / "sheet.xlsx", text);
+        exportWorkbook(loadedTable(), dir / "sheet.xlsx", dir / "gig.ups");
+        EXPECT_EQ(readText(dir / "sheet.xlsx").substr(0, 2), "PK") << text;
     }
 }
 

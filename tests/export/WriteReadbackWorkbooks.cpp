@@ -57,8 +57,8 @@ void writeSet(const fs::path& folder, const std::string& set,
     const fs::path ups = folder / (set + ".ups");
     testing::fixtureWith(cases).writeTo(ups);
     const UpsData loaded = loadUpsFile(ups);
-    exportWorkbook(loaded.table, folder / (set + "-1.xlsx"));
-    exportWorkbook(loaded.table, folder / (set + "-2.xlsx"));
+    exportWorkbook(loaded.table, folder / (set + "-1.xlsx"), ups);
+    exportWorkbook(loaded.table, folder / (set + "-2.xlsx"), ups);
     writeJson(buildExportTable(loaded.table), folder / (set + ".json"));
 }
 

@@ -250,5 +250,96 @@ TEST(EditOnSpecialFile, DevFullIsRefusedAsNotARegularFile) {
     }
 }
 
+/// The same faults struck while the edit holds the file: after its check,
+/// before its first write. The edit never reports success for bytes that
+/// did not reach the file the path names, and never makes a file longer.
+struct MidEditFault {
+    const char* name;
+    std::function<void(const fs::path& file)> strike;
+    std::string outcome;
+    /// What the path holds afterwards, for a file that held `original`.
+    ExpectedState after;
+};
+
+void PrintTo(const MidEditFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const MidEditFault kMidEditFaults[] = {
+    {"RenamedOver",
+     [](const fs::path& file) {
+         const fs::path other = file.parent_path() / "other.ups";
+         UpsFixture().writeTo(other);
+         fs::rename(other, file);
+     },
+     failure(Kind::ChangedDuringEdit,
+             "perf.ups was replaced while it was being changed: the changes went to the old "
+             "file."),
+     [](const auto&) { return fileWith(UpsFixture().bytes()); }},
+    {"Removed", [](const fs::path& file) { fs::remove(file); },
+     failure(Kind::ChangedDuringEdit, "perf.ups was removed while it was being changed: the "
+                                      "changes went to the removed file."),
+     [](const auto&) { return FileState{}; }},
+    {"CutShortBeforeEveryWrite", [](const fs::path& file) { fs::resize_file(file, 50000); },
+     failure(Kind::ChangedDuringEdit, "perf.ups was cut short while it was being changed: it "
+                                      "holds 50000 bytes now, 89469 before. Nothing was written."),
+     [](const std::vector<std::uint8_t>& original) {
+         return fileWith({original.begin(), original.begin() + 50000});
+     }},
+    {"CutShortByOneByte", [](const fs::path& file) { fs::resize_file(file, 89468); },
+     failure(Kind::ChangedDuringEdit, "perf.ups was cut short while it was being changed: it "
+                                      "holds 89468 bytes now, 89469 before. Nothing was written."),
+     [](const std::vector<std::uint8_t>& original) {
+         return fileWith({original.begin(), original.end() - 1});
+     }},
+};
+
+class MidEditFaults : public ::testing::TestWithParam<std::tuple<MidEditFault, int>> {
+protected:
+    const MidEditFault& fault() const { return std::get<0>(GetParam()); }
+    const EditChoice& choice() const { return editChoice(std::get<1>(GetParam())); }
+};
+
+TEST_P(MidEditFaults, EditSaysWhatHappenedAndNeverReportsSuccess) {
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    const fs::path oldFile = dir / "old.ups"; // the first file, under a second name
+    editableFile().writeTo(file);
+    fs::create_hard_link(file, oldFile);
+    const auto original = editableFile().bytes();
+
+    EditOptions options;
+    options.beforeWriting = [&](const std::vector<std::uint8_t>&) { fault().strike(file); };
+    EXPECT_EQ(outcomeOf([&] { applyEdit(file, choice().edit, options); }), fault().outcome);
+    EXPECT_TRUE(stateOf(file) == fault().after(original));
+    if (std::string(fault().name).rfind("CutShort", 0) != 0) {
+        // the edit went whole into the file the path named at its check
+        EXPECT_TRUE(stateOf(oldFile) == fileWith(edited(original, choice().edit)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MidEditFaults,
+                         ::testing::Combine(::testing::ValuesIn(kMidEditFaults),
+                                            ::testing::Range(0, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    editChoice(std::get<1>(info.param)).name;
+                         });
+
+/// A file that grows while the edit writes it: another program wrote to it.
+TEST(MidEditFault, FileThatGrowsMeanwhileIsReportedNotSuccess) {
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    editableFile().writeTo(file);
+    EditOptions options;
+    options.beforeWriting = [&](const std::vector<std::uint8_t>&) {
+        fs::resize_file(file, 89469 + 10);
+    };
+    EXPECT_EQ(outcomeOf([&] { applyEdit(file, GlobalEdit::styleRelink(5), options); }),
+              failure(Kind::ChangedDuringEdit,
+                      "perf.ups changed its length while it was being changed: another program "
+                      "wrote to it. The file may be partly changed; check it against your copy."));
+}
+
 } // namespace
 } // namespace relinkor::testing

@@ -44,7 +44,7 @@ protected:
     std::string exportTo(const fs::path& target, bool asOrdinaryUser = false) {
         auto work = [&]() -> std::string {
             try {
-                exportWorkbook(loadUpsFile(ups_).table, target);
+                exportWorkbook(loadUpsFile(ups_).table, target, ups_);
                 return "ok";
             } catch (const ExportError& error) {
                 return std::string("ExportError: ") + error.what();
@@ -149,18 +149,29 @@ TEST_F(ExportFaults, FullDeviceKeepsTheOldFileWhole) {
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);
 }
 
-TEST_F(ExportFaults, CliRefusesToWriteOverTheUpsFileItself) {
+TEST_F(ExportFaults, CliRefusesToWriteOverAUpsFileByAnyName) {
     const auto cli = cliProgram();
     if (!cli) {
         GTEST_SKIP() << "relinkor-cli is not part of this build";
     }
     fs::create_symlink(ups_, out_ / "sheet.xlsx");
-    for (const fs::path& target : {ups_, out_ / "sheet.xlsx"}) {
+    fs::create_hard_link(ups_, out_ / "linked.xlsx");
+    UpsFixture().writeTo(out_ / "backup.ups");
+    const FileState backup = stateOf(out_ / "backup.ups");
+    const std::pair<fs::path, std::string> targets[] = {
+        {ups_, "perf.ups is the UPS file itself"},
+        {out_ / "sheet.xlsx", "sheet.xlsx is the UPS file itself"},
+        {out_ / "linked.xlsx", "linked.xlsx is the UPS file itself"},
+        {out_ / "backup.ups", "backup.ups is a UPS file"},
+    };
+    for (const auto& [target, what] : targets) {
         const ProcessRun run = runProgram(*cli, {"export", ups_.string(), target.string()});
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find("is the UPS file itself"), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, what + "; give the spreadsheet another name. Nothing was written.\n");
+        EXPECT_EQ(run.out, "");
         EXPECT_TRUE(stateOf(ups_) == upsBefore_);
     }
+    EXPECT_TRUE(stateOf(out_ / "backup.ups") == backup);
 }
 
 } // namespace

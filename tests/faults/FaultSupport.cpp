@@ -19,6 +19,10 @@ std::string kindName(UpsError::Kind kind) {
         return "Io";
     case UpsError::Kind::PartlyWritten:
         return "PartlyWritten";
+    case UpsError::Kind::Busy:
+        return "Busy";
+    case UpsError::Kind::ChangedDuringEdit:
+        return "ChangedDuringEdit";
     case UpsError::Kind::NoBackup:
         return "NoBackup";
     case UpsError::Kind::NotRestorable:

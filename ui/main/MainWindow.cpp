@@ -237,7 +237,7 @@ void MainWindow::exportClicked() {
         path += kWorkbookSuffix;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path));
+        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showMessage(textOf(error));
         return;

@@ -98,7 +98,7 @@ private:
     ElidedLabel* lblStyles_ = nullptr;
     ElidedLabel* lblMidis_ = nullptr;
     QButtonGroup* options_ = nullptr;
-    std::array<QComboBox*, 4> equalizerLists_{}; // LFreq, LGain, HFreq, HGain
+    std::array<QComboBox*, kEqBandCount> equalizerLists_{}; // by bandIndex()
     WrapButton* openCpyForm_ = nullptr;
     WrapButton* display_ = nullptr;
     WrapButton* savStyle_ = nullptr;

@@ -19,6 +19,11 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace relinkor::ui {
 
 namespace {
@@ -206,30 +211,62 @@ void MainWindow::buildControls(QWidget* client) {
     connect(savEQ_, &QPushButton::clicked, this, &MainWindow::saveEqualizerClicked);
 }
 
+namespace {
+
+/// Where an option of the group stands, in layout units, by its control name.
+struct OptionPlace {
+    std::string_view option;
+    int left, top, width, height;
+};
+
+/// The option group's layout, in the order of the group (and its tab order).
+constexpr OptionPlace kOptionPlaces[] = {
+    {"Floppy", 240, 360, 1335, 375}, {"ZIP", 240, 720, 1215, 375},
+    {"ID0", 1800, 360, 615, 255},    {"ID1", 1800, 600, 615, 255},
+    {"ID2", 1800, 840, 615, 255},    {"ID3", 2520, 360, 735, 255},
+    {"ID4", 2520, 600, 615, 255},    {"ID6", 2520, 840, 615, 255},
+};
+
+/// The targets in the group's order: those with a place first, then any
+/// other target of the core's table, each in a further slot of the grid.
+std::vector<std::pair<LinkTarget, OptionPlace>> placedTargets() {
+    std::vector<std::pair<LinkTarget, OptionPlace>> placed;
+    for (const OptionPlace& place : kOptionPlaces) {
+        for (const LinkTarget& target : linkTargets()) {
+            if (target.option == place.option) {
+                placed.emplace_back(target, place);
+            }
+        }
+    }
+    int extra = 0;
+    for (const LinkTarget& target : linkTargets()) {
+        const bool hasPlace =
+            std::any_of(std::begin(kOptionPlaces), std::end(kOptionPlaces),
+                        [&](const OptionPlace& place) { return place.option == target.option; });
+        if (!hasPlace) {
+            placed.emplace_back(target,
+                                OptionPlace{target.option, 3240 + 720 * (extra / 3),
+                                            360 + 240 * (extra % 3), 615, 255});
+            ++extra;
+        }
+    }
+    return placed;
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 void MainWindow::buildOptionGroup(QWidget* frame) {
-    struct Option {
-        const char* name;
-        const char* caption;
-        LinkCode code;
-        int left, top, width, height;
-    };
-    static const Option kOptions[] = {
-        {"Floppy", "Floppy (FDD)", link::kFloppy, 240, 360, 1335, 375},
-        {"ZIP", "ZIP (ID5)", link::kZip, 240, 720, 1215, 375},
-        {"ID0", "ID0", 0, 1800, 360, 615, 255},
-        {"ID1", "ID1", 1, 1800, 600, 615, 255},
-        {"ID2", "ID2", 2, 1800, 840, 615, 255},
-        {"ID3", "ID3", 3, 2520, 360, 735, 255},
-        {"ID4", "ID4", 4, 2520, 600, 615, 255},
-        {"ID6", "ID6", 6, 2520, 840, 615, 255},
-    };
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
-    for (const Option& option : kOptions) {
-        auto* button = new QRadioButton(QString::fromLatin1(option.caption), frame);
-        button->setObjectName(QString::fromLatin1(option.name));
-        options_->addButton(button, option.code);
-        layout_.place(button, option.left, option.top, option.width, option.height);
+    for (const auto& [target, place] : placedTargets()) {
+        auto* button = new QRadioButton(fromView(target.caption), frame);
+        button->setObjectName(fromView(target.option));
+        options_->addButton(button, target.code);
+        layout_.place(button, place.left, place.top, place.width, place.height);
     }
     options_->button(link::kFloppy)->setChecked(true);
     connect(options_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
@@ -240,33 +277,31 @@ void MainWindow::buildOptionGroup(QWidget* frame) {
 }
 
 void MainWindow::buildEqualizer(QWidget* frame) {
-    struct List {
+    // The frames' layout, by band; names, captions and entries come from the core.
+    struct ListPlace {
         const char* frameName;
-        const char* listName;
         int frameLeft, frameWidth, listWidth;
     };
-    static const List kLists[] = {
-        {"Frame7", "LFreq", 120, 1095, 840},
-        {"Frame8", "LGain", 1320, 975, 735},
-        {"Frame9", "HFreq", 2400, 975, 735},
-        {"Frame10", "HGain", 3480, 975, 735},
-    };
-    for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
-        const EqBand band = kEqBands[i];
-        const List& spec = kLists[i];
-        QGroupBox* listFrame =
-            makeFrame(spec.frameName, QString::fromStdString(equalizerBandCaption(band)), frame);
-        layout_.place(listFrame, spec.frameLeft, 240, spec.frameWidth, 735);
+    static const std::array<ListPlace, kEqBandCount> kListPlaces{{
+        {"Frame7", 120, 1095, 840},
+        {"Frame8", 1320, 975, 735},
+        {"Frame9", 2400, 975, 735},
+        {"Frame10", 3480, 975, 735},
+    }};
+    for (const EqBandInfo& band : equalizerBands()) {
+        const ListPlace& place = kListPlaces[bandIndex(band.band)];
+        QGroupBox* listFrame = makeFrame(place.frameName, fromView(band.caption), frame);
+        layout_.place(listFrame, place.frameLeft, 240, place.frameWidth, 735);
         auto* list = new QComboBox(listFrame);
-        list->setObjectName(QString::fromLatin1(spec.listName));
+        list->setObjectName(fromView(band.listName));
         list->setEditable(false);
-        for (const std::string& entry : equalizerEntries(band)) {
+        for (const std::string& entry : band.entries) {
             list->addItem(QString::fromStdString(entry));
         }
         colourList(list);
         list->setEnabled(false);
-        layout_.place(list, 120, 240, spec.listWidth, 315);
-        equalizerLists_[i] = list;
+        layout_.place(list, 120, 240, place.listWidth, 315);
+        equalizerLists_[bandIndex(band.band)] = list;
     }
 }
 

@@ -1,6 +1,7 @@
 // relinkor: the desktop program. Started with one argument, it opens that
 // file as if it had been chosen with "Open...".
 
+#include "config/BuildInfo.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/PlatformTools.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relinkor"));
     // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.relinkor.Relinkor"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(relinkor::build::kApplicationId));
     QApplication::setWindowIcon(relinkor::ui::applicationIcon());
 
     // Qt has taken its own options out of the arguments by now.

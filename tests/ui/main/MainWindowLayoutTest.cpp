@@ -4,7 +4,11 @@
 
 #include "tests/ui/main/MainWindowHarness.h"
 
+#include "core/Equalizer.h"
+#include "core/LinkCode.h"
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,6 +120,7 @@ private slots:
     void colours_data();
     void colours();
     void equalizerListEntries();
+    void optionsAndListsComeFromTheCoreTables();
     void etchedRuleUnderTheMenu();
     void fixedDialogBorderWithTaskbarEntry();
     void menuEntriesWithoutShortcuts();
@@ -301,6 +306,31 @@ void MainWindowLayoutTest::equalizerListEntries() {
         }
         QCOMPARE(shown, entries);
         QVERIFY(!list->isEditable());
+    }
+}
+
+void MainWindowLayoutTest::optionsAndListsComeFromTheCoreTables() {
+    MainWindowHarness h;
+    auto* group = h.find<QGroupBox>("Frame1");
+    const QList<QRadioButton*> options = group->findChildren<QRadioButton*>();
+    QCOMPARE(options.size(), qsizetype(linkTargets().size()));
+    for (const LinkTarget& target : linkTargets()) {
+        const QString name = QString::fromLatin1(target.option.data(), target.option.size());
+        auto* option = group->findChild<QRadioButton*>(name);
+        QVERIFY2(option != nullptr, qPrintable(name));
+        QCOMPARE(option->text(), QString::fromLatin1(target.caption.data(), target.caption.size()));
+        QVERIFY(option->group() != nullptr);
+        QCOMPARE(option->group()->id(option), int(target.code));
+    }
+    for (const EqBandInfo& band : equalizerBands()) {
+        const QString name = QString::fromLatin1(band.listName.data(), band.listName.size());
+        auto* list = h.find<QComboBox>(qPrintable(name));
+        QCOMPARE(qobject_cast<QGroupBox*>(list->parentWidget())->title(),
+                 QString::fromLatin1(band.caption.data(), band.caption.size()));
+        QCOMPARE(list->count(), int(band.entries.size()));
+        for (int i = 0; i < list->count(); ++i) {
+            QCOMPARE(list->itemText(i), QString::fromStdString(band.entries[std::size_t(i)]));
+        }
     }
 }
 

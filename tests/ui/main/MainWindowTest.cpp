@@ -113,6 +113,8 @@ private slots:
     void exportWritesWorkbook_data();
     void exportWritesWorkbook();
     void exportFailureIsReported();
+    void exportOverAUpsFileIsRefused_data();
+    void exportOverAUpsFileIsRefused();
     void styleCopyingShowsModalDialog();
     void exitClosesTheWindow();
     void infoWindowsStayOpenAfterExit();
@@ -672,6 +674,41 @@ void MainWindowTest::exportFailureIsReported() {
              qPrintable(h.platform.messages.first()));
     QVERIFY(fs::is_directory(folder));
     QCOMPARE(h.window.upsFilePath().isEmpty(), false); // the file stays open
+}
+
+void MainWindowTest::exportOverAUpsFileIsRefused_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the open file") << "song.ups"
+                                   << "song.ups is the UPS file itself; give the spreadsheet "
+                                      "another name. Nothing was written.";
+    QTest::newRow("a symlink to it") << "link.xlsx"
+                                     << "link.xlsx is the UPS file itself; give the spreadsheet "
+                                        "another name. Nothing was written.";
+    QTest::newRow("another UPS file") << "other.ups"
+                                      << "other.ups is a UPS file; give the spreadsheet another "
+                                         "name. Nothing was written.";
+}
+
+void MainWindowTest::exportOverAUpsFileIsRefused() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    MainWindowHarness h;
+    const QString ups = h.write("song.ups", floppyFixture());
+    h.write("other.ups", UpsFixture());
+    fs::create_symlink(ups.toStdString(), h.dir / "link.xlsx");
+    h.open(ups);
+    const auto before = readAllBytes(h.dir / "song.ups");
+    const auto otherBefore = readAllBytes(h.dir / "other.ups");
+    h.platform.setNextFileName(QString::fromStdString((h.dir / chosen.toStdString()).string()));
+
+    h.click("Display");
+
+    QCOMPARE(h.platform.messages, QStringList{message});
+    QVERIFY(readAllBytes(h.dir / "song.ups") == before);
+    QVERIFY(readAllBytes(h.dir / "other.ups") == otherBefore);
+    QVERIFY(fs::is_symlink(h.dir / "link.xlsx"));
+    QCOMPARE(h.window.upsFilePath(), ups);
 }
 
 void MainWindowTest::styleCopyingShowsModalDialog() {

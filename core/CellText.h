@@ -1,0 +1,27 @@
+#pragma once
+// How the program writes a record's names and tempo as text, in every table
+// it shows or exports.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace relinkor {
+
+/// The song name written for a record without a song named "????????".
+inline constexpr std::string_view kNoSongText = "*NoSong*";
+
+/// The text of a name cell: the raw name bytes without leading and
+/// trailing spaces (code 32 only), decoded from Windows-1252 to UTF-8.
+/// NUL characters are left out, since no spreadsheet cell can hold them;
+/// every other character, and the spaces beside a NUL, stay.
+std::string nameCellText(std::string_view rawName);
+
+/// The text of a song name cell: "*NoSong*" for exactly eight question
+/// marks, otherwise as nameCellText.
+std::string songNameCellText(std::string_view rawSongName);
+
+/// The tempo in decimal followed by " bps": 120 gives "120 bps".
+std::string tempoCellText(std::uint8_t tempo);
+
+} // namespace relinkor

@@ -1,0 +1,250 @@
+// Edits of one file at the same time, by separate relinkor-cli processes and
+// by two opens in one process: each edit takes the file for itself from its
+// check to its flush, so the file ends as some serial order of the edits
+// left it, each one whole; an edit that waits too long says so and writes
+// nothing.
+
+#include "core/GlobalEdits.h"
+#include "core/LockedUpsFile.h"
+#include "core/UpsError.h"
+#include "tests/faults/ChildProcess.h"
+#include "tests/faults/FaultSupport.h"
+#include "tests/support/UpsFixture.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace relinkor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ParallelEdit {
+    GlobalEdit edit;
+    std::vector<std::string> cliArgs; // FILE goes in at position 1
+};
+
+/// Seven edits, several of each kind, each giving the file other values than
+/// the others of its kind, so that an edit cut into by another shows.
+const std::vector<ParallelEdit>& parallelEdits() {
+    static const std::vector<ParallelEdit> edits = {
+        {GlobalEdit::styleRelink(1), {"relink-styles", "", "--to", "ID1"}},
+        {GlobalEdit::styleRelink(2), {"relink-styles", "", "--to", "ID2"}},
+        {GlobalEdit::styleRelink(5), {"relink-styles", "", "--to", "ZIP"}},
+        {GlobalEdit::midiRelink(3), {"relink-midis", "", "--to", "ID3"}},
+        {GlobalEdit::midiRelink(255), {"relink-midis", "", "--to", "Floppy"}},
+        {GlobalEdit::equalizer({1, 3, 1, 21}),
+         {"set-eq", "", "--low-freq", "400Hz", "--low-gain", "-9db", "--high-freq", "6kHz",
+          "--high-gain", "9db"}},
+        {GlobalEdit::equalizer({0, 20, 0, 5}),
+         {"set-eq", "", "--low-freq", "200Hz", "--low-gain", "8db", "--high-freq", "3kHz",
+          "--high-gain", "-7db"}},
+    };
+    return edits;
+}
+
+/// Styles and songs on many records and every Disk Link Style, so that each
+/// edit writes hundreds of bytes.
+UpsFixture busyFile() {
+    UpsFixture file;
+    for (std::size_t r = 0; r < 192; ++r) {
+        if (r % 4 != 3) {
+            file.externalStyle(r, "STY", static_cast<std::uint8_t>(r % 7));
+        }
+        if (r % 3 != 2) {
+            file.song(r, "SONG", static_cast<std::uint8_t>(1 + r % 6));
+        }
+        file.equalizer(r, 1, 60, 0, 70);
+    }
+    return file;
+}
+
+/// Every file that running all of `edits` one after another, in any order,
+/// leaves: the states reached by each subset of them, built up one edit at
+/// a time.
+std::set<std::vector<std::uint8_t>> serialOutcomes(const std::vector<std::uint8_t>& start,
+                                                   const std::vector<ParallelEdit>& edits) {
+    const std::size_t subsets = std::size_t{1} << edits.size();
+    std::vector<std::set<std::vector<std::uint8_t>>> reached(subsets);
+    reached[0].insert(start);
+    for (std::size_t done = 0; done < subsets; ++done) {
+        for (const auto& state : reached[done]) {
+            for (std::size_t e = 0; e < edits.size(); ++e) {
+                if ((done & (std::size_t{1} << e)) == 0) {
+                    reached[done | (std::size_t{1} << e)].insert(edited(state, edits[e].edit));
+                }
+            }
+        }
+    }
+    return reached[subsets - 1];
+}
+
+struct Started {
+    pid_t pid;
+    fs::path errFile;
+};
+
+/// Starts relinkor-cli without waiting for it; its output goes to files.
+Started startCli(const std::string& cli, std::vector<std::string> args, const fs::path& outFile,
+                 const fs::path& errFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    args.insert(args.begin(), cli);
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        ADD_FAILURE() << "cannot start " << cli << ": " << std::strerror(error);
+        pid = -1;
+    }
+    return {pid, errFile};
+}
+
+int exitStatusOf(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string textOf(const fs::path& file) {
+    const auto bytes = readAllBytes(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(ConcurrentEdits, SevenCliEditsAtOnceLeaveASerialOrderOfWholeEdits) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    const auto start = busyFile().bytes();
+    const auto& edits = parallelEdits();
+    const auto outcomes = serialOutcomes(start, edits);
+    ASSERT_GT(outcomes.size(), 1u);
+
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        busyFile().writeTo(file);
+        std::vector<Started> started;
+        for (std::size_t e = 0; e < edits.size(); ++e) {
+            auto args = edits[e].cliArgs;
+            args[1] = file.string();
+            const std::string tag = std::to_string(e);
+            started.push_back(startCli(*cli, args, dir / ("out" + tag), dir / ("err" + tag)));
+        }
+        for (const auto& run : started) {
+            ASSERT_GT(run.pid, 0);
+            EXPECT_EQ(exitStatusOf(run.pid), 0) << "round " << round << ": " << textOf(run.errFile);
+        }
+        const auto after = readAllBytes(file);
+        ASSERT_EQ(after.size(), start.size());
+        ASSERT_TRUE(outcomes.count(after) == 1)
+            << "round " << round << ": the file is no serial order of the seven edits";
+    }
+}
+
+/// Holds an exclusive lock on a file as another program editing it would.
+class OtherProgramsLock {
+public:
+    explicit OtherProgramsLock(const fs::path& file) : fd_(open(file.c_str(), O_RDWR)) {
+        struct flock request {};
+        request.l_type = F_WRLCK;
+        request.l_whence = SEEK_SET;
+        locked_ = fd_ >= 0 && fcntl(fd_, F_OFD_SETLK, &request) == 0;
+    }
+    ~OtherProgramsLock() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    OtherProgramsLock(const OtherProgramsLock&) = delete;
+    OtherProgramsLock& operator=(const OtherProgramsLock&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+const std::string kBusy = "perf.ups is being changed by another program. Nothing was written.";
+
+TEST(ConcurrentEdits, CoreEditOfAFileHeldByAnotherGivesUpAfterItsWait) {
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    busyFile().writeTo(file);
+    OtherProgramsLock other(file);
+    ASSERT_TRUE(other.locked());
+    for (const auto& edit : parallelEdits()) {
+        EditOptions options;
+        options.lockWait = std::chrono::milliseconds(20);
+        EXPECT_EQ(outcomeOf([&] { applyEdit(file, edit.edit, options); }),
+                  failure(UpsError::Kind::Busy, kBusy));
+    }
+    EXPECT_TRUE(readAllBytes(file) == busyFile().bytes());
+}
+
+TEST(ConcurrentEdits, CliEditOfAFileHeldByAnotherExitsWithOneAndWritesNothing) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    busyFile().writeTo(file);
+    OtherProgramsLock other(file);
+    ASSERT_TRUE(other.locked());
+    const ProcessRun run = runProgram(*cli, {"relink-styles", file.string(), "--to", "ID4"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, kBusy + "\n");
+    EXPECT_TRUE(readAllBytes(file) == busyFile().bytes());
+}
+
+/// Two windows of one program on one file: the lock belongs to each open of
+/// the file, not to the process, so they exclude each other too.
+TEST(ConcurrentEdits, EditInTheSameProcessWaitsForTheOneInProgress) {
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    busyFile().writeTo(file);
+    LockedUpsFile first(file, std::chrono::milliseconds(0));
+    EXPECT_TRUE(first.holds({{2364, 0}, {609, 5}}));
+    EXPECT_FALSE(first.holds({{2364, 1}}));
+    EditOptions options;
+    options.lockWait = std::chrono::milliseconds(20);
+    EXPECT_EQ(outcomeOf([&] { applyEdit(file, GlobalEdit::styleRelink(4), options); }),
+              failure(UpsError::Kind::Busy, kBusy));
+    first.write({{2364, 6}});
+    first.finish();
+    EXPECT_EQ(outcomeOf([&] { applyEdit(file, GlobalEdit::midiRelink(4), options); }), "ok");
+    auto expected = busyFile().bytes();
+    expected[2364] = 6;
+    EXPECT_TRUE(readAllBytes(file) == edited(expected, GlobalEdit::midiRelink(4)));
+}
+
+} // namespace
+} // namespace relinkor::testing
