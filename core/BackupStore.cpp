@@ -1,7 +1,7 @@
 #include "core/BackupStore.h"
 
 #include "core/FileAccess.h"
-#include "core/TemporaryFile.h"
+#include "core/ReplaceFile.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 
@@ -93,14 +93,16 @@ void writeAndSync(const fs::path& path, const std::vector<std::uint8_t>& bytes) 
 /// `name`, so that a copy under its final name is always whole.
 void saveWhole(const fs::path& folder, const std::string& name,
                const std::vector<std::uint8_t>& bytes) {
-    std::string reason;
-    auto temporary = TemporaryFile::createIn(folder, reason);
-    if (!temporary) {
-        throw SaveFailure{reason};
-    }
-    writeAndSync(temporary->path(), bytes);
-    if (!temporary->renameTo(folder / name, reason)) {
-        throw SaveFailure{reason};
+    try {
+        replaceFile(folder / name, [&](const fs::path& temporary) {
+            try {
+                writeAndSync(temporary, bytes);
+            } catch (const SaveFailure& failure) {
+                throw ReplaceError(ReplaceError::Step::Write, failure.reason);
+            }
+        });
+    } catch (const ReplaceError& error) {
+        throw SaveFailure{error.what()};
     }
     if (!detail::syncFolder(folder)) {
         throw SaveFailure{detail::systemReason()};

@@ -33,8 +33,10 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix = QStringLiteral(".xlsx");
-const QString kFileCreated = QStringLiteral("File created!");
+const QString kWorkbookSuffix = QString::fromLatin1(kWorkbookExtension.data(),
+                                                    qsizetype(kWorkbookExtension.size()));
+const QString kFileCreated = QString::fromLatin1(kExportDoneMessage.data(),
+                                                 qsizetype(kExportDoneMessage.size()));
 
 QString textOf(const std::exception& error) {
     return QString::fromStdString(error.what());
