@@ -146,8 +146,8 @@ BackupStore BackupStore::forUser() {
     const auto root = userRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!root) {
         throw UpsError(UpsError::Kind::NoBackup,
-                       "Cannot save a backup: neither XDG_DATA_HOME nor HOME names the folder "
-                       "for it.");
+                       "There is no folder for backups: neither XDG_DATA_HOME nor HOME names "
+                       "one.");
     }
     return BackupStore(*root);
 }
