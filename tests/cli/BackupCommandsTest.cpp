@@ -6,7 +6,7 @@
 #include "core/LinkSummary.h"
 #include "core/UpsFile.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -75,7 +75,7 @@ TEST_P(EveryEditCommand, NoBackupChangesTheFileAndSavesNothing) {
     const CliRun done = run(args);
     EXPECT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.out.find("Backup:"), std::string::npos) << done.out;
-    EXPECT_FALSE(sameBytes(readAllBytes(file_), startFile().bytes()));
+    EXPECT_NE(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
     EXPECT_FALSE(fs::exists(home_.path() / "relinkor"));
 }
 
@@ -85,7 +85,7 @@ TEST_P(EveryEditCommand, BackupLineNamesACopyOfTheFileBeforeTheEdit) {
     ASSERT_EQ(backups().size(), 1u);
     const std::string line = "Backup: " + backups().front().path.string() + "\n";
     EXPECT_EQ(done.out.substr(done.out.find('\n') + 1, line.size()), line) << done.out;
-    EXPECT_TRUE(sameBytes(readAllBytes(backups().front().path), startFile().bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(backups().front().path), startFile().bytes()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EveryEditCommand, ::testing::ValuesIn(kEditCommands),
@@ -140,9 +140,9 @@ TEST_F(BackupCommandsTest, RestoreWritesBackTheNewestAndBacksUpThePresentFirst) 
     const CliRun restored = run({"restore", "FILE"});
 
     ASSERT_EQ(restored.status, 0) << restored.err;
-    EXPECT_TRUE(sameBytes(readAllBytes(file_), afterStyles));
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), afterStyles), "");
     ASSERT_EQ(backups().size(), 3u);
-    EXPECT_TRUE(sameBytes(readAllBytes(backups().front().path), afterMidis));
+    EXPECT_EQ(byteDifferences(readAllBytes(backups().front().path), afterMidis), "");
     EXPECT_EQ(restored.out.rfind("Restored memories.ups from " + newest.string() +
                                      ".\nBackup: " + backups().front().path.string() +
                                      "\nFile: memories.ups\nStyles: 2 links to ID2\n",
@@ -160,7 +160,7 @@ TEST_F(BackupCommandsTest, RestoreFromTheOldestGivesTheOriginalBytes) {
     const CliRun restored = run({"restore", "FILE", "--from", backups().back().path.string()});
 
     ASSERT_EQ(restored.status, 0) << restored.err;
-    EXPECT_TRUE(sameBytes(readAllBytes(file_), startFile().bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
 }
 
 TEST_F(BackupCommandsTest, RestoreWithNoBackupSavesNoCopyOfThePresent) {
@@ -169,7 +169,7 @@ TEST_F(BackupCommandsTest, RestoreWithNoBackupSavesNoCopyOfThePresent) {
     ASSERT_EQ(restored.status, 0) << restored.err;
     EXPECT_EQ(restored.out.find("Backup:"), std::string::npos);
     EXPECT_EQ(backups().size(), 1u);
-    EXPECT_TRUE(sameBytes(readAllBytes(file_), startFile().bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
 }
 
 /// Sets or removes an environment variable while it lives.
@@ -271,7 +271,7 @@ TEST_P(BackupCommandFailure, ReportsOneLineAndWritesNothing) {
     } else {
         EXPECT_EQ(failed.err, err + "\n");
     }
-    EXPECT_TRUE(sameBytes(readAllBytes(file_), startFile().bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
     EXPECT_FALSE(fs::exists(home_.backupsRoot()));
 }
 

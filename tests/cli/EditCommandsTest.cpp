@@ -3,7 +3,7 @@
 #include "core/BackupStore.h"
 #include "core/UpsLayout.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -72,8 +72,8 @@ TEST_P(EditCommandTest, WritesExactlyTheEditsBytesAndShowsTheReloadedFile) {
                        "Backup: " + backups.front().path.string() + "\n");
     EXPECT_EQ(run.out, expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), expected.bytes()));
-    EXPECT_TRUE(sameBytes(readAllBytes(backups.front().path), before.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), expected.bytes()), "");
+    EXPECT_EQ(byteDifferences(readAllBytes(backups.front().path), before.bytes()), "");
 }
 
 const char* const kDefaultEq = "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n";
@@ -207,7 +207,7 @@ TEST_P(DryRunTest, CountsTheChangesAndLeavesTheFileByteIdentical) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
     EXPECT_FALSE(std::filesystem::exists(home.backupsRoot())); // no backup either
 }
 

@@ -3,7 +3,7 @@
 
 #include "config/BuildInfo.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
         EXPECT_NE(run.err.find("--help' for usage."), std::string::npos) << run.err;
     }
     if (!bytes.empty()) {
-        EXPECT_TRUE(sameBytes(readAllBytes(path), bytes));
+        EXPECT_EQ(byteDifferences(readAllBytes(path), bytes), "");
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path(), path) << "nothing else is written";

@@ -4,6 +4,7 @@
 
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
@@ -58,16 +59,7 @@ protected:
     }
     // Compares the file with `expected` and names the first differences.
     void expectFileIs(const std::vector<std::uint8_t>& expected) {
-        const auto actual = readAllBytes(path_);
-        ASSERT_EQ(actual.size(), expected.size());
-        int reported = 0;
-        for (std::size_t i = 0; i < actual.size() && reported < 10; ++i) {
-            if (actual[i] != expected[i]) {
-                ADD_FAILURE() << "offset " << i << ": " << int(actual[i]) << " instead of "
-                              << int(expected[i]);
-                ++reported;
-            }
-        }
+        EXPECT_EQ(testing::byteDifferences(readAllBytes(path_), expected), "");
     }
 
     TempDir dir_;

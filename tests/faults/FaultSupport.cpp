@@ -1,5 +1,7 @@
 #include "tests/faults/FaultSupport.h"
 
+#include "tests/support/ByteCompare.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -93,11 +95,9 @@ ByteChanges compareWithEdit(const std::vector<std::uint8_t>& before,
         named.at(patch.offset) = true;
     }
     ByteChanges changes;
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-        if (before[i] != after[i]) {
-            ++changes.changed;
-            changes.changedOutsideEdit += named[i] ? 0 : 1;
-        }
+    for (const std::size_t i : differingOffsets(before, after)) {
+        ++changes.changed;
+        changes.changedOutsideEdit += named[i] ? 0 : 1;
     }
     return changes;
 }
