@@ -123,7 +123,7 @@ TEST_P(EditPreviewCases, NamesExactlyWhatTheEditChanges) {
 
     const EditPreview preview = previewChanges(loaded.fileBytes, c.edit);
     const auto before = readAllBytes(path);
-    const EditReport written = applyEdit(path, c.edit);
+    const EditReport written = applyEdit(path, c.edit).report;
     const auto after = readAllBytes(path);
 
     std::vector<std::size_t> previewed;

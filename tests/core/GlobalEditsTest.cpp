@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(GlobalEditsTest, EqualizerEditWritesFourBytesOfEveryRecord) {
-    const auto report = applyEdit(path_, GlobalEdit::equalizer({1, 12, 1, 0}));
+    const auto report = applyEdit(path_, GlobalEdit::equalizer({1, 12, 1, 0})).report;
     auto expected = original_;
     for (std::size_t r = 0; r < 192; ++r) {
         expected[rec(2097, r)] = 1;
@@ -111,7 +111,7 @@ TEST_F(GlobalEditsTest, MidiRelinkLooksAtTheMidiByteAlone) {
 
     // Linked to ID0 now, so a further relink finds nothing to change.
     const auto afterFirst = readAllBytes(path_);
-    const auto report = applyEdit(path_, GlobalEdit::midiRelink(3));
+    const auto report = applyEdit(path_, GlobalEdit::midiRelink(3)).report;
     EXPECT_EQ(report.bytesWritten, 0u);
     expectFileIs(afterFirst);
 }
@@ -131,7 +131,7 @@ TEST_F(GlobalEditsTest, RelinkToEveryTargetWritesItsCode) {
 TEST_F(GlobalEditsTest, EditWithValuesAlreadyThereChangesNothing) {
     applyEdit(path_, GlobalEdit::styleRelink(3));
     const auto before = readAllBytes(path_);
-    const auto report = applyEdit(path_, GlobalEdit::styleRelink(3));
+    const auto report = applyEdit(path_, GlobalEdit::styleRelink(3)).report;
     expectFileIs(before);
     EXPECT_GT(report.bytesWritten, 0u);
     EXPECT_EQ(report.bytesChanged, 0u);
@@ -157,7 +157,7 @@ TEST_F(GlobalEditsTest, PreviewCountsAndWritesNothing) {
     EXPECT_EQ(preview.diskLinkStylesChanged, entries);
     EXPECT_EQ(preview.bytesChanged, records + entries);
 
-    const auto applied = applyEdit(path_, GlobalEdit::styleRelink(3));
+    const auto applied = applyEdit(path_, GlobalEdit::styleRelink(3)).report;
     EXPECT_EQ(applied.bytesChanged, preview.bytesChanged);
     EXPECT_EQ(applied.bytesWritten, preview.bytesWritten);
 }

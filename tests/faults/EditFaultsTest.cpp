@@ -8,6 +8,7 @@
 #include "core/UpsFile.h"
 #include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
@@ -223,11 +224,17 @@ TEST_P(EditWithoutFault, OrdinaryUserEditsOnlyTheNamedBytes) {
         return;
     }
     editableFile().writeTo(file);
+    ScopedDataHome home; // where the ordinary user's backup goes
+    handToOrdinaryUser(home.path());
     std::vector<std::string> args = {choice.cliCommand, file.string()};
     args.insert(args.end(), choice.cliArgs.begin(), choice.cliArgs.end());
     const ProcessRun run = runProgram(*cli, args, true);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.rfind(choice.edit.doneMessage() + std::string("\n"), 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(choice.edit.doneMessage() + std::string("\nBackup: ") +
+                                home.backupsRoot().string(),
+                            0),
+              0u)
+        << run.out;
     EXPECT_TRUE(stateOf(file) == fileWith(edited(editableFile().bytes(), choice.edit)));
 }
 

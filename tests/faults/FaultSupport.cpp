@@ -24,9 +24,15 @@ std::string kindName(UpsError::Kind kind) {
     case UpsError::Kind::Busy:
         return "Busy";
     case UpsError::Kind::ChangedDuringEdit:
+        return "ChangedDuringEdit";
+    case UpsError::Kind::NoBackup:
+        return "NoBackup";
+    case UpsError::Kind::NotRestorable:
+        return "NotRestorable";
+    case UpsError::Kind::ChangedElsewhere:
         break;
     }
-    return "ChangedDuringEdit";
+    return "ChangedElsewhere";
 }
 
 std::string outcomeOf(const std::function<void()>& call) {

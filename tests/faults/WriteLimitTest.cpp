@@ -3,12 +3,15 @@
 // (RLIMIT_FSIZE, which needs no rights and no device of its own). The user
 // is told that the file may be partly changed; the bytes written before the
 // failure are exactly the edit's first ones, nothing else changes and the
-// length stays.
+// length stays. The same limit stops the backup that comes before the first
+// write: then the edit writes nothing at all.
 
+#include "core/BackupStore.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
 #include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +72,13 @@ protected:
         file.bytes() = original_;
         file.writeTo(file_);
     }
-    std::vector<std::string> cliArgs() const {
+    /// The edit's command line; without a backup unless `withBackup`.
+    std::vector<std::string> cliArgs(bool withBackup = false) const {
         auto args = GetParam().cliArgs;
         args[1] = file_.string();
+        if (!withBackup) {
+            args.push_back("--no-backup");
+        }
         return args;
     }
 
@@ -112,6 +119,37 @@ TEST_P(WriteFailsPartWay, FailureAtTheFirstWriteLeavesTheFileAsItWas) {
         runWithWriteLimit(600,
                           [&] { return outcomeOf([&] { applyEdit(file_, GetParam().edit); }); }),
         failure(UpsError::Kind::Io, "Cannot write perf.ups: File too large. Nothing was written."));
+    EXPECT_TRUE(stateOf(file_) == fileWith(original_));
+}
+
+/// The backup, a whole copy of the file, reaches past the limit before the
+/// edit's first write: the edit says so and writes nothing.
+TEST_P(WriteFailsPartWay, BackupThatCannotBeWrittenStopsTheEditBeforeItsFirstByte) {
+    ScopedDataHome home;
+    const BackupStore store(home.backupsRoot());
+    EditOptions options;
+    options.backups = &store;
+    const std::string outcome = runWithWriteLimit(
+        kLimit, [&] { return outcomeOf([&] { applyEdit(file_, GetParam().edit, options); }); });
+    EXPECT_EQ(outcome.rfind("NoBackup: Cannot save a backup of perf.ups in " +
+                                store.folderFor(file_).string() + ": ",
+                            0),
+              0u)
+        << outcome;
+    EXPECT_NE(outcome.find("File too large. Nothing was written."), std::string::npos) << outcome;
+    EXPECT_TRUE(stateOf(file_) == fileWith(original_));
+    EXPECT_TRUE(store.list(file_).empty()); // no partial copy left under a backup's name
+
+    const auto cli = cliProgram();
+    if (!cli) {
+        return;
+    }
+    const ProcessRun run = runProgram(*cli, cliArgs(true), ProgramOptions{false, kLimit});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("File too large. Nothing was written. Run again with --no-backup"),
+              std::string::npos)
+        << run.err;
     EXPECT_TRUE(stateOf(file_) == fileWith(original_));
 }
 
