@@ -9,7 +9,7 @@
 
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
-#include "tests/faults/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/UpsFixture.h"
 
