@@ -21,7 +21,7 @@ int Command::run(std::ostream& out, std::ostream& err) {
     try {
         return execute(out, err);
     } catch (...) {
-        return reportFailure(err, name_, std::string());
+        return reportFailure(err, name_, reportedPath());
     }
 }
 

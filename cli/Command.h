@@ -35,6 +35,10 @@ protected:
     /// message is for the user. `err` takes notes that do not end the work.
     virtual int execute(std::ostream& out, std::ostream& err) = 0;
 
+    /// The path a failure of execute() is reported about, as the user gave
+    /// it; empty for none (see ErrorReport.h).
+    virtual std::string reportedPath() const { return {}; }
+
 private:
     std::string name_;
     std::string description_;

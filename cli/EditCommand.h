@@ -1,8 +1,10 @@
 #pragma once
-// What the three edits share: FILE... and --dry-run, the check that each FILE
-// is a complete UPS file, the edit itself or its preview, and the report.
-// Over many files every line about a file begins with "PATH: ".
+// What the three edits share: FILE..., --dry-run and --no-backup, the check
+// that each FILE is a complete UPS file, the edit itself (backed up first) or
+// its preview, and the report. Over many files every line about a file
+// begins with "PATH: ".
 
+#include "cli/BackupOption.h"
 #include "cli/FileCommand.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsData.h"
@@ -27,6 +29,7 @@ protected:
 
 private:
     bool dryRun_ = false;
+    BackupOption backup_;
 };
 
 /// "Dry run: the edit would change 12 bytes in 3 records[ and 111 Disk Link

@@ -2,8 +2,10 @@
 // file in the order given, a failed file reported and skipped, exit 1 when any
 // failed, and each file's output what the command prints for it alone.
 
+#include "core/BackupStore.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ protected:
         return (dir_ / ("gig" + std::to_string(i) + ".ups")).string();
     }
 
-    /// What relinkor-cli prints for one file alone, run on a fresh copy.
+    /// What relinkor-cli prints for one file alone, run on a fresh copy,
+    /// without the "Backup: PATH" line of an edit, whose path is the copy's.
     std::string aloneOutput(std::size_t i, const std::vector<std::string>& commandAndOptions) {
         TempDir alone;
         const auto path = alone / (std::filesystem::path(file(i)).filename().string());
@@ -44,7 +47,14 @@ protected:
         args.insert(args.end(), commandAndOptions.begin() + 1, commandAndOptions.end());
         const CliRun run = runCli(args);
         EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
+        std::istringstream in(run.out);
+        std::string out;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("Backup: ", 0) != 0) {
+                out += line + '\n';
+            }
+        }
+        return out;
     }
 
     /// The command, then the files, then the options.
@@ -138,19 +148,34 @@ TEST_P(ManyFilesEditTest, EditsEveryGoodFileAndPrefixesEachLineWithItsPath) {
         expectedBytes.push_back(readAllBytes(alone / "x.ups"));
     }
     const auto notUpsBefore = readAllBytes(notUps_);
+    ScopedDataHome home;
 
     const CliRun run = runCli(args(c.commandAndOptions, {file(0), notUps_, file(2)}));
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out,
-              prefixed(file(0) + ": ", expectedOut[0]) + prefixed(file(2) + ": ", expectedOut[1]));
+    // Each edited file's backup is named after its done message.
+    std::string expected;
+    for (const std::size_t i : {0u, 1u}) {
+        const std::string path = file(i == 0 ? 0 : 2);
+        std::string alone = expectedOut[i];
+        const auto backups = BackupStore(home.backupsRoot()).list(path);
+        ASSERT_EQ(backups.size(), c.writes ? 1u : 0u) << path;
+        if (c.writes) {
+            alone.insert(alone.find('\n') + 1, "Backup: " + backups.front().path.string() + "\n");
+        }
+        expected += prefixed(path + ": ", alone);
+    }
+    EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, notUpsReport());
-    EXPECT_TRUE(sameBytes(readAllBytes(notUps_), notUpsBefore));
-    EXPECT_TRUE(
-        sameBytes(readAllBytes(file(0)), c.writes ? expectedBytes[0] : fixtures_[0].bytes()));
-    EXPECT_TRUE(
-        sameBytes(readAllBytes(file(2)), c.writes ? expectedBytes[1] : fixtures_[2].bytes()));
-    EXPECT_TRUE(sameBytes(readAllBytes(file(1)), fixtures_[1].bytes())) << "not named, not touched";
+    EXPECT_EQ(byteDifferences(readAllBytes(notUps_), notUpsBefore), "");
+    EXPECT_EQ(
+        byteDifferences(readAllBytes(file(0)), c.writes ? expectedBytes[0] : fixtures_[0].bytes()),
+        "");
+    EXPECT_EQ(
+        byteDifferences(readAllBytes(file(2)), c.writes ? expectedBytes[1] : fixtures_[2].bytes()),
+        "");
+    EXPECT_EQ(byteDifferences(readAllBytes(file(1)), fixtures_[1].bytes()), "")
+        << "not named, not touched";
 }
 
 const ManyEditCase kManyEditCases[] = {
@@ -176,7 +201,7 @@ TEST_F(ManyFilesTest, AFileTheOptionsCannotEditIsAUsageErrorOfItsOwnAndTheOthers
                            ": Record 0 of odd.ups holds H-Gain byte 90, which no setting encodes; "
                            "give --high-gain to choose one. Nothing was written. Run "
                            "'relinkor-cli set-eq --help' for usage.\n");
-    EXPECT_TRUE(sameBytes(readAllBytes(oddPath), odd.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(oddPath), odd.bytes()), "");
     EXPECT_NE(run.out.find(file(0) + ": Equalizer settings changed in UPS file!\n"),
               std::string::npos)
         << run.out;

@@ -1,9 +1,12 @@
 // With one FILE, every command prints exactly what it printed before the
-// commands took many files: scripts read these outputs. The expected outputs
+// commands took many files, apart from the "Backup: PATH" line after an
+// edit's done message: scripts read these outputs. The expected outputs
 // are kept byte for byte in tests/cli/golden/; RELINKOR_WRITE_GOLDEN=1 writes
 // them afresh from the current binary (for a deliberate change only).
 
+#include "core/BackupStore.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <cstdlib>
@@ -53,19 +56,32 @@ TEST_P(OneFileGoldenTest, PrintsTheSameBytesAsBefore) {
         }
     }
 
+    ScopedDataHome home;
+
     const CliRun run = runCli(args);
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // An edit saves the file first and says where, on its second line; the
+    // rest is as it was.
+    std::string out = run.out;
+    const auto backups = BackupStore(home.backupsRoot()).list(path);
+    if (!backups.empty()) {
+        ASSERT_EQ(backups.size(), 1u);
+        const std::string line = "Backup: " + backups.front().path.string() + "\n";
+        const auto second = out.find('\n') + 1;
+        ASSERT_EQ(out.compare(second, line.size(), line), 0) << out;
+        out.erase(second, line.size());
+    }
     const std::filesystem::path golden =
         std::filesystem::path(RELINKOR_GOLDEN_DIR) / (std::string(c.name) + ".out");
     const char* write = std::getenv("RELINKOR_WRITE_GOLDEN");
     if (write != nullptr && std::string(write) == "1") {
-        std::ofstream(golden, std::ios::binary) << run.out;
+        std::ofstream(golden, std::ios::binary) << out;
         return;
     }
     ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
-    EXPECT_EQ(run.out, readText(golden));
+    EXPECT_EQ(out, readText(golden));
 }
 
 const GoldenCase kGoldenCases[] = {

@@ -58,6 +58,7 @@ more files after a file|relink-styles --to ZIP gig1.ups |floppy gig1.ups gig2.up
 folders only for copy-styles --from|copy-styles --from |floppy styles
 folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
 options of list|list --|--help --tsv
+a backup file for restore --from|restore gig1.ups --from n|notes.txt
 EOF_CASES
 
 # The commands are those of relinkor-cli --help, and the options of each

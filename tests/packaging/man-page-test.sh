@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# man-page-test.sh RELINKOR_CLI PAGE: every command that `relinkor-cli --help`
-# lists has its section in the manual page, and every argument and option that
-# `relinkor-cli COMMAND --help` shows appears in that section; the program's
-# own options appear in the page. The page is read as man shows it, so that a
-# slip in its markup counts too. New commands and options need no change here.
+# man-page-test.sh PROGRAM PAGE: every option that `PROGRAM --help` shows
+# appears in the manual page. For a program with commands (relinkor-cli),
+# every command its help lists has its section in the page, and every argument
+# and option that `PROGRAM COMMAND --help` shows appears in that section. The
+# page is read as man shows it, so that a slip in its markup counts too. New
+# commands and options need no change here.
 set -euo pipefail
 cli=$1
 page=$2
@@ -32,12 +33,13 @@ names() {
 }
 
 top_help=$("$cli" --help)
-commands=$(block "Subcommands:" <<<"$top_help" | awk '{ print $1 }')
-[[ -n $commands ]] || fail "relinkor-cli --help lists no commands"
-
-for option in $(block "Options:" <<<"$top_help" | names); do
+options=$(grep -E '^ +-' <<<"$top_help" | names)
+[[ -n $options ]] || fail "$(basename "$cli") --help shows no options"
+for option in $options; do
     grep -qF -- "$option" <<<"$text" || fail "the page does not name $option"
 done
+
+commands=$(block "Subcommands:" <<<"$top_help" | awk '{ print $1 }')
 
 # A command's section: from its heading, indented by three spaces under
 # COMMANDS, to the next heading of either level.
@@ -67,10 +69,10 @@ done
 # Every section under COMMANDS is a command the program has.
 documented=$(awk '/^[A-Z]/ { top = $0 } top == "COMMANDS" && /^   [^ ]/ { print $1 }' <<<"$text")
 for command in $documented; do
-    grep -qxF -- "$command" <<<"$commands" || fail "the page has a section for $command, which relinkor-cli does not have"
+    grep -qxF -- "$command" <<<"$commands" || fail "the page has a section for $command, which $(basename "$cli") does not have"
 done
 
 if ((failures)); then
     exit 1
 fi
-echo "every command and option of relinkor-cli appears in $(basename "$page")"
+echo "every command and option of $(basename "$cli") appears in $(basename "$page")"

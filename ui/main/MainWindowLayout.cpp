@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -139,6 +140,16 @@ void MainWindow::buildMenu() {
             &MainWindow::helpClicked);
     connect(addEntry(help, "About", QStringLiteral("About RLK...")), &QAction::triggered, this,
             &MainWindow::aboutClicked);
+    buildViewMenu(help);
+}
+
+void MainWindow::buildViewMenu(QMenu* before) {
+    // Always just before Help, whatever menus come between File and Help.
+    auto* view = new QMenu(QStringLiteral("View"), menuBar());
+    view->setObjectName(QStringLiteral("View"));
+    menuBar()->insertMenu(before->menuAction(), view);
+    connect(addEntry(view, "OpenFrmMemories", QStringLiteral("Performance Memories...")),
+            &QAction::triggered, this, &MainWindow::memoriesClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -272,6 +283,7 @@ void MainWindow::buildOptionGroup(QWidget* frame) {
     connect(options_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
         if (checked) {
             newLinkCode_ = static_cast<LinkCode>(code);
+            emit editChoicesChanged();
         }
     });
 }
@@ -302,6 +314,7 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         list->setEnabled(false);
         layout_.place(list, 120, 240, place.listWidth, 315);
         equalizerLists_[bandIndex(band.band)] = list;
+        connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::editChoicesChanged);
     }
 }
 
