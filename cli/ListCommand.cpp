@@ -66,22 +66,24 @@ int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::
 
 void printTabSeparated(std::ostream& out, const ExportTable& table,
                        const std::string& firstColumn) {
-    std::string line;
+    // The whole table in one write: over many files the stream's work per
+    // insertion is a good part of the time.
+    std::string text;
+    text.reserve(table.size() * 64);
     for (const auto& row : table) {
-        line.clear();
         if (!firstColumn.empty()) {
-            line += firstColumn;
-            line += '\t';
+            text += firstColumn;
+            text += '\t';
         }
         for (std::size_t c = 0; c < kExportColumnCount; ++c) {
             if (c > 0) {
-                line += '\t';
+                text += '\t';
             }
-            appendPrintableText(line, row[c]);
+            appendPrintableText(text, row[c]);
         }
-        line += '\n';
-        out << line;
+        text += '\n';
     }
+    out << text;
 }
 
 void printAligned(std::ostream& out, const ExportTable& table) {
