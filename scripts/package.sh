@@ -91,6 +91,7 @@ FILES
 echo "== the unpacked files at work"
 cli=$root/relinkor-cli/usr/bin/relinkor-cli
 [[ $("$cli" --version) == "relinkor-cli $version" ]] || fail "the packaged relinkor-cli does not print its version"
+fortified=0
 for program in "$cli" "$root/relinkor/usr/bin/relinkor"; do
     name=$(basename "$program")
     [[ -x $program ]] || fail "$name is not executable"
@@ -103,10 +104,15 @@ for program in "$cli" "$root/relinkor/usr/bin/relinkor"; do
     grep -q "DYN (Position-Independent Executable" <<<"$headers" ||
         fail "$name is not position-independent"
     grep -q "__stack_chk_fail" <<<"$symbols" || fail "$name is built without the stack protector"
+    if grep -qE "__[a-z0-9_]+_chk@" <<<"${symbols//__stack_chk_fail/}"; then
+        fortified=1
+    fi
     if grep -q "\.debug_info" <<<"$(readelf -SW "$program")"; then
         fail "$name is not stripped"
     fi
 done
+# A program may call no function that fortifying checks; the two together do.
+((fortified)) || fail "neither program calls a fortified function: built without _FORTIFY_SOURCE?"
 for page in "$root"/relinkor-cli/usr/share/man/man1/*.gz "$root"/relinkor/usr/share/man/man1/*.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null || true)
     [[ -z $warnings ]] || fail "$(basename "$page"): $warnings"
