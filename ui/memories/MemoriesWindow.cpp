@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,6 +30,38 @@ namespace {
 const QString kNoFile = QStringLiteral("No UPS file opened");
 const QString kSizeKey = QStringLiteral("PerformanceMemories/size");
 const QSize kFirstSize(1200, 640);
+
+/// Makes each column as wide as its widest text and its title. Measured
+/// here from the rows, each distinct text once: the view's own measuring
+/// lays out every cell again and costs many times more.
+void fitColumns(QTableView& table, const MemoryTableModel& model) {
+    QFont boldFont = table.font();
+    boldFont.setBold(true);
+    const QFontMetrics plain(table.font());
+    const QFontMetrics bold(boldFont);
+    const int margins =
+        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 2;
+    std::vector<int> widths(static_cast<std::size_t>(model.columnCount()), 0);
+    QHash<QString, int> plainWidths;
+    QHash<QString, int> boldWidths;
+    for (const ShownRow& row : model.rows()) {
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const ShownCell& cell = row.cells[c];
+            QHash<QString, int>& known = cell.marked ? boldWidths : plainWidths;
+            auto width = known.constFind(cell.text);
+            if (width == known.constEnd()) {
+                width = known.insert(cell.text,
+                                     (cell.marked ? bold : plain).horizontalAdvance(cell.text));
+            }
+            widths[c] = std::max(widths[c], *width + margins);
+        }
+    }
+    QHeaderView* header = table.horizontalHeader();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        header->resizeSection(column, std::max(widths[c], header->sectionSizeHint(column)));
+    }
+}
 
 QSettings settings() {
     return QSettings(QSettings::UserScope, QStringLiteral("relinkor"), QStringLiteral("relinkor"));
@@ -134,8 +169,9 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionsMovable(false);
     // Columns as wide as their texts, each time the texts change.
-    connect(model, &QAbstractItemModel::modelReset, table, &QTableView::resizeColumnsToContents);
-    connect(model, &QAbstractItemModel::dataChanged, table, &QTableView::resizeColumnsToContents);
+    const auto fit = [table, model] { fitColumns(*table, *model); };
+    connect(model, &QAbstractItemModel::modelReset, table, fit);
+    connect(model, &QAbstractItemModel::dataChanged, table, fit);
     return table;
 }
 

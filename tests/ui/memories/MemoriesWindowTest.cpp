@@ -309,6 +309,15 @@ void MemoriesWindowTest::screenshot() {
         const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
         QVERIFY2(table->columnWidth(c) >= headerFont.horizontalAdvance(title), qPrintable(title));
     }
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            const QModelIndex cell = table->model()->index(r, c);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+            QVERIFY2(metrics.horizontalAdvance(cell.data().toString()) < table->columnWidth(c),
+                     qPrintable(cell.data().toString()));
+        }
+    }
     auto* preview = h.inMemories<QLabel>("previewLabel");
     QVERIFY(preview->height() >= preview->heightForWidth(preview->width()));
     if (const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS"); !folder.isEmpty()) {
