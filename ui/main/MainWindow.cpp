@@ -24,6 +24,7 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -174,6 +175,8 @@ void MainWindow::closeFile() {
 }
 
 void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
+    // What a load or Close selects is announced with shownFileChanged.
+    const QScopedValueRollback<bool> selecting(selectingEqualizer_, true);
     for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
         // A byte that no entry encodes leaves its list without a selection.
         equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));

@@ -69,19 +69,22 @@ QSettings settings() {
 
 } // namespace
 
-MemoriesWindow::MemoriesWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmMemories"));
     setWindowTitle(windowCaption());
 
-    auto* layout = new QVBoxLayout(this);
-    previewLabel_ = new QLabel(kNoFile, this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("memoriesClient"));
+    setCentralWidget(client);
+    auto* layout = new QVBoxLayout(client);
+    previewLabel_ = new QLabel(kNoFile, client);
     previewLabel_->setObjectName(QStringLiteral("previewLabel"));
     previewLabel_->setTextFormat(Qt::PlainText);
     previewLabel_->setWordWrap(true);
     previewLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(previewLabel_);
 
-    tabs_ = new QTabWidget(this);
+    tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
     layout->addWidget(tabs_, 1);
 
@@ -228,12 +231,12 @@ bool MemoriesWindow::eventFilter(QObject* watched, QEvent* event) {
         copyRows(table);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MemoriesWindow::hideEvent(QHideEvent* event) {
     saveSize();
-    QWidget::hideEvent(event);
+    QMainWindow::hideEvent(event);
 }
 
 void MemoriesWindow::saveSize() const {
