@@ -272,15 +272,16 @@ void MainWindow::exportClicked() {
 void MainWindow::memoriesClicked() {
     if (!memories_) {
         memories_ = new MemoriesWindow(this);
-        followInMemoriesWindow();
     }
     memories_->show();
+    followInMemoriesWindow();
     memories_->raise();
     memories_->activateWindow();
 }
 
 void MainWindow::followInMemoriesWindow() {
-    if (!memories_) {
+    // A closed window is brought up to date when it is shown again.
+    if (!memories_ || !memories_->isVisible()) {
         return;
     }
     const bool open = !upsFilePath_.isEmpty();

@@ -99,8 +99,11 @@ void MemoriesWindowTest::oneModelessResizableInstance() {
 
     first->close();
     QVERIFY(!first->isVisible());
+    h.open(h.path); // while it is closed
     QCOMPARE(h.showMemories(), first);
     QVERIFY(first->isVisible());
+    QCOMPARE(first->windowTitle(), QStringLiteral("Performance Memories - mixed.ups"));
+    QCOMPARE(h.table()->model()->rowCount(), 192);
     QCOMPARE(h.window.findChildren<MemoriesWindow*>().size(), 1);
     QCOMPARE(h.inMemories<QTabWidget>("memoriesTabs")->tabText(0), QStringLiteral("Memories"));
     QCOMPARE(h.inMemories<QTabWidget>("memoriesTabs")->tabText(1),
