@@ -81,6 +81,11 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     previewLabel_->setObjectName(QStringLiteral("previewLabel"));
     previewLabel_->setTextFormat(Qt::PlainText);
     previewLabel_->setWordWrap(true);
+    previewLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the three sentences at all times, so that the tables do not
+    // move when the number of offered edits changes.
+    previewLabel_->setMinimumHeight(3 * previewLabel_->fontMetrics().lineSpacing() +
+                                    2 * previewLabel_->margin());
     previewLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(previewLabel_);
 
