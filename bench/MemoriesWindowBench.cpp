@@ -3,9 +3,9 @@
 // following a new choice in the main window while it is open.
 
 #include "tests/support/UpsFixture.h"
+#include "tests/ui/support/ScriptedPlatformTools.h"
 #include "ui/main/MainWindow.h"
 #include "ui/memories/MemoriesWindow.h"
-#include "ui/platform/PlatformTools.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,22 +17,12 @@
 
 namespace {
 
+using relinkor::testing::ScriptedPlatformTools;
 using relinkor::testing::UpsFixture;
 using relinkor::ui::MainWindow;
 using relinkor::ui::MemoriesWindow;
 
 constexpr double kOpenGoalMs = 50.0;
-
-/// No dialog ever shows: the benchmarks open their file by path.
-class SilentPlatform : public relinkor::ui::PlatformTools {
-public:
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&) override { return {}; }
-    QString existingFolder(QWidget*, const QString&) override { return {}; }
-    void showMessage(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-};
 
 /// Half the styles and songs on ZIP, the rest on ID3: both summaries mixed,
 /// and every edit changes cells in both tabs.
@@ -51,7 +41,7 @@ const QString& benchFile() {
 }
 
 struct LoadedMainWindow {
-    SilentPlatform platform;
+    ScriptedPlatformTools platform; // no dialog ever shows: the file is opened by path
     MainWindow window{platform};
     LoadedMainWindow() {
         window.show();

@@ -144,6 +144,7 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
     savMidi_->setEnabled(statistics.midis.count > 0);
     savStyle_->setEnabled(statistics.styles.count > 0);
     openCpyForm_->setEnabled(styleCopyingAvailable(statistics));
+    openCpyForm_->setToolTip(QString::fromStdString(styleCopyingUnavailableReason(statistics)));
     display_->setEnabled(true);
     savEQ_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
@@ -167,6 +168,7 @@ void MainWindow::closeFile() {
     for (QPushButton* button : {savMidi_, savStyle_, savEQ_, display_, openCpyForm_}) {
         button->setEnabled(false);
     }
+    openCpyForm_->setToolTip(QString());
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(false);
     }

@@ -31,6 +31,10 @@ public:
     /// Shows a modal message box: one OK button, no icon, the application's
     /// title as caption. Returns when it is dismissed.
     virtual void showMessage(QWidget* parent, const QString& text) = 0;
+
+    /// As showMessage, with `details` behind the box's button for details.
+    virtual void showMessageWithDetails(QWidget* parent, const QString& text,
+                                        const QString& details) = 0;
 };
 
 /// The real dialogs: QFileDialog and QMessageBox.
@@ -40,6 +44,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& filter) override;
     QString existingFolder(QWidget* parent, const QString& title) override;
     void showMessage(QWidget* parent, const QString& text) override;
+    void showMessageWithDetails(QWidget* parent, const QString& text,
+                                const QString& details) override;
 };
 
 } // namespace relinkor::ui

@@ -43,4 +43,11 @@ void QtPlatformTools::showMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+void QtPlatformTools::showMessageWithDetails(QWidget* parent, const QString& text,
+                                             const QString& details) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 } // namespace relinkor::ui

@@ -33,8 +33,14 @@ QString ScriptedPlatformTools::existingFolder(QWidget*, const QString& title) {
     return answer;
 }
 
-void ScriptedPlatformTools::showMessage(QWidget*, const QString& text) {
+void ScriptedPlatformTools::showMessage(QWidget* parent, const QString& text) {
+    showMessageWithDetails(parent, text, QString());
+}
+
+void ScriptedPlatformTools::showMessageWithDetails(QWidget*, const QString& text,
+                                                   const QString& details) {
     messages << text;
+    messageDetails << details;
     if (onMessage_) {
         onMessage_(text);
     }

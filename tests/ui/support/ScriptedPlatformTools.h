@@ -25,10 +25,12 @@ public:
     QString saveFileName(QWidget*, const QString& filter) override;
     QString existingFolder(QWidget*, const QString& title) override;
     void showMessage(QWidget*, const QString& text) override;
+    void showMessageWithDetails(QWidget*, const QString& text, const QString& details) override;
 
-    QStringList messages;     // every message shown, in order
-    QStringList filtersAsked; // the filter of every file dialog, in order
-    QStringList foldersAsked; // the title of every folder browser, in order
+    QStringList messages;       // every message shown, in order
+    QStringList messageDetails; // the details of each message, "" for none
+    QStringList filtersAsked;   // the filter of every file dialog, in order
+    QStringList foldersAsked;   // the title of every folder browser, in order
     int openDialogs = 0;
     int saveDialogs = 0;
 
