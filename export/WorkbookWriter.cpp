@@ -70,6 +70,8 @@ std::string workbookCellText(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (opensEscapedCharacter(text, i)) {
             out += "_x005F_"; // the escaped underscore; "x0041_" and so on follow as they are
+        } else if (text[i] == '\0') {
+            out += "_x0000_"; // a C string cannot carry it to libxlsxwriter
         } else {
             out.push_back(text[i]);
         }
