@@ -4,6 +4,7 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
+#include "core/EditHistory.h"
 #include "core/GlobalEdits.h"
 #include "core/LinkCode.h"
 #include "core/UpsData.h"
@@ -13,6 +14,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -49,6 +52,13 @@ public:
 
     static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
     static QString noFileText() { return QStringLiteral("No UPS file opened"); }
+    static QString restoreCaption() { return QStringLiteral("Restore from backup..."); }
+    /// The two buttons of the question asked when a change cannot be backed up.
+    static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
+    static QString cancelCaption() { return QStringLiteral("Cancel"); }
+
+    /// The changes made to the open file in this run, for Undo and Redo.
+    const EditHistory& history() const { return history_; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -72,6 +82,9 @@ private:
     void exportClicked();
     void helpClicked();
     void aboutClicked();
+    void undoClicked();
+    void redoClicked();
+    void restoreClicked();
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -80,6 +93,13 @@ private:
     void showLinkSummary(const LinkStatistics& statistics);
     void selectEqualizer(const EqualizerPositions& positions);
     void runEdit(const GlobalEdit& edit);
+    /// Runs a change of the open file (an edit, undo, redo or restore) with
+    /// a backup into the user's store; when the backup cannot be saved, asks
+    /// whether to change the file without one. On failure the file is loaded
+    /// again and the reason shown. Nothing when the change did not happen.
+    std::optional<ChangeResult>
+    changeFile(const std::function<ChangeResult(const EditOptions&)>& change);
+    void updateHistoryActions();
     void showMessage(const QString& text);
     void setLabelText(QLabel* label, const QString& text, const QString& toolTip);
 
@@ -89,6 +109,7 @@ private:
     QString upsFilePath_;
     LinkCode newLinkCode_ = link::kFloppy;
     UpsData data_;
+    EditHistory history_;
 
     UnitLayout layout_;
     double scale_ = 1.0;
@@ -104,6 +125,9 @@ private:
     WrapButton* savStyle_ = nullptr;
     WrapButton* savMidi_ = nullptr;
     WrapButton* savEQ_ = nullptr;
+    QAction* restore_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 } // namespace relinkor::ui

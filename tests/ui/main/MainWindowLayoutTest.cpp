@@ -361,11 +361,13 @@ void MainWindowLayoutTest::fixedDialogBorderWithTaskbarEntry() {
 void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     MainWindowHarness h;
     const QList<QAction*> menus = h.window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("Filer"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
-    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Help"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
+    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Edit"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
+    QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("Help"));
 
     const auto entries = [](QMenu* menu) {
         QStringList names;
@@ -375,12 +377,20 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         return names;
     };
     QCOMPARE(entries(menus[0]->menu()),
-             QStringList({"Open=Open...", "Close=Close", "mnuFileBar0=-", "Exit=Exit"}));
-    QCOMPARE(entries(menus[1]->menu()),
+             QStringList({"Open=Open...", "Close=Close", "Restore=Restore from backup...",
+                          "mnuFileBar0=-", "Exit=Exit"}));
+    QCOMPARE(entries(menus[1]->menu()), QStringList({"Undo=Undo", "Redo=Redo"}));
+    QCOMPARE(entries(menus[2]->menu()),
              QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
-    // No shortcut and no access key anywhere.
+    // Undo and Redo have the platform's own shortcuts; nothing else has a
+    // shortcut, and nothing has an access key.
+    QCOMPARE(h.action("Undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(h.action("Redo")->shortcut(), QKeySequence(QKeySequence::Redo));
     for (QAction* action : h.window.findChildren<QAction*>()) {
+        if (action == h.action("Undo") || action == h.action("Redo")) {
+            continue;
+        }
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
         QVERIFY2(!action->text().contains('&'), qPrintable(action->text()));
     }
