@@ -21,6 +21,9 @@ namespace relinkor::detail {
 namespace fs = std::filesystem;
 
 void requireRegularFileOrMissing(const fs::path& path) {
+    if (path.empty()) {
+        throw UpsError(UpsError::Kind::NotAFile, kNoUpsFileNameMessage);
+    }
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (ec || status.type() == fs::file_type::not_found ||

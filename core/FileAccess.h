@@ -9,9 +9,9 @@
 
 namespace relinkor::detail {
 
-/// Refuses paths that are not regular files (folders, devices, sockets) with
-/// a UpsError of kind NotAFile; a missing path passes, so that opening it
-/// reports the system's reason.
+/// Refuses an empty path and paths that are not regular files (folders,
+/// devices, sockets) with a UpsError of kind NotAFile; a missing path passes,
+/// so that opening it reports the system's reason.
 void requireRegularFileOrMissing(const std::filesystem::path& path);
 
 /// The system's text for the current errno.

@@ -31,4 +31,8 @@ private:
 /// The exact message of a file whose signature does not match.
 inline constexpr const char* kNotUpsFileMessage = "This is not a Zarnu UPS-file!";
 
+/// The message of an empty path given as the UPS file.
+inline constexpr const char* kNoUpsFileNameMessage =
+    "No file name was given: name the UPS file to open.";
+
 } // namespace relinkor

@@ -27,6 +27,9 @@ fs::path folderOf(const fs::path& path) {
 /// Refuses a target that is a folder or a device, or whose folder is missing,
 /// before anything is written.
 void requireFileTarget(const fs::path& path, const std::string& name) {
+    if (path.empty()) {
+        throw ExportError(kNoWorkbookNameMessage);
+    }
     if (!path.has_filename()) {
         throwCannotWrite(name, "it is a folder, not a file");
     }

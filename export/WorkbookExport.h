@@ -17,6 +17,10 @@ inline constexpr std::string_view kWorkbookExtension = ".xlsx";
 /// The message both front ends show once the workbook is written.
 inline constexpr std::string_view kExportDoneMessage = "File created!";
 
+/// The message of an empty path given as the spreadsheet.
+inline constexpr const char* kNoWorkbookNameMessage =
+    "No file name was given for the spreadsheet. Nothing was written.";
+
 /// Writes the 192 x 7 table of `table` to an .xlsx workbook at `path`,
 /// replacing a file of that name. The workbook is written beside it under a
 /// temporary name and renamed over `path` only once it is complete, so a

@@ -13,6 +13,7 @@
 #include "ui/main/ElidedLabel.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
+#include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 #include "ui/restore/RestoreDialog.h"
@@ -87,6 +88,8 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     chainTabOrder();
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
+    connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInMemoriesWindow);
 
     // The start-up step: the new link code is Floppy (set with the option
     // group) and the lists show their start positions.
@@ -142,6 +145,7 @@ bool MainWindow::loadUpsData(bool reportFailure) {
     }
     selectEqualizer(data_.equalizer);
     enableAfterLoad(data_.statistics);
+    emit shownFileChanged();
     return true;
 }
 
@@ -180,6 +184,7 @@ void MainWindow::closeFile() {
         list->setEnabled(false);
     }
     selectEqualizer(defaultEqualizerPositions());
+    emit shownFileChanged();
 }
 
 void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
@@ -187,6 +192,16 @@ void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
         // A byte that no entry encodes leaves its list without a selection.
         equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));
     }
+}
+
+EditChoices MainWindow::editChoices() const {
+    EditChoices choices;
+    choices.newLinkCode = newLinkCode_;
+    for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
+        const int index = equalizerLists_[i]->currentIndex();
+        choices.equalizer[kEqBands[i]] = index < 0 ? std::nullopt : std::optional<int>(index);
+    }
+    return choices;
 }
 
 void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
@@ -372,6 +387,25 @@ void MainWindow::exportClicked() {
         return;
     }
     showMessage(kFileCreated);
+}
+
+void MainWindow::memoriesClicked() {
+    if (!memories_) {
+        memories_ = new MemoriesWindow(this);
+        followInMemoriesWindow();
+    }
+    memories_->show();
+    memories_->raise();
+    memories_->activateWindow();
+}
+
+void MainWindow::followInMemoriesWindow() {
+    if (!memories_) {
+        return;
+    }
+    const bool open = !upsFilePath_.isEmpty();
+    memories_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
+                      editChoices());
 }
 
 void MainWindow::helpClicked() {

@@ -5,6 +5,7 @@
 // into its controls; it holds the work in hand between commands.
 
 #include "core/EditHistory.h"
+#include "core/EditPreview.h"
 #include "core/GlobalEdits.h"
 #include "core/LinkCode.h"
 #include "core/UpsData.h"
@@ -12,6 +13,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -21,11 +23,13 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
 
 namespace relinkor::ui {
 
 class PlatformTools;
 class ElidedLabel;
+class MemoriesWindow;
 class WrapButton;
 
 class MainWindow : public QMainWindow {
@@ -45,6 +49,8 @@ public:
     LinkCode newLinkCode() const { return newLinkCode_; }
     /// What the last load read (kept after Close).
     const UpsData& data() const { return data_; }
+    /// The link target and equalizer settings now chosen for the next edits.
+    EditChoices editChoices() const;
     /// The factor by which the layout was enlarged so that every caption fits.
     double layoutScale() const { return scale_; }
     /// Texts the summary and file-name labels may show besides their present one.
@@ -60,6 +66,14 @@ public:
     /// The changes made to the open file in this run, for Undo and Redo.
     const EditHistory& history() const { return history_; }
 
+signals:
+    /// After every load, reload, edit and Close: what the window shows of the
+    /// open file (data() and upsFilePath()) may have changed. Whatever
+    /// reloads the file outside the window's own commands emits it as well.
+    void shownFileChanged();
+    /// The option group or an equalizer list has a new choice.
+    void editChoicesChanged();
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -67,6 +81,7 @@ protected:
 private:
     // Construction (MainWindowLayout.cpp).
     void buildMenu();
+    void buildViewMenu(QMenu* before);
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -80,6 +95,8 @@ private:
     void relinkClicked(GlobalEdit::Kind kind);
     void styleCopyingClicked();
     void exportClicked();
+    void memoriesClicked();
+    void followInMemoriesWindow();
     void helpClicked();
     void aboutClicked();
     void undoClicked();
@@ -128,6 +145,7 @@ private:
     QAction* restore_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QPointer<MemoriesWindow> memories_; // created on first use, one instance
 };
 
 } // namespace relinkor::ui

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -154,6 +155,16 @@ void MainWindow::buildMenu() {
             &MainWindow::helpClicked);
     connect(addEntry(help, "About", QStringLiteral("About RLK...")), &QAction::triggered, this,
             &MainWindow::aboutClicked);
+    buildViewMenu(help);
+}
+
+void MainWindow::buildViewMenu(QMenu* before) {
+    // Always just before Help, whatever menus come between File and Help.
+    auto* view = new QMenu(QStringLiteral("View"), menuBar());
+    view->setObjectName(QStringLiteral("View"));
+    menuBar()->insertMenu(before->menuAction(), view);
+    connect(addEntry(view, "OpenFrmMemories", QStringLiteral("Performance Memories...")),
+            &QAction::triggered, this, &MainWindow::memoriesClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -287,6 +298,7 @@ void MainWindow::buildOptionGroup(QWidget* frame) {
     connect(options_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
         if (checked) {
             newLinkCode_ = static_cast<LinkCode>(code);
+            emit editChoicesChanged();
         }
     });
 }
@@ -317,6 +329,7 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         list->setEnabled(false);
         layout_.place(list, 120, 240, place.listWidth, 315);
         equalizerLists_[bandIndex(band.band)] = list;
+        connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::editChoicesChanged);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -360,14 +361,17 @@ void MainWindowLayoutTest::fixedDialogBorderWithTaskbarEntry() {
 
 void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     MainWindowHarness h;
-    const QList<QAction*> menus = h.window.menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
-    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("Filer"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
-    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Edit"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
-    QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("Help"));
+    QStringList titles;
+    QHash<QString, QMenu*> menuOf;
+    for (QAction* action : h.window.menuBar()->actions()) {
+        titles << action->text();
+        menuOf.insert(action->text(), action->menu());
+    }
+    QCOMPARE(titles, QStringList({"File", "Edit", "View", "Help"}));
+    QCOMPARE(menuOf["File"]->objectName(), QStringLiteral("Filer"));
+    QCOMPARE(menuOf["Edit"]->objectName(), QStringLiteral("Edit"));
+    QCOMPARE(menuOf["View"]->objectName(), QStringLiteral("View"));
+    QCOMPARE(menuOf["Help"]->objectName(), QStringLiteral("Help"));
 
     const auto entries = [](QMenu* menu) {
         QStringList names;
@@ -376,12 +380,12 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         }
         return names;
     };
-    QCOMPARE(entries(menus[0]->menu()),
+    QCOMPARE(entries(menuOf["File"]),
              QStringList({"Open=Open...", "Close=Close", "Restore=Restore from backup...",
                           "mnuFileBar0=-", "Exit=Exit"}));
-    QCOMPARE(entries(menus[1]->menu()), QStringList({"Undo=Undo", "Redo=Redo"}));
-    QCOMPARE(entries(menus[2]->menu()),
-             QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
+    QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=Undo", "Redo=Redo"}));
+    QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance Memories..."}));
+    QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
     // Undo and Redo have the platform's own shortcuts; nothing else has a
     // shortcut, and nothing has an access key.
