@@ -10,6 +10,7 @@
 #include "ui/restore/RestoreDialog.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -150,6 +151,12 @@ void UndoRestoreTest::undoReloadsTheFile() {
     h.click("savStyle");
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID2"));
     QVERIFY(!h.enabled("OpenCpyForm"));
+    const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        for (const char* menu : {"Filer", "Edit"}) {
+            h.find<QMenu>(menu)->grab().save(folder + "/menu-" + menu + ".png");
+        }
+    }
     h.step("savEQ");
     QCOMPARE(h.listText("LGain"), QStringLiteral("12db"));
     h.choose("LGain", QStringLiteral("-7db")); // pending, never written
