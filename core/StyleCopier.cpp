@@ -1,8 +1,8 @@
 #include "core/StyleCopier.h"
 
 #include "core/FileAccess.h"
-#include "core/StyleFileName.h"
 #include "core/ReplaceFile.h"
+#include "core/StyleFileName.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -136,9 +136,8 @@ void copyBytes(const fs::path& source, const fs::path& target, const fs::path& t
 void replaceWithCopy(const fs::path& source, const fs::path& toFolder,
                      const fs::path& destination) {
     try {
-        replaceFile(destination, [&](const fs::path& temporary) {
-            copyBytes(source, temporary, toFolder);
-        });
+        replaceFile(destination,
+                    [&](const fs::path& temporary) { copyBytes(source, temporary, toFolder); });
     } catch (const ReplaceError& error) {
         std::string reason;
         switch (error.step()) {
@@ -148,8 +147,8 @@ void replaceWithCopy(const fs::path& source, const fs::path& toFolder,
             reason = std::string(error.what()) + " (copying to " + quoted(destination) + ")";
             break;
         case ReplaceError::Step::Flush:
-            reason = "cannot write to " + quoted(toFolder) + ": " + error.what() +
-                     " (copying to " + quoted(destination) + ")";
+            reason = "cannot write to " + quoted(toFolder) + ": " + error.what() + " (copying to " +
+                     quoted(destination) + ")";
             break;
         case ReplaceError::Step::Rename:
             reason = "cannot replace " + quoted(destination) + ": " + error.what();

@@ -63,7 +63,7 @@ public:
 /// is not copied. Never reads or writes outside the two folders, and never
 /// leaves a partly written destination behind.
 void copyStyleFile(const std::filesystem::path& from, const std::filesystem::path& to,
-                          const std::string& fileName);
+                   const std::string& fileName);
 
 /// Copies every file of `set` from `from` to `to`, in order; a failure is
 /// counted and the run goes on. `progress`, if given, is called after each

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 namespace relinkor::testing {
 
@@ -100,6 +101,28 @@ ByteChanges compareWithEdit(const std::vector<std::uint8_t>& before,
         changes.changedOutsideEdit += named[i] ? 0 : 1;
     }
     return changes;
+}
+
+std::vector<std::string> EditCase::cliArgsFor(const std::filesystem::path& file) const {
+    auto args = cliArgs;
+    args.at(1) = file.string();
+    return args;
+}
+
+void PrintTo(const EditCase& edit, std::ostream* os) {
+    *os << edit.name;
+}
+
+const std::vector<EditCase>& oneEditOfEachKind() {
+    static const std::vector<EditCase> edits = {
+        {"Equalizer",
+         GlobalEdit::equalizer({0, 12, 0, 17}),
+         {"set-eq", "", "--low-freq", "200Hz", "--low-gain", "0db", "--high-freq", "3kHz",
+          "--high-gain", "5db"}},
+        {"StyleRelink", GlobalEdit::styleRelink(5), {"relink-styles", "", "--to", "ZIP"}},
+        {"MidiRelink", GlobalEdit::midiRelink(3), {"relink-midis", "", "--to", "ID3"}},
+    };
+    return edits;
 }
 
 std::optional<std::string> cliProgram() {

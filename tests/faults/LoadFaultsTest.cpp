@@ -5,8 +5,8 @@
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>

@@ -9,8 +9,8 @@
 #include "core/BackupStore.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -23,25 +23,6 @@ namespace relinkor::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct EditCase {
-    const char* name;
-    GlobalEdit edit;
-    std::vector<std::string> cliArgs; // FILE goes in at position 1
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const EditCase kEdits[] = {
-    {"Equalizer",
-     GlobalEdit::equalizer({1, 3, 1, 21}),
-     {"set-eq", "", "--low-freq", "400Hz", "--low-gain", "-9db", "--high-freq", "6kHz",
-      "--high-gain", "9db"}},
-    {"StyleRelink", GlobalEdit::styleRelink(0), {"relink-styles", "", "--to", "ID0"}},
-    {"MidiRelink", GlobalEdit::midiRelink(1), {"relink-midis", "", "--to", "ID1"}},
-};
 
 constexpr std::size_t kLimit = 50000; // in the middle of the records
 
@@ -74,8 +55,7 @@ protected:
     }
     /// The edit's command line; without a backup unless `withBackup`.
     std::vector<std::string> cliArgs(bool withBackup = false) const {
-        auto args = GetParam().cliArgs;
-        args[1] = file_.string();
+        auto args = GetParam().cliArgsFor(file_);
         if (!withBackup) {
             args.push_back("--no-backup");
         }
@@ -153,7 +133,7 @@ TEST_P(WriteFailsPartWay, BackupThatCannotBeWrittenStopsTheEditBeforeItsFirstByt
     EXPECT_TRUE(stateOf(file_) == fileWith(original_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, WriteFailsPartWay, ::testing::ValuesIn(kEdits),
+INSTANTIATE_TEST_SUITE_P(Edits, WriteFailsPartWay, ::testing::ValuesIn(oneEditOfEachKind()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

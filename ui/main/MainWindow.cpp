@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -188,6 +189,8 @@ void MainWindow::closeFile() {
 }
 
 void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
+    // What a load or Close selects is announced with shownFileChanged.
+    const QScopedValueRollback<bool> selecting(selectingEqualizer_, true);
     for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
         // A byte that no entry encodes leaves its list without a selection.
         equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));
@@ -392,15 +395,16 @@ void MainWindow::exportClicked() {
 void MainWindow::memoriesClicked() {
     if (!memories_) {
         memories_ = new MemoriesWindow(this);
-        followInMemoriesWindow();
     }
     memories_->show();
+    followInMemoriesWindow();
     memories_->raise();
     memories_->activateWindow();
 }
 
 void MainWindow::followInMemoriesWindow() {
-    if (!memories_) {
+    // A closed window is brought up to date when it is shown again.
+    if (!memories_ || !memories_->isVisible()) {
         return;
     }
     const bool open = !upsFilePath_.isEmpty();

@@ -71,7 +71,8 @@ signals:
     /// open file (data() and upsFilePath()) may have changed. Whatever
     /// reloads the file outside the window's own commands emits it as well.
     void shownFileChanged();
-    /// The option group or an equalizer list has a new choice.
+    /// The user has made a new choice in the option group or an equalizer
+    /// list (the lists a load or Close sets come with shownFileChanged).
     void editChoicesChanged();
 
 protected:
@@ -145,6 +146,7 @@ private:
     QAction* restore_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    bool selectingEqualizer_ = false;   // the lists change by selectEqualizer
     QPointer<MemoriesWindow> memories_; // created on first use, one instance
 };
 

@@ -329,7 +329,11 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         list->setEnabled(false);
         layout_.place(list, 120, 240, place.listWidth, 315);
         equalizerLists_[bandIndex(band.band)] = list;
-        connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::editChoicesChanged);
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            if (!selectingEqualizer_) {
+                emit editChoicesChanged();
+            }
+        });
     }
 }
 
