@@ -1,6 +1,6 @@
 #pragma once
 // Everything a window asks of the platform: file dialogs, the folder
-// browser and message boxes. Windows take a PlatformTools& so that tests can
+// browser, message boxes and questions. Windows take a PlatformTools& so that tests can
 // script the answers and never block on a dialog.
 
 #include <QString>
@@ -35,6 +35,13 @@ public:
     /// As showMessage, with `details` behind the box's button for details.
     virtual void showMessageWithDetails(QWidget* parent, const QString& text,
                                         const QString& details) = 0;
+
+    /// Shows a modal question with two buttons, `accept` and `reject`, no
+    /// icon and the application's title as caption; `reject` is the default
+    /// button and answers Escape and the close box. True when `accept` was
+    /// chosen.
+    virtual bool ask(QWidget* parent, const QString& text, const QString& accept,
+                     const QString& reject) = 0;
 };
 
 /// The real dialogs: QFileDialog and QMessageBox.
@@ -46,6 +53,8 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     void showMessageWithDetails(QWidget* parent, const QString& text,
                                 const QString& details) override;
+    bool ask(QWidget* parent, const QString& text, const QString& accept,
+             const QString& reject) override;
 };
 
 } // namespace relinkor::ui

@@ -46,4 +46,16 @@ void ScriptedPlatformTools::showMessageWithDetails(QWidget*, const QString& text
     }
 }
 
+bool ScriptedPlatformTools::ask(QWidget*, const QString& text, const QString& accept,
+                                const QString& reject) {
+    questions << text;
+    answersOffered << accept + QLatin1Char('|') + reject;
+    if (answers_.empty()) {
+        return false;
+    }
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
 } // namespace relinkor::testing
