@@ -176,6 +176,8 @@ void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
 void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
     label->setText(text);
     label->setToolTip(toolTip);
+    // Read after the label's name, which says what the text is.
+    label->setAccessibleDescription(text);
     label->repaint(); // visible while the rest of the command runs
 }
 
@@ -250,11 +252,11 @@ void MainWindow::exportClicked() {
 }
 
 void MainWindow::helpClicked() {
-    showHelpWindow();
+    showHelpWindow(this);
 }
 
 void MainWindow::aboutClicked() {
-    showAboutWindow();
+    showAboutWindow(this);
 }
 
 void MainWindow::showMessage(const QString& text) {

@@ -23,6 +23,7 @@ namespace relinkor::ui {
 
 class PlatformTools;
 class ElidedLabel;
+class WindowStyle;
 class WrapButton;
 
 class MainWindow : public QMainWindow {
@@ -91,6 +92,7 @@ private:
     UpsData data_;
 
     UnitLayout layout_;
+    WindowStyle* style_ = nullptr;
     double scale_ = 1.0;
     QHash<const QWidget*, QStringList> laterTexts_;
 
