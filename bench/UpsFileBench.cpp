@@ -74,7 +74,7 @@ BENCHMARK(BM_ReadWriteBaseline);
 void BM_EqualizerEdit(benchmark::State& state) {
     const auto edit = relinkor::GlobalEdit::equalizer(relinkor::defaultEqualizerPositions());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit));
+        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit).report);
     }
 }
 BENCHMARK(BM_EqualizerEdit);
@@ -82,7 +82,7 @@ BENCHMARK(BM_EqualizerEdit);
 void BM_StyleRelink(benchmark::State& state) {
     const auto edit = relinkor::GlobalEdit::styleRelink(5);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit));
+        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit).report);
     }
 }
 BENCHMARK(BM_StyleRelink);
@@ -90,7 +90,7 @@ BENCHMARK(BM_StyleRelink);
 void BM_MidiRelink(benchmark::State& state) {
     const auto edit = relinkor::GlobalEdit::midiRelink(5);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit));
+        benchmark::DoNotOptimize(relinkor::applyEdit(benchFile(), edit).report);
     }
 }
 BENCHMARK(BM_MidiRelink);

@@ -1,9 +1,11 @@
 #include "cli/CommandList.h"
 
+#include "cli/BackupsCommand.h"
 #include "cli/CopyStylesCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/RelinkCommand.h"
+#include "cli/RestoreCommand.h"
 #include "cli/SetEqCommand.h"
 #include "cli/ShowCommand.h"
 
@@ -16,6 +18,8 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<RelinkCommand>(RelinkCommand::Links::Styles));
     commands.push_back(std::make_unique<RelinkCommand>(RelinkCommand::Links::Midis));
     commands.push_back(std::make_unique<SetEqCommand>());
+    commands.push_back(std::make_unique<BackupsCommand>());
+    commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<CopyStylesCommand>());
     return commands;

@@ -11,9 +11,15 @@ namespace relinkor::cli {
 
 namespace {
 CLI::Validator existingFolder() {
-    CLI::Validator validator = CLI::ExistingDirectory;
-    validator.description(""); // the option's type name already says DIR
-    return validator;
+    // The option's type name already says DIR: no description of its own.
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (value.empty()) {
+                return "no folder name was given";
+            }
+            return CLI::ExistingDirectory(value);
+        },
+        "");
 }
 } // namespace
 

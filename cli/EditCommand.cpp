@@ -17,6 +17,7 @@ void EditCommand::defineArguments(CLI::App& command) {
     defineEditArguments(command);
     command.add_flag("--dry-run", dryRun_,
                      "Write nothing; print how many bytes the edit would change");
+    backup_.addTo(command);
 }
 
 int EditCommand::execute(std::ostream& out, std::ostream&) {
@@ -28,9 +29,12 @@ int EditCommand::execute(std::ostream& out, std::ostream&) {
         out << dryRunText(edit, previewEdit(path, edit)) << '\n';
         return kExitSuccess;
     }
-    applyEdit(path, edit);
+    const EditOptions options = backup_.changeOptions();
+    const ChangeResult change =
+        BackupOption::run([&] { return applyEdit(path, edit, options).change; });
     const UpsData reloaded = loadUpsFile(path);
     out << edit.doneMessage() << '\n';
+    BackupOption::printBackupLine(out, change);
     printFileSummary(out, path, reloaded);
     return kExitSuccess;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// What the three edits share: FILE and --dry-run, the check that FILE is a
-// complete UPS file, the edit itself or its preview, and the report.
+// What the three edits share: FILE, --dry-run and --no-backup, the check that
+// FILE is a complete UPS file, the edit itself (backed up first) or its
+// preview, and the report.
 
+#include "cli/BackupOption.h"
 #include "cli/Command.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsData.h"
@@ -26,6 +28,7 @@ protected:
 private:
     std::string file_;
     bool dryRun_ = false;
+    BackupOption backup_;
 };
 
 /// "Dry run: the edit would change 12 bytes in 3 records[ and 111 Disk Link

@@ -25,7 +25,7 @@ int ExportCommand::execute(std::ostream& out, std::ostream&) {
     const fs::path workbookPath(workbook_);
     const UpsData data = loadUpsFile(upsPath);
     exportWorkbook(data.table, workbookPath, upsPath);
-    out << "File created!\n";
+    out << kExportDoneMessage << '\n';
     return kExitSuccess;
 }
 

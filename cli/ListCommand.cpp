@@ -10,8 +10,11 @@ namespace relinkor::cli {
 
 namespace {
 
-const ExportRow kHeader{"Group",      "Performance", "Style",    "Tempo",
-                        "Style link", "Song",        "Midi link"};
+ExportRow headerRow() {
+    ExportRow header;
+    std::copy(kExportColumnTitles.begin(), kExportColumnTitles.end(), header.begin());
+    return header;
+}
 
 ExportRow printableRow(const ExportRow& row) {
     ExportRow printable;
@@ -67,7 +70,7 @@ void printTabSeparated(std::ostream& out, const ExportTable& table) {
 }
 
 void printAligned(std::ostream& out, const ExportTable& table) {
-    std::vector<ExportRow> rows{kHeader};
+    std::vector<ExportRow> rows{headerRow()};
     std::transform(table.begin(), table.end(), std::back_inserter(rows), printableRow);
     std::array<std::size_t, kExportColumnCount> widths{};
     for (const auto& row : rows) {

@@ -56,7 +56,8 @@ int reportUsageError(const CLI::ParseError& e, const Command* command, const std
 int main(int argc, char** argv) {
     CLI::App app{"Relinks the styles and songs of a Zarnu arranger's UPS file, sets its "
                  "equalizer, lists its memories and backs up its style files. The file is "
-                 "changed in place: keep a copy of it.",
+                 "changed in place; each change first saves a backup of it (see the backups "
+                 "and restore commands).",
                  "relinkor-cli"};
     app.set_version_flag("--version", std::string("relinkor-cli ") + relinkor::build::kVersion);
     app.require_subcommand(1);

@@ -1,6 +1,11 @@
 # Helpers every folder's CMakeLists uses: registering tests, one function per
 # kind, and checking that a folder's sources are all listed.
 
+# Every test runs with its data folder (where edits save their backups) in the
+# build tree, never in the real home; tests that look at the backups point it
+# at a fresh folder of their own (tests/support/TemporaryDataHome).
+set(RELINKOR_TEST_DATA_HOME "XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data-home")
+
 # relinkor_gtest(TARGET name SOURCES ... [LIBRARIES ...] [DEFINITIONS ...])
 # A GoogleTest executable whose tests CTest discovers one by one.
 function(relinkor_gtest)
@@ -10,7 +15,8 @@ function(relinkor_gtest)
                           relinkor_warnings)
     target_compile_definitions(${ARG_TARGET} PRIVATE ${ARG_DEFINITIONS})
     set_target_properties(${ARG_TARGET} PROPERTIES AUTOMOC OFF)
-    gtest_discover_tests(${ARG_TARGET} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${ARG_TARGET} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${RELINKOR_TEST_DATA_HOME}")
 endfunction()
 
 # relinkor_qt_test(NAME ctest.name TARGET exe SOURCES ... [LIBRARIES ...] [DEFINITIONS ...])
@@ -21,7 +27,8 @@ function(relinkor_qt_test)
     target_link_libraries(${ARG_TARGET} PRIVATE ${ARG_LIBRARIES} Qt6::Test relinkor_warnings)
     target_compile_definitions(${ARG_TARGET} PRIVATE ${ARG_DEFINITIONS})
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_TARGET})
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT
+                         "QT_QPA_PLATFORM=offscreen;${RELINKOR_TEST_DATA_HOME}")
 endfunction()
 
 # relinkor_require_listed_sources()

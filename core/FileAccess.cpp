@@ -12,6 +12,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +21,9 @@ namespace relinkor::detail {
 namespace fs = std::filesystem;
 
 void requireRegularFileOrMissing(const fs::path& path) {
+    if (path.empty()) {
+        throw UpsError(UpsError::Kind::NotAFile, kNoUpsFileNameMessage);
+    }
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (ec || status.type() == fs::file_type::not_found ||
@@ -74,6 +78,22 @@ std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
     return bytes;
 }
 
+std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        if (got < sizeof chunk) {
+            break;
+        }
+    }
+    if (std::ferror(file.get())) {
+        throw UpsError(UpsError::Kind::Io, "Cannot read " + name + ": " + systemReason() + ".");
+    }
+    return bytes;
+}
+
 std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const fs::path& path) {
     const std::string name = displayName(path);
     auto bytes = readPrefix(file, layout::kMinimumFileSize, name);
@@ -98,6 +118,23 @@ bool syncToDisk(StdioFile& file) {
     return _commit(_fileno(file.get())) == 0;
 #else
     return fsync(fileno(file.get())) == 0;
+#endif
+}
+
+bool syncFolder(const fs::path& folder) {
+#if defined(_WIN32)
+    (void)folder;
+    return true;
+#else
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return synced;
 #endif
 }
 

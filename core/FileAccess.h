@@ -9,9 +9,9 @@
 
 namespace relinkor::detail {
 
-/// Refuses paths that are not regular files (folders, devices, sockets) with
-/// a UpsError of kind NotAFile; a missing path passes, so that opening it
-/// reports the system's reason.
+/// Refuses an empty path and paths that are not regular files (folders,
+/// devices, sockets) with a UpsError of kind NotAFile; a missing path passes,
+/// so that opening it reports the system's reason.
 void requireRegularFileOrMissing(const std::filesystem::path& path);
 
 /// The system's text for the current errno.
@@ -41,6 +41,9 @@ private:
 std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
                                      const std::string& name);
 
+/// Reads an open file from its present position to its end. Throws UpsError (Io).
+std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name);
+
 /// Reads the start of an open file that an edit is about to change and
 /// checks that it is still a complete UPS file. Throws UpsError (NotUpsFile,
 /// Incomplete, Io), each message ending in "Nothing was written."
@@ -48,5 +51,9 @@ std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const std::filesy
 
 /// Flushes written data to the device; false (errno set) on failure.
 bool syncToDisk(StdioFile& file);
+
+/// Flushes a folder's entries (a new or renamed file in it) to the device;
+/// false (errno set) on failure. Does nothing where folders cannot be synced.
+bool syncFolder(const std::filesystem::path& folder);
 
 } // namespace relinkor::detail

@@ -87,6 +87,18 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     return patches;
 }
 
+const char* GlobalEdit::name() const {
+    switch (kind_) {
+    case Kind::Equalizer:
+        return "Equalizer";
+    case Kind::StyleRelink:
+        return "Styles relink";
+    case Kind::MidiRelink:
+        break;
+    }
+    return "Midi's relink";
+}
+
 const char* GlobalEdit::doneMessage() const {
     switch (kind_) {
     case Kind::Equalizer:
@@ -135,16 +147,17 @@ EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
-EditReport applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
-    LockedUpsFile file(path, options.lockWait);
-    const auto patches = edit.plan(file.bytes());
-    const auto report = summarisePatches(file.bytes(), patches);
-    if (options.beforeWriting) {
-        options.beforeWriting(file.bytes());
-    }
-    file.write(patches);
-    file.finish();
-    return report;
+EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
+    EditOutcome outcome;
+    outcome.change = changeInPlace(
+        path,
+        [&](const std::vector<std::uint8_t>& bytes) {
+            auto patches = edit.plan(bytes);
+            outcome.report = summarisePatches(bytes, patches);
+            return patches;
+        },
+        options);
+    return outcome;
 }
 
 } // namespace relinkor

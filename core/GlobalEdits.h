@@ -3,6 +3,7 @@
 
 #include "core/BytePatch.h"
 #include "core/Equalizer.h"
+#include "core/InPlaceChange.h"
 #include "core/LinkCode.h"
 
 #include <array>
@@ -37,6 +38,9 @@ public:
     /// The message the program shows once the edit is done.
     const char* doneMessage() const;
 
+    /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink", "Equalizer".
+    const char* name() const;
+
 private:
     GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes)
         : kind_(kind), code_(code), eqBytes_(eqBytes) {}
@@ -61,25 +65,22 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
 /// Throws UpsError.
 EditReport previewEdit(const std::filesystem::path& path, const GlobalEdit& edit);
 
-/// How long an edit waits for another program's edit of the same file.
-inline constexpr std::chrono::milliseconds kEditLockWait = std::chrono::seconds(5);
-
-struct EditOptions {
-    std::chrono::milliseconds lockWait = kEditLockWait;
-    /// Run under the lock once the file has been checked, before the first
-    /// write, with the checked bytes the edit is planned on. What it throws
-    /// ends the edit with nothing written.
-    std::function<void(const std::vector<std::uint8_t>& checked)> beforeWriting;
+/// What an edit did: its counts, the bytes it replaced and its backup.
+struct EditOutcome {
+    EditReport report;
+    ChangeResult change;
 };
 
 /// Locks the file against other edits, checks that it is still a complete
-/// UPS file, writes the edit's bytes in place, flushes them to the device,
-/// checks that the path still names the file it wrote, whole, and closes
-/// it. Nothing is written when a check before the writes fails. Throws
+/// UPS file, saves it whole into options.backups (when set), writes the
+/// edit's bytes in place, flushes them to the device, checks that the path
+/// still names the file it wrote, whole, and closes it (changeInPlace).
+/// Nothing is written when a check before the writes fails. Throws
 /// UpsError: kind Busy when another program held the file for the whole
-/// wait, PartlyWritten when a write failed after others had succeeded,
-/// ChangedDuringEdit when the file was replaced or cut short meanwhile.
-EditReport applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
-                     const EditOptions& options = {});
+/// wait, NoBackup when the copy cannot be saved, PartlyWritten when a write
+/// failed after others had succeeded, ChangedDuringEdit when the file was
+/// replaced or cut short meanwhile.
+EditOutcome applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
+                      const EditOptions& options = {});
 
 } // namespace relinkor

@@ -68,6 +68,18 @@ void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
                    name_ + " is being changed by another program. Nothing was written.");
 }
 
+std::vector<std::uint8_t> LockedUpsFile::readWhole() {
+    if (std::fseek(file_.get(), 0, SEEK_SET) != 0) {
+        throw UpsError(Kind::Io, "Cannot read " + name_ + ": " + detail::systemReason() +
+                                     ". Nothing was written.");
+    }
+    try {
+        return detail::readToEnd(file_, name_);
+    } catch (const UpsError& error) {
+        throw UpsError(Kind::Io, std::string(error.what()) + " Nothing was written.");
+    }
+}
+
 bool LockedUpsFile::holds(const std::vector<BytePatch>& expected) const {
     for (const auto& patch : expected) {
         if (patch.offset >= bytes_.size() || bytes_[patch.offset] != patch.value) {

@@ -6,7 +6,8 @@
 // compared with its path, so that an edit never reports success for bytes
 // that went into a file the path no longer names.
 //
-// Use: construct (lock and check), look at bytes(), write(), finish().
+// Use: construct (lock and check), look at bytes() (or readWhole()),
+// write(), finish().
 // Anything run between the construction and the first write runs under the
 // lock, on the bytes that will be written.
 
@@ -31,6 +32,11 @@ public:
 
     /// The file's bytes as checked: its first kMinimumFileSize bytes.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+    /// The whole file as it is now, from its first byte to its last, read
+    /// under the lock: the checked bytes and whatever follows them.
+    /// Throws UpsError (Io).
+    std::vector<std::uint8_t> readWhole();
 
     /// Whether the checked bytes hold each patch's value at its offset.
     bool holds(const std::vector<BytePatch>& expected) const;

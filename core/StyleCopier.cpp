@@ -1,8 +1,8 @@
 #include "core/StyleCopier.h"
 
 #include "core/FileAccess.h"
+#include "core/ReplaceFile.h"
 #include "core/StyleFileName.h"
-#include "core/TemporaryFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -37,15 +37,19 @@ std::string quoted(const fs::path& path) {
     return "\"" + path.u8string() + "\"";
 }
 
+[[noreturn]] void fail(const std::string& reason) {
+    throw StyleCopyError(reason);
+}
+
 struct Source {
     fs::path path;
     fs::path name; // the name the copy takes in the To folder
 };
 
 /// Finds the source of `name` in `from`: the entry of that exact name, or
-/// else the one entry whose name matches it without regard to case. Sets
-/// `reason` when there is none.
-std::optional<Source> findSource(const fs::path& from, const fs::path& name, std::string& reason) {
+/// else the one entry whose name matches it without regard to case. Throws
+/// StyleCopyError when there is none.
+Source findSource(const fs::path& from, const fs::path& name) {
     const fs::path exact = from / name;
     std::error_code ec;
     const auto exactStatus = fs::symlink_status(exact, ec);
@@ -53,8 +57,7 @@ std::optional<Source> findSource(const fs::path& from, const fs::path& name, std
         return Source{exact, name};
     }
     if (ec && ec != std::errc::no_such_file_or_directory) {
-        reason = "cannot look up " + quoted(exact) + ": " + ec.message();
-        return std::nullopt;
+        fail("cannot look up " + quoted(exact) + ": " + ec.message());
     }
 
     const std::string wanted = name.u8string();
@@ -69,106 +72,93 @@ std::optional<Source> findSource(const fs::path& from, const fs::path& name, std
         }
     }
     if (ec) {
-        reason = "cannot read the folder " + quoted(from) + ": " + ec.message();
-        return std::nullopt;
+        fail("cannot read the folder " + quoted(from) + ": " + ec.message());
     }
     if (matches == 0) {
-        reason = "no file " + quoted(exact);
-        return std::nullopt;
+        fail("no file " + quoted(exact));
     }
     if (matches > 1) {
-        reason = std::to_string(matches) + " files in " + quoted(from) + " match \"" + wanted +
-                 "\" without regard to case";
-        return std::nullopt;
+        fail(std::to_string(matches) + " files in " + quoted(from) + " match \"" + wanted +
+             "\" without regard to case");
     }
-    return match;
+    return *match;
 }
 
-bool isRegularFile(const fs::path& path, std::string& reason) {
+void requireRegularFile(const fs::path& path) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (ec) {
-        reason = "cannot look up " + quoted(path) + ": " + ec.message();
-        return false;
+        fail("cannot look up " + quoted(path) + ": " + ec.message());
     }
     if (status.type() != fs::file_type::regular) {
-        reason =
-            quoted(path) + (status.type() == fs::file_type::directory ? " is a folder, not a file"
-                                                                      : " is not a regular file");
-        return false;
+        fail(quoted(path) + (status.type() == fs::file_type::directory ? " is a folder, not a file"
+                                                                       : " is not a regular file"));
     }
-    return true;
 }
 
-/// Copies the bytes of `source` into the open `target`; sets `reason` on
-/// failure.
-bool copyBytes(const fs::path& source, detail::StdioFile& target, std::string& reason) {
+/// Copies the bytes of `source` into the new file `target`. Throws
+/// ReplaceError (Write) with the reason.
+void copyBytes(const fs::path& source, const fs::path& target, const fs::path& toFolder) {
+    auto failWrite = [](const std::string& reason) {
+        throw ReplaceError(ReplaceError::Step::Write, reason);
+    };
+    detail::StdioFile output(target, "wb");
+    if (!output) {
+        failWrite("cannot write to " + quoted(toFolder) + ": " + detail::systemReason());
+    }
     detail::StdioFile input(source, "rb");
     if (!input) {
-        reason = "cannot open " + quoted(source) + ": " + detail::systemReason();
-        return false;
+        failWrite("cannot open " + quoted(source) + ": " + detail::systemReason());
     }
     std::vector<char> buffer(kCopyChunkSize);
     for (;;) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), input.get());
         if (got < buffer.size() && std::ferror(input.get())) {
-            reason = "cannot read " + quoted(source) + ": " + detail::systemReason();
-            return false;
+            failWrite("cannot read " + quoted(source) + ": " + detail::systemReason());
         }
-        if (got > 0 && std::fwrite(buffer.data(), 1, got, target.get()) != got) {
-            reason = "cannot write: " + detail::systemReason();
-            return false;
+        if (got > 0 && std::fwrite(buffer.data(), 1, got, output.get()) != got) {
+            failWrite("cannot write: " + detail::systemReason());
         }
         if (got < buffer.size()) {
             break;
         }
     }
     if (!input.close()) {
-        reason = "cannot close " + quoted(source) + ": " + detail::systemReason();
-        return false;
+        failWrite("cannot close " + quoted(source) + ": " + detail::systemReason());
     }
-    return true;
+    if (!output.close()) {
+        failWrite("cannot write to " + quoted(toFolder) + ": " + detail::systemReason());
+    }
 }
 
-/// Writes a copy of `source` to `destination` through a temporary file in
-/// the destination's folder, so that `destination` is either replaced whole
-/// or left as it was.
-std::string replaceWithCopy(const fs::path& source, const fs::path& toFolder,
-                            const fs::path& destination) {
-    std::string reason;
-    auto temporary = TemporaryFile::createIn(toFolder, reason);
-    if (!temporary) {
-        return "cannot create a file in " + quoted(toFolder) + ": " + reason;
-    }
-    detail::StdioFile target(temporary->path(), "wb");
-    bool ok = static_cast<bool>(target);
-    if (!ok) {
-        reason = "cannot write to " + quoted(toFolder) + ": " + detail::systemReason();
-    }
-    ok = ok && copyBytes(source, target, reason);
-    if (ok && !detail::syncToDisk(target)) {
-        reason = "cannot write to " + quoted(toFolder) + ": " + detail::systemReason();
-        ok = false;
-    }
-    if (!target.close() && ok) {
-        reason = "cannot write to " + quoted(toFolder) + ": " + detail::systemReason();
-        ok = false;
-    }
-    if (ok) {
-        if (temporary->renameTo(destination, reason)) {
-            return {};
+/// Writes a copy of `source` to `destination`, replacing it whole or leaving
+/// it as it was. Throws StyleCopyError.
+void replaceWithCopy(const fs::path& source, const fs::path& toFolder,
+                     const fs::path& destination) {
+    try {
+        replaceFile(destination,
+                    [&](const fs::path& temporary) { copyBytes(source, temporary, toFolder); });
+    } catch (const ReplaceError& error) {
+        std::string reason;
+        switch (error.step()) {
+        case ReplaceError::Step::CreateTemporary:
+            fail("cannot create a file in " + quoted(toFolder) + ": " + error.what());
+        case ReplaceError::Step::Write:
+            reason = std::string(error.what()) + " (copying to " + quoted(destination) + ")";
+            break;
+        case ReplaceError::Step::Flush:
+            reason = "cannot write to " + quoted(toFolder) + ": " + error.what() + " (copying to " +
+                     quoted(destination) + ")";
+            break;
+        case ReplaceError::Step::Rename:
+            reason = "cannot replace " + quoted(destination) + ": " + error.what();
+            break;
         }
-        reason = "cannot replace " + quoted(destination) + ": " + reason;
-    } else {
-        reason += " (copying to " + quoted(destination) + ")";
+        if (!error.leftBehind().empty()) {
+            reason += "; the unfinished copy " + error.leftBehind();
+        }
+        fail(reason);
     }
-    const fs::path unfinished = temporary->path();
-    std::string removeReason;
-    if (!temporary->remove(removeReason)) {
-        reason += "; the unfinished copy " + quoted(unfinished) +
-                  " could not be removed: " + removeReason;
-    }
-    return reason;
 }
 
 } // namespace
@@ -189,21 +179,20 @@ std::vector<std::string> styleFileNames(const PerformanceTable& table, StyleSet 
     return names;
 }
 
-std::string copyStyleFile(const fs::path& from, const fs::path& to, const std::string& fileName) {
+void copyStyleFile(const fs::path& from, const fs::path& to, const std::string& fileName) {
+    const auto name = entryName(fileName);
+    if (!name) {
+        fail("the style file name \"" + fileName +
+             "\" holds a folder separator and would lead out of the folders");
+    }
     try {
-        const auto name = entryName(fileName);
-        if (!name) {
-            return "the style file name \"" + fileName +
-                   "\" holds a folder separator and would lead out of the folders";
-        }
-        std::string reason;
-        const auto source = findSource(from, *name, reason);
-        if (!source || !isRegularFile(source->path, reason)) {
-            return reason;
-        }
-        return replaceWithCopy(source->path, to, to / source->name);
+        const Source source = findSource(from, *name);
+        requireRegularFile(source.path);
+        replaceWithCopy(source.path, to, to / source.name);
+    } catch (const StyleCopyError&) {
+        throw;
     } catch (const std::exception& error) {
-        return "cannot copy \"" + fileName + "\": " + error.what();
+        fail("cannot copy \"" + fileName + "\": " + error.what());
     }
 }
 
@@ -213,8 +202,12 @@ StyleCopyResult copyStyleSet(const PerformanceTable& table, StyleSet set, const 
     StyleCopyResult result;
     for (const std::string& name : names) {
         StyleCopyStep step;
-        step.reason = copyStyleFile(from, to, name);
-        step.copied = step.reason.empty();
+        try {
+            copyStyleFile(from, to, name);
+            step.copied = true;
+        } catch (const StyleCopyError& error) {
+            step.reason = error.what();
+        }
         ++result.attempted;
         if (!step.copied) {
             ++result.notCopied;

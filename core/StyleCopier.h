@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,20 @@ using StyleCopyProgress = std::function<void(const StyleCopyStep&)>;
 /// Performance Link Styles.
 std::vector<std::string> styleFileNames(const PerformanceTable& table, StyleSet set);
 
+/// Why one style file was not copied.
+class StyleCopyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Copies one style file, `fileName`, from folder `from` to folder `to`,
 /// replacing a file of that name. When `from` holds no entry named exactly
 /// `fileName`, the one file whose name matches it without regard to case is
-/// copied under its own name. Returns an empty string when copied, else the
-/// reason. Never reads or writes outside the two folders, and never leaves
-/// a partly written destination behind.
-std::string copyStyleFile(const std::filesystem::path& from, const std::filesystem::path& to,
-                          const std::string& fileName);
+/// copied under its own name. Throws StyleCopyError with the reason when it
+/// is not copied. Never reads or writes outside the two folders, and never
+/// leaves a partly written destination behind.
+void copyStyleFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const std::string& fileName);
 
 /// Copies every file of `set` from `from` to `to`, in order; a failure is
 /// counted and the run goes on. `progress`, if given, is called after each

@@ -9,13 +9,16 @@ namespace relinkor {
 class UpsError : public std::runtime_error {
 public:
     enum class Kind {
-        NotUpsFile,       // the signature does not match
-        Incomplete,       // the signature matches but the file is too short
-        NotAFile,         // a folder or a special file
-        Io,               // the system refused to open, read or write; nothing was written
-        PartlyWritten,    // a write failed after earlier writes succeeded
-        Busy,             // another program held the file for the whole wait; nothing was written
-        ChangedDuringEdit // the file was replaced or cut short while an edit wrote it
+        NotUpsFile,        // the signature does not match
+        Incomplete,        // the signature matches but the file is too short
+        NotAFile,          // a folder or a special file
+        Io,                // the system refused to open, read or write; nothing was written
+        PartlyWritten,     // a write failed after earlier writes succeeded
+        Busy,              // another program held the file for the whole wait; nothing was written
+        ChangedDuringEdit, // the file was replaced or cut short while an edit wrote it
+        NoBackup,          // the copy of the file could not be saved; nothing was written
+        NotRestorable,     // a backup cannot be written back into the file; nothing was written
+        ChangedElsewhere // the bytes an undo or redo would replace were changed by another program
     };
 
     UpsError(Kind kind, std::string message) : std::runtime_error(message), kind_(kind) {}
@@ -27,5 +30,9 @@ private:
 
 /// The exact message of a file whose signature does not match.
 inline constexpr const char* kNotUpsFileMessage = "This is not a Zarnu UPS-file!";
+
+/// The message of an empty path given as the UPS file.
+inline constexpr const char* kNoUpsFileNameMessage =
+    "No file name was given: name the UPS file to open.";
 
 } // namespace relinkor

@@ -23,7 +23,14 @@ enum class ExportColumn : std::size_t {
     MidiLink,
 };
 
-inline constexpr std::size_t kExportColumnCount = 7;
+/// The columns' titles, by ExportColumn, for the listings that show a header
+/// (the workbook itself has none).
+inline constexpr std::array<std::string_view, 7> kExportColumnTitles{
+    "Group", "Performance", "Style", "Tempo", "Style link", "Song", "Midi link"};
+
+inline constexpr std::size_t kExportColumnCount = kExportColumnTitles.size();
+static_assert(kExportColumnCount == static_cast<std::size_t>(ExportColumn::MidiLink) + 1,
+              "every column has a title");
 
 using ExportRow = std::array<std::string, kExportColumnCount>;
 

@@ -1,7 +1,7 @@
 #include "export/WorkbookExport.h"
 
 #include "core/FileAccess.h"
-#include "core/TemporaryFile.h"
+#include "core/ReplaceFile.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "export/WorkbookWriter.h"
@@ -27,6 +27,9 @@ fs::path folderOf(const fs::path& path) {
 /// Refuses a target that is a folder or a device, or whose folder is missing,
 /// before anything is written.
 void requireFileTarget(const fs::path& path, const std::string& name) {
+    if (path.empty()) {
+        throw ExportError(kNoWorkbookNameMessage);
+    }
     if (!path.has_filename()) {
         throwCannotWrite(name, "it is a folder, not a file");
     }
@@ -46,13 +49,6 @@ void requireFileTarget(const fs::path& path, const std::string& name) {
     }
     if (folderStatus.type() != fs::file_type::directory && !ec) {
         throwCannotWrite(name, folder.string() + " is not a folder");
-    }
-}
-
-void syncWrittenFile(const fs::path& file, const std::string& name) {
-    detail::StdioFile written(file, "r+b");
-    if (!written || !detail::syncToDisk(written) || !written.close()) {
-        throwCannotWrite(name, detail::systemReason());
     }
 }
 
@@ -90,15 +86,12 @@ void exportWorkbook(const ExportTable& table, const fs::path& path, const fs::pa
     requireFileTarget(path, name);
     requireNoUpsFileAt(path, upsFile);
 
-    std::string reason;
-    auto temporary = TemporaryFile::createIn(folderOf(path), reason);
-    if (!temporary) {
-        throwCannotWrite(name, reason);
-    }
-    writeWorkbookFile(table, temporary->path(), name);
-    syncWrittenFile(temporary->path(), name);
-    if (!temporary->renameTo(path, reason)) {
-        throwCannotWrite(name, reason);
+    try {
+        replaceFile(path, [&](const fs::path& temporary) {
+            writeWorkbookFile(table, temporary, name); // throws ExportError naming `path`
+        });
+    } catch (const ReplaceError& error) {
+        throwCannotWrite(name, error.what());
     }
 }
 

@@ -7,8 +7,19 @@
 #include "export/ExportTable.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace relinkor {
+
+/// The extension of the workbooks the export writes.
+inline constexpr std::string_view kWorkbookExtension = ".xlsx";
+
+/// The message both front ends show once the workbook is written.
+inline constexpr std::string_view kExportDoneMessage = "File created!";
+
+/// The message of an empty path given as the spreadsheet.
+inline constexpr const char* kNoWorkbookNameMessage =
+    "No file name was given for the spreadsheet. Nothing was written.";
 
 /// Writes the 192 x 7 table of `table` to an .xlsx workbook at `path`,
 /// replacing a file of that name. The workbook is written beside it under a

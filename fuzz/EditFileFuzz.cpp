@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(sameReport(previewEdit(file.path(), edit), planned),
                   "the preview does not report what the edit writes");
     fuzz::require(file.read() == bytes, "the preview changed the file");
-    fuzz::require(sameReport(applyEdit(file.path(), edit), planned),
+    fuzz::require(sameReport(applyEdit(file.path(), edit).report, planned),
                   "the edit does not report what it wrote");
     fuzz::require(file.read() == expected, "the file does not hold the edit applied in memory");
     return 0;

@@ -2,18 +2,18 @@
 // Runs the relinkor-cli binary as a separate process and captures what it
 // prints and its exit status.
 
+#include "tests/support/ChildProcess.h"
+
 #include <string>
 #include <vector>
 
 namespace relinkor::testing {
 
-struct CliRun {
-    int status = -1; // exit status; -1 when the process did not exit normally
-    std::string out;
-    std::string err;
-};
+using CliRun = ProcessRun;
 
 /// Runs relinkor-cli with `args` (without the program name).
-CliRun runCli(const std::vector<std::string>& args);
+inline CliRun runCli(const std::vector<std::string>& args) {
+    return runProgram(RELINKOR_CLI_PATH, args);
+}
 
 } // namespace relinkor::testing

@@ -1,7 +1,7 @@
 // `copy-styles`: the files copied, the messages in order, and the exit status.
 
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>
@@ -86,7 +86,7 @@ TEST_P(CopyStylesTest, CopiesTheSetsInOrderAndCountsFailures) {
         const auto copied = readAllBytes(dir / "to" / name);
         EXPECT_EQ(std::string(copied.begin(), copied.end()), "new " + name);
     }
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
 }
 
 std::vector<std::string> plus(std::vector<std::string> names, std::vector<std::string> more) {

@@ -1,8 +1,10 @@
 // The three edits: what they write, what they print, and --dry-run.
 
+#include "core/BackupStore.h"
 #include "core/UpsLayout.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <functional>
@@ -57,12 +59,21 @@ TEST_P(EditCommandTest, WritesExactlyTheEditsBytesAndShowsTheReloadedFile) {
     UpsFixture expected = before;
     c.expectedChange(expected);
 
+    ScopedDataHome home;
+
     const CliRun run = runCli(withFile(c.command, (dir / "memories.ups").string(), c.options));
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.expectedOut);
+    // The done message, then where the file was saved as it was before the edit.
+    const auto backups = BackupStore(home.backupsRoot()).list(dir / "memories.ups");
+    ASSERT_EQ(backups.size(), 1u) << run.out;
+    std::string expectedOut = c.expectedOut;
+    expectedOut.insert(expectedOut.find('\n') + 1,
+                       "Backup: " + backups.front().path.string() + "\n");
+    EXPECT_EQ(run.out, expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), expected.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), expected.bytes()), "");
+    EXPECT_EQ(byteDifferences(readAllBytes(backups.front().path), before.bytes()), "");
 }
 
 const char* const kDefaultEq = "Equalizer: L-Freq 200Hz, L-Gain 0db, H-Freq 3kHz, H-Gain 0db\n";
@@ -189,13 +200,15 @@ TEST_P(DryRunTest, CountsTheChangesAndLeavesTheFileByteIdentical) {
     fixture.writeTo(dir / "memories.ups");
     auto options = c.options;
     options.push_back("--dry-run");
+    ScopedDataHome home;
 
     const CliRun run = runCli(withFile(c.command, (dir / "memories.ups").string(), options));
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
+    EXPECT_FALSE(std::filesystem::exists(home.backupsRoot())); // no backup either
 }
 
 const DryRunCase kDryRunCases[] = {

@@ -3,7 +3,7 @@
 
 #include "config/BuildInfo.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
         EXPECT_NE(run.err.find("--help' for usage."), std::string::npos) << run.err;
     }
     if (!bytes.empty()) {
-        EXPECT_TRUE(sameBytes(readAllBytes(path), bytes));
+        EXPECT_EQ(byteDifferences(readAllBytes(path), bytes), "");
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path(), path) << "nothing else is written";
@@ -103,6 +103,7 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
 
 const char* const kNotUps = "This is not a Zarnu UPS-file!";
 const char* const kMissing = "Cannot open memories.ups for reading: No such file or directory.";
+const char* const kNoFileName = "No file name was given: name the UPS file to open.";
 const char* const kIncomplete = "memories.ups is an incomplete UPS file: it holds 2000 bytes, a "
                                 "complete one at least 89469.";
 
@@ -145,6 +146,40 @@ const ErrorCase kErrorCases[] = {
      1,
      "memories.ups",
      true},
+    // An empty name: said as such, never taken for the current folder.
+    {"ShowEmptyName", FileKind::Valid, {"show", ""}, 1, kNoFileName, false},
+    {"ListEmptyName", FileKind::Valid, {"list", ""}, 1, kNoFileName, false},
+    {"RelinkEmptyName",
+     FileKind::Valid,
+     {"relink-midis", "", "--to", "ID1"},
+     1,
+     kNoFileName,
+     false},
+    {"EqualizerEmptyName",
+     FileKind::Valid,
+     {"set-eq", "", "--low-gain", "3db"},
+     1,
+     kNoFileName,
+     false},
+    {"ExportEmptyUpsName", FileKind::Valid, {"export", "", "DIR/out.xlsx"}, 1, kNoFileName, false},
+    {"ExportEmptyWorkbookName",
+     FileKind::Valid,
+     {"export", "FILE", ""},
+     1,
+     "No file name was given for the spreadsheet. Nothing was written.",
+     false},
+    {"CopyFromEmptyName",
+     FileKind::Valid,
+     {"copy-styles", "FILE", "--from", "", "--to", "DIR/", "--disk-link-styles"},
+     2,
+     "--from: no folder name was given. Run 'relinkor-cli copy-styles --help' for usage.",
+     false},
+    {"CopyToEmptyName",
+     FileKind::Valid,
+     {"copy-styles", "FILE", "--from", "DIR/", "--to", "", "--disk-link-styles"},
+     2,
+     "--to: no folder name was given. Run 'relinkor-cli copy-styles --help' for usage.",
+     false},
 
     // The command line is wrong: exit 2, a hint to --help, nothing read.
     {"BadTarget",

@@ -1,7 +1,7 @@
 // `export`: the workbook is written, the UPS file is left alone.
 
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(ExportCommandTest, WritesTheWorkbookAndSaysFileCreated) {
     const auto workbook = readAllBytes(dir / "table.xlsx");
     ASSERT_GE(workbook.size(), 4u);
     EXPECT_EQ(std::string(workbook.begin(), workbook.begin() + 2), "PK") << "an .xlsx is a zip";
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
 }
 
 } // namespace

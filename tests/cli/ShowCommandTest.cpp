@@ -1,7 +1,7 @@
 // `show`: the four summary lines and the per-target breakdown.
 
 #include "tests/cli/CliRunner.h"
-#include "tests/cli/SameBytes.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <functional>
@@ -33,7 +33,7 @@ TEST_P(ShowCommandTest, PrintsSummaryAndBreakdown) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, GetParam().expectedOut);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(sameBytes(readAllBytes(dir / "memories.ups"), fixture.bytes()));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
 }
 
 const ShowCase kShowCases[] = {

@@ -7,6 +7,7 @@
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
 #include "core/UpsParser.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +55,6 @@ UpsFixture variedFixture() {
         f.diskLinkStyleLink(k, k < 11 ? 3 : 5);
     }
     return f;
-}
-
-std::vector<std::size_t> changedBytes(const std::vector<std::uint8_t>& before,
-                                      const std::vector<std::uint8_t>& after) {
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i] != after[i]) {
-            offsets.push_back(i);
-        }
-    }
-    return offsets;
 }
 
 std::size_t offsetOf(const FieldAddress& address) {
@@ -133,7 +123,7 @@ TEST_P(EditPreviewCases, NamesExactlyWhatTheEditChanges) {
 
     const EditPreview preview = previewChanges(loaded.fileBytes, c.edit);
     const auto before = readAllBytes(path);
-    const EditReport written = applyEdit(path, c.edit);
+    const EditReport written = applyEdit(path, c.edit).report;
     const auto after = readAllBytes(path);
 
     std::vector<std::size_t> previewed;
@@ -148,7 +138,7 @@ TEST_P(EditPreviewCases, NamesExactlyWhatTheEditChanges) {
         }
     }
     std::sort(previewed.begin(), previewed.end());
-    EXPECT_EQ(previewed, changedBytes(before, after));
+    EXPECT_EQ(previewed, testing::differingOffsets(before, after));
     EXPECT_EQ(records.size(), c.records);
     EXPECT_EQ(preview.report.recordsChanged, c.records);
     EXPECT_EQ(preview.report.diskLinkStylesChanged, c.diskLinkStyles);

@@ -4,6 +4,7 @@
 
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
@@ -58,16 +59,7 @@ protected:
     }
     // Compares the file with `expected` and names the first differences.
     void expectFileIs(const std::vector<std::uint8_t>& expected) {
-        const auto actual = readAllBytes(path_);
-        ASSERT_EQ(actual.size(), expected.size());
-        int reported = 0;
-        for (std::size_t i = 0; i < actual.size() && reported < 10; ++i) {
-            if (actual[i] != expected[i]) {
-                ADD_FAILURE() << "offset " << i << ": " << int(actual[i]) << " instead of "
-                              << int(expected[i]);
-                ++reported;
-            }
-        }
+        EXPECT_EQ(testing::byteDifferences(readAllBytes(path_), expected), "");
     }
 
     TempDir dir_;
@@ -76,7 +68,7 @@ protected:
 };
 
 TEST_F(GlobalEditsTest, EqualizerEditWritesFourBytesOfEveryRecord) {
-    const auto report = applyEdit(path_, GlobalEdit::equalizer({1, 12, 1, 0}));
+    const auto report = applyEdit(path_, GlobalEdit::equalizer({1, 12, 1, 0})).report;
     auto expected = original_;
     for (std::size_t r = 0; r < 192; ++r) {
         expected[rec(2097, r)] = 1;
@@ -119,7 +111,7 @@ TEST_F(GlobalEditsTest, MidiRelinkLooksAtTheMidiByteAlone) {
 
     // Linked to ID0 now, so a further relink finds nothing to change.
     const auto afterFirst = readAllBytes(path_);
-    const auto report = applyEdit(path_, GlobalEdit::midiRelink(3));
+    const auto report = applyEdit(path_, GlobalEdit::midiRelink(3)).report;
     EXPECT_EQ(report.bytesWritten, 0u);
     expectFileIs(afterFirst);
 }
@@ -139,7 +131,7 @@ TEST_F(GlobalEditsTest, RelinkToEveryTargetWritesItsCode) {
 TEST_F(GlobalEditsTest, EditWithValuesAlreadyThereChangesNothing) {
     applyEdit(path_, GlobalEdit::styleRelink(3));
     const auto before = readAllBytes(path_);
-    const auto report = applyEdit(path_, GlobalEdit::styleRelink(3));
+    const auto report = applyEdit(path_, GlobalEdit::styleRelink(3)).report;
     expectFileIs(before);
     EXPECT_GT(report.bytesWritten, 0u);
     EXPECT_EQ(report.bytesChanged, 0u);
@@ -165,7 +157,7 @@ TEST_F(GlobalEditsTest, PreviewCountsAndWritesNothing) {
     EXPECT_EQ(preview.diskLinkStylesChanged, entries);
     EXPECT_EQ(preview.bytesChanged, records + entries);
 
-    const auto applied = applyEdit(path_, GlobalEdit::styleRelink(3));
+    const auto applied = applyEdit(path_, GlobalEdit::styleRelink(3)).report;
     EXPECT_EQ(applied.bytesChanged, preview.bytesChanged);
     EXPECT_EQ(applied.bytesWritten, preview.bytesWritten);
 }

@@ -24,6 +24,16 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+/// Why copyStyleFile did not copy `name`; empty when it did.
+std::string reasonNotCopied(const fs::path& from, const fs::path& to, const std::string& name) {
+    try {
+        copyStyleFile(from, to, name);
+        return {};
+    } catch (const StyleCopyError& error) {
+        return error.what();
+    }
+}
+
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -222,7 +232,7 @@ TEST_P(StyleCaseRuleTest, ExactNameFirstElseTheOneCaseInsensitiveMatch) {
     for (const auto& name : row.sourceFiles) {
         putSource(name);
     }
-    const std::string reason = copyStyleFile(from(), to(), "POP1.STL");
+    const std::string reason = reasonNotCopied(from(), to(), "POP1.STL");
     EXPECT_EQ(reason.empty(), row.copied) << reason;
     EXPECT_EQ(toFolder(), row.copiedAs);
     for (const auto& name : row.copiedAs) {
@@ -279,7 +289,7 @@ TEST_F(StyleCopierTest, SourceThatIsNoRegularFileIsNotCopied) {
     fs::create_symlink(from() / "DIR.STL", from() / "LINK.STL");
     fs::create_symlink(from() / "GONE.STL", from() / "DANGLING.STL");
     for (const char* name : {"DIR.STL", "LOW.STL", "LINK.STL", "DANGLING.STL", "GONE.STL"}) {
-        EXPECT_FALSE(copyStyleFile(from(), to(), name).empty()) << name;
+        EXPECT_FALSE(reasonNotCopied(from(), to(), name).empty()) << name;
     }
     EXPECT_TRUE(toFolder().empty());
 }
@@ -287,23 +297,23 @@ TEST_F(StyleCopierTest, SourceThatIsNoRegularFileIsNotCopied) {
 TEST_F(StyleCopierTest, FailedReplaceLeavesNoPartialFileBehind) {
     putSource("BUSY.STL");
     fs::create_directories(to() / "BUSY.STL" / "inside"); // cannot be replaced by a file
-    EXPECT_FALSE(copyStyleFile(from(), to(), "BUSY.STL").empty());
+    EXPECT_FALSE(reasonNotCopied(from(), to(), "BUSY.STL").empty());
     EXPECT_EQ(toFolder(), (std::set<std::string>{"BUSY.STL", "BUSY.STL/inside"}));
 
-    EXPECT_FALSE(copyStyleFile(from(), to() / "missing", "BUSY.STL").empty());
+    EXPECT_FALSE(reasonNotCopied(from(), to() / "missing", "BUSY.STL").empty());
     EXPECT_FALSE(fs::exists(to() / "missing"));
 }
 
 TEST_F(StyleCopierTest, CopyOntoItselfKeepsTheBytes) {
     putSource("SAME.STL");
-    EXPECT_EQ(copyStyleFile(from(), from(), "SAME.STL"), "");
+    EXPECT_EQ(reasonNotCopied(from(), from(), "SAME.STL"), "");
     EXPECT_EQ(everythingUnder(from()), (std::set<std::string>{"SAME.STL"}));
     EXPECT_EQ(readFile(from() / "SAME.STL"), styleContent("SAME.STL"));
 }
 
 TEST_F(StyleCopierTest, FolderWithTrailingSeparatorJoinsTheSame) {
     putSource("POP1.STL");
-    EXPECT_EQ(copyStyleFile(from() / "", to() / "", "POP1.STL"), "");
+    EXPECT_EQ(reasonNotCopied(from() / "", to() / "", "POP1.STL"), "");
     EXPECT_EQ(toFolder(), (std::set<std::string>{"POP1.STL"}));
 }
 

@@ -77,6 +77,11 @@ TEST(WorkbookExportTest, ReplacesAnExistingFile) {
     EXPECT_EQ(readText(dir / "memories.xlsx").substr(0, 2), "PK");
 }
 
+TEST(WorkbookExportTest, AnEmptyNameIsRefusedAsNoNameGiven) {
+    EXPECT_EQ(failedExportMessage(fs::path()),
+              "No file name was given for the spreadsheet. Nothing was written.");
+}
+
 TEST(WorkbookArchiveCheckTest, FindsAWorkbookThatIsCutShortOrDamaged) {
     TempDir dir;
     exportWorkbook(loadedTable(), dir / "good.xlsx", kUpsFile);

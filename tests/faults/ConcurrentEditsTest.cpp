@@ -7,8 +7,8 @@
 #include "core/GlobalEdits.h"
 #include "core/LockedUpsFile.h"
 #include "core/UpsError.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
 #include <array>
@@ -30,24 +30,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ParallelEdit {
-    GlobalEdit edit;
-    std::vector<std::string> cliArgs; // FILE goes in at position 1
-};
-
 /// Seven edits, several of each kind, each giving the file other values than
 /// the others of its kind, so that an edit cut into by another shows.
-const std::vector<ParallelEdit>& parallelEdits() {
-    static const std::vector<ParallelEdit> edits = {
-        {GlobalEdit::styleRelink(1), {"relink-styles", "", "--to", "ID1"}},
-        {GlobalEdit::styleRelink(2), {"relink-styles", "", "--to", "ID2"}},
-        {GlobalEdit::styleRelink(5), {"relink-styles", "", "--to", "ZIP"}},
-        {GlobalEdit::midiRelink(3), {"relink-midis", "", "--to", "ID3"}},
-        {GlobalEdit::midiRelink(255), {"relink-midis", "", "--to", "Floppy"}},
-        {GlobalEdit::equalizer({1, 3, 1, 21}),
+const std::vector<EditCase>& parallelEdits() {
+    static const std::vector<EditCase> edits = {
+        {"StylesToID1", GlobalEdit::styleRelink(1), {"relink-styles", "", "--to", "ID1"}},
+        {"StylesToID2", GlobalEdit::styleRelink(2), {"relink-styles", "", "--to", "ID2"}},
+        {"StylesToZip", GlobalEdit::styleRelink(5), {"relink-styles", "", "--to", "ZIP"}},
+        {"MidisToID3", GlobalEdit::midiRelink(3), {"relink-midis", "", "--to", "ID3"}},
+        {"MidisToFloppy", GlobalEdit::midiRelink(255), {"relink-midis", "", "--to", "Floppy"}},
+        {"EqualizerA",
+         GlobalEdit::equalizer({1, 3, 1, 21}),
          {"set-eq", "", "--low-freq", "400Hz", "--low-gain", "-9db", "--high-freq", "6kHz",
           "--high-gain", "9db"}},
-        {GlobalEdit::equalizer({0, 20, 0, 5}),
+        {"EqualizerB",
+         GlobalEdit::equalizer({0, 20, 0, 5}),
          {"set-eq", "", "--low-freq", "200Hz", "--low-gain", "8db", "--high-freq", "3kHz",
           "--high-gain", "-7db"}},
     };
@@ -74,7 +71,7 @@ UpsFixture busyFile() {
 /// leaves: the states reached by each subset of them, built up one edit at
 /// a time.
 std::set<std::vector<std::uint8_t>> serialOutcomes(const std::vector<std::uint8_t>& start,
-                                                   const std::vector<ParallelEdit>& edits) {
+                                                   const std::vector<EditCase>& edits) {
     const std::size_t subsets = std::size_t{1} << edits.size();
     std::vector<std::set<std::vector<std::uint8_t>>> reached(subsets);
     reached[0].insert(start);
@@ -152,8 +149,7 @@ TEST(ConcurrentEdits, SevenCliEditsAtOnceLeaveASerialOrderOfWholeEdits) {
         busyFile().writeTo(file);
         std::vector<Started> started;
         for (std::size_t e = 0; e < edits.size(); ++e) {
-            auto args = edits[e].cliArgs;
-            args[1] = file.string();
+            const auto args = edits[e].cliArgsFor(file);
             const std::string tag = std::to_string(e);
             started.push_back(startCli(*cli, args, dir / ("out" + tag), dir / ("err" + tag)));
         }

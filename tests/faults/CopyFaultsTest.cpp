@@ -5,9 +5,9 @@
 
 #include "core/StyleCopier.h"
 #include "core/UpsFile.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/faults/FullDevice.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>

@@ -6,8 +6,9 @@
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
@@ -35,23 +36,8 @@ UpsFixture editableFile() {
     return file;
 }
 
-struct EditChoice {
-    const char* name;
-    GlobalEdit edit;
-    std::vector<std::string> cliArgs; // after the command's FILE
-    const char* cliCommand;
-};
-
-const EditChoice& editChoice(int index) {
-    static const EditChoice choices[] = {
-        {"Equalizer",
-         GlobalEdit::equalizer({0, 12, 0, 17}),
-         {"--low-freq", "200Hz", "--low-gain", "0db", "--high-freq", "3kHz", "--high-gain", "5db"},
-         "set-eq"},
-        {"StyleRelink", GlobalEdit::styleRelink(5), {"--to", "ZIP"}, "relink-styles"},
-        {"MidiRelink", GlobalEdit::midiRelink(3), {"--to", "ID3"}, "relink-midis"},
-    };
-    return choices[index];
+const EditCase& editChoice(int index) {
+    return oneEditOfEachKind().at(static_cast<std::size_t>(index));
 }
 
 const std::vector<std::uint8_t> kNotUps = [] {
@@ -142,7 +128,7 @@ protected:
         original_ = editableFile().bytes();
     }
     const EditFault& fault() const { return std::get<0>(GetParam()); }
-    const EditChoice& choice() const { return editChoice(std::get<1>(GetParam())); }
+    const EditCase& choice() const { return editChoice(std::get<1>(GetParam())); }
 
     /// Runs `work` as the user the case needs.
     std::string run(const std::function<std::string()>& work) const {
@@ -176,8 +162,7 @@ TEST_P(EditFaults, CliEditOnTheFaultyFileExitsWithOneAndWritesNothing) {
         return std::string();
     });
     const FileState struck = stateOf(file_);
-    std::vector<std::string> args = {choice().cliCommand, file_.string()};
-    args.insert(args.end(), choice().cliArgs.begin(), choice().cliArgs.end());
+    std::vector<std::string> args = choice().cliArgsFor(file_);
     const ProcessRun cliRun = runProgram(*cli, args, fault().asOrdinaryUser);
     EXPECT_EQ(cliRun.status, 1) << cliRun.out;
     EXPECT_EQ(cliRun.out, "");
@@ -223,11 +208,16 @@ TEST_P(EditWithoutFault, OrdinaryUserEditsOnlyTheNamedBytes) {
         return;
     }
     editableFile().writeTo(file);
-    std::vector<std::string> args = {choice.cliCommand, file.string()};
-    args.insert(args.end(), choice.cliArgs.begin(), choice.cliArgs.end());
+    ScopedDataHome home; // where the ordinary user's backup goes
+    handToOrdinaryUser(home.path());
+    std::vector<std::string> args = choice.cliArgsFor(file);
     const ProcessRun run = runProgram(*cli, args, true);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.rfind(choice.edit.doneMessage() + std::string("\n"), 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(choice.edit.doneMessage() + std::string("\nBackup: ") +
+                                home.backupsRoot().string(),
+                            0),
+              0u)
+        << run.out;
     EXPECT_TRUE(stateOf(file) == fileWith(edited(editableFile().bytes(), choice.edit)));
 }
 
@@ -241,8 +231,7 @@ TEST(EditOnSpecialFile, DevFullIsRefusedAsNotARegularFile) {
                   failure(Kind::NotAFile,
                           "full is not a regular file (a device or other special file)."));
         if (const auto cli = cliProgram()) {
-            std::vector<std::string> args = {editChoice(i).cliCommand, "/dev/full"};
-            args.insert(args.end(), editChoice(i).cliArgs.begin(), editChoice(i).cliArgs.end());
+            std::vector<std::string> args = editChoice(i).cliArgsFor("/dev/full");
             const ProcessRun run = runProgram(*cli, args);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.err, "full is not a regular file (a device or other special file).\n");
@@ -297,7 +286,7 @@ const MidEditFault kMidEditFaults[] = {
 class MidEditFaults : public ::testing::TestWithParam<std::tuple<MidEditFault, int>> {
 protected:
     const MidEditFault& fault() const { return std::get<0>(GetParam()); }
-    const EditChoice& choice() const { return editChoice(std::get<1>(GetParam())); }
+    const EditCase& choice() const { return editChoice(std::get<1>(GetParam())); }
 };
 
 TEST_P(MidEditFaults, EditSaysWhatHappenedAndNeverReportsSuccess) {

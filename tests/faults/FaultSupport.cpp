@@ -1,7 +1,10 @@
 #include "tests/faults/FaultSupport.h"
 
+#include "tests/support/ByteCompare.h"
+
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 namespace relinkor::testing {
 
@@ -22,9 +25,15 @@ std::string kindName(UpsError::Kind kind) {
     case UpsError::Kind::Busy:
         return "Busy";
     case UpsError::Kind::ChangedDuringEdit:
+        return "ChangedDuringEdit";
+    case UpsError::Kind::NoBackup:
+        return "NoBackup";
+    case UpsError::Kind::NotRestorable:
+        return "NotRestorable";
+    case UpsError::Kind::ChangedElsewhere:
         break;
     }
-    return "ChangedDuringEdit";
+    return "ChangedElsewhere";
 }
 
 std::string outcomeOf(const std::function<void()>& call) {
@@ -87,13 +96,33 @@ ByteChanges compareWithEdit(const std::vector<std::uint8_t>& before,
         named.at(patch.offset) = true;
     }
     ByteChanges changes;
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-        if (before[i] != after[i]) {
-            ++changes.changed;
-            changes.changedOutsideEdit += named[i] ? 0 : 1;
-        }
+    for (const std::size_t i : differingOffsets(before, after)) {
+        ++changes.changed;
+        changes.changedOutsideEdit += named[i] ? 0 : 1;
     }
     return changes;
+}
+
+std::vector<std::string> EditCase::cliArgsFor(const std::filesystem::path& file) const {
+    auto args = cliArgs;
+    args.at(1) = file.string();
+    return args;
+}
+
+void PrintTo(const EditCase& edit, std::ostream* os) {
+    *os << edit.name;
+}
+
+const std::vector<EditCase>& oneEditOfEachKind() {
+    static const std::vector<EditCase> edits = {
+        {"Equalizer",
+         GlobalEdit::equalizer({0, 12, 0, 17}),
+         {"set-eq", "", "--low-freq", "200Hz", "--low-gain", "0db", "--high-freq", "3kHz",
+          "--high-gain", "5db"}},
+        {"StyleRelink", GlobalEdit::styleRelink(5), {"relink-styles", "", "--to", "ZIP"}},
+        {"MidiRelink", GlobalEdit::midiRelink(3), {"relink-midis", "", "--to", "ID3"}},
+    };
+    return edits;
 }
 
 std::optional<std::string> cliProgram() {

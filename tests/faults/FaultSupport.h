@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,21 @@ struct ByteChanges {
 };
 ByteChanges compareWithEdit(const std::vector<std::uint8_t>& before,
                             const std::vector<std::uint8_t>& after, const GlobalEdit& edit);
+
+/// An edit and the relinkor-cli command line that makes the same edit.
+struct EditCase {
+    const char* name; // names the test rows: "Equalizer", "StyleRelink", ...
+    GlobalEdit edit;
+    std::vector<std::string> cliArgs; // the command, "" where FILE goes, then the options
+
+    /// The command line for `file`.
+    std::vector<std::string> cliArgsFor(const std::filesystem::path& file) const;
+};
+void PrintTo(const EditCase& edit, std::ostream* os);
+
+/// One edit of each kind, in the order Equalizer, StyleRelink, MidiRelink;
+/// each changes bytes of every file the fault tests build.
+const std::vector<EditCase>& oneEditOfEachKind();
 
 /// The relinkor-cli binary, or nullopt when this build has none.
 std::optional<std::string> cliProgram();

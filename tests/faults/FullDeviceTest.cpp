@@ -9,8 +9,8 @@
 
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
 #include <fcntl.h>
@@ -33,26 +33,11 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHoleStart = 10 * kPage;
 constexpr std::size_t kHoleEnd = kHoleStart + kPage;
 
-struct EditCase {
-    const char* name;
-    GlobalEdit edit;
-    std::vector<std::string> cliArgs;
-    bool writesIntoTheHole;
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-    *os << c.name;
+/// Whether `edit` writes a byte inside the hole of upsBytesWithZeroPage():
+/// every edit but the midi relink, whose songs lie outside it.
+bool writesIntoTheHole(const GlobalEdit& edit) {
+    return edit.kind() != GlobalEdit::Kind::MidiRelink;
 }
-
-const EditCase kEdits[] = {
-    {"Equalizer",
-     GlobalEdit::equalizer({1, 20, 1, 4}),
-     {"set-eq", "", "--low-freq", "400Hz", "--low-gain", "8db", "--high-freq", "6kHz",
-      "--high-gain", "-8db"},
-     true},
-    {"StyleRelink", GlobalEdit::styleRelink(255), {"relink-styles", "", "--to", "Floppy"}, true},
-    {"MidiRelink", GlobalEdit::midiRelink(6), {"relink-midis", "", "--to", "ID6"}, false},
-};
 
 std::vector<std::uint8_t> upsBytesWithZeroPage() {
     UpsFixture file;
@@ -97,11 +82,7 @@ protected:
             GTEST_SKIP() << whyNot;
         }
     }
-    std::vector<std::string> cliArgs() const {
-        auto args = GetParam().cliArgs;
-        args[1] = file_.string();
-        return args;
-    }
+    std::vector<std::string> cliArgs() const { return GetParam().cliArgsFor(file_); }
 
     TempDir dir_;
     fs::path mountPoint_ = dir_ / "full";
@@ -138,7 +119,7 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
     ASSERT_EQ(after.bytes.size(), original_.size());
     const auto changes = compareWithEdit(original_, after.bytes, c.edit);
     EXPECT_EQ(changes.changedOutsideEdit, 0u);
-    if (c.writesIntoTheHole) {
+    if (writesIntoTheHole(c.edit)) {
         EXPECT_EQ(outcome, failure(UpsError::Kind::PartlyWritten, message));
         EXPECT_GT(changes.changed, 0u) << "the bytes before the hole were written";
         EXPECT_FALSE(after == fileWith(edited(original_, c.edit)));
@@ -153,7 +134,7 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
         const auto afterCli = stateOf(file_);
         ASSERT_EQ(afterCli.bytes.size(), original_.size());
         EXPECT_EQ(compareWithEdit(original_, afterCli.bytes, c.edit).changedOutsideEdit, 0u);
-        if (c.writesIntoTheHole) {
+        if (writesIntoTheHole(c.edit)) {
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.err, message + "\n");
@@ -163,7 +144,7 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, FullDeviceEdit, ::testing::ValuesIn(kEdits),
+INSTANTIATE_TEST_SUITE_P(Edits, FullDeviceEdit, ::testing::ValuesIn(oneEditOfEachKind()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

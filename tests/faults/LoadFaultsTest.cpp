@@ -5,8 +5,8 @@
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "core/UpsLayout.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace relinkor::testing {
 namespace {
@@ -49,6 +50,8 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 const LoadCase kLoadCases[] = {
     {"MissingPath", [](const fs::path& d) { return d / "missing.ups"; }, false,
      failure(Kind::Io, "Cannot open missing.ups for reading: No such file or directory.")},
+    {"EmptyName", [](const fs::path&) { return fs::path(); }, false,
+     failure(Kind::NotAFile, "No file name was given: name the UPS file to open.")},
     {"Folder",
      [](const fs::path& d) {
          fs::create_directory(d / "folder.ups");
@@ -212,6 +215,36 @@ TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadFaults, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The build may lie in a folder only its owner may enter (a clone under
+/// root's home folder, mode 0700): a program run as the ordinary user still
+/// starts and reads the file it is given.
+TEST(OrdinaryUserProgram, KeptInAFolderOnlyItsOwnerMayEnterStillRuns) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a run as root switches to another user for these cases";
+    }
+    std::string whyNot;
+    if (!ordinaryUser(&whyNot)) {
+        GTEST_SKIP() << whyNot;
+    }
+    TempDir dir;
+    const fs::path closed = dir / "home";
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_all);
+    const fs::path program = closed / "relinkor-cli";
+    fs::copy_file(*cli, program);
+    const fs::path file = dir / "mine.ups";
+    validFile().writeTo(file);
+    handToOrdinaryUser(file);
+
+    const ProcessRun run = runProgram(program.string(), {"show", file.string()}, true);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("File: mine.ups\n", 0), 0u) << run.out;
+}
 
 } // namespace
 } // namespace relinkor::testing

@@ -3,12 +3,15 @@
 // (RLIMIT_FSIZE, which needs no rights and no device of its own). The user
 // is told that the file may be partly changed; the bytes written before the
 // failure are exactly the edit's first ones, nothing else changes and the
-// length stays.
+// length stays. The same limit stops the backup that comes before the first
+// write: then the edit writes nothing at all.
 
+#include "core/BackupStore.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsError.h"
-#include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,25 +23,6 @@ namespace relinkor::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct EditCase {
-    const char* name;
-    GlobalEdit edit;
-    std::vector<std::string> cliArgs; // FILE goes in at position 1
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const EditCase kEdits[] = {
-    {"Equalizer",
-     GlobalEdit::equalizer({1, 3, 1, 21}),
-     {"set-eq", "", "--low-freq", "400Hz", "--low-gain", "-9db", "--high-freq", "6kHz",
-      "--high-gain", "9db"}},
-    {"StyleRelink", GlobalEdit::styleRelink(0), {"relink-styles", "", "--to", "ID0"}},
-    {"MidiRelink", GlobalEdit::midiRelink(1), {"relink-midis", "", "--to", "ID1"}},
-};
 
 constexpr std::size_t kLimit = 50000; // in the middle of the records
 
@@ -69,9 +53,12 @@ protected:
         file.bytes() = original_;
         file.writeTo(file_);
     }
-    std::vector<std::string> cliArgs() const {
-        auto args = GetParam().cliArgs;
-        args[1] = file_.string();
+    /// The edit's command line; without a backup unless `withBackup`.
+    std::vector<std::string> cliArgs(bool withBackup = false) const {
+        auto args = GetParam().cliArgsFor(file_);
+        if (!withBackup) {
+            args.push_back("--no-backup");
+        }
         return args;
     }
 
@@ -115,7 +102,38 @@ TEST_P(WriteFailsPartWay, FailureAtTheFirstWriteLeavesTheFileAsItWas) {
     EXPECT_TRUE(stateOf(file_) == fileWith(original_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, WriteFailsPartWay, ::testing::ValuesIn(kEdits),
+/// The backup, a whole copy of the file, reaches past the limit before the
+/// edit's first write: the edit says so and writes nothing.
+TEST_P(WriteFailsPartWay, BackupThatCannotBeWrittenStopsTheEditBeforeItsFirstByte) {
+    ScopedDataHome home;
+    const BackupStore store(home.backupsRoot());
+    EditOptions options;
+    options.backups = &store;
+    const std::string outcome = runWithWriteLimit(
+        kLimit, [&] { return outcomeOf([&] { applyEdit(file_, GetParam().edit, options); }); });
+    EXPECT_EQ(outcome.rfind("NoBackup: Cannot save a backup of perf.ups in " +
+                                store.folderFor(file_).string() + ": ",
+                            0),
+              0u)
+        << outcome;
+    EXPECT_NE(outcome.find("File too large. Nothing was written."), std::string::npos) << outcome;
+    EXPECT_TRUE(stateOf(file_) == fileWith(original_));
+    EXPECT_TRUE(store.list(file_).empty()); // no partial copy left under a backup's name
+
+    const auto cli = cliProgram();
+    if (!cli) {
+        return;
+    }
+    const ProcessRun run = runProgram(*cli, cliArgs(true), ProgramOptions{false, kLimit});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("File too large. Nothing was written. Run again with --no-backup"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(stateOf(file_) == fileWith(original_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, WriteFailsPartWay, ::testing::ValuesIn(oneEditOfEachKind()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

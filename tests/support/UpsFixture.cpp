@@ -1,6 +1,7 @@
 #include "tests/support/UpsFixture.h"
 
 #include "core/UpsLayout.h"
+#include "tests/support/TemporaryDataHome.h"
 
 #include <fstream>
 #include <random>
@@ -104,6 +105,7 @@ std::vector<std::uint8_t> readAllBytes(const std::filesystem::path& path) {
 }
 
 TempDir::TempDir() {
+    isolateDataHome(); // before any test can make a backup
     std::random_device device;
     std::mt19937_64 rng(device());
     for (int attempt = 0; attempt < 100; ++attempt) {

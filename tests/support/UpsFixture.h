@@ -53,7 +53,9 @@ private:
 std::vector<std::uint8_t> readAllBytes(const std::filesystem::path& path);
 
 /// A fresh, empty folder under the system's temporary folder, removed with
-/// everything in it when the object goes.
+/// everything in it when the object goes. The first one also points the
+/// process's XDG_DATA_HOME at a temporary folder (isolateDataHome), so that
+/// no test saves backups into the real home.
 class TempDir {
 public:
     TempDir();

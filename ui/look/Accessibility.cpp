@@ -14,6 +14,7 @@ namespace {
 
 // The dynamic properties that tell the factory below what a widget is.
 constexpr char kSeparator[] = "relinkorSeparator";
+constexpr char kWindow[] = "relinkorWindow";
 constexpr char kLabelledBy[] = "relinkorLabelledBy";
 constexpr char kLabels[] = "relinkorLabels";
 constexpr char kNamedList[] = "relinkorNamedList";
@@ -157,6 +158,9 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
     if (widget->property(kSeparator).toBool()) {
         return new SeparatorInterface(widget);
     }
+    if (widget->property(kWindow).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
     if (auto* field = qobject_cast<QLabel*>(widget); field && widgetIn(field, kLabelledBy)) {
         return new LabelledFieldInterface(field);
     }
@@ -187,6 +191,12 @@ void announceAsSeparator(QWidget* line) {
     installRoleFactory();
     line->setProperty(kSeparator, true);
     forgetInterface(line);
+}
+
+void announceAsWindow(QWidget* window) {
+    installRoleFactory();
+    window->setProperty(kWindow, true);
+    forgetInterface(window);
 }
 
 void labelFieldWith(QLabel* field, QAbstractButton* button) {

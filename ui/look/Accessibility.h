@@ -16,6 +16,10 @@ namespace relinkor::ui {
 /// than as a frame.
 void announceAsSeparator(QWidget* line);
 
+/// Announces `window`, a plain widget shown as a window of its own, as a
+/// window (Qt reads such a widget as a mere part of a window).
+void announceAsWindow(QWidget* window);
+
 /// Names `field` after `button`'s caption and ties the two together: the
 /// field is labelled by the button, the button labels the field.
 void labelFieldWith(QLabel* field, QAbstractButton* button);

@@ -7,9 +7,11 @@
 #include "export/WorkbookExport.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
+#include "ui/look/WindowPlacement.h"
 #include "ui/main/ElidedLabel.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
+#include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 
@@ -33,8 +35,10 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix = QStringLiteral(".xlsx");
-const QString kFileCreated = QStringLiteral("File created!");
+const QString kWorkbookSuffix =
+    QString::fromLatin1(kWorkbookExtension.data(), qsizetype(kWorkbookExtension.size()));
+const QString kFileCreated =
+    QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
 QString textOf(const std::exception& error) {
     return QString::fromStdString(error.what());
@@ -80,6 +84,8 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     chainTabOrder();
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
+    connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInMemoriesWindow);
 
     // The start-up step: the new link code is Floppy (set with the option
     // group) and the lists show their start positions.
@@ -130,6 +136,7 @@ bool MainWindow::loadUpsData(bool reportFailure) {
     }
     selectEqualizer(data_.equalizer);
     enableAfterLoad(data_.statistics);
+    emit shownFileChanged();
     return true;
 }
 
@@ -164,6 +171,7 @@ void MainWindow::closeFile() {
         list->setEnabled(false);
     }
     selectEqualizer(defaultEqualizerPositions());
+    emit shownFileChanged();
 }
 
 void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
@@ -171,6 +179,16 @@ void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
         // A byte that no entry encodes leaves its list without a selection.
         equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));
     }
+}
+
+EditChoices MainWindow::editChoices() const {
+    EditChoices choices;
+    choices.newLinkCode = newLinkCode_;
+    for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
+        const int index = equalizerLists_[i]->currentIndex();
+        choices.equalizer[kEqBands[i]] = index < 0 ? std::nullopt : std::optional<int>(index);
+    }
+    return choices;
 }
 
 void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
@@ -249,6 +267,26 @@ void MainWindow::exportClicked() {
         return;
     }
     showMessage(kFileCreated);
+}
+
+void MainWindow::memoriesClicked() {
+    if (!memories_) {
+        memories_ = new MemoriesWindow(this);
+        followInMemoriesWindow();
+    }
+    memories_->show();
+    keepOnScreen(*memories_);
+    memories_->raise();
+    memories_->activateWindow();
+}
+
+void MainWindow::followInMemoriesWindow() {
+    if (!memories_) {
+        return;
+    }
+    const bool open = !upsFilePath_.isEmpty();
+    memories_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
+                      editChoices());
 }
 
 void MainWindow::helpClicked() {

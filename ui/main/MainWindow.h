@@ -4,6 +4,7 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
+#include "core/EditPreview.h"
 #include "core/GlobalEdits.h"
 #include "core/LinkCode.h"
 #include "core/UpsData.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -18,11 +20,13 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
 
 namespace relinkor::ui {
 
 class PlatformTools;
 class ElidedLabel;
+class MemoriesWindow;
 class WindowStyle;
 class WrapButton;
 
@@ -43,6 +47,8 @@ public:
     LinkCode newLinkCode() const { return newLinkCode_; }
     /// What the last load read (kept after Close).
     const UpsData& data() const { return data_; }
+    /// The link target and equalizer settings now chosen for the next edits.
+    EditChoices editChoices() const;
     /// The factor by which the layout was enlarged so that every caption fits.
     double layoutScale() const { return scale_; }
     /// Texts the summary and file-name labels may show besides their present one.
@@ -51,6 +57,14 @@ public:
     static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
     static QString noFileText() { return QStringLiteral("No UPS file opened"); }
 
+signals:
+    /// After every load, reload, edit and Close: what the window shows of the
+    /// open file (data() and upsFilePath()) may have changed. Whatever
+    /// reloads the file outside the window's own commands emits it as well.
+    void shownFileChanged();
+    /// The option group or an equalizer list has a new choice.
+    void editChoicesChanged();
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -58,6 +72,7 @@ protected:
 private:
     // Construction (MainWindowLayout.cpp).
     void buildMenu();
+    void buildViewMenu(QMenu* before);
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -71,6 +86,8 @@ private:
     void relinkClicked(GlobalEdit::Kind kind);
     void styleCopyingClicked();
     void exportClicked();
+    void memoriesClicked();
+    void followInMemoriesWindow();
     void helpClicked();
     void aboutClicked();
 
@@ -106,6 +123,7 @@ private:
     WrapButton* savStyle_ = nullptr;
     WrapButton* savMidi_ = nullptr;
     WrapButton* savEQ_ = nullptr;
+    QPointer<MemoriesWindow> memories_; // created on first use, one instance
 };
 
 } // namespace relinkor::ui

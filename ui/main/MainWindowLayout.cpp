@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -158,6 +159,16 @@ void MainWindow::buildMenu() {
             &MainWindow::helpClicked);
     connect(addEntry(help, "About", QStringLiteral("About RLK...")), &QAction::triggered, this,
             &MainWindow::aboutClicked);
+    buildViewMenu(help);
+}
+
+void MainWindow::buildViewMenu(QMenu* before) {
+    // Always just before Help, whatever menus come between File and Help.
+    auto* view = new QMenu(QStringLiteral("View"), menuBar());
+    view->setObjectName(QStringLiteral("View"));
+    menuBar()->insertMenu(before->menuAction(), view);
+    connect(addEntry(view, "OpenFrmMemories", QStringLiteral("Performance Memories...")),
+            &QAction::triggered, this, &MainWindow::memoriesClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -289,6 +300,7 @@ void MainWindow::buildOptionGroup(QWidget* frame) {
     connect(options_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
         if (checked) {
             newLinkCode_ = static_cast<LinkCode>(code);
+            emit editChoicesChanged();
         }
     });
 }
@@ -320,6 +332,7 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         list->setEnabled(false);
         layout_.place(list, 120, 240, place.listWidth, 315);
         equalizerLists_[bandIndex(band.band)] = list;
+        connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::editChoicesChanged);
     }
 }
 

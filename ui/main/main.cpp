@@ -1,7 +1,9 @@
 // relinkor: the desktop program. Started with one argument, it opens that
-// file as if it had been chosen with "Open...".
+// file as if it had been chosen with "Open..."; --help and --version print
+// and end the program before any window is made.
 
 #include "config/BuildInfo.h"
+#include "core/UpsError.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/PlatformTools.h"
@@ -10,8 +12,47 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+constexpr const char* kUsage = "Usage: relinkor [UPS file]\n"
+                               "Opens the main window of Zarnu Relinkor, with the UPS file "
+                               "when one is given.\n"
+                               "\n"
+                               "  -h, --help   print this help and exit\n"
+                               "  --version    print the version and exit\n";
+
+bool isOption(const char* arg, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (std::strcmp(arg, name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before any window system is needed: they open no window.
+    for (int i = 1; i < argc; ++i) {
+        if (isOption(argv[i], {"-h", "--help"})) {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (isOption(argv[i], {"--version"})) {
+            std::printf("relinkor %s\n", relinkor::build::kVersion);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
+    if (argc == 2 && argv[1][0] == '\0') {
+        std::fprintf(stderr, "%s Run 'relinkor --help' for usage.\n",
+                     relinkor::kNoUpsFileNameMessage);
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relinkor"));
     // Ties the windows to the installed desktop entry and its icon.
@@ -22,6 +63,17 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 2) {
         std::fprintf(stderr, "Usage: relinkor [UPS file]\n");
+        return 2;
+    }
+    if (arguments.size() == 2 && arguments.at(1).isEmpty()) {
+        std::fprintf(stderr, "%s Run 'relinkor --help' for usage.\n",
+                     relinkor::kNoUpsFileNameMessage);
+        return 2;
+    }
+    if (arguments.size() == 2 && arguments.at(1).startsWith(QLatin1Char('-')) &&
+        arguments.at(1) != QLatin1String("-")) {
+        std::fprintf(stderr, "Unknown option %s. Run 'relinkor --help' for usage.\n",
+                     arguments.at(1).toLocal8Bit().constData());
         return 2;
     }
 

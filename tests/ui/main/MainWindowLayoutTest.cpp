@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -360,12 +361,16 @@ void MainWindowLayoutTest::fixedDialogBorderWithTaskbarEntry() {
 
 void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     MainWindowHarness h;
-    const QList<QAction*> menus = h.window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("Filer"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
-    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Help"));
+    QStringList titles;
+    QHash<QString, QMenu*> menuOf;
+    for (QAction* action : h.window.menuBar()->actions()) {
+        titles << action->text();
+        menuOf.insert(action->text(), action->menu());
+    }
+    QCOMPARE(titles, QStringList({"File", "View", "Help"}));
+    QCOMPARE(menuOf["File"]->objectName(), QStringLiteral("Filer"));
+    QCOMPARE(menuOf["View"]->objectName(), QStringLiteral("View"));
+    QCOMPARE(menuOf["Help"]->objectName(), QStringLiteral("Help"));
 
     const auto entries = [](QMenu* menu) {
         QStringList names;
@@ -374,10 +379,10 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         }
         return names;
     };
-    QCOMPARE(entries(menus[0]->menu()),
+    QCOMPARE(entries(menuOf["File"]),
              QStringList({"Open=Open...", "Close=Close", "mnuFileBar0=-", "Exit=Exit"}));
-    QCOMPARE(entries(menus[1]->menu()),
-             QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
+    QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance Memories..."}));
+    QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
     // No shortcut and no access key anywhere.
     for (QAction* action : h.window.findChildren<QAction*>()) {

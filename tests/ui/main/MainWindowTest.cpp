@@ -3,6 +3,7 @@
 
 #include "core/UpsError.h"
 #include "core/UpsLayout.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/main/ElidedLabel.h"
 
@@ -28,17 +29,6 @@ namespace {
 const QString kNoFile = QStringLiteral("No UPS file opened");
 const char* const kFileCommands[] = {"savStyle", "savMidi", "savEQ", "Display", "OpenCpyForm"};
 const char* const kLists[] = {"LFreq", "LGain", "HFreq", "HGain"};
-
-std::vector<std::size_t> differingOffsets(const std::vector<std::uint8_t>& before,
-                                          const std::vector<std::uint8_t>& after) {
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-        if (before[i] != after[i]) {
-            offsets.push_back(i);
-        }
-    }
-    return offsets;
-}
 
 fs::path pathOf(const QString& path) {
     return fs::path(path.toStdString());

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace relinkor::testing {
@@ -80,6 +81,12 @@ void closeAndWait(QWidget* window) {
 }
 
 } // namespace
+
+bool ProgramWindows::keepSettingsApart() {
+    static QTemporaryDir folder;
+    static const bool set = qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    return set;
+}
 
 void ProgramWindows::visitEach(
     const std::function<void(QWidget& window, const QString& how)>& visit) {

@@ -15,6 +15,10 @@ namespace relinkor::testing {
 
 /// The main window with a file loaded that enables every command.
 struct ProgramWindows {
+    /// Settings a window keeps go to a folder of this test process alone.
+    static bool keepSettingsApart();
+
+    bool settingsApart = keepSettingsApart();
     MainWindowHarness harness;
     QString upsFile = harness.write("PERFORM.UPS", floppyFixture());
 

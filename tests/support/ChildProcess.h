@@ -52,7 +52,10 @@ struct ProgramOptions {
     std::optional<std::size_t> writeLimit; // as for runWithWriteLimit
 };
 
-/// Runs `program` with `args` and collects its output and exit status.
+/// Runs `program` with `args` and collects its output and exit status. Run
+/// as the ordinary user, it starts a copy of `program` (and of the sanitizers'
+/// suppression files) kept in a folder that user may enter: the build itself
+/// may lie in a home folder that only its owner may enter.
 ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,
                       const ProgramOptions& options);
 inline ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,

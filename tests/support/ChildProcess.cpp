@@ -1,18 +1,24 @@
-#include "tests/faults/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <grp.h>
+#include <map>
+#include <mutex>
 #include <poll.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace relinkor::testing {
 
@@ -97,6 +103,107 @@ struct Pipe {
         write = fds[1];
     }
 };
+
+/// Copies of the files a program run as the ordinary user needs, in a
+/// folder that user may enter. A clone of the project under a home folder
+/// that only its owner may enter (root's /root, mode 0700) holds the build,
+/// so the ordinary user can neither start a program there nor read a file
+/// beside it. Each file is copied once per test process; the folder goes
+/// when the process ends.
+class ReachableCopies {
+public:
+    static ReachableCopies& instance() {
+        static ReachableCopies copies;
+        return copies;
+    }
+
+    /// The copy of `path`, made on first use; `executable` makes it 0755, else 0644.
+    fs::path copyOf(const fs::path& path, bool executable) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto known = copies_.find(path);
+        if (known != copies_.end()) {
+            return known->second;
+        }
+        if (folder_.empty()) {
+            folder_ = makeOpenFolder();
+        }
+        const fs::path copy =
+            folder_ / (std::to_string(copies_.size()) + "-" + path.filename().string());
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, executable ? fs::perms(0755) : fs::perms(0644));
+        copies_.emplace(path, copy);
+        return copy;
+    }
+
+    ReachableCopies(const ReachableCopies&) = delete;
+    ReachableCopies& operator=(const ReachableCopies&) = delete;
+
+private:
+    ReachableCopies() = default;
+    ~ReachableCopies() {
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            fs::remove_all(folder_, ignored);
+        }
+    }
+
+    static fs::path makeOpenFolder() {
+        std::string pattern = (fs::temp_directory_path() / "relinkor-programs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+        }
+        fs::permissions(pattern, fs::perms(0755));
+        return pattern;
+    }
+
+    std::mutex mutex_;
+    fs::path folder_;
+    std::map<fs::path, fs::path> copies_;
+};
+
+/// `options` (a sanitizer's "a=1:b=2" settings) with the file named by each
+/// "suppressions=" setting replaced by its reachable copy.
+std::string withReachableSuppressions(const std::string& options) {
+    static const std::string key = "suppressions=";
+    std::string result;
+    std::size_t start = 0;
+    while (start <= options.size()) {
+        std::size_t end = options.find_first_of(": ", start);
+        if (end == std::string::npos) {
+            end = options.size();
+        }
+        std::string setting = options.substr(start, end - start);
+        if (setting.compare(0, key.size(), key) == 0 && setting.size() > key.size()) {
+            setting =
+                key +
+                ReachableCopies::instance().copyOf(setting.substr(key.size()), false).string();
+        }
+        result += setting;
+        if (end < options.size()) {
+            result += options[end];
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+/// The environment for a program run as the ordinary user: this process's,
+/// with the sanitizers' suppression files replaced by reachable copies (a
+/// sanitizer that cannot read its suppressions ends the program at once).
+std::vector<std::string> environmentForOrdinaryUser() {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        std::string text = *entry;
+        for (const char* name : {"ASAN_OPTIONS=", "LSAN_OPTIONS=", "UBSAN_OPTIONS="}) {
+            const std::string prefix = name;
+            if (text.compare(0, prefix.size(), prefix) == 0) {
+                text = prefix + withReachableSuppressions(text.substr(prefix.size()));
+            }
+        }
+        entries.push_back(std::move(text));
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -221,6 +328,19 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
             throw std::runtime_error("no ordinary user to run as");
         }
     }
+    // What the ordinary user runs and reads must lie where that user can reach it.
+    const std::string toRun =
+        user ? ReachableCopies::instance().copyOf(program, true).string() : program;
+    std::vector<std::string> environment;
+    if (user) {
+        environment = environmentForOrdinaryUser();
+    }
+    std::vector<char*> envp;
+    for (auto& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& arg : args) {
@@ -242,8 +362,8 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
             writeAll(STDERR_FILENO, "cannot set up the child process\n");
             _exit(127);
         }
-        execv(program.c_str(), argv.data());
-        writeAll(STDERR_FILENO, "cannot start " + program + ": " + std::strerror(errno) + "\n");
+        execve(toRun.c_str(), argv.data(), user ? envp.data() : environ);
+        writeAll(STDERR_FILENO, "cannot start " + toRun + ": " + std::strerror(errno) + "\n");
         _exit(127);
     }
     close(out.write);

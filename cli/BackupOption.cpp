@@ -1,0 +1,54 @@
+#include "cli/BackupOption.h"
+
+#include "cli/PrintableText.h"
+#include "core/UpsError.h"
+
+namespace relinkor::cli {
+
+namespace {
+
+UpsError withHint(const UpsError& error) {
+    return UpsError(UpsError::Kind::NoBackup,
+                    std::string(error.what()) +
+                        " Run again with --no-backup to change the file without a backup.");
+}
+
+} // namespace
+
+void BackupOption::addTo(CLI::App& command) {
+    command.add_flag("--no-backup", skip_,
+                     "Change the file without first saving a copy of it in the backup folder");
+}
+
+EditOptions BackupOption::changeOptions() {
+    EditOptions options;
+    if (skip_) {
+        return options;
+    }
+    try {
+        store_ = BackupStore::forUser();
+    } catch (const UpsError& error) {
+        throw withHint(UpsError(error.kind(), std::string(error.what()) + " Nothing was written."));
+    }
+    options.backups = &*store_;
+    return options;
+}
+
+ChangeResult BackupOption::run(const std::function<ChangeResult()>& change) {
+    try {
+        return change();
+    } catch (const UpsError& error) {
+        if (error.kind() == UpsError::Kind::NoBackup) {
+            throw withHint(error);
+        }
+        throw;
+    }
+}
+
+void BackupOption::printBackupLine(std::ostream& out, const ChangeResult& change) {
+    if (change.backup) {
+        out << "Backup: " << printableText(change.backup->u8string()) << '\n';
+    }
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,52 @@
+#include "cli/RestoreCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/FileSummary.h"
+#include "cli/PrintableText.h"
+#include "core/Restore.h"
+#include "core/UpsError.h"
+#include "core/UpsFile.h"
+
+namespace relinkor::cli {
+
+namespace fs = std::filesystem;
+
+RestoreCommand::RestoreCommand()
+    : Command("restore", "Write a backup back into a UPS file, in place: the file's newest "
+                         "backup, or the one given with --from") {}
+
+void RestoreCommand::defineArguments(CLI::App& command) {
+    command.add_option("FILE", file_, "The UPS file, changed in place")->required()->type_name("");
+    command.add_option("--from", from_, "The backup to restore (see relinkor-cli backups FILE)")
+        ->type_name("BACKUP");
+    backup_.addTo(command);
+}
+
+int RestoreCommand::execute(std::ostream& out, std::ostream&) {
+    const fs::path path(file_);
+    // Loading first reports a file that is no UPS file, or an incomplete one,
+    // in the same words as `show` does.
+    loadUpsFile(path);
+    fs::path from(from_);
+    if (from_.empty()) {
+        const BackupStore store = BackupStore::forUser();
+        const auto backups = store.list(path);
+        if (backups.empty()) {
+            throw UpsError(UpsError::Kind::NotRestorable,
+                           displayName(path) + " has no backups in " + store.root().u8string() +
+                               ": there is nothing to restore. Nothing was written.");
+        }
+        from = backups.front().path;
+    }
+    const EditOptions options = backup_.changeOptions();
+    const ChangeResult change =
+        BackupOption::run([&] { return restoreBackup(path, from, options); });
+    const UpsData reloaded = loadUpsFile(path);
+    out << "Restored " << printableText(displayName(path)) << " from "
+        << printableText(from.u8string()) << ".\n";
+    BackupOption::printBackupLine(out, change);
+    printFileSummary(out, path, reloaded);
+    return kExitSuccess;
+}
+
+} // namespace relinkor::cli

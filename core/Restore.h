@@ -1,0 +1,22 @@
+#pragma once
+// Writing a backup back into its file, in place, like any other change.
+
+#include "core/InPlaceChange.h"
+
+#include <filesystem>
+
+namespace relinkor {
+
+/// Reads `backup` and checks that it is a complete UPS file; then, as a
+/// change of `path` (its checks, options.backups saving the present file first),
+/// writes every byte of the file that differs from the backup. Throws
+/// UpsError: NotUpsFile or Incomplete for such a backup, NotRestorable when
+/// its length is not the file's (the file never changes its length), and
+/// the kinds of changeInPlace.
+ChangeResult restoreBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
+                           const EditOptions& options = {});
+
+/// Reads a backup and checks that it is a complete UPS file. Throws UpsError.
+std::vector<std::uint8_t> readRestorableBackup(const std::filesystem::path& backup);
+
+} // namespace relinkor

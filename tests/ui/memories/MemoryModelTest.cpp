@@ -1,0 +1,412 @@
+// The tables of the Performance Memories window: the texts of each column,
+// the natural sort order, the filter, the rows that make a summary mixed,
+// the cells an edit's plan would change, and the copied text.
+
+#include "core/EditPreview.h"
+#include "core/MemoryColumns.h"
+#include "tests/ui/memories/MemoriesFixture.h"
+#include "ui/memories/MemoryCells.h"
+#include "ui/memories/MemoryFilter.h"
+#include "ui/memories/MemoryTableModel.h"
+#include "ui/memories/RowsText.h"
+
+#include <QFont>
+#include <QSet>
+#include <QtTest>
+#include <optional>
+#include <set>
+#include <utility>
+
+using namespace relinkor;
+using namespace relinkor::testing;
+using relinkor::ui::MemoryFilter;
+using relinkor::ui::MemoryTableModel;
+
+Q_DECLARE_METATYPE(relinkor::EditChoices)
+Q_DECLARE_METATYPE(relinkor::testing::UpsFixture)
+
+namespace {
+
+const QString kArrow = QStringLiteral(" \u2192 ");
+
+int col(MemoryColumn column) {
+    return static_cast<int>(column);
+}
+
+/// The memories of `fixture` with the previews of `choices` (none: no preview).
+struct Shown {
+    UpsData data;
+    std::vector<EditPreview> previews;
+    MemoryTableModel memories{ui::memoryTitles()};
+    MemoryTableModel diskLinkStyles{ui::diskLinkStyleTitles()};
+    MemoryFilter order;
+
+    explicit Shown(const UpsFixture& fixture, std::optional<EditChoices> choices = std::nullopt)
+        : data(parseFixture(fixture)) {
+        if (choices) {
+            previews = previewOfferedEdits(data, *choices);
+        }
+        memories.setRows(ui::memoryRows(data.table, previews, data.statistics));
+        diskLinkStyles.setRows(ui::diskLinkStyleRows(data.table, previews));
+        order.setSourceModel(&memories);
+    }
+    QString text(int row, MemoryColumn column) const {
+        return memories.index(row, col(column)).data().toString();
+    }
+    /// The Memory labels of the rows the filter shows, in its order.
+    QStringList shownMemories() const {
+        QStringList labels;
+        for (int row = 0; row < order.rowCount(); ++row) {
+            labels << order.index(row, col(MemoryColumn::Memory)).data().toString();
+        }
+        return labels;
+    }
+};
+
+EditChoices choicesOf(LinkCode code, EqualizerPositions equalizer) {
+    EditChoices choices;
+    choices.newLinkCode = code;
+    choices.equalizer = equalizer;
+    return choices;
+}
+
+/// What the main window offers right after loading the mixed file: its lists
+/// show record 0's equalizer.
+EditChoices loadedChoices(LinkCode code) {
+    return choicesOf(code, parseFixture(mixedFixture()).equalizer);
+}
+
+} // namespace
+
+class MemoryModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void titles();
+    void cellTexts_data();
+    void cellTexts();
+    void diskLinkStyleTexts();
+    void sortOrder_data();
+    void sortOrder();
+    void filter_data();
+    void filter();
+    void rowsThatMakeItMixed_data();
+    void rowsThatMakeItMixed();
+    void previewMarks_data();
+    void previewMarks();
+    void markedCellTexts();
+    void sameRowCountKeepsRows();
+    void copiedText();
+};
+
+void MemoryModelTest::titles() {
+    const Shown shown(mixedFixture());
+    QStringList titles;
+    for (int c = 0; c < shown.memories.columnCount(); ++c) {
+        titles << shown.memories.headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(titles, QStringList({"Memory", "Performance", "Style", "Style link", "Midi song",
+                                  "Midi link", "Tempo", "L-Freq", "L-Gain", "H-Freq", "H-Gain"}));
+    titles.clear();
+    for (int c = 0; c < shown.diskLinkStyles.columnCount(); ++c) {
+        titles << shown.diskLinkStyles.headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(titles, QStringList({"No.", "Style", "Link"}));
+    QCOMPARE(shown.memories.rowCount(), 192);
+    QCOMPARE(shown.diskLinkStyles.rowCount(), 111);
+}
+
+void MemoryModelTest::cellTexts_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    using C = MemoryColumn;
+    QTest::newRow("first memory") << 0 << col(C::Memory) << "A11";
+    QTest::newRow("last of bank A") << 63 << col(C::Memory) << "A88";
+    QTest::newRow("first of bank B") << 64 << col(C::Memory) << "B11";
+    QTest::newRow("last memory") << 191 << col(C::Memory) << "C88";
+    QTest::newRow("performance trimmed") << 5 << col(C::Performance) << "BALLAD";
+    QTest::newRow("style name") << 31 << col(C::Style) << "STY31";
+    QTest::newRow("style on ZIP") << 0 << col(C::StyleLink) << "ZIP (ID5)";
+    QTest::newRow("style on ID3") << 30 << col(C::StyleLink) << "ID3";
+    QTest::newRow("internal style") << 40 << col(C::StyleLink) << "Internal";
+    QTest::newRow("song") << 12 << col(C::MidiSong) << "SONG12";
+    QTest::newRow("no song") << 17 << col(C::MidiSong) << "*NoSong*";
+    QTest::newRow("song on ID0") << 15 << col(C::MidiLink) << "ID0";
+    QTest::newRow("tempo") << 0 << col(C::Tempo) << "95 bps";
+    QTest::newRow("record 0 L-Freq") << 0 << col(C::LowFreq) << "400Hz";
+    QTest::newRow("record 1 L-Gain") << 1 << col(C::LowGain) << "5db";
+    QTest::newRow("record 2 L-Gain") << 2 << col(C::LowGain) << "0db";
+    QTest::newRow("record 3 L-Gain") << 3 << col(C::LowGain) << "-12db";
+    QTest::newRow("record 1 H-Freq") << 1 << col(C::HighFreq) << "6kHz";
+    QTest::newRow("record 2 H-Freq") << 2 << col(C::HighFreq) << "3kHz";
+    QTest::newRow("record 0 H-Gain") << 0 << col(C::HighGain) << "-3db";
+    QTest::newRow("record 191 H-Gain") << 191 << col(C::HighGain) << "0db";
+}
+
+void MemoryModelTest::cellTexts() {
+    QFETCH(int, record);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    const Shown shown(mixedFixture());
+    QCOMPARE(shown.text(record, static_cast<MemoryColumn>(column)), text);
+    const QModelIndex cell = shown.memories.index(record, column);
+    QVERIFY(!cell.data(MemoryTableModel::MarkedRole).toBool());
+    QVERIFY(!cell.data(Qt::FontRole).isValid());
+}
+
+void MemoryModelTest::diskLinkStyleTexts() {
+    UpsFixture fixture = mixedFixture();
+    fixture.diskLinkStyleName(110, "  LAST  ").diskLinkStyleLink(110, 254);
+    const Shown shown(fixture);
+    const auto row = [&](int entry) {
+        QStringList cells;
+        for (int c = 0; c < 3; ++c) {
+            cells << shown.diskLinkStyles.index(entry, c).data().toString();
+        }
+        return cells;
+    };
+    QCOMPARE(row(0), QStringList({"1", "DLS001", "ZIP (ID5)"}));
+    QCOMPARE(row(110), QStringList({"111", "LAST", "Internal"}));
+}
+
+void MemoryModelTest::sortOrder_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("last");
+    using C = MemoryColumn;
+    QTest::newRow("memory ascending")
+        << col(C::Memory) << Qt::AscendingOrder << QStringList{"A11", "A12", "A13"} << "C88";
+    QTest::newRow("memory descending")
+        << col(C::Memory) << Qt::DescendingOrder << QStringList{"C88", "C87", "C86"} << "A11";
+    // As text "100 bps" would come before "95 bps".
+    QTest::newRow("tempo ascending")
+        << col(C::Tempo) << Qt::AscendingOrder << QStringList{"A11", "A12", "A14"} << "A13";
+    QTest::newRow("tempo descending")
+        << col(C::Tempo) << Qt::DescendingOrder << QStringList{"A13", "A14", "A15"} << "A11";
+    // As text "12db" would come before "5db".
+    QTest::newRow("gain ascending")
+        << col(C::LowGain) << Qt::AscendingOrder << QStringList{"A14", "A13", "A16"} << "A15";
+    QTest::newRow("gain descending")
+        << col(C::LowGain) << Qt::DescendingOrder << QStringList{"A15", "A11", "A12"} << "A14";
+}
+
+void MemoryModelTest::sortOrder() {
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, first);
+    QFETCH(QString, last);
+    Shown shown(mixedFixture());
+    shown.order.sort(column, order);
+    const QStringList labels = shown.shownMemories();
+    QCOMPARE(labels.size(), 192);
+    QCOMPARE(labels.mid(0, first.size()), first);
+    QCOMPARE(labels.last(), last);
+}
+
+void MemoryModelTest::filter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("onlyMixed");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstShown");
+    QTest::newRow("empty keeps all") << "" << false << 192 << "A11";
+    QTest::newRow("any case") << "ballad" << false << 1 << "A16";
+    QTest::newRow("a memory label") << "C88" << false << 1 << "C88";
+    QTest::newRow("a link in either link column") << "ID3" << false << 13 << "A25";
+    QTest::newRow("a tempo") << "250" << false << 1 << "A13";
+    QTest::newRow("nothing matches") << "zzz" << false << 0 << "";
+    QTest::newRow("only mixed") << "" << true << 15 << "A25";
+    QTest::newRow("only mixed and a text") << "SONG1" << true << 5 << "A25";
+}
+
+void MemoryModelTest::filter() {
+    QFETCH(QString, text);
+    QFETCH(bool, onlyMixed);
+    QFETCH(int, rows);
+    QFETCH(QString, firstShown);
+    Shown shown(mixedFixture());
+    shown.order.sort(col(MemoryColumn::Memory), Qt::AscendingOrder);
+    shown.order.setText(text);
+    shown.order.setOnlyMakesMixed(onlyMixed);
+    const QStringList labels = shown.shownMemories();
+    QCOMPARE(labels.size(), rows);
+    QCOMPARE(labels.value(0), firstShown);
+    shown.order.setText({});
+    shown.order.setOnlyMakesMixed(false);
+    QCOMPARE(shown.order.rowCount(), 192);
+}
+
+void MemoryModelTest::rowsThatMakeItMixed_data() {
+    QTest::addColumn<UpsFixture>("fixture");
+    QTest::addColumn<QList<int>>("records");
+    QList<int> both;
+    for (int r = 12; r < 17; ++r) {
+        both << r; // songs on ID3 and ID0 among songs on ZIP
+    }
+    for (int r = 30; r < 40; ++r) {
+        both << r; // styles on ID3 among styles on ZIP
+    }
+    QTest::newRow("both summaries mixed") << mixedFixture() << both;
+    UpsFixture stylesOnly = mixedFixture();
+    for (std::size_t r = 12; r < 17; ++r) {
+        stylesOnly.midiLink(r, 5);
+    }
+    QTest::newRow("styles mixed only") << stylesOnly << both.mid(5);
+    QTest::newRow("nothing mixed") << allOnId3Fixture() << QList<int>{};
+}
+
+void MemoryModelTest::rowsThatMakeItMixed() {
+    QFETCH(UpsFixture, fixture);
+    QFETCH(QList<int>, records);
+    const Shown shown(fixture);
+    QList<int> marked;
+    for (int r = 0; r < shown.memories.rowCount(); ++r) {
+        if (shown.memories.index(r, 0).data(MemoryTableModel::MakesMixedRole).toBool()) {
+            marked << r;
+        }
+    }
+    QCOMPARE(marked, records);
+}
+
+void MemoryModelTest::previewMarks_data() {
+    QTest::addColumn<UpsFixture>("fixture");
+    QTest::addColumn<EditChoices>("choices");
+    QTest::addColumn<QStringList>("sentences");
+    const EqualizerPositions defaults = defaultEqualizerPositions();
+    QTest::newRow("to ID3 as loaded")
+        << mixedFixture() << loadedChoices(3)
+        << QStringList{"Styles to ID3 would change 30 memories and 111 Disk Link Styles",
+                       "Midi's to ID3 would change 12 memories",
+                       "Equalizer would change 190 memories"};
+    // Songs on ID0 are never relinked: the midi relink to ZIP leaves them.
+    QTest::newRow("to ZIP as loaded")
+        << mixedFixture() << loadedChoices(5)
+        << QStringList{"Styles to ZIP (ID5) would change 10 memories and 0 Disk Link Styles",
+                       "Midi's to ZIP (ID5) would change 3 memories",
+                       "Equalizer would change 190 memories"};
+    QTest::newRow("to Floppy with the start-up equalizer")
+        << mixedFixture() << choicesOf(255, defaults)
+        << QStringList{"Styles to Floppy (FDD) would change 40 memories and 111 Disk Link Styles",
+                       "Midi's to Floppy (FDD) would change 15 memories",
+                       "Equalizer would change 4 memories"};
+    QTest::newRow("an equalizer list without a setting")
+        << mixedFixture() << choicesOf(3, EqualizerPositions{std::nullopt, 12, 0, 12})
+        << QStringList{"Styles to ID3 would change 30 memories and 111 Disk Link Styles",
+                       "Midi's to ID3 would change 12 memories"};
+    QTest::newRow("everything already on target")
+        << allOnId3Fixture() << choicesOf(3, defaults)
+        << QStringList{"Styles to ID3 would change 0 memories and 0 Disk Link Styles",
+                       "Midi's to ID3 would change 0 memories",
+                       "Equalizer would change 0 memories"};
+    QTest::newRow("no links") << UpsFixture() << choicesOf(3, EqualizerPositions{0, 13, 0, 12})
+                              << QStringList{"Equalizer would change 192 memories"};
+}
+
+// Marked are exactly the cells of the fields each offered edit's plan
+// changes, each with the present and the new value; nothing else.
+void MemoryModelTest::previewMarks() {
+    QFETCH(UpsFixture, fixture);
+    QFETCH(EditChoices, choices);
+    QFETCH(QStringList, sentences);
+    const Shown shown(fixture, choices);
+
+    QStringList shownSentences;
+    std::set<std::pair<int, int>> memoryCells;
+    std::set<int> diskLinkStyleCells;
+    for (const GlobalEdit& edit : offeredEdits(shown.data.statistics, choices)) {
+        const EditPreview preview = previewChanges(shown.data.fileBytes, edit);
+        shownSentences << QString::fromStdString(preview.sentence);
+        for (const FieldChange& change : preview.changes) {
+            const int index = static_cast<int>(change.address.index);
+            switch (change.address.field) {
+            case EditedField::DiskLinkStyleLink:
+                diskLinkStyleCells.insert(index);
+                break;
+            case EditedField::StyleLink:
+                memoryCells.insert({index, col(MemoryColumn::StyleLink)});
+                break;
+            case EditedField::MidiLink:
+                memoryCells.insert({index, col(MemoryColumn::MidiLink)});
+                break;
+            default: // the four equalizer fields, in the order of their columns
+                memoryCells.insert(
+                    {index, col(MemoryColumn::LowFreq) + static_cast<int>(change.address.field)});
+                break;
+            }
+        }
+    }
+    QCOMPARE(shownSentences, sentences);
+
+    for (int r = 0; r < shown.memories.rowCount(); ++r) {
+        for (int c = 0; c < shown.memories.columnCount(); ++c) {
+            const QModelIndex cell = shown.memories.index(r, c);
+            const bool expected = memoryCells.count({r, c}) > 0;
+            QCOMPARE(cell.data(MemoryTableModel::MarkedRole).toBool(), expected);
+            QCOMPARE(cell.data().toString().contains(kArrow), expected);
+            QCOMPARE(cell.data(Qt::FontRole).value<QFont>().bold(), expected);
+        }
+    }
+    for (int k = 0; k < shown.diskLinkStyles.rowCount(); ++k) {
+        const QModelIndex cell = shown.diskLinkStyles.index(k, 2);
+        const bool expected = diskLinkStyleCells.count(k) > 0;
+        QCOMPARE(cell.data(MemoryTableModel::MarkedRole).toBool(), expected);
+        QCOMPARE(cell.data().toString().contains(kArrow), expected);
+    }
+}
+
+void MemoryModelTest::markedCellTexts() {
+    const Shown shown(mixedFixture(), loadedChoices(3));
+    using C = MemoryColumn;
+    QCOMPARE(shown.text(0, C::StyleLink), "ZIP (ID5)" + kArrow + "ID3");
+    QCOMPARE(shown.text(30, C::StyleLink), QStringLiteral("ID3")); // already there
+    QCOMPARE(shown.text(40, C::StyleLink), QStringLiteral("Internal"));
+    QCOMPARE(shown.text(11, C::MidiLink), "ZIP (ID5)" + kArrow + "ID3");
+    QCOMPARE(shown.text(15, C::MidiLink), QStringLiteral("ID0")); // never relinked
+    QCOMPARE(shown.text(1, C::LowGain), QStringLiteral("5db"));   // as record 0
+    QCOMPARE(shown.text(2, C::LowGain), "0db" + kArrow + "5db");
+    QCOMPARE(shown.text(3, C::LowGain), "-12db" + kArrow + "5db");
+    QCOMPARE(shown.text(2, C::HighFreq), "3kHz" + kArrow + "6kHz");
+    QCOMPARE(shown.diskLinkStyles.index(0, 2).data().toString(), "ZIP (ID5)" + kArrow + "ID3");
+    // A marked cell keeps its present value's place in the order.
+    QCOMPARE(
+        shown.memories.index(2, col(C::LowGain)).data(MemoryTableModel::SortRole),
+        Shown(mixedFixture()).memories.index(2, col(C::LowGain)).data(MemoryTableModel::SortRole));
+}
+
+// A new preview on the same file changes the cells in place: the views keep
+// their rows and selection; a Close empties the table.
+void MemoryModelTest::sameRowCountKeepsRows() {
+    Shown shown(mixedFixture());
+    QSignalSpy resets(&shown.memories, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&shown.memories, &QAbstractItemModel::dataChanged);
+    const auto previews = previewOfferedEdits(shown.data, loadedChoices(3));
+    shown.memories.setRows(ui::memoryRows(shown.data.table, previews, shown.data.statistics));
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(shown.memories.index(0, col(MemoryColumn::StyleLink))
+                .data(MemoryTableModel::MarkedRole)
+                .toBool());
+    shown.memories.setRows({});
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(shown.memories.rowCount(), 0);
+}
+
+void MemoryModelTest::copiedText() {
+    Shown shown(mixedFixture(), loadedChoices(3));
+    shown.order.sort(col(MemoryColumn::Memory), Qt::DescendingOrder);
+    // Rows of the sorted view: C88, then A17 (record 6) and A11 (record 0).
+    const QString text = ui::rowsAsTabSeparatedText(shown.order, {0, 185, 191});
+    QCOMPARE(text,
+             QStringLiteral("Memory\tPerformance\tStyle\tStyle link\tMidi song\tMidi link\tTempo\t"
+                            "L-Freq\tL-Gain\tH-Freq\tH-Gain\n"
+                            "C88\tPERF192\t\tInternal\t*NoSong*\tID0\t120 bps\t"
+                            "200Hz@400Hz\t0db@5db\t3kHz@6kHz\t0db@-3db\n"
+                            "A17\tTab Me\tSTY6\tZIP (ID5)@ID3\tSONG6\tZIP (ID5)@ID3\t120 bps\t"
+                            "200Hz@400Hz\t0db@5db\t3kHz@6kHz\t0db@-3db\n"
+                            "A11\tPERF001\tSTY0\tZIP (ID5)@ID3\tSONG0\tZIP (ID5)@ID3\t95 bps\t"
+                            "400Hz\t5db\t6kHz\t-3db\n")
+                 .replace(u'@', kArrow));
+}
+
+QTEST_MAIN(MemoryModelTest)
+#include "MemoryModelTest.moc"

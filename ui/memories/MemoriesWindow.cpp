@@ -1,0 +1,217 @@
+#include "ui/memories/MemoriesWindow.h"
+
+#include "ui/look/Accessibility.h"
+#include "ui/look/WindowPlacement.h"
+#include "ui/memories/MemoryFilter.h"
+#include "ui/memories/MemoryTableModel.h"
+#include "ui/memories/RowsText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace relinkor::ui {
+
+namespace {
+
+const QString kNoFile = QStringLiteral("No UPS file opened");
+const QString kSizeKey = QStringLiteral("PerformanceMemories/size");
+const QSize kFirstSize(1200, 640);
+
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("relinkor"), QStringLiteral("relinkor"));
+}
+
+} // namespace
+
+MemoriesWindow::MemoriesWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("frmMemories"));
+    setWindowTitle(windowCaption());
+    announceAsWindow(this);
+
+    auto* layout = new QVBoxLayout(this);
+    previewLabel_ = new QLabel(kNoFile, this);
+    previewLabel_->setObjectName(QStringLiteral("previewLabel"));
+    previewLabel_->setTextFormat(Qt::PlainText);
+    previewLabel_->setWordWrap(true);
+    previewLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(previewLabel_);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("memoriesTabs"));
+    layout->addWidget(tabs_, 1);
+
+    auto* memoriesPage = new QWidget(tabs_);
+    memoriesPage->setObjectName(QStringLiteral("memoriesPage"));
+    auto* memoriesLayout = new QVBoxLayout(memoriesPage);
+    auto* filterRow = new QHBoxLayout;
+    auto* filterCaption = new QLabel(QStringLiteral("Filter:"), memoriesPage);
+    filter_ = new QLineEdit(memoriesPage);
+    filter_->setObjectName(QStringLiteral("memoriesFilter"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setPlaceholderText(QStringLiteral("Text in any column"));
+    filterCaption->setBuddy(filter_);
+    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Clear filter"));
+    }
+    onlyMixed_ =
+        new QCheckBox(QStringLiteral("Only the memories that make it mixed"), memoriesPage);
+    onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
+    onlyMixed_->setToolTip(QStringLiteral("Shows only the memories whose link differs from the "
+                                          "link most of them share, when a summary reads "
+                                          "\"Mixed ID's\""));
+    onlyMixed_->setEnabled(false);
+    filterRow->addWidget(filterCaption);
+    filterRow->addWidget(filter_, 1);
+    filterRow->addSpacing(12);
+    filterRow->addWidget(onlyMixed_);
+    memoriesLayout->addLayout(filterRow);
+
+    memories_ = new MemoryTableModel(memoryTitles(), this);
+    memoriesOrder_ = new MemoryFilter(this);
+    memoriesOrder_->setSourceModel(memories_);
+    memoriesTable_ =
+        makeTable("memoriesTable", QStringLiteral("Performance Memories"), memories_, memoriesPage);
+    memoriesTable_->setModel(memoriesOrder_);
+    memoriesTable_->sortByColumn(0, Qt::AscendingOrder);
+    memoriesLayout->addWidget(memoriesTable_, 1);
+    tabs_->addTab(memoriesPage, QStringLiteral("Memories"));
+
+    diskLinkStyles_ = new MemoryTableModel(diskLinkStyleTitles(), this);
+    auto* diskLinkStylesOrder = new MemoryFilter(this);
+    diskLinkStylesOrder->setSourceModel(diskLinkStyles_);
+    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
+                                     diskLinkStyles_, tabs_);
+    diskLinkStylesTable_->setModel(diskLinkStylesOrder);
+    diskLinkStylesTable_->sortByColumn(0, Qt::AscendingOrder);
+    tabs_->addTab(diskLinkStylesTable_, QStringLiteral("Disk Link Styles"));
+
+    // A table's own actions, for its context menu and Ctrl+C while it has the focus.
+    for (QTableView* table : {memoriesTable_, diskLinkStylesTable_}) {
+        auto* copy = new QAction(QStringLiteral("Copy"), table);
+        copy->setObjectName(table->objectName() + QStringLiteral("Copy"));
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setShortcutContext(Qt::WidgetShortcut);
+        table->addAction(copy);
+        table->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(copy, &QAction::triggered, this, [this, table] { copyRows(table); });
+        // The view's own Ctrl+C copies the current cell only; the rows are meant.
+        table->installEventFilter(this);
+    }
+
+    connect(filter_, &QLineEdit::textChanged, memoriesOrder_, &MemoryFilter::setText);
+    connect(onlyMixed_, &QCheckBox::toggled, this, &MemoriesWindow::updateMixedToggle);
+
+    // No larger than the screen has room for, however large it was left.
+    resize(boundedToScreen(
+        settings().value(kSizeKey, kFirstSize).toSize().expandedTo(minimumSizeHint()),
+        screenOf(owner), owner));
+}
+
+MemoriesWindow::~MemoriesWindow() {
+    if (isVisible()) {
+        saveSize();
+    }
+}
+
+QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibleName,
+                                      MemoryTableModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(accessibleName);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSortingEnabled(true);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    // One line of text a row, with a little room above and below.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionsMovable(false);
+    // Columns as wide as their texts, each time the texts change.
+    connect(model, &QAbstractItemModel::modelReset, table, &QTableView::resizeColumnsToContents);
+    connect(model, &QAbstractItemModel::dataChanged, table, &QTableView::resizeColumnsToContents);
+    return table;
+}
+
+void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
+                            const EditChoices& choices) {
+    if (!data) {
+        setWindowTitle(windowCaption());
+        previewLabel_->setText(kNoFile);
+        memories_->setRows({});
+        diskLinkStyles_->setRows({});
+        updateMixedToggle();
+        return;
+    }
+    setWindowTitle(windowCaption() + QStringLiteral(" - ") + fileName);
+    const std::vector<EditPreview> previews = previewOfferedEdits(*data, choices);
+    QStringList sentences;
+    for (const EditPreview& preview : previews) {
+        sentences << QString::fromStdString(preview.sentence);
+    }
+    previewLabel_->setText(sentences.join(u'\n'));
+    memories_->setRows(memoryRows(data->table, previews, data->statistics));
+    diskLinkStyles_->setRows(diskLinkStyleRows(data->table, previews));
+    updateMixedToggle();
+}
+
+void MemoriesWindow::updateMixedToggle() {
+    const auto& rows = memories_->rows();
+    const bool mixed =
+        std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.makesMixed; });
+    onlyMixed_->setEnabled(mixed);
+    memoriesOrder_->setOnlyMakesMixed(mixed && onlyMixed_->isChecked());
+}
+
+void MemoriesWindow::copySelection() {
+    copyRows(tabs_->currentIndex() == 0 ? memoriesTable_ : diskLinkStylesTable_);
+}
+
+void MemoriesWindow::copyRows(QTableView* table) {
+    QList<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
+        rows << index.row();
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    std::sort(rows.begin(), rows.end());
+    QApplication::clipboard()->setText(rowsAsTabSeparatedText(*table->model(), rows));
+}
+
+bool MemoriesWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* table = qobject_cast<QTableView*>(watched);
+    if (table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyRows(table);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MemoriesWindow::hideEvent(QHideEvent* event) {
+    saveSize();
+    QWidget::hideEvent(event);
+}
+
+void MemoriesWindow::saveSize() const {
+    settings().setValue(kSizeKey, size());
+}
+
+} // namespace relinkor::ui

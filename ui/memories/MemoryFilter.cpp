@@ -1,0 +1,49 @@
+#include "ui/memories/MemoryFilter.h"
+
+#include "ui/memories/MemoryTableModel.h"
+
+namespace relinkor::ui {
+
+MemoryFilter::MemoryFilter(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(MemoryTableModel::SortRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(true);
+}
+
+void MemoryFilter::setText(const QString& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    invalidateRowsFilter();
+}
+
+void MemoryFilter::setOnlyMakesMixed(bool only) {
+    if (only == onlyMakesMixed_) {
+        return;
+    }
+    onlyMakesMixed_ = only;
+    invalidateRowsFilter();
+}
+
+bool MemoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    const QAbstractItemModel* model = sourceModel();
+    if (onlyMakesMixed_ &&
+        !model->index(sourceRow, 0, sourceParent).data(MemoryTableModel::MakesMixedRole).toBool()) {
+        return false;
+    }
+    if (text_.isEmpty()) {
+        return true;
+    }
+    for (int column = 0; column < model->columnCount(sourceParent); ++column) {
+        if (model->index(sourceRow, column, sourceParent)
+                .data(Qt::DisplayRole)
+                .toString()
+                .contains(text_, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace relinkor::ui

@@ -1,0 +1,39 @@
+#include "ui/memories/RowsText.h"
+
+#include <QAbstractItemModel>
+#include <QStringList>
+
+namespace relinkor::ui {
+
+namespace {
+
+QString cellText(QString text) {
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r') {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QString rowsAsTabSeparatedText(const QAbstractItemModel& model, const QList<int>& rows) {
+    QString text;
+    const int columns = model.columnCount();
+    QStringList cells;
+    for (int c = 0; c < columns; ++c) {
+        cells << cellText(model.headerData(c, Qt::Horizontal).toString());
+    }
+    text += cells.join(u'\t') + u'\n';
+    for (int row : rows) {
+        cells.clear();
+        for (int c = 0; c < columns; ++c) {
+            cells << cellText(model.index(row, c).data().toString());
+        }
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+} // namespace relinkor::ui
