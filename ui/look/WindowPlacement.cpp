@@ -116,6 +116,14 @@ void placeBeside(QWidget& window, const QWidget* anchor) {
         const int below = client ? client->mapToGlobal(QPoint(0, 0)).y() : owner->geometry().top();
         frame.moveLeft(next.left() + (next.width() - frame.width()) / 2);
         frame.moveTop(below);
+        // Shorter, as far as it may be made, rather than over the menu.
+        const int border = frame.height() - window.height();
+        const int roomBelow = area.bottom() + 1 - below;
+        if (frame.height() > roomBelow) {
+            const int height = std::max(window.minimumHeight(), roomBelow - border);
+            window.resize(window.width(), height);
+            frame.setHeight(height + border);
+        }
     }
     moveFrameTo(window, inside(frame, area));
     if (window.screen() != screen) {
