@@ -42,6 +42,8 @@ void closeAndWait(QWidget* window) {
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
+    QFont startFont_ = QApplication::font();
+
 private slots:
     void cleanup() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -49,7 +51,7 @@ private slots:
                 closeAndWait(widget);
             }
         }
-        QApplication::setFont(QFont());
+        QApplication::setFont(startFont_);
         qApp->setStyleSheet(QString());
     }
 

@@ -155,13 +155,14 @@ private slots:
 
     void neverLargerThanTheScreen() {
         QFETCH(int, pointSize);
+        const QFont startFont = QApplication::font();
         if (pointSize > 0) {
-            QFont font = QApplication::font();
+            QFont font = startFont;
             font.setPointSize(pointSize);
             QApplication::setFont(font);
         }
         QWidget* window = showHelpWindow();
-        QApplication::setFont(QFont());
+        QApplication::setFont(startFont);
         const QRect area = window->screen()->availableGeometry();
         QVERIFY2(area.contains(window->frameGeometry()),
                  qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")

@@ -50,10 +50,12 @@ bool helpTextReachesItsEnd(QWidget& window) {
 
 class WindowFitTest : public QObject {
     Q_OBJECT
+    QFont startFont_ = QApplication::font();
+
 private slots:
     void cleanup() {
         qApp->setStyleSheet(QString());
-        QApplication::setFont(QFont());
+        QApplication::setFont(startFont_);
     }
 
     void everyWindowFits_data() {
