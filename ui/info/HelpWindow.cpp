@@ -34,7 +34,6 @@ HelpWindow::HelpWindow(const QWidget* beside) {
     const QSize design = UnitLayout::toPixels(QSize(kWidth, kHeight), scale);
     makeInfoWindow(*this, boundedToScreen(design, screenOf(beside), beside),
                    /*resizable=*/true);
-    setSizeGripEnabled(true);
     setMinimumSize((QSizeF(design) * kSmallestPart).toSize().boundedTo(size()));
 
     // Locked: the text scrolls and can be selected and copied, but not changed.

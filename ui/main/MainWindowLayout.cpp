@@ -79,6 +79,7 @@ ElidedLabel* makeBoxLabel(const char* name, const QColor& textColour, const QStr
     auto* label = new ElidedLabel(MainWindow::noFileText(), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(readAs);
+    label->setAccessibleDescription(label->text());
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
