@@ -1,6 +1,8 @@
 // Loading and editing a UPS file, each against the plain cost of the file
 // access it needs: reading the file into memory, and reading plus writing it.
 
+#include "core/BackupStore.h"
+#include "core/EditHistory.h"
 #include "core/GlobalEdits.h"
 #include "core/UpsFile.h"
 #include "tests/support/UpsFixture.h"
@@ -95,6 +97,28 @@ void BM_MidiRelink(benchmark::State& state) {
 }
 BENCHMARK(BM_MidiRelink);
 
+// A style relink as the front ends run it: the whole file saved (written,
+// synced, renamed) into a backup store first, the store kept at its 50 copies,
+// then undone as the window's Undo does. Two targets in turn, so that every
+// backup is a new one.
+void BM_StyleRelinkBackedUpAndUndone(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / "relinkor-bench-backups";
+    std::filesystem::remove_all(root);
+    const relinkor::BackupStore store(root);
+    relinkor::EditOptions options;
+    options.backups = &store;
+    relinkor::LinkCode code = 1;
+    for (auto _ : state) {
+        code = code == 1 ? 2 : 1;
+        const auto outcome =
+            relinkor::applyEdit(benchFile(), relinkor::GlobalEdit::styleRelink(code), options);
+        benchmark::DoNotOptimize(
+            relinkor::undoChanges(benchFile(), outcome.change.changes, options));
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_StyleRelinkBackedUpAndUndone);
+
 // Prints, after the usual table, each operation's time against its baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -110,11 +134,12 @@ public:
             {"BM_LoadUpsFile", "BM_ReadFileBaseline"},
             {"BM_EqualizerEdit", "BM_ReadWriteBaseline"},
             {"BM_StyleRelink", "BM_ReadWriteBaseline"},
-            {"BM_MidiRelink", "BM_ReadWriteBaseline"}};
-        std::printf("\n%-18s %-22s %s\n", "operation", "baseline", "ratio");
+            {"BM_MidiRelink", "BM_ReadWriteBaseline"},
+            {"BM_StyleRelinkBackedUpAndUndone", "BM_ReadWriteBaseline"}};
+        std::printf("\n%-32s %-22s %s\n", "operation", "baseline", "ratio");
         for (const auto& [operation, baseline] : pairs) {
             if (times_.count(operation) && times_.count(baseline) && times_[baseline] > 0) {
-                std::printf("%-18s %-22s %.2f\n", operation, baseline,
+                std::printf("%-32s %-22s %.2f\n", operation, baseline,
                             times_[operation] / times_[baseline]);
             }
         }

@@ -13,8 +13,8 @@ inline constexpr std::string_view kNoSongText = "*NoSong*";
 
 /// The text of a name cell: the raw name bytes without leading and
 /// trailing spaces (code 32 only), decoded from Windows-1252 to UTF-8.
-/// NUL characters are left out, since no spreadsheet cell can hold them;
-/// every other character, and the spaces beside a NUL, stay.
+/// Every other character stays, a NUL included (a style name holds none:
+/// the loader closes it up); each writer shows a NUL as it can.
 std::string nameCellText(std::string_view rawName);
 
 /// The text of a song name cell: "*NoSong*" for exactly eight question

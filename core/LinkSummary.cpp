@@ -20,4 +20,12 @@ std::string linkBreakdownText(const LinkTally& tally) {
     return text;
 }
 
+std::string styleCopyingUnavailableReason(const LinkStatistics& statistics) {
+    if (styleCopyingAvailable(statistics)) {
+        return {};
+    }
+    return "Style copying needs every external style on " + linkCodeText(link::kFloppy) +
+           "; now: " + linkSummaryText(statistics.styles);
+}
+
 } // namespace relinkor

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the two summary labels.
+// The texts of the two summary labels, and what they mean for the style copying.
 
 #include "core/LinkStatistics.h"
 
@@ -13,5 +13,10 @@ std::string linkSummaryText(const LinkTally& tally);
 /// The breakdown as lines "ZIP (ID5): 10", one a target, joined by '\n';
 /// empty when nothing is counted.
 std::string linkBreakdownText(const LinkTally& tally);
+
+/// Why the style copying may not run, for the disabled button's tooltip:
+/// "Style copying needs every external style on Floppy (FDD); now: <the
+/// styles' summary text>"; empty when it may run.
+std::string styleCopyingUnavailableReason(const LinkStatistics& statistics);
 
 } // namespace relinkor

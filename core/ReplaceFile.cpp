@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 
@@ -72,17 +73,32 @@ public:
 
     const fs::path& path() const { return path_; }
 
+    /// Renames the file over `target`, with the permission bits of the file
+    /// it replaces, and flushes the folder's entries to the device, so that
+    /// the new name outlasts a crash.
     void renameTo(const fs::path& target) {
+        keepPermissionsOf(target);
         std::error_code ec;
         fs::rename(path_, target, ec);
         if (ec) {
             throw ReplaceError(Step::Rename, ec.message());
         }
         path_.clear();
+        if (!detail::syncFolder(folderOf(target)) && errno != EINVAL) {
+            // EINVAL: a file system that cannot flush a folder; nothing to wait for
+            throw ReplaceError(Step::Flush,
+                               "the file is in place, but its folder could not be flushed to "
+                               "the device: " +
+                                   detail::systemReason());
+        }
     }
 
-    /// Removes the file now; the reason when that fails, else empty.
+    /// Removes the file now, if it is still there; the reason when that
+    /// fails, else empty.
     std::string remove() {
+        if (path_.empty()) {
+            return {};
+        }
         std::error_code ec;
         fs::remove(path_, ec);
         if (ec) {
@@ -93,6 +109,24 @@ public:
     }
 
 private:
+    /// Gives the new file the permission bits of the file at `target`, when
+    /// there is one; a new file keeps those it was created with.
+    void keepPermissionsOf(const fs::path& target) const {
+#if defined(_WIN32)
+        (void)target; // the read-only attribute is all there is, and a rename keeps no file's
+#else
+        struct stat replaced {};
+        if (::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) {
+            return; // nothing to replace, or the rename reports what stands there
+        }
+        if (::chmod(path_.c_str(), replaced.st_mode & 07777) != 0) {
+            throw ReplaceError(Step::Rename,
+                               "cannot give the new file the permissions of the old: " +
+                                   detail::systemReason());
+        }
+#endif
+    }
+
     fs::path path_; // empty once renamed or removed
 };
 

@@ -38,7 +38,9 @@ private:
 
 /// Writes a file through `write`, given the path of a new, empty file in the
 /// target's folder (which it fills and may reopen), then flushes that file
-/// to the device and renames it over `target`. `write` reports failure by
+/// to the device and renames it over `target`, giving it the permission bits
+/// of the file it replaces, and flushes the folder so that the new name is on
+/// the device too. `write` reports failure by
 /// throwing, a ReplaceError of step Write or an error of its own; either is
 /// passed on once the new file is removed (a ReplaceError also saying when it
 /// could not be). On any failure `target` is left as it was. Throws

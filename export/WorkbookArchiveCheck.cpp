@@ -1,6 +1,8 @@
 #include "export/WorkbookArchiveCheck.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -133,31 +135,60 @@ std::string checkMember(const Reader& reader, const Member& member) {
     return {};
 }
 
-} // namespace
-
-std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
+bool readWholeFile(const std::filesystem::path& file, Bytes& bytes) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
-        return "the archive cannot be read back";
+        return false;
     }
-    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    bytes.resize(static_cast<std::size_t>(in.tellg()));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()))) {
-        return "the archive cannot be read back";
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())));
+}
+
+bool deflateMember(const std::string& content, Bytes& packed) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        return false;
     }
-    if (bytes.size() < kEndRecordSize) {
+    packed.resize(deflateBound(&stream, static_cast<uLong>(content.size())));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream.avail_in = static_cast<uInt>(content.size());
+    stream.next_out = packed.data();
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END;
+}
+
+void putU32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+/// One member as it stands in the archive: its directory entry and the span
+/// of its local header and packed data.
+struct MemberSpan {
+    Member member;
+    std::size_t directoryEntry;
+    std::size_t directoryEntrySize;
+    std::size_t dataOffset;
+};
+
+/// The archive's members in directory order, or a fault.
+std::string listMembers(const Reader& reader, std::size_t size, std::vector<MemberSpan>& spans,
+                        std::size_t& endRecord) {
+    if (size < kEndRecordSize || reader.u32(size - kEndRecordSize) != kEndRecordSignature) {
         return "the archive has no end record";
     }
-    const Reader reader(bytes);
-    const std::size_t end = bytes.size() - kEndRecordSize;
-    if (reader.u32(end) != kEndRecordSignature) {
-        return "the archive has no end record";
-    }
-    const std::size_t memberCount = reader.u16(end + 10);
-    const std::size_t directorySize = reader.u32(end + 12);
-    const std::size_t directoryOffset = reader.u32(end + 16);
-    if (directoryOffset + directorySize != end || memberCount == 0) {
+    endRecord = size - kEndRecordSize;
+    const std::size_t memberCount = reader.u16(endRecord + 10);
+    const std::size_t directorySize = reader.u32(endRecord + 12);
+    const std::size_t directoryOffset = reader.u32(endRecord + 16);
+    if (directoryOffset + directorySize != endRecord || memberCount == 0) {
         return "the archive's directory is not where its end record says";
     }
     std::size_t at = directoryOffset;
@@ -177,10 +208,127 @@ std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
                             reader.u32(at + 20),
                             reader.u32(at + 24),
                             reader.u32(at + 42)};
-        if (std::string fault = checkMember(reader, member); !fault.empty()) {
+        const std::size_t local = member.localOffset;
+        if (!reader.has(local, kLocalHeaderSize) || reader.u32(local) != kLocalHeaderSignature) {
+            return member.name + " has no local header";
+        }
+        const std::size_t data =
+            local + kLocalHeaderSize + reader.u16(local + 26) + reader.u16(local + 28);
+        if (!reader.has(data, member.packedSize)) {
+            return member.name + " is cut short";
+        }
+        spans.push_back({member, at, entrySize, data});
+        at += entrySize;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::string& part,
+                                const std::function<std::string(const std::string&)>& edit) {
+    Bytes bytes;
+    if (!readWholeFile(file, bytes)) {
+        return "the archive cannot be read back";
+    }
+    const Reader reader(bytes);
+    std::vector<MemberSpan> spans;
+    std::size_t endRecord = 0;
+    if (std::string fault = listMembers(reader, bytes.size(), spans, endRecord); !fault.empty()) {
+        return fault;
+    }
+    Bytes out;
+    out.reserve(bytes.size() + 1024);
+    std::vector<std::uint32_t> newOffsets;
+    bool changed = false;
+    for (const MemberSpan& span : spans) {
+        const std::size_t local = span.member.localOffset;
+        if ((reader.u16(local + 6) & 0x08) != 0) {
+            return span.member.name + " has a data descriptor, which cannot be rewritten";
+        }
+        newOffsets.push_back(static_cast<std::uint32_t>(out.size()));
+        const std::size_t headerEnd = span.dataOffset;
+        const std::size_t dataEnd = span.dataOffset + span.member.packedSize;
+        if (span.member.name != part) {
+            out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(local),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(dataEnd));
+            continue;
+        }
+        std::string content(span.member.size, '\0');
+        if (span.member.method != kDeflated ||
+            !inflateMember(reader.at(span.dataOffset), span.member.packedSize, content)) {
+            return part + " does not unpack";
+        }
+        const std::string edited = edit(content);
+        if (edited == content) {
+            return {};
+        }
+        Bytes packed;
+        if (!deflateMember(edited, packed)) {
+            return part + " cannot be packed";
+        }
+        changed = true;
+        const std::size_t header = out.size();
+        out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(local),
+                   bytes.begin() + static_cast<std::ptrdiff_t>(headerEnd));
+        const auto crc = static_cast<std::uint32_t>(crc32(
+            0L, reinterpret_cast<const Bytef*>(edited.data()), static_cast<uInt>(edited.size())));
+        putU32(out, header + 14, crc);
+        putU32(out, header + 18, static_cast<std::uint32_t>(packed.size()));
+        putU32(out, header + 22, static_cast<std::uint32_t>(edited.size()));
+        out.insert(out.end(), packed.begin(), packed.end());
+    }
+    if (!changed) {
+        return {};
+    }
+    const std::size_t directoryOffset = out.size();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const MemberSpan& span = spans[i];
+        const std::size_t entry = out.size();
+        out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(span.directoryEntry),
+                   bytes.begin() +
+                       static_cast<std::ptrdiff_t>(span.directoryEntry + span.directoryEntrySize));
+        if (span.member.name == part) {
+            // the new local header already holds the new checksum and sizes
+            const std::size_t header = newOffsets[i];
+            for (std::size_t field : {14u, 18u, 22u}) {
+                putU32(out, entry + field + 2,
+                       static_cast<std::uint32_t>(Reader(out).u32(header + field)));
+            }
+        }
+        putU32(out, entry + 42, newOffsets[i]);
+    }
+    const std::size_t directorySize = out.size() - directoryOffset;
+    const std::size_t end = out.size();
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(endRecord), bytes.end());
+    putU32(out, end + 12, static_cast<std::uint32_t>(directorySize));
+    putU32(out, end + 16, static_cast<std::uint32_t>(directoryOffset));
+
+    std::ofstream write(file, std::ios::binary | std::ios::trunc);
+    write.write(reinterpret_cast<const char*>(out.data()),
+                static_cast<std::streamsize>(out.size()));
+    write.close();
+    if (!write) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
+    Bytes bytes;
+    if (!readWholeFile(file, bytes)) {
+        return "the archive cannot be read back";
+    }
+    const Reader reader(bytes);
+    std::vector<MemberSpan> spans;
+    std::size_t endRecord = 0;
+    if (std::string fault = listMembers(reader, bytes.size(), spans, endRecord); !fault.empty()) {
+        return fault;
+    }
+    for (const MemberSpan& span : spans) {
+        if (std::string fault = checkMember(reader, span.member); !fault.empty()) {
             return fault;
         }
-        at += entrySize;
     }
     return {};
 }

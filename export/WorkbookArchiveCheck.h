@@ -1,5 +1,6 @@
 #pragma once
-// Reading a written workbook back to find whether every part of it arrived.
+// Reading a written workbook back to find whether every part of it arrived,
+// and rewriting one of its parts.
 //
 // libxlsxwriter builds each part of the workbook in a temporary file before
 // it packs it, and does not report a failed write of those files, nor of the
@@ -8,6 +9,7 @@
 // before it puts it in place.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace relinkor {
@@ -17,5 +19,13 @@ namespace relinkor {
 /// the end tag of its root element; otherwise a short description of the
 /// first fault found.
 std::string findIncompleteWorkbookPart(const std::filesystem::path& file);
+
+/// Replaces the text of the member `part` of the zip archive `file` with
+/// `edit` applied to it, packed anew; every other member is copied byte for
+/// byte. A member `edit` leaves as it was, or a missing one, changes
+/// nothing. Empty on success; otherwise the reason, and `file` may then be
+/// partly written.
+std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::string& part,
+                                const std::function<std::string(const std::string&)>& edit);
 
 } // namespace relinkor

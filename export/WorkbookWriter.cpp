@@ -34,6 +34,13 @@ std::string failureReason(lxw_error error, int systemError) {
     throw ExportError("Cannot write " + name + ": " + reason + ".");
 }
 
+/// A full disk can leave parts of the workbook short without any error
+/// from libxlsxwriter, and without a reason left in errno.
+[[noreturn]] void throwIncomplete(const std::string& name, const std::string& fault) {
+    throwWriteFailure(name,
+                      "the workbook came out incomplete (" + fault + "); the disk may be full");
+}
+
 bool opensEscapedCharacter(const std::string& text, std::size_t at) {
     // "_X" as well as "_x": a reader that takes either as an escape still reads the text right
     if (at + 7 > text.size() || text[at] != '_' || (text[at + 1] != 'x' && text[at + 1] != 'X') ||
@@ -48,10 +55,32 @@ bool opensEscapedCharacter(const std::string& text, std::size_t at) {
     return true;
 }
 
+/// What an empty text is written as at first. libxlsxwriter writes no cell
+/// for an empty string, so every empty cell gets this one shared string,
+/// which is then emptied in the finished workbook. It is longer than any
+/// cell text can be (eight characters of a name, each at most seven once
+/// escaped), so it never stands for a real text.
+const std::string& emptyTextStandIn() {
+    static const std::string standIn = std::string(48, '#') + " empty text " + std::string(48, '#');
+    return standIn;
+}
+
+/// The shared strings part with the stand-in's one entry emptied.
+std::string withEmptyTexts(const std::string& sharedStrings) {
+    const std::string entry = "<si><t>" + emptyTextStandIn() + "</t></si>";
+    const std::size_t at = sharedStrings.find(entry);
+    if (at == std::string::npos) {
+        return sharedStrings;
+    }
+    return sharedStrings.substr(0, at) + "<si><t></t></si>" +
+           sharedStrings.substr(at + entry.size());
+}
+
 void writeCells(lxw_worksheet* sheet, const ExportTable& table, const std::string& name) {
     for (std::size_t row = 0; row < table.size(); ++row) {
         for (std::size_t column = 0; column < kExportColumnCount; ++column) {
-            const std::string text = workbookCellText(table[row][column]);
+            const std::string& cell = table[row][column];
+            const std::string text = cell.empty() ? emptyTextStandIn() : workbookCellText(cell);
             const lxw_error error =
                 worksheet_write_string(sheet, static_cast<lxw_row_t>(row),
                                        static_cast<lxw_col_t>(column), text.c_str(), nullptr);
@@ -70,6 +99,8 @@ std::string workbookCellText(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (opensEscapedCharacter(text, i)) {
             out += "_x005F_"; // the escaped underscore; "x0041_" and so on follow as they are
+        } else if (text[i] == '\0') {
+            out += "_x0000_"; // a C string cannot carry it to libxlsxwriter
         } else {
             out.push_back(text[i]);
         }
@@ -96,11 +127,15 @@ void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& fi
     if (error != LXW_NO_ERROR) {
         throwWriteFailure(name, failureReason(error, systemError));
     }
-    // A full disk can leave parts of the workbook short without any error
-    // from libxlsxwriter, and without a reason left in errno.
     if (const std::string fault = findIncompleteWorkbookPart(file); !fault.empty()) {
-        throwWriteFailure(name,
-                          "the workbook came out incomplete (" + fault + "); the disk may be full");
+        throwIncomplete(name, fault);
+    }
+    if (const std::string fault = rewriteWorkbookPart(file, "xl/sharedStrings.xml", withEmptyTexts);
+        !fault.empty()) {
+        throwWriteFailure(name, fault);
+    }
+    if (const std::string fault = findIncompleteWorkbookPart(file); !fault.empty()) {
+        throwIncomplete(name, fault);
     }
 }
 

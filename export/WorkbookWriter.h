@@ -20,8 +20,9 @@ void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& fi
 /// The text libxlsxwriter is given for a cell. An underscore that opens a
 /// "_xHHHH_" sequence (the workbook format's escape of a character) is
 /// written as the escaped underscore "_x005F_", so that readers do not take
-/// the name's own text for an escaped character. libxlsxwriter escapes
-/// control characters itself but leaves such text alone.
+/// the name's own text for an escaped character. A NUL is written as its
+/// escape "_x0000_"; libxlsxwriter escapes the other control characters
+/// itself but leaves such text alone.
 std::string workbookCellText(const std::string& text);
 
 } // namespace relinkor

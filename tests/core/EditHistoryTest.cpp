@@ -92,6 +92,19 @@ TEST_F(EditHistoryTest, EachEditIsBackedUpAsItFoundTheFile) {
     EXPECT_EQ(styles.change.changes.size(), styles.report.bytesChanged);
 }
 
+TEST_F(EditHistoryTest, TheBackupIsCompleteBeforeTheFirstWrite) {
+    EditOptions options = into(store_);
+    std::vector<std::uint8_t> savedBeforeWriting;
+    options.beforeWriting = [&](const std::vector<std::uint8_t>&) {
+        ASSERT_EQ(store_.list(path_).size(), 1u);
+        savedBeforeWriting = readAllBytes(store_.list(path_).front().path);
+        EXPECT_EQ(readAllBytes(path_), original_); // nothing written yet
+    };
+    applyEdit(path_, kStyles, options);
+    EXPECT_EQ(savedBeforeWriting, original_); // the whole file, bytes past the fields too
+    EXPECT_NE(readAllBytes(path_), original_);
+}
+
 TEST_F(EditHistoryTest, BackupThenEditThenRestoreGivesTheOriginalBytes) {
     const auto outcome = applyEdit(path_, kEqualizer, into(store_));
     ASSERT_NE(readAllBytes(path_), original_);

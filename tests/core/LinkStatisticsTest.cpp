@@ -85,6 +85,33 @@ INSTANTIATE_TEST_SUITE_P(
                        "None"}),
     [](const ::testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
 
+TEST(LinkStatisticsTest, StyleCopyingSaysWhyItIsUnavailable) {
+    const struct {
+        const char* name;
+        std::vector<int> styleLinks;
+        const char* reason;
+    } rows[] = {
+        {"AllFloppy", {255, 254, 255}, ""},
+        {"NoExternalStyle",
+         {},
+         "Style copying needs every external style on Floppy (FDD); now: None"},
+        {"OneOnZip",
+         {255, 5},
+         "Style copying needs every external style on Floppy (FDD); now: 2 links to Mixed ID's"},
+        {"AllOnId3",
+         {3, 3, 3},
+         "Style copying needs every external style on Floppy (FDD); now: 3 links to ID3"},
+    };
+    for (const auto& row : rows) {
+        UpsFixture f;
+        for (std::size_t r = 0; r < row.styleLinks.size(); ++r) {
+            f.externalStyle(r, "ST", static_cast<std::uint8_t>(row.styleLinks[r]));
+        }
+        const auto data = parseUpsData(f.bytes().data(), f.bytes().size(), "t.ups");
+        EXPECT_EQ(styleCopyingUnavailableReason(data.statistics), row.reason) << row.name;
+    }
+}
+
 TEST(LinkStatisticsTest, LastRecordAloneMakesItMixed) {
     UpsFixture f;
     for (std::size_t r = 0; r < 191; ++r) {

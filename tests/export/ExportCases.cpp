@@ -81,16 +81,6 @@ const std::vector<ExportCase>& exportCases() {
          },
          row(64, "CAF\xC3\x89 \xE2\x82\xAC", "S\xC3\x9C\xC3\x9F", "120 bps", "ID0",
              "\xE2\x80\x9CQ\xE2\x80\x9D", "ID2")},
-        {"NUL characters are left out, spaces beside them stay", 128,
-         [](UpsFixture& f, std::size_t r) {
-             f.performanceName(r, "AB  ", '\0').song(r, std::string_view("\0 LEAD", 7), 3);
-         },
-         row(128, "AB  ", "", "120 bps", "Internal", " LEAD", "ID3")},
-        {"NUL inside a name", 129,
-         [](UpsFixture& f, std::size_t r) {
-             f.performanceName(r, std::string_view("X\0Y", 3)).song(r, "SONG", 4);
-         },
-         row(129, "XY", "", "120 bps", "Internal", "SONG", "ID4")},
     };
     return cases;
 }
@@ -107,6 +97,17 @@ const std::vector<ExportCase>& escapeCases() {
              "A\x01"
              "B\x1F",
              "", "120 bps", "Internal", "C\rD\tE\nF", "ID1")},
+        {"NUL characters stay, and so do the spaces beside them", 128,
+         [](UpsFixture& f, std::size_t r) {
+             f.performanceName(r, "AB  ", '\0').song(r, std::string_view("\0 LEAD", 7), 3);
+         },
+         row(128, std::string("AB  \0\0\0\0", 8), "", "120 bps", "Internal",
+             std::string("\0 LEAD\0", 7), "ID3")},
+        {"NUL inside a name", 129,
+         [](UpsFixture& f, std::size_t r) {
+             f.performanceName(r, std::string_view("X\0Y", 3)).song(r, "SONG", 4);
+         },
+         row(129, std::string("X\0Y", 3), "", "120 bps", "Internal", "SONG", "ID4")},
         {"undefined Windows-1252 bytes keep their code points", 11,
          [](UpsFixture& f, std::size_t r) { f.externalStyle(r, "\x81\x8D\x8F\x90\x9D", 2); },
          row(11, defaultPerformance(11), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "120 bps",

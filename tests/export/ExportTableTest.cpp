@@ -97,8 +97,8 @@ TEST(ExportTableTest, OnlyTheSpaceCharacterIsTrimmed) {
         {"\xA0"
          "A\xA0",
          "\xC2\xA0"
-         "A\xC2\xA0"},                      // no-break spaces stay
-        {std::string("\0 A \0", 5), " A "}, // NUL is not trimmed, only left out
+         "A\xC2\xA0"},                                          // no-break spaces stay
+        {std::string("\0 A \0", 5), std::string("\0 A \0", 5)}, // NUL is no space
     };
     for (const auto& [raw, expected] : rows) {
         EXPECT_EQ(nameCellText(raw), expected) << "raw '" << raw << "'";

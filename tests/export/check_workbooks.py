@@ -10,6 +10,7 @@ and the table the export built (SET.json). Every workbook is read with
 openpyxl and with a plain reading of its XML parts that decodes the
 format's "_xHHHH_" escapes; openpyxl 3.0 leaves those escapes in the text,
 so the set with control characters is compared through the XML reading only.
+Each of the 192 x 7 cells must hold a text, an empty text included.
 """
 
 import json
@@ -57,9 +58,7 @@ def read_with_openpyxl(path):
     for row in sheet.iter_rows(min_row=1, max_row=ROWS, max_col=COLUMNS):
         texts = []
         for cell in row:
-            if cell.value is None:
-                texts.append("")
-                continue
+            expect(cell.value is not None, f"{path.name}: {cell.coordinate} holds no text")
             expect(cell.data_type == "s", f"{path.name}: {cell.coordinate} is not text")
             expect(not cell.has_style, f"{path.name}: {cell.coordinate} is formatted")
             texts.append(cell.value)
@@ -94,14 +93,19 @@ def read_xml_parts(path):
                 strings.append(decode_escapes("".join(t.text or "" for t in item.iter(
                     "{" + NS["m"] + "}t"))))
         sheet = ET.fromstring(archive.read(sheets[0]))
-    table = [[""] * COLUMNS for _ in range(ROWS)]
+    table = [[None] * COLUMNS for _ in range(ROWS)]
     for cell in sheet.iter("{" + NS["m"] + "}c"):
         reference = cell.get("r")
         expect(cell.get("t") == "s", f"{path.name}: {reference} is not a shared string")
         expect(cell.get("s") is None, f"{path.name}: {reference} has a format")
         row, column = cell_position(reference)
         expect(1 <= row <= ROWS and 1 <= column <= COLUMNS, f"{path.name}: cell {reference}")
+        expect(table[row - 1][column - 1] is None, f"{path.name}: {reference} twice")
         table[row - 1][column - 1] = strings[int(cell.find("m:v", NS).text)]
+    for r, texts in enumerate(table):
+        for c, text in enumerate(texts):
+            expect(text is not None,
+                   f"{path.name}: {get_column_letter(c + 1)}{r + 1} holds no text")
     return table
 
 

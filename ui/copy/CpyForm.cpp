@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 #include <filesystem>
 
 namespace relinkor::ui {
@@ -253,7 +254,17 @@ void CpyForm::copySet(StyleSet set) {
             table_, set, toFsPath(fromFolder_), toFsPath(toFolder_),
             [this](const StyleCopyStep& step) { showProgress(step.number, step.total); });
     }
-    platform_.showMessage(this, QString::fromStdString(styleCopyMessage(set, result)));
+    const QString message = QString::fromStdString(styleCopyMessage(set, result));
+    if (result.notCopiedNames.empty()) {
+        platform_.showMessage(this, message);
+        return;
+    }
+    // The names of the files not copied, one a line, behind the details button.
+    QStringList names;
+    for (const std::string& name : result.notCopiedNames) {
+        names << QString::fromStdString(name);
+    }
+    platform_.showMessageWithDetails(this, message, names.join(QLatin1Char('\n')));
 }
 
 void CpyForm::showProgress(std::size_t done, std::size_t total) {

@@ -1,7 +1,10 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/BackupListing.h"
+#include "core/BackupStore.h"
 #include "core/Equalizer.h"
 #include "core/LinkSummary.h"
+#include "core/Restore.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 #include "export/WorkbookExport.h"
@@ -14,7 +17,9 @@
 #include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/restore/RestoreDialog.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +30,7 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -111,7 +117,12 @@ void MainWindow::selectUpsFile(const QString& chosen) {
     if (chosen.isEmpty()) {
         return; // cancelled: the open file, if any, stays open
     }
-    upsFilePath_ = QFileInfo(chosen).absoluteFilePath();
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    if (path != upsFilePath_) {
+        history_.clear(); // its changes were made to another file
+        updateHistoryActions();
+    }
+    upsFilePath_ = path;
     setLabelText(lblFileNameBox_, stripPath(upsFilePath_), QDir::toNativeSeparators(upsFilePath_));
     try {
         if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
@@ -144,8 +155,10 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
     savMidi_->setEnabled(statistics.midis.count > 0);
     savStyle_->setEnabled(statistics.styles.count > 0);
     openCpyForm_->setEnabled(styleCopyingAvailable(statistics));
+    openCpyForm_->setToolTip(QString::fromStdString(styleCopyingUnavailableReason(statistics)));
     display_->setEnabled(true);
     savEQ_->setEnabled(true);
+    restore_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(true);
     }
@@ -161,12 +174,16 @@ void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
 
 void MainWindow::closeFile() {
     upsFilePath_.clear();
+    history_.clear();
+    updateHistoryActions();
+    restore_->setEnabled(false);
     setLabelText(lblFileNameBox_, noFileText(), QString());
     setLabelText(lblStyles_, noFileText(), QString());
     setLabelText(lblMidis_, noFileText(), QString());
     for (QPushButton* button : {savMidi_, savStyle_, savEQ_, display_, openCpyForm_}) {
         button->setEnabled(false);
     }
+    openCpyForm_->setToolTip(QString());
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(false);
     }
@@ -175,6 +192,8 @@ void MainWindow::closeFile() {
 }
 
 void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
+    // What a load or Close selects is announced with shownFileChanged.
+    const QScopedValueRollback<bool> selecting(selectingEqualizer_, true);
     for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
         // A byte that no entry encodes leaves its list without a selection.
         equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));
@@ -228,17 +247,126 @@ void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
 }
 
 void MainWindow::runEdit(const GlobalEdit& edit) {
+    const auto change = changeFile([&](const EditOptions& options) {
+        return applyEdit(toFsPath(upsFilePath_), edit, options).change;
+    });
+    if (!change) {
+        return;
+    }
+    history_.record({edit.name(), change->changes});
+    updateHistoryActions();
+    loadUpsData();
+    showMessage(QString::fromLatin1(edit.doneMessage()));
+}
+
+std::optional<ChangeResult>
+MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& change) {
     try {
-        applyEdit(toFsPath(upsFilePath_), edit);
+        try {
+            std::optional<BackupStore> store;
+            try {
+                store = BackupStore::forUser();
+            } catch (const UpsError& error) {
+                throw UpsError(UpsError::Kind::NoBackup,
+                               std::string(error.what()) + " Nothing was written.");
+            }
+            EditOptions options;
+            options.backups = &*store;
+            return change(options);
+        } catch (const UpsError& error) {
+            if (error.kind() != UpsError::Kind::NoBackup) {
+                throw;
+            }
+            const QString question =
+                textOf(error) + QStringLiteral("\n\nChange the file without a backup?");
+            if (!platform_.ask(this, question, withoutBackupCaption(), cancelCaption())) {
+                return std::nullopt; // nothing was written: the window still shows the file
+            }
+        }
+        return change(EditOptions{});
     } catch (const std::exception& error) {
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
         loadUpsData(/*reportFailure=*/false);
         showMessage(textOf(error));
+    }
+    return std::nullopt;
+}
+
+// --- Undo, redo and restore -------------------------------------------------
+
+void MainWindow::updateHistoryActions() {
+    undo_->setEnabled(history_.canUndo());
+    undo_->setText(history_.canUndo() ? QStringLiteral("Undo %1").arg(
+                                            QString::fromStdString(history_.nextUndo().name))
+                                      : QStringLiteral("Undo"));
+    redo_->setEnabled(history_.canRedo());
+    redo_->setText(history_.canRedo() ? QStringLiteral("Redo %1").arg(
+                                            QString::fromStdString(history_.nextRedo().name))
+                                      : QStringLiteral("Redo"));
+}
+
+void MainWindow::undoClicked() {
+    if (!history_.canUndo() || upsFilePath_.isEmpty()) {
         return;
     }
+    const bool done = changeFile([&](const EditOptions& options) {
+                          return history_.undo(toFsPath(upsFilePath_), options);
+                      }).has_value();
+    updateHistoryActions();
+    if (done) {
+        loadUpsData();
+    }
+}
+
+void MainWindow::redoClicked() {
+    if (!history_.canRedo() || upsFilePath_.isEmpty()) {
+        return;
+    }
+    const bool done = changeFile([&](const EditOptions& options) {
+                          return history_.redo(toFsPath(upsFilePath_), options);
+                      }).has_value();
+    updateHistoryActions();
+    if (done) {
+        loadUpsData();
+    }
+}
+
+void MainWindow::restoreClicked() {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    const auto path = toFsPath(upsFilePath_);
+    std::vector<BackupDescription> backups;
+    QString folder;
+    try {
+        const BackupStore store = BackupStore::forUser();
+        backups = describeBackups(store, path);
+        folder = QString::fromStdString(store.folderFor(path).u8string());
+    } catch (const std::exception& error) {
+        showMessage(textOf(error));
+        return;
+    }
+    if (backups.empty()) {
+        showMessage(QStringLiteral("There are no backups of %1 yet: the program saves one "
+                                   "before each change of the file.")
+                        .arg(stripPath(upsFilePath_)));
+        return;
+    }
+    RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosenBackup()) {
+        return;
+    }
+    const auto backup = *dialog.chosenBackup();
+    const auto change = changeFile(
+        [&](const EditOptions& options) { return restoreBackup(path, backup, options); });
+    if (!change) {
+        return;
+    }
+    history_.record({"Restore from backup", change->changes});
+    updateHistoryActions();
     loadUpsData();
-    showMessage(QString::fromLatin1(edit.doneMessage()));
+    showMessage(QStringLiteral("Backup of %1 restored in UPS file!").arg(dialog.chosenWhen()));
 }
 
 // --- The other windows and the export ---------------------------------------
@@ -272,16 +400,17 @@ void MainWindow::exportClicked() {
 void MainWindow::memoriesClicked() {
     if (!memories_) {
         memories_ = new MemoriesWindow(this);
-        followInMemoriesWindow();
     }
     memories_->show();
     keepOnScreen(*memories_);
+    followInMemoriesWindow();
     memories_->raise();
     memories_->activateWindow();
 }
 
 void MainWindow::followInMemoriesWindow() {
-    if (!memories_) {
+    // A closed window is brought up to date when it is shown again.
+    if (!memories_ || !memories_->isVisible()) {
         return;
     }
     const bool open = !upsFilePath_.isEmpty();

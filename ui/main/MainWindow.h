@@ -4,6 +4,7 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
+#include "core/EditHistory.h"
 #include "core/EditPreview.h"
 #include "core/GlobalEdits.h"
 #include "core/LinkCode.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -56,13 +59,21 @@ public:
 
     static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
     static QString noFileText() { return QStringLiteral("No UPS file opened"); }
+    static QString restoreCaption() { return QStringLiteral("Restore from backup..."); }
+    /// The two buttons of the question asked when a change cannot be backed up.
+    static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
+    static QString cancelCaption() { return QStringLiteral("Cancel"); }
+
+    /// The changes made to the open file in this run, for Undo and Redo.
+    const EditHistory& history() const { return history_; }
 
 signals:
     /// After every load, reload, edit and Close: what the window shows of the
     /// open file (data() and upsFilePath()) may have changed. Whatever
     /// reloads the file outside the window's own commands emits it as well.
     void shownFileChanged();
-    /// The option group or an equalizer list has a new choice.
+    /// The user has made a new choice in the option group or an equalizer
+    /// list (the lists a load or Close sets come with shownFileChanged).
     void editChoicesChanged();
 
 protected:
@@ -90,6 +101,9 @@ private:
     void followInMemoriesWindow();
     void helpClicked();
     void aboutClicked();
+    void undoClicked();
+    void redoClicked();
+    void restoreClicked();
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -98,6 +112,13 @@ private:
     void showLinkSummary(const LinkStatistics& statistics);
     void selectEqualizer(const EqualizerPositions& positions);
     void runEdit(const GlobalEdit& edit);
+    /// Runs a change of the open file (an edit, undo, redo or restore) with
+    /// a backup into the user's store; when the backup cannot be saved, asks
+    /// whether to change the file without one. On failure the file is loaded
+    /// again and the reason shown. Nothing when the change did not happen.
+    std::optional<ChangeResult>
+    changeFile(const std::function<ChangeResult(const EditOptions&)>& change);
+    void updateHistoryActions();
     void showMessage(const QString& text);
     void setLabelText(QLabel* label, const QString& text, const QString& toolTip);
 
@@ -107,6 +128,7 @@ private:
     QString upsFilePath_;
     LinkCode newLinkCode_ = link::kFloppy;
     UpsData data_;
+    EditHistory history_;
 
     UnitLayout layout_;
     WindowStyle* style_ = nullptr;
@@ -123,6 +145,10 @@ private:
     WrapButton* savStyle_ = nullptr;
     WrapButton* savMidi_ = nullptr;
     WrapButton* savEQ_ = nullptr;
+    QAction* restore_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    bool selectingEqualizer_ = false;   // the lists change by selectEqualizer
     QPointer<MemoriesWindow> memories_; // created on first use, one instance
 };
 

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,9 +151,23 @@ void MainWindow::buildMenu() {
             &MainWindow::openClicked);
     connect(addEntry(file, "Close", QStringLiteral("Close")), &QAction::triggered, this,
             &MainWindow::closeFile);
+    restore_ = addEntry(file, "Restore", restoreCaption());
+    restore_->setEnabled(false); // while no file is open
+    connect(restore_, &QAction::triggered, this, &MainWindow::restoreClicked);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     connect(addEntry(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,
             &QWidget::close);
+
+    // Undo and redo of the changes made to the open file; their captions
+    // name the change (updateHistoryActions).
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("Edit"));
+    undo_ = addEntry(edit, "Undo", QStringLiteral("Undo"));
+    undo_->setShortcut(QKeySequence::Undo);
+    connect(undo_, &QAction::triggered, this, &MainWindow::undoClicked);
+    redo_ = addEntry(edit, "Redo", QStringLiteral("Redo"));
+    redo_->setShortcut(QKeySequence::Redo);
+    connect(redo_, &QAction::triggered, this, &MainWindow::redoClicked);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help"));
@@ -333,7 +348,11 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         list->setEnabled(false);
         layout_.place(list, 120, 240, place.listWidth, 315);
         equalizerLists_[bandIndex(band.band)] = list;
-        connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::editChoicesChanged);
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            if (!selectingEqualizer_) {
+                emit editChoicesChanged();
+            }
+        });
     }
 }
 

@@ -10,13 +10,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -31,26 +34,66 @@ const QString kNoFile = QStringLiteral("No UPS file opened");
 const QString kSizeKey = QStringLiteral("PerformanceMemories/size");
 const QSize kFirstSize(1200, 640);
 
+/// Makes each column as wide as its widest text and its title. Measured
+/// here from the rows, each distinct text once: the view's own measuring
+/// lays out every cell again and costs many times more.
+void fitColumns(QTableView& table, const MemoryTableModel& model) {
+    QFont boldFont = table.font();
+    boldFont.setBold(true);
+    const QFontMetrics plain(table.font());
+    const QFontMetrics bold(boldFont);
+    const int margins =
+        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 2;
+    std::vector<int> widths(static_cast<std::size_t>(model.columnCount()), 0);
+    QHash<QString, int> plainWidths;
+    QHash<QString, int> boldWidths;
+    for (const ShownRow& row : model.rows()) {
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const ShownCell& cell = row.cells[c];
+            QHash<QString, int>& known = cell.marked ? boldWidths : plainWidths;
+            auto width = known.constFind(cell.text);
+            if (width == known.constEnd()) {
+                width = known.insert(cell.text,
+                                     (cell.marked ? bold : plain).horizontalAdvance(cell.text));
+            }
+            widths[c] = std::max(widths[c], *width + margins);
+        }
+    }
+    QHeaderView* header = table.horizontalHeader();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const int column = static_cast<int>(c);
+        header->resizeSection(column, std::max(widths[c], header->sectionSizeHint(column)));
+    }
+}
+
 QSettings settings() {
     return QSettings(QSettings::UserScope, QStringLiteral("relinkor"), QStringLiteral("relinkor"));
 }
 
 } // namespace
 
-MemoriesWindow::MemoriesWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmMemories"));
     setWindowTitle(windowCaption());
     announceAsWindow(this);
 
-    auto* layout = new QVBoxLayout(this);
-    previewLabel_ = new QLabel(kNoFile, this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("memoriesClient"));
+    setCentralWidget(client);
+    auto* layout = new QVBoxLayout(client);
+    previewLabel_ = new QLabel(kNoFile, client);
     previewLabel_->setObjectName(QStringLiteral("previewLabel"));
     previewLabel_->setTextFormat(Qt::PlainText);
     previewLabel_->setWordWrap(true);
+    previewLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the three sentences at all times, so that the tables do not
+    // move when the number of offered edits changes.
+    previewLabel_->setMinimumHeight(3 * previewLabel_->fontMetrics().lineSpacing() +
+                                    2 * previewLabel_->margin());
     previewLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(previewLabel_);
 
-    tabs_ = new QTabWidget(this);
+    tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
     layout->addWidget(tabs_, 1);
 
@@ -144,8 +187,9 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionsMovable(false);
     // Columns as wide as their texts, each time the texts change.
-    connect(model, &QAbstractItemModel::modelReset, table, &QTableView::resizeColumnsToContents);
-    connect(model, &QAbstractItemModel::dataChanged, table, &QTableView::resizeColumnsToContents);
+    const auto fit = [table, model] { fitColumns(*table, *model); };
+    connect(model, &QAbstractItemModel::modelReset, table, fit);
+    connect(model, &QAbstractItemModel::dataChanged, table, fit);
     return table;
 }
 
@@ -202,12 +246,12 @@ bool MemoriesWindow::eventFilter(QObject* watched, QEvent* event) {
         copyRows(table);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MemoriesWindow::hideEvent(QHideEvent* event) {
     saveSize();
-    QWidget::hideEvent(event);
+    QMainWindow::hideEvent(event);
 }
 
 void MemoriesWindow::saveSize() const {

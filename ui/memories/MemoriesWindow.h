@@ -2,13 +2,14 @@
 // The Performance Memories window: the 192 memories and the 111 Disk Link
 // Styles of the open file as tables, and what each of the main window's
 // edits would change with the choices now made there. Modeless and
-// resizable; its size is remembered.
+// resizable; its size is remembered. A main window of its own, so that a
+// screen reader announces it as a window.
 
 #include "core/EditPreview.h"
 #include "core/UpsData.h"
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 class QAction;
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace relinkor::ui {
 class MemoryFilter;
 class MemoryTableModel;
 
-class MemoriesWindow : public QWidget {
+class MemoriesWindow : public QMainWindow {
     Q_OBJECT
 public:
     /// A window of its own that stays with `owner` (the main window).

@@ -1,6 +1,6 @@
 #pragma once
 // Everything a window asks of the platform: file dialogs, the folder
-// browser and message boxes. Windows take a PlatformTools& so that tests can
+// browser, message boxes and questions. Windows take a PlatformTools& so that tests can
 // script the answers and never block on a dialog.
 
 #include <QString>
@@ -31,6 +31,17 @@ public:
     /// Shows a modal message box: one OK button, no icon, the application's
     /// title as caption. Returns when it is dismissed.
     virtual void showMessage(QWidget* parent, const QString& text) = 0;
+
+    /// As showMessage, with `details` behind the box's button for details.
+    virtual void showMessageWithDetails(QWidget* parent, const QString& text,
+                                        const QString& details) = 0;
+
+    /// Shows a modal question with two buttons, `accept` and `reject`, no
+    /// icon and the application's title as caption; `reject` is the default
+    /// button and answers Escape and the close box. True when `accept` was
+    /// chosen.
+    virtual bool ask(QWidget* parent, const QString& text, const QString& accept,
+                     const QString& reject) = 0;
 };
 
 /// The real dialogs: QFileDialog and QMessageBox.
@@ -40,6 +51,10 @@ public:
     QString saveFileName(QWidget* parent, const QString& filter) override;
     QString existingFolder(QWidget* parent, const QString& title) override;
     void showMessage(QWidget* parent, const QString& text) override;
+    void showMessageWithDetails(QWidget* parent, const QString& text,
+                                const QString& details) override;
+    bool ask(QWidget* parent, const QString& text, const QString& accept,
+             const QString& reject) override;
 };
 
 } // namespace relinkor::ui

@@ -450,10 +450,26 @@ void CpyFormTest::copyRunsAndReports() {
     if (check2) {
         click(dialog, "Check2");
     }
+    // A message of files NOT copied offers their names, one a line.
+    QStringList details;
+    if (check1) {
+        QStringList names;
+        for (int entry = 0; entry < missing; ++entry) {
+            names << dlsFile(entry);
+        }
+        details << names.join(QLatin1Char('\n'));
+    }
+    if (check2) {
+        details << (sharedPresent ? QString()
+                                  : QStringList(floppyRecords, QStringLiteral("SHARED.STL"))
+                                        .join(QLatin1Char('\n')));
+    }
     for (int run = 0; run < 2; ++run) { // the same copy can run again at once
         platform.messages.clear();
+        platform.messageDetails.clear();
         click(dialog, "cpyStyles");
         QCOMPARE(platform.messages, messages);
+        QCOMPARE(platform.messageDetails, details);
     }
 
     QSet<QString> expected;

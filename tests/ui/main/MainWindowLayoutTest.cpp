@@ -370,8 +370,9 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         titles << action->text();
         menuOf.insert(action->text(), action->menu());
     }
-    QCOMPARE(titles, QStringList({"File", "View", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Edit", "View", "Help"}));
     QCOMPARE(menuOf["File"]->objectName(), QStringLiteral("Filer"));
+    QCOMPARE(menuOf["Edit"]->objectName(), QStringLiteral("Edit"));
     QCOMPARE(menuOf["View"]->objectName(), QStringLiteral("View"));
     QCOMPARE(menuOf["Help"]->objectName(), QStringLiteral("Help"));
 
@@ -383,12 +384,20 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         return names;
     };
     QCOMPARE(entries(menuOf["File"]),
-             QStringList({"Open=Open...", "Close=Close", "mnuFileBar0=-", "Exit=Exit"}));
+             QStringList({"Open=Open...", "Close=Close", "Restore=Restore from backup...",
+                          "mnuFileBar0=-", "Exit=Exit"}));
+    QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=Undo", "Redo=Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance Memories..."}));
     QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
-    // No shortcut and no access key anywhere.
+    // Undo and Redo have the platform's own shortcuts; nothing else has a
+    // shortcut, and nothing has an access key.
+    QCOMPARE(h.action("Undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    QCOMPARE(h.action("Redo")->shortcut(), QKeySequence(QKeySequence::Redo));
     for (QAction* action : h.window.findChildren<QAction*>()) {
+        if (action == h.action("Undo") || action == h.action("Redo")) {
+            continue;
+        }
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
         QVERIFY2(!action->text().contains('&'), qPrintable(action->text()));
     }

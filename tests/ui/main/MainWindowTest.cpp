@@ -419,10 +419,15 @@ void MainWindowTest::enablingAfterLoad_data() {
     QTest::addColumn<bool>("savStyle");
     QTest::addColumn<bool>("savMidi");
     QTest::addColumn<bool>("openCpyForm");
+    QTest::addColumn<QString>("copyTip"); // the style copying button's tooltip
 
-    QTest::newRow("internal styles only, no songs") << 0 << false << false << false << false;
-    QTest::newRow("floppy styles, songs") << 1 << true << true << true << true;
-    QTest::newRow("floppy next to ZIP is mixed") << 2 << false << true << false << false;
+    const QString why = QStringLiteral("Style copying needs every external style on Floppy (FDD); "
+                                       "now: ");
+    QTest::newRow("internal styles only, no songs")
+        << 0 << false << false << false << false << why + QStringLiteral("None");
+    QTest::newRow("floppy styles, songs") << 1 << true << true << true << true << QString();
+    QTest::newRow("floppy next to ZIP is mixed")
+        << 2 << false << true << false << false << why + QStringLiteral("3 links to Mixed ID's");
 }
 
 void MainWindowTest::enablingAfterLoad() {
@@ -431,6 +436,7 @@ void MainWindowTest::enablingAfterLoad() {
     QFETCH(bool, savStyle);
     QFETCH(bool, savMidi);
     QFETCH(bool, openCpyForm);
+    QFETCH(QString, copyTip);
     UpsFixture fixture;
     if (styleRule > 0) {
         fixture.externalStyle(0, "A", 255).externalStyle(1, "B", 255);
@@ -450,6 +456,7 @@ void MainWindowTest::enablingAfterLoad() {
     QCOMPARE(h.enabled("savStyle"), savStyle);
     QCOMPARE(h.enabled("savMidi"), savMidi);
     QCOMPARE(h.enabled("OpenCpyForm"), openCpyForm);
+    QCOMPARE(h.find("OpenCpyForm")->toolTip(), copyTip);
     QVERIFY(h.enabled("savEQ"));
     QVERIFY(h.enabled("Display"));
     for (const char* list : kLists) {

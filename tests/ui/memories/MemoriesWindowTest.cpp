@@ -7,6 +7,7 @@
 #include "tests/ui/memories/MemoriesFixture.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -62,6 +63,8 @@ class MemoriesWindowTest : public QObject {
 private slots:
     void initTestCase();
     void oneModelessResizableInstance();
+    void mainWindowAnnouncesWhatItShows_data();
+    void mainWindowAnnouncesWhatItShows();
     void followsLoadEditAndClose();
     void showsTheFileOpenBeforeIt();
     void followsTheMainWindowsChoices_data();
@@ -70,6 +73,7 @@ private slots:
     void filterField();
     void copiesSelectedRows();
     void remembersItsSize();
+    void readsAsATable();
     void screenshot();
 };
 
@@ -95,12 +99,52 @@ void MemoriesWindowTest::oneModelessResizableInstance() {
 
     first->close();
     QVERIFY(!first->isVisible());
+    h.open(h.path); // while it is closed
     QCOMPARE(h.showMemories(), first);
     QVERIFY(first->isVisible());
+    QCOMPARE(first->windowTitle(), QStringLiteral("Performance Memories - mixed.ups"));
+    QCOMPARE(h.table()->model()->rowCount(), 192);
     QCOMPARE(h.window.findChildren<MemoriesWindow*>().size(), 1);
     QCOMPARE(h.inMemories<QTabWidget>("memoriesTabs")->tabText(0), QStringLiteral("Memories"));
     QCOMPARE(h.inMemories<QTabWidget>("memoriesTabs")->tabText(1),
              QStringLiteral("Disk Link Styles"));
+}
+
+using Step = std::function<void(MemoriesHarness&)>;
+
+// Whatever follows the main window (this window, and any later view) hears
+// of every change of the shown file and of every new choice, once each; the
+// lists a load or Close sets come with the file's signal.
+void MemoriesWindowTest::mainWindowAnnouncesWhatItShows_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("fileSignals");
+    QTest::addColumn<int>("choiceSignals");
+    QTest::newRow("open") << Step([](MemoriesHarness& h) { h.open(h.path); }) << 1 << 0;
+    QTest::newRow("an edit") << Step([](MemoriesHarness& h) { h.click("savMidi"); }) << 1 << 0;
+    QTest::newRow("close") << Step([](MemoriesHarness& h) { h.action("Close")->trigger(); }) << 1
+                           << 0;
+    QTest::newRow("a file that is not a UPS file")
+        << Step([](MemoriesHarness& h) { h.open(h.write("short.ups", UpsFixture(100))); }) << 1
+        << 0;
+    // The open sequence reads the open file again when the dialog is cancelled.
+    QTest::newRow("a cancelled open dialog")
+        << Step([](MemoriesHarness& h) { h.open({}); }) << 1 << 0;
+    QTest::newRow("a target") << Step([](MemoriesHarness& h) { h.click("ID4"); }) << 0 << 1;
+    QTest::newRow("a list") << Step([](MemoriesHarness& h) { h.choose("HGain", "12db"); }) << 0
+                            << 1;
+}
+
+void MemoriesWindowTest::mainWindowAnnouncesWhatItShows() {
+    QFETCH(Step, step);
+    QFETCH(int, fileSignals);
+    QFETCH(int, choiceSignals);
+    MemoriesHarness h;
+    h.open(h.path);
+    QSignalSpy file(&h.window, &ui::MainWindow::shownFileChanged);
+    QSignalSpy choices(&h.window, &ui::MainWindow::editChoicesChanged);
+    step(h);
+    QCOMPARE(file.size(), fileSignals);
+    QCOMPARE(choices.size(), choiceSignals);
 }
 
 void MemoriesWindowTest::followsLoadEditAndClose() {
@@ -151,26 +195,25 @@ void MemoriesWindowTest::showsTheFileOpenBeforeIt() {
 }
 
 void MemoriesWindowTest::followsTheMainWindowsChoices_data() {
-    QTest::addColumn<std::function<void(MemoriesHarness&)>>("choose");
+    QTest::addColumn<Step>("choose");
     QTest::addColumn<QString>("preview");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("secondRow");
     QTest::newRow("a link target")
-        << std::function<void(MemoriesHarness&)>([](MemoriesHarness& h) { h.click("ID3"); })
+        << Step([](MemoriesHarness& h) { h.click("ID3"); })
         << QStringLiteral("Styles to ID3 would change 30 memories and 111 Disk Link Styles\n"
                           "Midi's to ID3 would change 12 memories\n"
                           "Equalizer would change 190 memories")
         << 5 << "ZIP (ID5)" + kArrow + "ID3";
     QTest::newRow("an equalizer list")
-        << std::function<void(MemoriesHarness&)>(
-               [](MemoriesHarness& h) { h.choose("LGain", QStringLiteral("0db")); })
+        << Step([](MemoriesHarness& h) { h.choose("LGain", QStringLiteral("0db")); })
         << QStringLiteral("Styles to Floppy (FDD) would change 40 memories and 111 Disk Link "
                           "Styles\n"
                           "Midi's to Floppy (FDD) would change 15 memories\n"
                           "Equalizer would change 192 memories")
         << 8 << "5db" + kArrow + "0db";
     QTest::newRow("the lists back as loaded")
-        << std::function<void(MemoriesHarness&)>([](MemoriesHarness& h) {
+        << Step([](MemoriesHarness& h) {
                h.choose("LGain", QStringLiteral("0db"));
                h.choose("LGain", QStringLiteral("5db"));
            })
@@ -182,7 +225,7 @@ void MemoriesWindowTest::followsTheMainWindowsChoices_data() {
 }
 
 void MemoriesWindowTest::followsTheMainWindowsChoices() {
-    QFETCH(std::function<void(MemoriesHarness&)>, choose);
+    QFETCH(Step, choose);
     QFETCH(QString, preview);
     QFETCH(int, column);
     QFETCH(QString, secondRow);
@@ -293,6 +336,39 @@ void MemoriesWindowTest::remembersItsSize() {
     QCOMPARE(h.showMemories()->size(), QSize(720, 480));
 }
 
+// What a screen reader is told: a window with its title as name, a table
+// with named column headers and cells.
+void MemoriesWindowTest::readsAsATable() {
+    MemoriesHarness h;
+    h.open(h.path);
+    MemoriesWindow* memories = h.showMemories();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(memories);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Performance Memories - mixed.ups"));
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(h.table());
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Performance Memories"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), 11);
+    QCOMPARE(cells->rowCount(), 192);
+    QCOMPARE(cells->columnDescription(3), QStringLiteral("Style link"));
+    QAccessibleInterface* cell = cells->cellAt(0, 3);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), "ZIP (ID5)" + kArrow + "Floppy (FDD)");
+    const auto headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Style link"));
+
+    QAccessibleInterface* styles =
+        QAccessible::queryAccessibleInterface(h.inMemories<QTableView>("diskLinkStylesTable"));
+    QCOMPARE(styles->text(QAccessible::Name), QStringLiteral("Disk Link Styles"));
+    QCOMPARE(styles->tableInterface()->columnDescription(0), QStringLiteral("No."));
+}
+
 // The window at its first size, with a mixed file and a chosen target:
 // every column, every column title and every line of the preview fits.
 void MemoriesWindowTest::screenshot() {
@@ -308,6 +384,15 @@ void MemoriesWindowTest::screenshot() {
     for (int c = 0; c < table->model()->columnCount(); ++c) {
         const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
         QVERIFY2(table->columnWidth(c) >= headerFont.horizontalAdvance(title), qPrintable(title));
+    }
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            const QModelIndex cell = table->model()->index(r, c);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+            QVERIFY2(metrics.horizontalAdvance(cell.data().toString()) < table->columnWidth(c),
+                     qPrintable(cell.data().toString()));
+        }
     }
     auto* preview = h.inMemories<QLabel>("previewLabel");
     QVERIFY(preview->height() >= preview->heightForWidth(preview->width()));

@@ -33,11 +33,29 @@ QString ScriptedPlatformTools::existingFolder(QWidget*, const QString& title) {
     return answer;
 }
 
-void ScriptedPlatformTools::showMessage(QWidget*, const QString& text) {
+void ScriptedPlatformTools::showMessage(QWidget* parent, const QString& text) {
+    showMessageWithDetails(parent, text, QString());
+}
+
+void ScriptedPlatformTools::showMessageWithDetails(QWidget*, const QString& text,
+                                                   const QString& details) {
     messages << text;
+    messageDetails << details;
     if (onMessage_) {
         onMessage_(text);
     }
+}
+
+bool ScriptedPlatformTools::ask(QWidget*, const QString& text, const QString& accept,
+                                const QString& reject) {
+    questions << text;
+    answersOffered << accept + QLatin1Char('|') + reject;
+    if (answers_.empty()) {
+        return false;
+    }
+    const bool answer = answers_.front();
+    answers_.pop_front();
+    return answer;
 }
 
 } // namespace relinkor::testing

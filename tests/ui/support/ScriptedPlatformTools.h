@@ -25,10 +25,18 @@ public:
     QString saveFileName(QWidget*, const QString& filter) override;
     QString existingFolder(QWidget*, const QString& title) override;
     void showMessage(QWidget*, const QString& text) override;
+    void showMessageWithDetails(QWidget*, const QString& text, const QString& details) override;
+    /// Answers the next questions in order (true: the accepting button);
+    /// an unscripted question is answered with the rejecting one.
+    void setNextAnswer(bool accept) { answers_.push_back(accept); }
+    bool ask(QWidget*, const QString& text, const QString& accept, const QString& reject) override;
 
-    QStringList messages;     // every message shown, in order
-    QStringList filtersAsked; // the filter of every file dialog, in order
-    QStringList foldersAsked; // the title of every folder browser, in order
+    QStringList messages;       // every message shown, in order
+    QStringList messageDetails; // the details of each message, "" for none
+    QStringList filtersAsked;   // the filter of every file dialog, in order
+    QStringList foldersAsked;   // the title of every folder browser, in order
+    QStringList questions;      // every question asked, in order
+    QStringList answersOffered; // the two buttons of every question: "accept|reject"
     int openDialogs = 0;
     int saveDialogs = 0;
 
@@ -36,6 +44,7 @@ private:
     QString nextFileAnswer();
     std::deque<QString> fileAnswers_;
     std::deque<QString> folderAnswers_;
+    std::deque<bool> answers_;
     std::function<void(const QString&)> onMessage_;
 };
 

@@ -15,6 +15,7 @@ using namespace relinkor::testing;
 namespace {
 
 /// Roles that stand for something a user reads or works; each needs a name.
+/// (A frame, a grouping, is read by its caption: see collectProblems.)
 bool needsName(QAccessible::Role role) {
     switch (role) {
     case QAccessible::PushButton:
@@ -25,7 +26,6 @@ bool needsName(QAccessible::Role role) {
     case QAccessible::EditableText:
     case QAccessible::ProgressBar:
     case QAccessible::Graphic:
-    case QAccessible::Grouping:
     case QAccessible::MenuItem:
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:

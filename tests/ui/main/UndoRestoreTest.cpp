@@ -1,0 +1,358 @@
+// Taking changes back in the main window: the Edit menu's Undo and Redo, the
+// reload after them, the history's end at Close and at another file, the
+// question when a change cannot be backed up, and "Restore from backup...".
+
+#include "core/BackupStore.h"
+#include "core/UpsLayout.h"
+#include "tests/support/ByteCompare.h"
+#include "tests/support/TemporaryDataHome.h"
+#include "tests/ui/main/MainWindowHarness.h"
+#include "ui/restore/RestoreDialog.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+using namespace relinkor;
+using namespace relinkor::testing;
+namespace L = relinkor::layout;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path pathOf(const QString& path) {
+    return fs::path(path.toStdString());
+}
+
+void overwrite(const fs::path& path, std::size_t offset, std::uint8_t value) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.put(static_cast<char>(value));
+}
+
+/// A window with a file open whose styles and songs both change with ID2
+/// chosen: styles on the floppy, songs on ZIP. "savEQ" gives every record
+/// 12db as low gain (record 0 has 5db, the others no equalizer at all).
+struct OpenWindow : MainWindowHarness {
+    ScopedDataHome home;
+    QString path;
+    std::vector<std::uint8_t> original = floppyFixture().bytes();
+
+    OpenWindow() {
+        path = write("song.ups", floppyFixture());
+        open(path);
+        click("ID2");
+    }
+    std::vector<std::uint8_t> bytes() { return readAllBytes(pathOf(path)); }
+    std::vector<BackupEntry> backups() {
+        return BackupStore(home.backupsRoot()).list(pathOf(path));
+    }
+    /// "savStyle", "savMidi", "savEQ" click the button; "undo", "redo" trigger the entry.
+    void step(const QString& what) {
+        if (what == QLatin1String("undo")) {
+            action("Undo")->trigger();
+        } else if (what == QLatin1String("redo")) {
+            action("Redo")->trigger();
+        } else {
+            if (what == QLatin1String("savEQ")) {
+                choose("LGain", QStringLiteral("12db"));
+            }
+            click(what.toLatin1().constData());
+        }
+    }
+};
+
+/// Runs `inDialog` on the restore dialog once it is shown modally, then
+/// makes sure it is closed, so that the test never waits on it.
+void whenRestoreDialogShows(const std::function<void(ui::RestoreDialog&)>& inDialog) {
+    QTimer::singleShot(0, [inDialog] {
+        auto* dialog = qobject_cast<ui::RestoreDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            qWarning("no restore dialog shown");
+            return;
+        }
+        inDialog(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+} // namespace
+
+class UndoRestoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionsAndEnablingFollowTheHistory_data();
+    void captionsAndEnablingFollowTheHistory();
+    void undoReloadsTheFile();
+    void historyEndsWithTheFile_data();
+    void historyEndsWithTheFile();
+    void undoOfBytesChangedElsewhereWritesNothing();
+    void changeWithoutABackupIsAsked_data();
+    void changeWithoutABackupIsAsked();
+    void restoreDialogListsAndRestores();
+    void restoreDialogCancelled();
+    void restoreWithoutBackups();
+};
+
+void UndoRestoreTest::captionsAndEnablingFollowTheHistory_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("undo"); // the caption; "Undo" alone is disabled
+    QTest::addColumn<QString>("redo");
+    QTest::addColumn<bool>("original"); // the file holds its first bytes again
+
+    QTest::newRow("nothing changed yet") << QStringList() << "Undo"
+                                         << "Redo" << true;
+    QTest::newRow("a style relink") << QStringList{"savStyle"} << "Undo Styles relink"
+                                    << "Redo" << false;
+    QTest::newRow("a midi relink after it")
+        << QStringList{"savStyle", "savMidi"} << "Undo Midi's relink"
+        << "Redo" << false;
+    QTest::newRow("three edits, the last undone")
+        << QStringList{"savStyle", "savMidi", "savEQ", "undo"} << "Undo Midi's relink"
+        << "Redo Equalizer" << false;
+    QTest::newRow("three edits, all undone")
+        << QStringList{"savStyle", "savMidi", "savEQ", "undo", "undo", "undo"} << "Undo"
+        << "Redo Styles relink" << true;
+    QTest::newRow("all undone, one redone")
+        << QStringList{"savStyle", "savMidi", "savEQ", "undo", "undo", "undo", "redo"}
+        << "Undo Styles relink"
+        << "Redo Midi's relink" << false;
+    QTest::newRow("a new edit ends the redos")
+        << QStringList{"savStyle", "savMidi", "undo", "savEQ"} << "Undo Equalizer"
+        << "Redo" << false;
+}
+
+void UndoRestoreTest::captionsAndEnablingFollowTheHistory() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, undo);
+    QFETCH(QString, redo);
+    QFETCH(bool, original);
+    OpenWindow h;
+    for (const QString& step : steps) {
+        h.step(step);
+    }
+    QCOMPARE(h.action("Undo")->text(), undo);
+    QCOMPARE(h.action("Undo")->isEnabled(), undo != QLatin1String("Undo"));
+    QCOMPARE(h.action("Redo")->text(), redo);
+    QCOMPARE(h.action("Redo")->isEnabled(), redo != QLatin1String("Redo"));
+    QCOMPARE(byteDifferences(h.bytes(), h.original) == "", original);
+}
+
+void UndoRestoreTest::undoReloadsTheFile() {
+    OpenWindow h;
+    h.click("savStyle");
+    QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID2"));
+    QVERIFY(!h.enabled("OpenCpyForm"));
+    const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        for (const char* menu : {"Filer", "Edit"}) {
+            h.find<QMenu>(menu)->grab().save(folder + "/menu-" + menu + ".png");
+        }
+    }
+    h.step("savEQ");
+    QCOMPARE(h.listText("LGain"), QStringLiteral("12db"));
+    h.choose("LGain", QStringLiteral("-7db")); // pending, never written
+    const int messages = h.platform.messages.size();
+
+    h.action("Undo")->trigger(); // the equalizer
+    QCOMPARE(h.listText("LGain"), QStringLiteral("5db"));
+    h.action("Undo")->trigger(); // the style relink
+    QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Floppy (FDD)"));
+    QVERIFY(h.enabled("OpenCpyForm"));
+    QCOMPARE(h.platform.messages.size(), messages); // an undo needs no message
+    h.action("Redo")->trigger();
+    QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID2"));
+    QVERIFY(!h.enabled("OpenCpyForm"));
+
+    // Each undo and redo was backed up like an edit: the two edits' and three more.
+    QCOMPARE(h.backups().size(), std::size_t(5));
+}
+
+void UndoRestoreTest::historyEndsWithTheFile_data() {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Close") << "close" << false;
+    QTest::newRow("another file opened") << "other" << false;
+    QTest::newRow("a file that is no UPS file chosen") << "bad" << false;
+    QTest::newRow("the open dialog cancelled") << "cancel" << true;
+    QTest::newRow("the same file chosen again") << "same" << true;
+}
+
+void UndoRestoreTest::historyEndsWithTheFile() {
+    QFETCH(QString, then);
+    QFETCH(bool, kept);
+    OpenWindow h;
+    h.click("savMidi");
+    h.click("savStyle");
+    h.action("Undo")->trigger(); // something to undo and something to redo
+    QVERIFY(h.action("Undo")->isEnabled() && h.action("Redo")->isEnabled());
+
+    if (then == "close") {
+        h.action("Close")->trigger();
+    } else if (then == "other") {
+        h.open(h.write("other.ups", floppyFixture()));
+    } else if (then == "bad") {
+        UpsFixture bad;
+        bad.bytes()[0] = 'X';
+        h.open(h.write("bad.ups", bad));
+    } else if (then == "cancel") {
+        h.open(QString());
+    } else {
+        h.open(h.path);
+    }
+
+    QCOMPARE(h.action("Undo")->isEnabled(), kept);
+    QCOMPARE(h.action("Redo")->isEnabled(), kept);
+    QCOMPARE(h.action("Undo")->text(), kept ? QStringLiteral("Undo Midi's relink") : "Undo");
+    QCOMPARE(h.action("Redo")->text(), kept ? QStringLiteral("Redo Styles relink") : "Redo");
+    QCOMPARE(h.action("Restore")->isEnabled(), then != "close" && then != "bad");
+}
+
+void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
+    OpenWindow h;
+    h.click("savStyle");
+    const std::size_t offset = L::recordField(L::kStyleLinkOffset, 3);
+    overwrite(pathOf(h.path), offset, 6); // another program relinks one style
+    const auto before = h.bytes();
+    const int messages = h.platform.messages.size();
+
+    h.action("Undo")->trigger();
+
+    QCOMPARE(h.platform.messages.size(), messages + 1);
+    QVERIFY2(h.platform.messages.last().startsWith(
+                 QStringLiteral("song.ups was changed by another program: byte %1 ").arg(offset)),
+             qPrintable(h.platform.messages.last()));
+    QVERIFY(h.platform.messages.last().endsWith(QStringLiteral("Nothing was written.")));
+    QCOMPARE(byteDifferences(h.bytes(), before), "");
+    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+    // the window shows the file as it is, the other program's change included
+    QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Mixed ID's"));
+}
+
+void UndoRestoreTest::changeWithoutABackupIsAsked_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("Change without a backup") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void UndoRestoreTest::changeWithoutABackupIsAsked() {
+    QFETCH(bool, accept);
+    OpenWindow h;
+    // The data folder is a plain file: no backup can be saved under it.
+    const fs::path blocked = h.dir / "blocked";
+    std::ofstream(blocked) << "not a folder";
+    ::setenv("XDG_DATA_HOME", blocked.c_str(), 1); // h.home puts it back
+    h.platform.setNextAnswer(accept);
+    const int messages = h.platform.messages.size();
+
+    h.click("savStyle");
+
+    QCOMPARE(h.platform.questions.size(), 1);
+    QVERIFY2(h.platform.questions[0].startsWith(
+                 QStringLiteral("Cannot save a backup of song.ups in %1/relinkor/backups/")
+                     .arg(QString::fromStdString(blocked.string()))),
+             qPrintable(h.platform.questions[0]));
+    QVERIFY(h.platform.questions[0].contains(QStringLiteral("Nothing was written.")));
+    QCOMPARE(h.platform.answersOffered[0], QStringLiteral("Change without a backup|Cancel"));
+    if (accept) {
+        QCOMPARE(h.platform.messages.mid(messages),
+                 QStringList{QStringLiteral("Style ID's changed in UPS file!")});
+        QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID2"));
+        QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+    } else {
+        QCOMPARE(h.platform.messages.size(), messages);
+        QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+        QVERIFY(!h.action("Undo")->isEnabled());
+    }
+}
+
+void UndoRestoreTest::restoreDialogListsAndRestores() {
+    OpenWindow h;
+    h.click("savStyle");
+    const auto afterStyles = h.bytes();
+    h.click("savMidi");
+    const auto entries = h.backups();
+    QCOMPARE(entries.size(), std::size_t(2));
+
+    QStringList rows;
+    QString shownParent;
+    bool restoreEnabledBeforeChoice = true;
+    whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
+        shownParent = dialog.parentWidget() ? dialog.parentWidget()->objectName() : QString();
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+        QVERIFY(list && restore);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            rows << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+        }
+        restoreEnabledBeforeChoice = restore->isEnabled();
+        const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            dialog.grab().save(folder + "/restore-dialog.png");
+        }
+        list->setCurrentItem(list->topLevelItem(1)); // the oldest: before any edit
+        QTest::mouseClick(restore, Qt::LeftButton);
+    });
+
+    h.action("Restore")->trigger();
+
+    QCOMPARE(shownParent, QStringLiteral("frmMain"));
+    QVERIFY(!restoreEnabledBeforeChoice);
+    QCOMPARE(rows.size(), 2);
+    const QString newest = QString::fromStdString(localTimeText(entries[0].time));
+    const QString oldest = QString::fromStdString(localTimeText(entries[1].time));
+    QCOMPARE(rows[0], newest + " | 10 links to ID2 | 5 links to ZIP (ID5)");
+    QCOMPARE(rows[1], oldest + " | 10 links to Floppy (FDD) | 5 links to ZIP (ID5)");
+
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.platform.messages.last(),
+             QStringLiteral("Backup of %1 restored in UPS file!").arg(oldest));
+    QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Floppy (FDD)"));
+    QCOMPARE(h.text("lblMidis"), QStringLiteral("5 links to ZIP (ID5)"));
+    // The state before the restore was backed up, and the restore can be undone.
+    QCOMPARE(h.backups().size(), std::size_t(3));
+    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Restore from backup"));
+    h.action("Undo")->trigger();
+    QCOMPARE(h.text("lblMidis"), QStringLiteral("5 links to ID2"));
+    (void)afterStyles;
+}
+
+void UndoRestoreTest::restoreDialogCancelled() {
+    OpenWindow h;
+    h.click("savStyle");
+    const auto before = h.bytes();
+    const int messages = h.platform.messages.size();
+    bool shown = false;
+    whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
+        shown = true;
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                          Qt::LeftButton);
+    });
+    h.action("Restore")->trigger();
+    QVERIFY(shown);
+    QCOMPARE(byteDifferences(h.bytes(), before), "");
+    QCOMPARE(h.platform.messages.size(), messages);
+    QCOMPARE(h.backups().size(), std::size_t(1));
+}
+
+void UndoRestoreTest::restoreWithoutBackups() {
+    OpenWindow h;
+    h.action("Restore")->trigger();
+    QCOMPARE(h.platform.messages.last(),
+             QStringLiteral("There are no backups of song.ups yet: the program saves one before "
+                            "each change of the file."));
+    h.action("Close")->trigger();
+    QVERIFY(!h.action("Restore")->isEnabled());
+}
+
+QTEST_MAIN(UndoRestoreTest)
+#include "UndoRestoreTest.moc"

@@ -1,0 +1,45 @@
+#pragma once
+// "Restore from backup...": the backups of the open UPS file, newest first,
+// each with the moment it was made and the two link summaries it holds. The
+// dialog only lets the user choose one; the main window restores it.
+
+#include "core/BackupListing.h"
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace relinkor::ui {
+
+class RestoreDialog : public QDialog {
+    Q_OBJECT
+public:
+    /// `fileName` is the open file's name; `folder` where its backups are.
+    RestoreDialog(const QString& fileName, const QString& folder,
+                  std::vector<BackupDescription> backups, QWidget* parent = nullptr);
+
+    static QString title() { return QStringLiteral("Restore from backup"); }
+
+    /// The backup chosen with "Restore" (or a double click); nothing until then.
+    std::optional<std::filesystem::path> chosenBackup() const { return chosen_; }
+    /// The moment of the chosen backup as the list shows it.
+    QString chosenWhen() const { return chosenWhen_; }
+
+private:
+    void restoreClicked();
+    void selectionChanged();
+
+    std::vector<BackupDescription> backups_;
+    QTreeWidget* list_ = nullptr;
+    QPushButton* restore_ = nullptr;
+    std::optional<std::filesystem::path> chosen_;
+    QString chosenWhen_;
+};
+
+} // namespace relinkor::ui
