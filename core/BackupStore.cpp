@@ -90,7 +90,8 @@ void writeAndSync(const fs::path& path, const std::vector<std::uint8_t>& bytes) 
 }
 
 /// Writes `bytes` to a hidden file in `folder`, flushes it and renames it to
-/// `name`, so that a copy under its final name is always whole.
+/// `name` (replaceFile flushes the folder too), so that a copy under its
+/// final name is always whole and stays after a crash.
 void saveWhole(const fs::path& folder, const std::string& name,
                const std::vector<std::uint8_t>& bytes) {
     try {
@@ -103,9 +104,6 @@ void saveWhole(const fs::path& folder, const std::string& name,
         });
     } catch (const ReplaceError& error) {
         throw SaveFailure{error.what()};
-    }
-    if (!detail::syncFolder(folder)) {
-        throw SaveFailure{detail::systemReason()};
     }
 }
 

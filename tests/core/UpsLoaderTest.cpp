@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace relinkor {
 namespace {
@@ -59,6 +62,95 @@ TEST(UpsLoaderTest, ReadsEveryFieldAtItsOffset) {
     }
     EXPECT_EQ(d.equalizerBytes, (std::array<std::uint8_t, 4>{1, 70, 1, 55}));
     EXPECT_EQ(d.equalizer, (EqualizerPositions{1, 18, 1, 3}));
+}
+
+// The file format's offsets spelled a second time, as plain numbers, apart
+// from the layout the loader and the fixture share: a field the loader reads
+// one byte off its place fails here. Every field of every record and entry
+// holds a value of its own, different from its neighbours' at each index.
+struct LiteralField {
+    const char* name;
+    std::size_t first;  // offset in record 0 or entry 0
+    std::size_t stride; // 456 a record, 12 a Disk Link Style entry
+    std::size_t count;
+    std::size_t width; // 1 for a byte, 8 for a name
+    std::string (*read)(const UpsData& data, std::size_t index);
+};
+
+std::string byteText(std::uint8_t byte) {
+    return std::to_string(byte);
+}
+
+const LiteralField kLiteralFields[] = {
+    {"DiskLinkStyleLink", 609, 12, 111, 1,
+     [](const UpsData& d, std::size_t k) { return byteText(d.table.diskLinkStyleLinks[k]); }},
+    {"DiskLinkStyleName", 610, 12, 111, 8,
+     [](const UpsData& d, std::size_t k) { return d.table.diskLinkStyleNames[k]; }},
+    {"LowFreq", 2097, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.equalizerBytes[r][0]); }},
+    {"LowGain", 2098, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.equalizerBytes[r][1]); }},
+    {"HighFreq", 2099, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.equalizerBytes[r][2]); }},
+    {"HighGain", 2100, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.equalizerBytes[r][3]); }},
+    {"Tempo", 2180, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.tempos[r]); }},
+    {"StyleName", 2289, 456, 192, 8,
+     [](const UpsData& d, std::size_t r) { return d.table.styleNames[r]; }},
+    {"PerformanceName", 2298, 456, 192, 8,
+     [](const UpsData& d, std::size_t r) { return d.table.performanceNames[r]; }},
+    {"MidiLink", 2363, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.midiLinks[r]); }},
+    {"StyleLink", 2364, 456, 192, 1,
+     [](const UpsData& d, std::size_t r) { return byteText(d.table.styleLinks[r]); }},
+    {"SongName", 2365, 456, 192, 8,
+     [](const UpsData& d, std::size_t r) { return d.table.songNames[r]; }},
+};
+
+/// The value field number `field` holds at `index`: a byte or eight letters
+/// and digits (no zero byte, no leading "?").
+std::string literalValue(std::size_t field, std::size_t index, std::size_t width) {
+    if (width == 1) {
+        return byteText(static_cast<std::uint8_t>(index * 7 + field * 19 + 3));
+    }
+    const std::string number = std::to_string(1000 + index).substr(1);
+    return std::string(1, static_cast<char>('A' + field)) + number + "wxyz";
+}
+
+TEST(UpsLoaderTest, ReadsEveryFieldAtTheFileFormatsOwnOffsets) {
+    std::vector<std::uint8_t> bytes(89469, 0xEE);
+    const std::string signature = "USPrGMILHEAD";
+    std::copy(signature.begin(), signature.end(), bytes.begin());
+    const std::size_t fieldCount = std::size(kLiteralFields);
+    for (std::size_t f = 0; f < fieldCount; ++f) {
+        const LiteralField& field = kLiteralFields[f];
+        for (std::size_t i = 0; i < field.count; ++i) {
+            const std::string value = literalValue(f, i, field.width);
+            const std::size_t at = field.first + field.stride * i;
+            if (field.width == 1) {
+                bytes.at(at) = static_cast<std::uint8_t>(std::stoi(value));
+            } else {
+                std::copy(value.begin(), value.end(), bytes.begin() + static_cast<long>(at));
+            }
+        }
+    }
+    const UpsData d = parseUpsData(bytes.data(), bytes.size(), "literal.ups");
+    for (std::size_t f = 0; f < fieldCount; ++f) {
+        const LiteralField& field = kLiteralFields[f];
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < field.count; ++i) {
+            if (field.read(d, i) != literalValue(f, i, field.width)) {
+                ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << field.name << " at " << field.first << " + " << field.stride
+                             << " x index: first index read " << field.read(d, 0) << ", written "
+                             << literalValue(f, 0, field.width);
+    }
+    // The lists' equalizer is record 0's four bytes.
+    EXPECT_EQ(d.equalizerBytes,
+              (std::array<std::uint8_t, 4>{bytes[2097], bytes[2098], bytes[2099], bytes[2100]}));
 }
 
 TEST(UpsLoaderTest, OnlyRecordZeroEqualizerIsRead) {
