@@ -2,6 +2,9 @@
 
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
+#include "ui/look/Accessibility.h"
+#include "ui/look/WindowPlacement.h"
+#include "ui/look/WindowStyle.h"
 #include "ui/platform/PathConversion.h"
 
 #include <QApplication>
@@ -20,8 +23,6 @@ namespace relinkor::ui {
 namespace {
 
 // The dialog's design, in 1/1440 inch; 15 units make one pixel at scale 1.
-constexpr int kScreenLeft = 4305;
-constexpr int kScreenTop = 3495;
 constexpr int kClientWidth = 5310;
 constexpr int kClientHeight = 2550;
 
@@ -58,13 +59,13 @@ CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget
 
     buildControls();
     fitLayoutToFont();
-    move(UnitLayout::toPixels(kScreenLeft, 1.0), UnitLayout::toPixels(kScreenTop, 1.0));
     resetToStartState();
 }
 
 void CpyForm::buildControls() {
     frame1_ = new QGroupBox(QStringLiteral("Styles to be copied"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setAccessibleName(frame1_->title());
     layout_.place(frame1_, 240, 240, 3375, 1215);
 
     check1_ = new QCheckBox(QStringLiteral("111 Disk Link Styles"), frame1_);
@@ -77,11 +78,7 @@ void CpyForm::buildControls() {
 
     cpyStyles_ =
         addButton(this, "cpyStyles", QStringLiteral("Copy"), QStringLiteral("Copy Styles"));
-    QPalette face = cpyStyles_->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        face.setColor(group, QPalette::Button, kCopyButtonFace);
-    }
-    cpyStyles_->setPalette(face);
+    WindowStyle::setFace(cpyStyles_, kCopyButtonFace);
     layout_.place(cpyStyles_, 4080, 480, 735, 375);
 
     close_ = addButton(this, "Close", QStringLiteral("Close"), QString());
@@ -93,6 +90,7 @@ void CpyForm::buildControls() {
 
     copyProgress_ = new QProgressBar(this);
     copyProgress_->setObjectName(QStringLiteral("copyProgress"));
+    copyProgress_->setAccessibleName(QStringLiteral("Copy progress"));
     copyProgress_->setTextVisible(true);
     copyProgress_->setAlignment(Qt::AlignCenter);
     copyProgress_->hide();
@@ -120,6 +118,9 @@ void CpyForm::buildControls() {
         folder->setTextFormat(Qt::PlainText);
         folder->setIndent(2);
     }
+    // Each folder is read by the caption of the button that chooses it.
+    labelFieldWith(inDir_, fromDir_);
+    labelFieldWith(outDir_, toDir_);
 
     connect(check1_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
     connect(check2_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
@@ -147,11 +148,14 @@ QPushButton* CpyForm::addButton(QWidget* parent, const char* name, const QString
 }
 
 void CpyForm::applyLayout(double scale) {
+    style_->setScale(scale);
     layout_.apply(scale);
     setFixedSize(UnitLayout::toPixels(QSize(kClientWidth, kClientHeight), scale));
 }
 
 void CpyForm::fitLayoutToFont() {
+    style_ = new WindowStyle(this);
+    style_->applyTo(*this);
     ensurePolished();
     for (QWidget* control : findChildren<QWidget*>()) {
         control->ensurePolished();
@@ -172,8 +176,10 @@ void CpyForm::resetToStartState() {
     check2_->setChecked(false);
     inDir_->clear();
     inDir_->setToolTip(QString());
+    inDir_->setAccessibleDescription(QString());
     outDir_->clear();
     outDir_->setToolTip(QString());
+    outDir_->setAccessibleDescription(QString());
     fromFolder_.clear();
     toFolder_.clear();
     cpyStyles_->setEnabled(false);
@@ -183,6 +189,11 @@ void CpyForm::resetToStartState() {
 void CpyForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         resetToStartState(); // each opening starts afresh
+        if (!placed_) {
+            // Over the window it was opened from, on that window's screen.
+            placeOver(*this, parentWidget());
+            placed_ = true;
+        }
     }
     QDialog::showEvent(event);
 }
@@ -212,6 +223,7 @@ void CpyForm::showFolder(QLabel* label, const QString& folder) {
     const int room = label->contentsRect().width() - 2 * label->indent();
     label->setText(label->fontMetrics().elidedText(shown, Qt::ElideMiddle, room));
     label->setToolTip(shown);
+    label->setAccessibleDescription(shown);
 }
 
 void CpyForm::applyCopyButtonRule() {

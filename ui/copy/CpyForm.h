@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace relinkor::ui {
 
+class WindowStyle;
+
 class CpyForm : public QDialog {
     Q_OBJECT
 public:
@@ -63,6 +65,8 @@ private:
     QString toFolder_;
 
     UnitLayout layout_;
+    WindowStyle* style_ = nullptr;
+    bool placed_ = false;
     double scale_ = 1.0;
 
     QGroupBox* frame1_ = nullptr;

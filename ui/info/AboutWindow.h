@@ -11,10 +11,17 @@ class QPushButton;
 
 namespace relinkor::ui {
 
+class WindowStyle;
+
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow();
+    /// Opens centred over `over` when given.
+    explicit AboutWindow(const QWidget* over = nullptr);
+
+    /// The factor by which the design grew so that every caption fits the
+    /// font in use.
+    double layoutScale() const { return scale_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -22,9 +29,20 @@ protected:
 private:
     void cmdOK_Click();
     QLabel* addLabel(const char* objectName, const char* text, bool blackText);
-    void addLine(int index, const about::Line& where, const QColor& colour, double scale);
+    QWidget* addLine(int index, const QColor& colour);
+    void applyLayout(double scale);
+    bool fitsAt(double scale);
 
+    WindowStyle* style_ = nullptr;
+    double scale_ = 1.0;
     QPushButton* cmdOK_ = nullptr;
+    QLabel* picIcon_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* description_ = nullptr;
+    QLabel* credit_ = nullptr;
+    QWidget* shadowLine_ = nullptr;
+    QWidget* lightLine_ = nullptr;
 };
 
 } // namespace relinkor::ui

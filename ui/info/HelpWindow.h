@@ -1,15 +1,17 @@
 #pragma once
-// frmHelp: one page of help text, read-only, scrolled and selectable. Modeless
-// and without an owner; closed with its close box.
+// frmHelp: one page of help text, read-only, scrolled and selectable. A
+// modeless dialog without an owner, as large as its design or as the screen
+// allows, resizable; closed with its close box or Escape.
 
-#include <QWidget>
+#include <QDialog>
 
 namespace relinkor::ui {
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    HelpWindow();
+    /// Opens beside `beside` when given, on its screen.
+    explicit HelpWindow(const QWidget* beside = nullptr);
 };
 
 } // namespace relinkor::ui

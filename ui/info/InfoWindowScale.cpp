@@ -25,7 +25,8 @@ QSize buttonPadding(const QWidget& window) {
 
 } // namespace
 
-double infoWindowScale(const QWidget& window) {
+double infoWindowScale(QWidget& window) {
+    window.ensurePolished(); // a style sheet's font is set when polished
     using namespace about;
     const std::vector<FittedCaption> captions{
         {QString::fromUtf8(kTitle), kTitleBox, false},

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace relinkor::ui {
 
-/// The layout scale for `window`'s font and style: 1 when the design sizes
+/// The layout scale for `window`'s font and style, once polished: 1 when the design sizes
 /// hold every caption, more when the font needs room.
-double infoWindowScale(const QWidget& window);
+double infoWindowScale(QWidget& window);
 
 } // namespace relinkor::ui

@@ -2,6 +2,7 @@
 
 #include "ui/info/AboutWindow.h"
 #include "ui/info/HelpWindow.h"
+#include "ui/look/WindowPlacement.h"
 
 #include <QPointer>
 
@@ -21,11 +22,13 @@ namespace {
 
 /// Shows the one open window of its kind, creating it when there is none.
 /// The window deletes itself when closed, which clears `instance`.
-template <typename Window> QWidget* showSingleInstance(QPointer<Window>& instance) {
+template <typename Window>
+QWidget* showSingleInstance(QPointer<Window>& instance, const QWidget* anchor) {
     if (!instance) {
-        instance = new Window;
+        instance = new Window(anchor);
     }
     instance->show();
+    keepOnScreen(*instance);
     instance->raise();
     instance->activateWindow();
     return instance;
@@ -41,12 +44,12 @@ QIcon applicationIcon() {
     return QIcon(QStringLiteral(":/relinkor/relinkor.xpm"));
 }
 
-QWidget* showAboutWindow() {
-    return showSingleInstance(aboutWindow);
+QWidget* showAboutWindow(const QWidget* over) {
+    return showSingleInstance(aboutWindow, over);
 }
 
-QWidget* showHelpWindow() {
-    return showSingleInstance(helpWindow);
+QWidget* showHelpWindow(const QWidget* beside) {
+    return showSingleInstance(helpWindow, beside);
 }
 
 } // namespace relinkor::ui

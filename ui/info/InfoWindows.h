@@ -15,9 +15,11 @@ QIcon applicationIcon();
 
 /// Shows the About window, creating it if none is open, and brings it to the front.
 /// Returns the shown window.
-QWidget* showAboutWindow();
+/// A new window opens centred over `over`, on its screen.
+QWidget* showAboutWindow(const QWidget* over = nullptr);
 /// Shows the help window, creating it if none is open, and brings it to the front.
 /// Returns the shown window.
-QWidget* showHelpWindow();
+/// A new window opens beside `beside`, on its screen, no larger than that screen.
+QWidget* showHelpWindow(const QWidget* beside = nullptr);
 
 } // namespace relinkor::ui

@@ -150,7 +150,8 @@ bool captionFits(const QWidget& control, const QString& text) {
         return listEntryFits(*list, text);
     }
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return textFits(label->fontMetrics(), label->contentsRect(), text);
+        const int flags = label->wordWrap() ? int(label->alignment()) | Qt::TextWordWrap : 0;
+        return textFits(label->fontMetrics(), label->contentsRect(), text, flags);
     }
     if (const auto* bar = qobject_cast<const QProgressBar*>(&control)) {
         return progressTextFits(*bar, text);

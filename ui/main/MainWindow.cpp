@@ -10,6 +10,7 @@
 #include "export/WorkbookExport.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
+#include "ui/look/WindowPlacement.h"
 #include "ui/main/ElidedLabel.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
@@ -40,10 +41,10 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix = QString::fromLatin1(kWorkbookExtension.data(),
-                                                    qsizetype(kWorkbookExtension.size()));
-const QString kFileCreated = QString::fromLatin1(kExportDoneMessage.data(),
-                                                 qsizetype(kExportDoneMessage.size()));
+const QString kWorkbookSuffix =
+    QString::fromLatin1(kWorkbookExtension.data(), qsizetype(kWorkbookExtension.size()));
+const QString kFileCreated =
+    QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
 QString textOf(const std::exception& error) {
     return QString::fromStdString(error.what());
@@ -212,6 +213,8 @@ EditChoices MainWindow::editChoices() const {
 void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
     label->setText(text);
     label->setToolTip(toolTip);
+    // Read after the label's name, which says what the text is.
+    label->setAccessibleDescription(text);
     label->repaint(); // visible while the rest of the command runs
 }
 
@@ -399,6 +402,7 @@ void MainWindow::memoriesClicked() {
         memories_ = new MemoriesWindow(this);
     }
     memories_->show();
+    keepOnScreen(*memories_);
     followInMemoriesWindow();
     memories_->raise();
     memories_->activateWindow();
@@ -415,11 +419,11 @@ void MainWindow::followInMemoriesWindow() {
 }
 
 void MainWindow::helpClicked() {
-    showHelpWindow();
+    showHelpWindow(this);
 }
 
 void MainWindow::aboutClicked() {
-    showAboutWindow();
+    showAboutWindow(this);
 }
 
 void MainWindow::showMessage(const QString& text) {

@@ -30,6 +30,7 @@ namespace relinkor::ui {
 class PlatformTools;
 class ElidedLabel;
 class MemoriesWindow;
+class WindowStyle;
 class WrapButton;
 
 class MainWindow : public QMainWindow {
@@ -130,6 +131,7 @@ private:
     EditHistory history_;
 
     UnitLayout layout_;
+    WindowStyle* style_ = nullptr;
     double scale_ = 1.0;
     QHash<const QWidget*, QStringList> laterTexts_;
 

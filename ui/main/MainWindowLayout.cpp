@@ -7,10 +7,13 @@
 #include "core/UpsLayout.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
+#include "ui/look/Accessibility.h"
+#include "ui/look/WindowStyle.h"
 #include "ui/main/ElidedLabel.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,7 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -44,12 +47,17 @@ const QColor kListTextDisabled(0, 128, 128);
 const QColor kDialogButton(192, 192, 192);
 const QColor kExecuteButton(0, 192, 0);
 
+// What a summary label is read as, after its frame's caption.
+const QString kSummaryName = QStringLiteral(" link summary");
+
 // The layout grows at most to this factor to make room for the captions.
 constexpr double kLargestScale = 3.0;
 
 QGroupBox* makeFrame(const char* name, const QString& caption, QWidget* parent) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
+    // Read by its own caption, not by the caption of the frame around it.
+    frame->setAccessibleName(caption);
     return frame;
 }
 
@@ -61,12 +69,18 @@ QFrame* makeLine(const char* name, const QColor& colour, QWidget* parent) {
     colours.setColor(QPalette::Window, colour);
     line->setPalette(colours);
     line->setAutoFillBackground(true);
+    announceAsSeparator(line);
     return line;
 }
 
-ElidedLabel* makeBoxLabel(const char* name, const QColor& textColour, QWidget* parent) {
+/// A label in a frame, read by the frame's caption (`readAs`): it shows a
+/// value that the caption names.
+ElidedLabel* makeBoxLabel(const char* name, const QColor& textColour, const QString& readAs,
+                          QWidget* parent) {
     auto* label = new ElidedLabel(MainWindow::noFileText(), parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(readAs);
+    label->setAccessibleDescription(label->text());
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -97,7 +111,13 @@ void colourList(QComboBox* list) {
         colours.setColor(role, kListText);
         colours.setColor(QPalette::Disabled, role, kListTextDisabled);
     }
+    // The entry under the pointer as the closed list, in reverse.
+    colours.setColor(QPalette::Highlight, kListText);
+    colours.setColor(QPalette::HighlightedText, kListBackground);
     list->setPalette(colours);
+    // The list drops down in the same colours as it shows when closed.
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    list->view()->setPalette(colours);
 }
 
 QAction* addEntry(QMenu* menu, const char* name, const QString& caption) {
@@ -173,18 +193,18 @@ void MainWindow::buildControls(QWidget* client) {
 
     QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Zarnu UPS file"), client);
     layout_.place(frame2, 240, 120, 2175, 615);
-    lblFileNameBox_ = makeBoxLabel("lblFileNameBox", kFileNameText, frame2);
+    lblFileNameBox_ = makeBoxLabel("lblFileNameBox", kFileNameText, frame2->title(), frame2);
     layout_.place(lblFileNameBox_, 120, 240, 1935, 255);
 
     QGroupBox* frame3 = makeFrame("Frame3", QStringLiteral("External Links in UPS"), client);
     layout_.place(frame3, 120, 840, 2415, 1695);
     QGroupBox* frame4 = makeFrame("Frame4", QStringLiteral("Styles"), frame3);
     layout_.place(frame4, 120, 240, 2175, 615);
-    lblStyles_ = makeBoxLabel("lblStyles", kSummaryText, frame4);
+    lblStyles_ = makeBoxLabel("lblStyles", kSummaryText, frame4->title() + kSummaryName, frame4);
     layout_.place(lblStyles_, 120, 240, 1935, 255);
     QGroupBox* frame5 = makeFrame("Frame5", QStringLiteral("Midi's"), frame3);
     layout_.place(frame5, 120, 960, 2175, 615);
-    lblMidis_ = makeBoxLabel("lblMidis", kSummaryText, frame5);
+    lblMidis_ = makeBoxLabel("lblMidis", kSummaryText, frame5->title() + kSummaryName, frame5);
     layout_.place(lblMidis_, 120, 240, 1935, 255);
     laterTexts_.insert(lblStyles_, longestSummaryTexts());
     laterTexts_.insert(lblMidis_, longestSummaryTexts());
@@ -247,9 +267,8 @@ struct OptionPlace {
 
 /// The option group's layout, in the order of the group (and its tab order).
 constexpr OptionPlace kOptionPlaces[] = {
-    {"Floppy", 240, 360, 1335, 375}, {"ZIP", 240, 720, 1215, 375},
-    {"ID0", 1800, 360, 615, 255},    {"ID1", 1800, 600, 615, 255},
-    {"ID2", 1800, 840, 615, 255},    {"ID3", 2520, 360, 735, 255},
+    {"Floppy", 240, 360, 1335, 375}, {"ZIP", 240, 720, 1215, 375}, {"ID0", 1800, 360, 615, 255},
+    {"ID1", 1800, 600, 615, 255},    {"ID2", 1800, 840, 615, 255}, {"ID3", 2520, 360, 735, 255},
     {"ID4", 2520, 600, 615, 255},    {"ID6", 2520, 840, 615, 255},
 };
 
@@ -270,9 +289,8 @@ std::vector<std::pair<LinkTarget, OptionPlace>> placedTargets() {
             std::any_of(std::begin(kOptionPlaces), std::end(kOptionPlaces),
                         [&](const OptionPlace& place) { return place.option == target.option; });
         if (!hasPlace) {
-            placed.emplace_back(target,
-                                OptionPlace{target.option, 3240 + 720 * (extra / 3),
-                                            360 + 240 * (extra % 3), 615, 255});
+            placed.emplace_back(target, OptionPlace{target.option, 3240 + 720 * (extra / 3),
+                                                    360 + 240 * (extra % 3), 615, 255});
             ++extra;
         }
     }
@@ -321,6 +339,7 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         layout_.place(listFrame, place.frameLeft, 240, place.frameWidth, 735);
         auto* list = new QComboBox(listFrame);
         list->setObjectName(fromView(band.listName));
+        nameList(list, listFrame->title());
         list->setEditable(false);
         for (const std::string& entry : band.entries) {
             list->addItem(QString::fromStdString(entry));
@@ -353,15 +372,19 @@ void MainWindow::chainTabOrder() {
 }
 
 void MainWindow::fitLayoutToFont(QWidget* client) {
+    style_ = new WindowStyle(this);
+    style_->applyTo(*this);
     for (QWidget* control : client->findChildren<QWidget*>()) {
         control->ensurePolished();
     }
     scale_ = scaleToFit(
         [&](double scale) {
+            style_->setScale(scale);
             layout_.apply(scale);
             return clippedCaptions(*client, laterTexts_).isEmpty();
         },
         kLargestScale);
+    style_->setScale(scale_);
     layout_.apply(scale_);
     client->setFixedSize(UnitLayout::toPixels(QSize(kClientWidth, kClientHeight), scale_));
 }

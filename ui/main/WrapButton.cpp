@@ -1,5 +1,7 @@
 #include "ui/main/WrapButton.h"
 
+#include "ui/look/WindowStyle.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -7,9 +9,7 @@ namespace relinkor::ui {
 
 WrapButton::WrapButton(const QString& caption, const QColor& background, QWidget* parent)
     : QPushButton(caption, parent) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Button, background);
-    setPalette(colours);
+    WindowStyle::setFace(this, background);
     setAutoDefault(false);
     setDefault(false);
 }

@@ -1,5 +1,7 @@
 #include "ui/memories/MemoriesWindow.h"
 
+#include "ui/look/Accessibility.h"
+#include "ui/look/WindowPlacement.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/RowsText.h"
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -72,6 +75,7 @@ QSettings settings() {
 MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmMemories"));
     setWindowTitle(windowCaption());
+    announceAsWindow(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("memoriesClient"));
@@ -103,6 +107,9 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     filter_->setClearButtonEnabled(true);
     filter_->setPlaceholderText(QStringLiteral("Text in any column"));
     filterCaption->setBuddy(filter_);
+    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Clear filter"));
+    }
     onlyMixed_ =
         new QCheckBox(QStringLiteral("Only the memories that make it mixed"), memoriesPage);
     onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
@@ -151,7 +158,10 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     connect(filter_, &QLineEdit::textChanged, memoriesOrder_, &MemoryFilter::setText);
     connect(onlyMixed_, &QCheckBox::toggled, this, &MemoriesWindow::updateMixedToggle);
 
-    resize(settings().value(kSizeKey, kFirstSize).toSize().expandedTo(minimumSizeHint()));
+    // No larger than the screen has room for, however large it was left.
+    resize(boundedToScreen(
+        settings().value(kSizeKey, kFirstSize).toSize().expandedTo(minimumSizeHint()),
+        screenOf(owner), owner));
 }
 
 MemoriesWindow::~MemoriesWindow() {

@@ -10,9 +10,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -86,6 +88,8 @@ private slots:
     void geometryFollowsTheDesignAtOneScale_data();
     void geometryFollowsTheDesignAtOneScale();
     void windowIsAFixedModalDialog();
+    void opensOverItsParent_data();
+    void opensOverItsParent();
     void noCaptionIsClipped();
     void everyOpeningStartsAfresh();
     void copyButtonRule_data();
@@ -198,10 +202,42 @@ void CpyFormTest::windowIsAFixedModalDialog() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QCOMPARE(dialog.pos(), QPoint(287, 233));
     const auto* copy = control<QPushButton>(dialog, "cpyStyles");
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    // Green while it can be pressed; its disabled look is in ButtonFacesTest.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
         QCOMPARE(copy->palette().color(group, QPalette::Button), QColor(0, 192, 0));
+    }
+}
+
+void CpyFormTest::opensOverItsParent_data() {
+    QTest::addColumn<QPoint>("parentAt"); // from the screen's top-left corner
+    QTest::newRow("middle of the screen") << QPoint(100, 80);
+    QTest::newRow("half off the bottom right") << QPoint(-1, -1);
+}
+
+void CpyFormTest::opensOverItsParent() {
+    QFETCH(QPoint, parentAt);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.resize(480, 200);
+    parent.move(parentAt == QPoint(-1, -1)
+                    ? screen.bottomRight() - QPoint(parent.width() / 2, parent.height() / 2)
+                    : screen.topLeft() + parentAt);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const PerformanceTable table = diskLinkStylesOnly();
+    ScriptedPlatformTools platform;
+    CpyForm dialog(table, platform, &parent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect frame = dialog.frameGeometry();
+    QVERIFY2(screen.contains(frame), "wholly on the parent's screen");
+    QCOMPARE(dialog.screen(), parent.screen());
+    if (screen.contains(parent.frameGeometry())) {
+        const QPoint offset = frame.center() - parent.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, "centred over the parent");
+    } else {
+        QVERIFY2(frame.intersects(parent.frameGeometry()), "over the part of the parent in sight");
     }
 }
 

@@ -1,5 +1,7 @@
 // frmAbout: one instance, closed by OK, Enter and Escape, captions that fit
 // the default font, and the engraved separator.
+#include "ui/info/AboutWindow.h"
+
 #include "ui/info/InfoWindows.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 
 using relinkor::ui::showAboutWindow;
 
@@ -39,6 +42,8 @@ void closeAndWait(QWidget* window) {
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
+    QFont startFont_ = QApplication::font();
+
 private slots:
     void cleanup() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -46,7 +51,8 @@ private slots:
                 closeAndWait(widget);
             }
         }
-        QApplication::setFont(QFont());
+        QApplication::setFont(startFont_);
+        qApp->setStyleSheet(QString());
     }
 
     void showingTwiceKeepsOneWindow() {
@@ -82,8 +88,12 @@ private slots:
         QVERIFY(!text("lblDisclaimer").isEmpty());
         auto* picture = about->findChild<QLabel*>(QStringLiteral("picIcon"));
         QVERIFY(picture);
-        QCOMPARE(picture->pixmap().size(), QSize(32, 32));
-        QCOMPARE(picture->size(), QSize(32, 32));
+        // The 32 x 32 icon, grown with the rest of the window.
+        const auto* window = qobject_cast<relinkor::ui::AboutWindow*>(about);
+        QVERIFY(window);
+        const int pixels = int(std::lround(32 * window->layoutScale()));
+        QCOMPARE(picture->pixmap().size(), QSize(pixels, pixels));
+        QCOMPARE(picture->size(), QSize(pixels, pixels));
     }
 
     void closingKeys_data() {
@@ -118,20 +128,30 @@ private slots:
 
     void captionsFit_data() {
         QTest::addColumn<int>("pointSize"); // 0: the default font as it is
-        QTest::newRow("default font") << 0;
-        QTest::newRow("7 pt") << 7;
-        QTest::newRow("11 pt") << 11;
-        QTest::newRow("16 pt") << 16;
-        QTest::newRow("24 pt") << 24;
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("default font") << 0 << QString();
+        QTest::newRow("7 pt") << 7 << QString();
+        QTest::newRow("11 pt") << 11 << QString();
+        QTest::newRow("16 pt") << 16 << QString();
+        QTest::newRow("24 pt") << 24 << QString();
+        // A font that only the style sheet knows of, set when the controls
+        // are polished.
+        QTest::newRow("11 pt style sheet") << 0 << QStringLiteral("* { font-size: 11pt; }");
+        QTest::newRow("14 pt style sheet on the labels")
+            << 0 << QStringLiteral("QLabel { font-size: 14pt; }");
+        QTest::newRow("description padded by the style sheet")
+            << 0 << QStringLiteral("#lblDescription { font-size: 11pt; padding: 6px; }");
     }
 
     void captionsFit() {
         QFETCH(int, pointSize);
+        QFETCH(QString, styleSheet);
         if (pointSize > 0) {
             QFont font = QApplication::font();
             font.setPointSize(pointSize);
             QApplication::setFont(font);
         }
+        qApp->setStyleSheet(styleSheet);
         QWidget* about = showAboutWindow();
         const QRect area = about->rect();
         for (QLabel* label : about->findChildren<QLabel*>()) {
@@ -150,6 +170,13 @@ private slots:
                                     .arg(room.width())
                                     .arg(room.height())));
         }
+        // The description ends above the engraved rule.
+        auto* description = about->findChild<QLabel*>(QStringLiteral("lblDescription"));
+        int ruleTop = area.bottom();
+        for (QWidget* line : about->findChildren<QWidget*>(QStringLiteral("Line1"))) {
+            ruleTop = std::min(ruleTop, line->geometry().top());
+        }
+        QVERIFY2(description->geometry().bottom() < ruleTop, "the description runs into the rule");
         auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
         QVERIFY(ok);
         QVERIFY(area.contains(ok->geometry()));

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -32,6 +34,11 @@ bool lastParagraphVisible(QPlainTextEdit* text) {
     end.movePosition(QTextCursor::End);
     const QRect caret = text->cursorRect(end);
     return text->viewport()->rect().contains(caret);
+}
+
+bool lastParagraphVisibleOnceScrolled(QPlainTextEdit* text) {
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    return lastParagraphVisible(text);
 }
 
 } // namespace
@@ -123,6 +130,47 @@ private slots:
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
         QVERIFY(lastParagraphVisible(text));
+    }
+
+    void resizableDialogClosedByEscape() {
+        QPointer<QWidget> window = showHelpWindow();
+        QVERIFY(qobject_cast<QDialog*>(window));
+        QVERIFY(window->minimumSize() != window->maximumSize());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPlainTextEdit* text = helpTextOf(window);
+        QCOMPARE(QApplication::focusWidget(), text);
+        // The text box follows the window's size.
+        const QSize before = text->size();
+        window->resize(window->size() - QSize(40, 30));
+        QTRY_COMPARE(text->size(), before - QSize(40, 30));
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void neverLargerThanTheScreen_data() {
+        QTest::addColumn<int>("pointSize"); // 0: the default font
+        QTest::newRow("default font") << 0;
+        QTest::newRow("24 pt") << 24;
+    }
+
+    void neverLargerThanTheScreen() {
+        QFETCH(int, pointSize);
+        const QFont startFont = QApplication::font();
+        if (pointSize > 0) {
+            QFont font = startFont;
+            font.setPointSize(pointSize);
+            QApplication::setFont(font);
+        }
+        QWidget* window = showHelpWindow();
+        QApplication::setFont(startFont);
+        const QRect area = window->screen()->availableGeometry();
+        QVERIFY2(area.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QVERIFY(lastParagraphVisibleOnceScrolled(helpTextOf(window)));
     }
 
     void reopenedWindowStartsAtTheTop() {

@@ -4,7 +4,9 @@
 #include "tests/ui/main/MainWindowHarness.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -74,6 +76,54 @@ private slots:
         QVERIFY(harness.window.upsFilePath().isEmpty());
         QVERIFY(help->isVisible() && about->isVisible());
         QVERIFY(harness.platform.messages.isEmpty());
+    }
+
+    // Where the windows open: About centred over the main window, help beside
+    // it where the screen has room, else below its menu; both on its screen.
+    void placedByTheMainWindow_data() {
+        QTest::addColumn<QString>("mainAt");
+        QTest::newRow("top left") << "top left";
+        QTest::newRow("top right") << "top right";
+        QTest::newRow("middle") << "middle";
+    }
+
+    void placedByTheMainWindow() {
+        QFETCH(QString, mainAt);
+        MainWindowHarness harness;
+        QWidget& main = harness.window;
+        const QRect area = main.screen()->availableGeometry();
+        QRect frame = main.frameGeometry();
+        if (mainAt == QLatin1String("top left")) {
+            frame.moveTopLeft(area.topLeft());
+        } else if (mainAt == QLatin1String("top right")) {
+            frame.moveTopRight(area.topRight());
+        } else {
+            frame.moveCenter(area.center());
+        }
+        main.move(frame.topLeft());
+        QTRY_COMPARE(main.frameGeometry(), frame);
+
+        harness.action("About")->trigger();
+        harness.action("OpenFrmHelp")->trigger();
+        QWidget* about = openWindowNamed("frmAbout");
+        QWidget* help = openWindowNamed("frmHelp");
+        QVERIFY(about && help);
+        for (QWidget* window : {about, help}) {
+            QCOMPARE(window->screen(), main.screen());
+            QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->objectName()));
+        }
+        QVERIFY((about->frameGeometry().center() - frame.center()).manhattanLength() <= 2);
+
+        const auto* menu = main.findChild<QMenuBar*>();
+        QVERIFY(menu);
+        const QRect menuOnScreen(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+        QVERIFY2(!help->frameGeometry().intersects(menuOnScreen), "the menu stays in sight");
+        const QSize helpFrame = help->frameGeometry().size();
+        const bool roomBeside = frame.right() + helpFrame.width() <= area.right() ||
+                                frame.left() - helpFrame.width() >= area.left();
+        if (roomBeside) {
+            QVERIFY2(!help->frameGeometry().intersects(frame), "beside, not over");
+        }
     }
 
     // "Exit" with both windows open closes the main window only; the program

@@ -15,7 +15,7 @@ using relinkor::ui::showHelpWindow;
 
 namespace {
 
-using Show = QWidget* (*)();
+using Show = QWidget* (*)(const QWidget*);
 
 /// A stand-in for the main window: an ordinary top-level window.
 struct MainWindowStandIn : QWidget {
@@ -32,15 +32,17 @@ class InfoWindowsLifetimeTest : public QObject {
 private slots:
     void windowKinds_data() {
         QTest::addColumn<Show>("show");
-        QTest::newRow("About") << Show(&showAboutWindow);
-        QTest::newRow("help") << Show(&showHelpWindow);
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("About") << Show(&showAboutWindow) << false;
+        QTest::newRow("help") << Show(&showHelpWindow) << true;
     }
 
     void windowKinds() {
         QFETCH(Show, show);
+        QFETCH(bool, resizable);
         MainWindowStandIn main;
         main.show();
-        QPointer<QWidget> window = show();
+        QPointer<QWidget> window = show(&main);
         QVERIFY(window->isWindow());
         QCOMPARE(window->parentWidget(), nullptr);
         QVERIFY(!window->isModal());
@@ -50,7 +52,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->minimumSize() != window->maximumSize(), resizable);
         QVERIFY(!window->windowIcon().isNull());
         window->close();
         QTRY_VERIFY(window.isNull());

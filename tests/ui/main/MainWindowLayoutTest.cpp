@@ -2,11 +2,11 @@
 // caption, colours and tooltip, the menu, the tab order, the window's
 // border, and every caption whole in the default font.
 
-#include "tests/ui/main/MainWindowHarness.h"
-
 #include "core/Equalizer.h"
 #include "core/LinkCode.h"
+#include "tests/ui/main/MainWindowHarness.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -129,6 +129,9 @@ private slots:
     void tabOrder();
     void everyCaptionFits_data();
     void everyCaptionFits();
+    void indicatorsGrowWithTheLayout_data();
+    void indicatorsGrowWithTheLayout();
+    void listsDropDownInTheirOwnColours();
 };
 
 void MainWindowLayoutTest::controlsStandWhereDesigned_data() {
@@ -470,6 +473,74 @@ void MainWindowLayoutTest::everyCaptionFits() {
     h.open(h.write("mixed.ups", mixed));
     QCOMPARE(h.text("lblStyles"), QStringLiteral("192 links to Mixed ID's"));
     QCOMPARE(clippedCaptions(h.window), QStringList());
+}
+
+void MainWindowLayoutTest::indicatorsGrowWithTheLayout_data() {
+    QTest::addColumn<int>("pointSize"); // 0 keeps the default font
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 pt") << 14;
+    QTest::newRow("20 pt") << 20;
+}
+
+// The option buttons' indicators and the lists' drop-down buttons grow by the
+// layout's factor, from the design's 13 and 15 pixels, as the captions do.
+void MainWindowLayoutTest::indicatorsGrowWithTheLayout() {
+    QFETCH(int, pointSize);
+    const QFont defaultFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(defaultFont); });
+    if (pointSize > 0) {
+        QFont font = defaultFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    MainWindowHarness h;
+    const double scale = h.window.layoutScale();
+    auto* option = h.find<QRadioButton>("ID0");
+    QStyleOptionButton indicator;
+    indicator.initFrom(option);
+    const QRect drawn =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &indicator, option);
+    QVERIFY2(drawn.width() >= std::lround(13 * scale) && drawn.height() >= std::lround(13 * scale),
+             qPrintable(QStringLiteral("indicator %1 x %2 at scale %3")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(scale)));
+    auto* list = h.find<QComboBox>("LGain");
+    QStyleOptionComboBox box;
+    box.initFrom(list);
+    box.subControls = QStyle::SC_All;
+    const QRect arrow =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxArrow, list);
+    QVERIFY2(arrow.width() >= std::lround(15 * scale),
+             qPrintable(QStringLiteral("arrow %1 wide at scale %2").arg(arrow.width()).arg(scale)));
+}
+
+// Dropped down, a list shows its entries cyan on black, as it does closed.
+void MainWindowLayoutTest::listsDropDownInTheirOwnColours() {
+    MainWindowHarness h;
+    h.open(h.write("full.ups", fullFixture()));
+    auto* list = h.find<QComboBox>("LGain");
+    list->showPopup();
+    QAbstractItemView* entries = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(entries->window()));
+    const QImage picture =
+        entries->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    list->hidePopup();
+    int black = 0;
+    int cyan = 0;
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            black += pixel == QColor(0, 0, 0);
+            cyan += pixel == QColor(0, 255, 255);
+            white += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200;
+        }
+    }
+    const int all = picture.width() * picture.height();
+    QVERIFY2(black > all / 2, "a black ground");
+    QVERIFY2(cyan > 0, "cyan entries");
+    QCOMPARE(white, 0);
 }
 
 QTEST_MAIN(MainWindowLayoutTest)
