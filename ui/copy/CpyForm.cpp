@@ -63,30 +63,31 @@ CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget
 }
 
 void CpyForm::buildControls() {
-    frame1_ = new QGroupBox(QStringLiteral("Styles to be copied"), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setAccessibleName(frame1_->title());
-    layout_.place(frame1_, 240, 240, 3375, 1215);
+    styleSetsFrame_ = new QGroupBox(QStringLiteral("Styles to be copied"), this);
+    styleSetsFrame_->setObjectName(QStringLiteral("Frame1"));
+    styleSetsFrame_->setAccessibleName(styleSetsFrame_->title());
+    layout_.place(styleSetsFrame_, 240, 240, 3375, 1215);
 
-    check1_ = new QCheckBox(QStringLiteral("111 Disk Link Styles"), frame1_);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    layout_.place(check1_, 360, 360, 2055, 255);
+    diskLinkStylesBox_ = new QCheckBox(QStringLiteral("111 Disk Link Styles"), styleSetsFrame_);
+    diskLinkStylesBox_->setObjectName(QStringLiteral("Check1"));
+    layout_.place(diskLinkStylesBox_, 360, 360, 2055, 255);
 
-    check2_ = new QCheckBox(QStringLiteral("Performance Link Styles"), frame1_);
-    check2_->setObjectName(QStringLiteral("Check2"));
-    layout_.place(check2_, 360, 720, 2175, 255);
+    performanceStylesBox_ =
+        new QCheckBox(QStringLiteral("Performance Link Styles"), styleSetsFrame_);
+    performanceStylesBox_->setObjectName(QStringLiteral("Check2"));
+    layout_.place(performanceStylesBox_, 360, 720, 2175, 255);
 
-    cpyStyles_ =
+    copyButton_ =
         addButton(this, "cpyStyles", QStringLiteral("Copy"), QStringLiteral("Copy Styles"));
-    WindowStyle::setFace(cpyStyles_, kCopyButtonFace);
-    layout_.place(cpyStyles_, 4080, 480, 735, 375);
+    WindowStyle::setFace(copyButton_, kCopyButtonFace);
+    layout_.place(copyButton_, 4080, 480, 735, 375);
 
-    close_ = addButton(this, "Close", QStringLiteral("Close"), QString());
-    layout_.place(close_, 4080, 960, 735, 375);
+    closeButton_ = addButton(this, "Close", QStringLiteral("Close"), QString());
+    layout_.place(closeButton_, 4080, 960, 735, 375);
 
-    label1_ = new QLabel(QStringLiteral("Styles input/output directories:"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    layout_.place(label1_, 840, 1545, 2295, 255);
+    foldersCaption_ = new QLabel(QStringLiteral("Styles input/output directories:"), this);
+    foldersCaption_->setObjectName(QStringLiteral("Label1"));
+    layout_.place(foldersCaption_, 840, 1545, 2295, 255);
 
     copyProgress_ = new QProgressBar(this);
     copyProgress_->setObjectName(QStringLiteral("copyProgress"));
@@ -96,44 +97,45 @@ void CpyForm::buildControls() {
     copyProgress_->hide();
     layout_.place(copyProgress_, kProgressLeft, 1545, kProgressWidth, 255);
 
-    fromDir_ = addButton(this, "fromDir", QStringLiteral("From:"),
-                         QStringLiteral("Select the directory where Styles are copied from"));
-    layout_.place(fromDir_, 240, 1800, 545, 255);
+    fromFolderButton_ =
+        addButton(this, "fromDir", QStringLiteral("From:"),
+                  QStringLiteral("Select the directory where Styles are copied from"));
+    layout_.place(fromFolderButton_, 240, 1800, 545, 255);
 
-    inDir_ = new QLabel(this);
-    inDir_->setObjectName(QStringLiteral("inDir"));
-    inDir_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    layout_.place(inDir_, 840, 1800, 4335, 255);
+    fromFolderLabel_ = new QLabel(this);
+    fromFolderLabel_->setObjectName(QStringLiteral("inDir"));
+    fromFolderLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    layout_.place(fromFolderLabel_, 840, 1800, 4335, 255);
 
-    toDir_ = addButton(this, "toDir", QStringLiteral("To:"),
-                       QStringLiteral("Select the directory where Styles are copied to"));
-    layout_.place(toDir_, 240, 2160, 545, 255);
+    toFolderButton_ = addButton(this, "toDir", QStringLiteral("To:"),
+                                QStringLiteral("Select the directory where Styles are copied to"));
+    layout_.place(toFolderButton_, 240, 2160, 545, 255);
 
-    outDir_ = new QLabel(this);
-    outDir_->setObjectName(QStringLiteral("outDir"));
-    outDir_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    layout_.place(outDir_, 840, 2160, 4335, 255);
+    toFolderLabel_ = new QLabel(this);
+    toFolderLabel_->setObjectName(QStringLiteral("outDir"));
+    toFolderLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    layout_.place(toFolderLabel_, 840, 2160, 4335, 255);
 
-    for (QLabel* folder : {inDir_, outDir_}) {
+    for (QLabel* folder : {fromFolderLabel_, toFolderLabel_}) {
         folder->setTextFormat(Qt::PlainText);
         folder->setIndent(2);
     }
     // Each folder is read by the caption of the button that chooses it.
-    labelFieldWith(inDir_, fromDir_);
-    labelFieldWith(outDir_, toDir_);
+    labelFieldWith(fromFolderLabel_, fromFolderButton_);
+    labelFieldWith(toFolderLabel_, toFolderButton_);
 
-    connect(check1_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
-    connect(check2_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
-    connect(fromDir_, &QPushButton::clicked, this, &CpyForm::fromDirClicked);
-    connect(toDir_, &QPushButton::clicked, this, &CpyForm::toDirClicked);
-    connect(cpyStyles_, &QPushButton::clicked, this, &CpyForm::cpyStylesClicked);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(diskLinkStylesBox_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
+    connect(performanceStylesBox_, &QCheckBox::clicked, this, &CpyForm::applyCopyButtonRule);
+    connect(fromFolderButton_, &QPushButton::clicked, this, &CpyForm::fromDirClicked);
+    connect(toFolderButton_, &QPushButton::clicked, this, &CpyForm::toDirClicked);
+    connect(copyButton_, &QPushButton::clicked, this, &CpyForm::cpyStylesClicked);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(check1_, check2_);
-    setTabOrder(check2_, cpyStyles_);
-    setTabOrder(cpyStyles_, close_);
-    setTabOrder(close_, fromDir_);
-    setTabOrder(fromDir_, toDir_);
+    setTabOrder(diskLinkStylesBox_, performanceStylesBox_);
+    setTabOrder(performanceStylesBox_, copyButton_);
+    setTabOrder(copyButton_, closeButton_);
+    setTabOrder(closeButton_, fromFolderButton_);
+    setTabOrder(fromFolderButton_, toFolderButton_);
 }
 
 QPushButton* CpyForm::addButton(QWidget* parent, const char* name, const QString& caption,
@@ -172,17 +174,17 @@ void CpyForm::fitLayoutToFont() {
 }
 
 void CpyForm::resetToStartState() {
-    check1_->setChecked(false);
-    check2_->setChecked(false);
-    inDir_->clear();
-    inDir_->setToolTip(QString());
-    inDir_->setAccessibleDescription(QString());
-    outDir_->clear();
-    outDir_->setToolTip(QString());
-    outDir_->setAccessibleDescription(QString());
+    diskLinkStylesBox_->setChecked(false);
+    performanceStylesBox_->setChecked(false);
+    fromFolderLabel_->clear();
+    fromFolderLabel_->setToolTip(QString());
+    fromFolderLabel_->setAccessibleDescription(QString());
+    toFolderLabel_->clear();
+    toFolderLabel_->setToolTip(QString());
+    toFolderLabel_->setAccessibleDescription(QString());
     fromFolder_.clear();
     toFolder_.clear();
-    cpyStyles_->setEnabled(false);
+    copyButton_->setEnabled(false);
     copyProgress_->hide();
 }
 
@@ -207,13 +209,13 @@ QString CpyForm::chooseFolder(const QString& current) {
 
 void CpyForm::fromDirClicked() {
     fromFolder_ = chooseFolder(fromFolder_);
-    showFolder(inDir_, fromFolder_);
+    showFolder(fromFolderLabel_, fromFolder_);
     applyCopyButtonRule();
 }
 
 void CpyForm::toDirClicked() {
     toFolder_ = chooseFolder(toFolder_);
-    showFolder(outDir_, toFolder_);
+    showFolder(toFolderLabel_, toFolder_);
     applyCopyButtonRule();
 }
 
@@ -227,17 +229,18 @@ void CpyForm::showFolder(QLabel* label, const QString& folder) {
 }
 
 void CpyForm::applyCopyButtonRule() {
-    cpyStyles_->setEnabled(!toFolder_.isEmpty() && !fromFolder_.isEmpty() &&
-                           (check1_->isChecked() || check2_->isChecked()));
+    copyButton_->setEnabled(
+        !toFolder_.isEmpty() && !fromFolder_.isEmpty() &&
+        (diskLinkStylesBox_->isChecked() || performanceStylesBox_->isChecked()));
 }
 
 // --- Copying ------------------------------------------------------------------
 
 void CpyForm::cpyStylesClicked() {
-    if (check1_->isChecked()) {
+    if (diskLinkStylesBox_->isChecked()) {
         copySet(StyleSet::DiskLinkStyles);
     }
-    if (check2_->isChecked()) {
+    if (performanceStylesBox_->isChecked()) {
         copySet(StyleSet::PerformanceLinkStyles);
     }
     copyProgress_->hide();

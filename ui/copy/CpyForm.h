@@ -69,16 +69,16 @@ private:
     bool placed_ = false;
     double scale_ = 1.0;
 
-    QGroupBox* frame1_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QPushButton* cpyStyles_ = nullptr;
-    QPushButton* close_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QPushButton* fromDir_ = nullptr;
-    QLabel* inDir_ = nullptr;
-    QPushButton* toDir_ = nullptr;
-    QLabel* outDir_ = nullptr;
+    QGroupBox* styleSetsFrame_ = nullptr;
+    QCheckBox* diskLinkStylesBox_ = nullptr;
+    QCheckBox* performanceStylesBox_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QLabel* foldersCaption_ = nullptr;
+    QPushButton* fromFolderButton_ = nullptr;
+    QLabel* fromFolderLabel_ = nullptr;
+    QPushButton* toFolderButton_ = nullptr;
+    QLabel* toFolderLabel_ = nullptr;
     QProgressBar* copyProgress_ = nullptr;
 };
 

@@ -57,16 +57,16 @@ AboutWindow::AboutWindow(const QWidget* over) {
     setModal(false);
 
     // OK comes first so that it is first in the tab order and has the focus.
-    cmdOK_ = new QPushButton(QString::fromUtf8(kOk), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    cmdOK_->setAutoDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &AboutWindow::cmdOK_Click);
+    okButton_ = new QPushButton(QString::fromUtf8(kOk), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+    okButton_->setAutoDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &AboutWindow::okClicked);
 
     // The picture sizes itself to the icon at its place.
-    picIcon_ = new QLabel(this);
-    picIcon_->setObjectName(QStringLiteral("picIcon"));
-    picIcon_->setAccessibleName(QString::fromUtf8(kTitle) + QStringLiteral(" icon"));
+    iconLabel_ = new QLabel(this);
+    iconLabel_->setObjectName(QStringLiteral("picIcon"));
+    iconLabel_->setAccessibleName(QString::fromUtf8(kTitle) + QStringLiteral(" icon"));
 
     title_ = addLabel("lblTitle", kTitle, true);
     version_ = addLabel("lblVersion", kVersion, false);
@@ -90,18 +90,18 @@ AboutWindow::AboutWindow(const QWidget* over) {
     makeInfoWindow(*this, UnitLayout::toPixels(QSize(kWidth, kHeight), scale_));
     placeOver(*this, over);
 
-    cmdOK_->setFocus();
+    okButton_->setFocus();
 }
 
 void AboutWindow::applyLayout(double scale) {
     using namespace about;
     style_->setScale(scale);
     resize(UnitLayout::toPixels(QSize(kWidth, kHeight), scale));
-    cmdOK_->setGeometry(UnitLayout::toPixels(kOkBox, scale));
+    okButton_->setGeometry(UnitLayout::toPixels(kOkBox, scale));
     const QPixmap icon = iconPicture(scale);
-    picIcon_->setPixmap(icon);
+    iconLabel_->setPixmap(icon);
     const QRect iconBox = UnitLayout::toPixels(kIcon, scale);
-    picIcon_->setGeometry(iconBox.left(), iconBox.top(), icon.width(), icon.height());
+    iconLabel_->setGeometry(iconBox.left(), iconBox.top(), icon.width(), icon.height());
     title_->setGeometry(UnitLayout::toPixels(kTitleBox, scale));
     version_->setGeometry(UnitLayout::toPixels(kVersionBox, scale));
     description_->setGeometry(UnitLayout::toPixels(kDescriptionBox, scale));
@@ -120,13 +120,13 @@ bool AboutWindow::fitsAt(double scale) {
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
     // OK is the cancel button too: Escape presses it, as Enter does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK_->click();
+        okButton_->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void AboutWindow::cmdOK_Click() {
+void AboutWindow::okClicked() {
     close();
 }
 

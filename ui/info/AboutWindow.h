@@ -27,7 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void cmdOK_Click();
+    void okClicked();
     QLabel* addLabel(const char* objectName, const char* text, bool blackText);
     QWidget* addLine(int index, const QColor& colour);
     void applyLayout(double scale);
@@ -35,8 +35,8 @@ private:
 
     WindowStyle* style_ = nullptr;
     double scale_ = 1.0;
-    QPushButton* cmdOK_ = nullptr;
-    QLabel* picIcon_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QLabel* iconLabel_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* version_ = nullptr;
     QLabel* description_ = nullptr;

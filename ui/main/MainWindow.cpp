@@ -123,7 +123,7 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         updateHistoryActions();
     }
     upsFilePath_ = path;
-    setLabelText(lblFileNameBox_, stripPath(upsFilePath_), QDir::toNativeSeparators(upsFilePath_));
+    setLabelText(fileNameLabel_, stripPath(upsFilePath_), QDir::toNativeSeparators(upsFilePath_));
     try {
         if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
             return;
@@ -152,13 +152,14 @@ bool MainWindow::loadUpsData(bool reportFailure) {
 }
 
 void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
-    savMidi_->setEnabled(statistics.midis.count > 0);
-    savStyle_->setEnabled(statistics.styles.count > 0);
-    openCpyForm_->setEnabled(styleCopyingAvailable(statistics));
-    openCpyForm_->setToolTip(QString::fromStdString(styleCopyingUnavailableReason(statistics)));
-    display_->setEnabled(true);
-    savEQ_->setEnabled(true);
-    restore_->setEnabled(true);
+    relinkMidisButton_->setEnabled(statistics.midis.count > 0);
+    relinkStylesButton_->setEnabled(statistics.styles.count > 0);
+    styleCopyingButton_->setEnabled(styleCopyingAvailable(statistics));
+    styleCopyingButton_->setToolTip(
+        QString::fromStdString(styleCopyingUnavailableReason(statistics)));
+    exportButton_->setEnabled(true);
+    equalizerButton_->setEnabled(true);
+    restoreAction_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(true);
     }
@@ -166,9 +167,9 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
 }
 
 void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
-    setLabelText(lblStyles_, QString::fromStdString(linkSummaryText(statistics.styles)),
+    setLabelText(stylesSummaryLabel_, QString::fromStdString(linkSummaryText(statistics.styles)),
                  QString::fromStdString(linkBreakdownText(statistics.styles)));
-    setLabelText(lblMidis_, QString::fromStdString(linkSummaryText(statistics.midis)),
+    setLabelText(midisSummaryLabel_, QString::fromStdString(linkSummaryText(statistics.midis)),
                  QString::fromStdString(linkBreakdownText(statistics.midis)));
 }
 
@@ -176,14 +177,15 @@ void MainWindow::closeFile() {
     upsFilePath_.clear();
     history_.clear();
     updateHistoryActions();
-    restore_->setEnabled(false);
-    setLabelText(lblFileNameBox_, noFileText(), QString());
-    setLabelText(lblStyles_, noFileText(), QString());
-    setLabelText(lblMidis_, noFileText(), QString());
-    for (QPushButton* button : {savMidi_, savStyle_, savEQ_, display_, openCpyForm_}) {
+    restoreAction_->setEnabled(false);
+    setLabelText(fileNameLabel_, noFileText(), QString());
+    setLabelText(stylesSummaryLabel_, noFileText(), QString());
+    setLabelText(midisSummaryLabel_, noFileText(), QString());
+    for (QPushButton* button : {relinkMidisButton_, relinkStylesButton_, equalizerButton_,
+                                exportButton_, styleCopyingButton_}) {
         button->setEnabled(false);
     }
-    openCpyForm_->setToolTip(QString());
+    styleCopyingButton_->setToolTip(QString());
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(false);
     }
@@ -296,14 +298,14 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
 // --- Undo, redo and restore -------------------------------------------------
 
 void MainWindow::updateHistoryActions() {
-    undo_->setEnabled(history_.canUndo());
-    undo_->setText(history_.canUndo() ? QStringLiteral("Undo %1").arg(
-                                            QString::fromStdString(history_.nextUndo().name))
-                                      : QStringLiteral("Undo"));
-    redo_->setEnabled(history_.canRedo());
-    redo_->setText(history_.canRedo() ? QStringLiteral("Redo %1").arg(
-                                            QString::fromStdString(history_.nextRedo().name))
-                                      : QStringLiteral("Redo"));
+    undoAction_->setEnabled(history_.canUndo());
+    undoAction_->setText(history_.canUndo() ? QStringLiteral("Undo %1").arg(
+                                                  QString::fromStdString(history_.nextUndo().name))
+                                            : QStringLiteral("Undo"));
+    redoAction_->setEnabled(history_.canRedo());
+    redoAction_->setText(history_.canRedo() ? QStringLiteral("Redo %1").arg(
+                                                  QString::fromStdString(history_.nextRedo().name))
+                                            : QStringLiteral("Redo"));
 }
 
 void MainWindow::undoClicked() {
@@ -398,24 +400,24 @@ void MainWindow::exportClicked() {
 }
 
 void MainWindow::memoriesClicked() {
-    if (!memories_) {
-        memories_ = new MemoriesWindow(this);
+    if (!memoriesWindow_) {
+        memoriesWindow_ = new MemoriesWindow(this);
     }
-    memories_->show();
-    keepOnScreen(*memories_);
+    memoriesWindow_->show();
+    keepOnScreen(*memoriesWindow_);
     followInMemoriesWindow();
-    memories_->raise();
-    memories_->activateWindow();
+    memoriesWindow_->raise();
+    memoriesWindow_->activateWindow();
 }
 
 void MainWindow::followInMemoriesWindow() {
     // A closed window is brought up to date when it is shown again.
-    if (!memories_ || !memories_->isVisible()) {
+    if (!memoriesWindow_ || !memoriesWindow_->isVisible()) {
         return;
     }
     const bool open = !upsFilePath_.isEmpty();
-    memories_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
-                      editChoices());
+    memoriesWindow_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
+                            editChoices());
 }
 
 void MainWindow::helpClicked() {

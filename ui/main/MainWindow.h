@@ -135,21 +135,21 @@ private:
     double scale_ = 1.0;
     QHash<const QWidget*, QStringList> laterTexts_;
 
-    ElidedLabel* lblFileNameBox_ = nullptr;
-    ElidedLabel* lblStyles_ = nullptr;
-    ElidedLabel* lblMidis_ = nullptr;
-    QButtonGroup* options_ = nullptr;
+    ElidedLabel* fileNameLabel_ = nullptr;
+    ElidedLabel* stylesSummaryLabel_ = nullptr;
+    ElidedLabel* midisSummaryLabel_ = nullptr;
+    QButtonGroup* linkTargetGroup_ = nullptr;
     std::array<QComboBox*, kEqBandCount> equalizerLists_{}; // by bandIndex()
-    WrapButton* openCpyForm_ = nullptr;
-    WrapButton* display_ = nullptr;
-    WrapButton* savStyle_ = nullptr;
-    WrapButton* savMidi_ = nullptr;
-    WrapButton* savEQ_ = nullptr;
-    QAction* restore_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
-    bool selectingEqualizer_ = false;   // the lists change by selectEqualizer
-    QPointer<MemoriesWindow> memories_; // created on first use, one instance
+    WrapButton* styleCopyingButton_ = nullptr;
+    WrapButton* exportButton_ = nullptr;
+    WrapButton* relinkStylesButton_ = nullptr;
+    WrapButton* relinkMidisButton_ = nullptr;
+    WrapButton* equalizerButton_ = nullptr;
+    QAction* restoreAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
+    QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
 };
 
 } // namespace relinkor::ui

@@ -151,9 +151,9 @@ void MainWindow::buildMenu() {
             &MainWindow::openClicked);
     connect(addEntry(file, "Close", QStringLiteral("Close")), &QAction::triggered, this,
             &MainWindow::closeFile);
-    restore_ = addEntry(file, "Restore", restoreCaption());
-    restore_->setEnabled(false); // while no file is open
-    connect(restore_, &QAction::triggered, this, &MainWindow::restoreClicked);
+    restoreAction_ = addEntry(file, "Restore", restoreCaption());
+    restoreAction_->setEnabled(false); // while no file is open
+    connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     connect(addEntry(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,
             &QWidget::close);
@@ -162,12 +162,12 @@ void MainWindow::buildMenu() {
     // name the change (updateHistoryActions).
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    undo_ = addEntry(edit, "Undo", QStringLiteral("Undo"));
-    undo_->setShortcut(QKeySequence::Undo);
-    connect(undo_, &QAction::triggered, this, &MainWindow::undoClicked);
-    redo_ = addEntry(edit, "Redo", QStringLiteral("Redo"));
-    redo_->setShortcut(QKeySequence::Redo);
-    connect(redo_, &QAction::triggered, this, &MainWindow::redoClicked);
+    undoAction_ = addEntry(edit, "Undo", QStringLiteral("Undo"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    connect(undoAction_, &QAction::triggered, this, &MainWindow::undoClicked);
+    redoAction_ = addEntry(edit, "Redo", QStringLiteral("Redo"));
+    redoAction_->setShortcut(QKeySequence::Redo);
+    connect(redoAction_, &QAction::triggered, this, &MainWindow::redoClicked);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help"));
@@ -193,43 +193,45 @@ void MainWindow::buildControls(QWidget* client) {
 
     QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Zarnu UPS file"), client);
     layout_.place(frame2, 240, 120, 2175, 615);
-    lblFileNameBox_ = makeBoxLabel("lblFileNameBox", kFileNameText, frame2->title(), frame2);
-    layout_.place(lblFileNameBox_, 120, 240, 1935, 255);
+    fileNameLabel_ = makeBoxLabel("lblFileNameBox", kFileNameText, frame2->title(), frame2);
+    layout_.place(fileNameLabel_, 120, 240, 1935, 255);
 
     QGroupBox* frame3 = makeFrame("Frame3", QStringLiteral("External Links in UPS"), client);
     layout_.place(frame3, 120, 840, 2415, 1695);
     QGroupBox* frame4 = makeFrame("Frame4", QStringLiteral("Styles"), frame3);
     layout_.place(frame4, 120, 240, 2175, 615);
-    lblStyles_ = makeBoxLabel("lblStyles", kSummaryText, frame4->title() + kSummaryName, frame4);
-    layout_.place(lblStyles_, 120, 240, 1935, 255);
+    stylesSummaryLabel_ =
+        makeBoxLabel("lblStyles", kSummaryText, frame4->title() + kSummaryName, frame4);
+    layout_.place(stylesSummaryLabel_, 120, 240, 1935, 255);
     QGroupBox* frame5 = makeFrame("Frame5", QStringLiteral("Midi's"), frame3);
     layout_.place(frame5, 120, 960, 2175, 615);
-    lblMidis_ = makeBoxLabel("lblMidis", kSummaryText, frame5->title() + kSummaryName, frame5);
-    layout_.place(lblMidis_, 120, 240, 1935, 255);
-    laterTexts_.insert(lblStyles_, longestSummaryTexts());
-    laterTexts_.insert(lblMidis_, longestSummaryTexts());
+    midisSummaryLabel_ =
+        makeBoxLabel("lblMidis", kSummaryText, frame5->title() + kSummaryName, frame5);
+    layout_.place(midisSummaryLabel_, 120, 240, 1935, 255);
+    laterTexts_.insert(stylesSummaryLabel_, longestSummaryTexts());
+    laterTexts_.insert(midisSummaryLabel_, longestSummaryTexts());
 
     QGroupBox* frame1 =
         makeFrame("Frame1", QStringLiteral("New Link ID for Styles/Midi's"), client);
     layout_.place(frame1, 2640, 120, 3495, 1215);
     buildOptionGroup(frame1);
 
-    openCpyForm_ =
+    styleCopyingButton_ =
         makeButton("OpenCpyForm", QStringLiteral("Style copying"), kDialogButton,
                    QStringLiteral("Opens dialog box for copying Styles used in UPS file"), client);
-    layout_.place(openCpyForm_, 6240, 240, 975, 495);
-    display_ = makeButton("Display", QStringLiteral("Save data in Excel"), kDialogButton,
-                          QStringLiteral("Save UPS file data in an Excel file"), client);
-    layout_.place(display_, 6240, 840, 975, 495);
+    layout_.place(styleCopyingButton_, 6240, 240, 975, 495);
+    exportButton_ = makeButton("Display", QStringLiteral("Save data in Excel"), kDialogButton,
+                               QStringLiteral("Save UPS file data in an Excel file"), client);
+    layout_.place(exportButton_, 6240, 840, 975, 495);
 
     QGroupBox* frame11 = makeFrame("Frame11", QStringLiteral("Execute"), client);
     layout_.place(frame11, 7320, 120, 1095, 1215);
-    savStyle_ = makeButton("savStyle", QStringLiteral("Styles"), kExecuteButton,
-                           QStringLiteral("Save Links for Styles"), frame11);
-    layout_.place(savStyle_, 120, 240, 855, 375);
-    savMidi_ = makeButton("savMidi", QStringLiteral("Midi's"), kExecuteButton,
-                          QStringLiteral("Save Links for Midi's"), frame11);
-    layout_.place(savMidi_, 120, 720, 855, 375);
+    relinkStylesButton_ = makeButton("savStyle", QStringLiteral("Styles"), kExecuteButton,
+                                     QStringLiteral("Save Links for Styles"), frame11);
+    layout_.place(relinkStylesButton_, 120, 240, 855, 375);
+    relinkMidisButton_ = makeButton("savMidi", QStringLiteral("Midi's"), kExecuteButton,
+                                    QStringLiteral("Save Links for Midi's"), frame11);
+    layout_.place(relinkMidisButton_, 120, 720, 855, 375);
 
     QGroupBox* frame6 = makeFrame("Frame6", QStringLiteral("Equalizer"), client);
     layout_.place(frame6, 2640, 1440, 4575, 1095);
@@ -237,9 +239,9 @@ void MainWindow::buildControls(QWidget* client) {
 
     QGroupBox* frame12 = makeFrame("Frame12", QStringLiteral("Execute"), client);
     layout_.place(frame12, 7320, 1440, 1095, 1095);
-    savEQ_ = makeButton("savEQ", QStringLiteral("Equalizer"), kExecuteButton,
-                        QStringLiteral("Save Equalizer settings"), frame12);
-    layout_.place(savEQ_, 120, 420, 855, 375);
+    equalizerButton_ = makeButton("savEQ", QStringLiteral("Equalizer"), kExecuteButton,
+                                  QStringLiteral("Save Equalizer settings"), frame12);
+    layout_.place(equalizerButton_, 120, 420, 855, 375);
 
     auto* warning = new QLabel(QStringLiteral("Important: Please remember to make a copy of your "
                                               "UPS file before using this program."),
@@ -248,13 +250,13 @@ void MainWindow::buildControls(QWidget* client) {
     warning->setTextFormat(Qt::PlainText);
     layout_.place(warning, 120, 2640, 8295, 255);
 
-    connect(openCpyForm_, &QPushButton::clicked, this, &MainWindow::styleCopyingClicked);
-    connect(display_, &QPushButton::clicked, this, &MainWindow::exportClicked);
-    connect(savStyle_, &QPushButton::clicked, this,
+    connect(styleCopyingButton_, &QPushButton::clicked, this, &MainWindow::styleCopyingClicked);
+    connect(exportButton_, &QPushButton::clicked, this, &MainWindow::exportClicked);
+    connect(relinkStylesButton_, &QPushButton::clicked, this,
             [this] { relinkClicked(GlobalEdit::Kind::StyleRelink); });
-    connect(savMidi_, &QPushButton::clicked, this,
+    connect(relinkMidisButton_, &QPushButton::clicked, this,
             [this] { relinkClicked(GlobalEdit::Kind::MidiRelink); });
-    connect(savEQ_, &QPushButton::clicked, this, &MainWindow::saveEqualizerClicked);
+    connect(equalizerButton_, &QPushButton::clicked, this, &MainWindow::saveEqualizerClicked);
 }
 
 namespace {
@@ -304,16 +306,16 @@ QString fromView(std::string_view text) {
 } // namespace
 
 void MainWindow::buildOptionGroup(QWidget* frame) {
-    options_ = new QButtonGroup(this);
-    options_->setExclusive(true);
+    linkTargetGroup_ = new QButtonGroup(this);
+    linkTargetGroup_->setExclusive(true);
     for (const auto& [target, place] : placedTargets()) {
         auto* button = new QRadioButton(fromView(target.caption), frame);
         button->setObjectName(fromView(target.option));
-        options_->addButton(button, target.code);
+        linkTargetGroup_->addButton(button, target.code);
         layout_.place(button, place.left, place.top, place.width, place.height);
     }
-    options_->button(link::kFloppy)->setChecked(true);
-    connect(options_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
+    linkTargetGroup_->button(link::kFloppy)->setChecked(true);
+    connect(linkTargetGroup_, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
         if (checked) {
             newLinkCode_ = static_cast<LinkCode>(code);
             emit editChoicesChanged();
@@ -358,14 +360,14 @@ void MainWindow::buildEqualizer(QWidget* frame) {
 
 void MainWindow::chainTabOrder() {
     QList<QWidget*> chain;
-    for (QAbstractButton* option : options_->buttons()) {
+    for (QAbstractButton* option : linkTargetGroup_->buttons()) {
         chain << option;
     }
-    chain << display_ << openCpyForm_ << savStyle_ << savMidi_;
+    chain << exportButton_ << styleCopyingButton_ << relinkStylesButton_ << relinkMidisButton_;
     for (QComboBox* list : equalizerLists_) {
         chain << list;
     }
-    chain << savEQ_;
+    chain << equalizerButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
