@@ -223,20 +223,33 @@ std::string listMembers(const Reader& reader, std::size_t size, std::vector<Memb
     return {};
 }
 
+/// A workbook read back whole, with its members listed.
+struct Archive {
+    Bytes bytes;
+    std::vector<MemberSpan> spans;
+    std::size_t endRecord = 0;
+};
+
+/// Reads `file` into `archive` and lists its members; a fault, or empty.
+std::string readArchive(const std::filesystem::path& file, Archive& archive) {
+    if (!readWholeFile(file, archive.bytes)) {
+        return "the archive cannot be read back";
+    }
+    return listMembers(Reader(archive.bytes), archive.bytes.size(), archive.spans,
+                       archive.endRecord);
+}
+
 } // namespace
 
 std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::string& part,
                                 const std::function<std::string(const std::string&)>& edit) {
-    Bytes bytes;
-    if (!readWholeFile(file, bytes)) {
-        return "the archive cannot be read back";
-    }
-    const Reader reader(bytes);
-    std::vector<MemberSpan> spans;
-    std::size_t endRecord = 0;
-    if (std::string fault = listMembers(reader, bytes.size(), spans, endRecord); !fault.empty()) {
+    Archive archive;
+    if (std::string fault = readArchive(file, archive); !fault.empty()) {
         return fault;
     }
+    const Bytes& bytes = archive.bytes;
+    const std::vector<MemberSpan>& spans = archive.spans;
+    const Reader reader(bytes);
     Bytes out;
     out.reserve(bytes.size() + 1024);
     std::vector<std::uint32_t> newOffsets;
@@ -300,7 +313,8 @@ std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::st
     }
     const std::size_t directorySize = out.size() - directoryOffset;
     const std::size_t end = out.size();
-    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(endRecord), bytes.end());
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(archive.endRecord),
+               bytes.end());
     putU32(out, end + 12, static_cast<std::uint32_t>(directorySize));
     putU32(out, end + 16, static_cast<std::uint32_t>(directoryOffset));
 
@@ -315,17 +329,12 @@ std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::st
 }
 
 std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
-    Bytes bytes;
-    if (!readWholeFile(file, bytes)) {
-        return "the archive cannot be read back";
-    }
-    const Reader reader(bytes);
-    std::vector<MemberSpan> spans;
-    std::size_t endRecord = 0;
-    if (std::string fault = listMembers(reader, bytes.size(), spans, endRecord); !fault.empty()) {
+    Archive archive;
+    if (std::string fault = readArchive(file, archive); !fault.empty()) {
         return fault;
     }
-    for (const MemberSpan& span : spans) {
+    const Reader reader(archive.bytes);
+    for (const MemberSpan& span : archive.spans) {
         if (std::string fault = checkMember(reader, span.member); !fault.empty()) {
             return fault;
         }
