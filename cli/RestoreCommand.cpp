@@ -11,6 +11,18 @@ namespace relinkor::cli {
 
 namespace fs = std::filesystem;
 
+namespace {
+CLI::Validator backupName() {
+    // Without --from the newest backup is restored: an empty name must not
+    // be read as that (a shell variable that was never set).
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return value.empty() ? "no backup name was given" : std::string();
+        },
+        "");
+}
+} // namespace
+
 RestoreCommand::RestoreCommand()
     : Command("restore", "Write a backup back into a UPS file, in place: the file's newest "
                          "backup, or the one given with --from") {}
@@ -18,7 +30,8 @@ RestoreCommand::RestoreCommand()
 void RestoreCommand::defineArguments(CLI::App& command) {
     command.add_option("FILE", file_, "The UPS file, changed in place")->required()->type_name("");
     command.add_option("--from", from_, "The backup to restore (see relinkor-cli backups FILE)")
-        ->type_name("BACKUP");
+        ->type_name("BACKUP")
+        ->check(backupName());
     backup_.addTo(command);
 }
 

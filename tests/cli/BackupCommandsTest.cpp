@@ -163,6 +163,20 @@ TEST_F(BackupCommandsTest, RestoreFromTheOldestGivesTheOriginalBytes) {
     EXPECT_EQ(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
 }
 
+TEST_F(BackupCommandsTest, RestoreFromAnEmptyNameIsRefusedAndNotTakenForTheNewest) {
+    // `--from "$COPY"` with COPY unset: the user named a backup, just not one.
+    const auto edited = edit({"relink-styles", "FILE", "--to", "ID2"});
+
+    const CliRun refused = run({"restore", "FILE", "--from", ""});
+
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "relinkor-cli: --from: no backup name was given. Run 'relinkor-cli "
+                           "restore --help' for usage.\n");
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), edited), "");
+    EXPECT_EQ(backups().size(), 1u);
+}
+
 TEST_F(BackupCommandsTest, RestoreWithNoBackupSavesNoCopyOfThePresent) {
     edit({"relink-styles", "FILE", "--to", "ID2"});
     const CliRun restored = run({"restore", "FILE", "--no-backup"});
