@@ -214,6 +214,8 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
 }
 
 std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
+    // A removed file's copies are still listed; an empty name or a folder has none.
+    detail::requireRegularFileOrMissing(file);
     const fs::path folder = folderFor(file);
     if (indexedKey(folder) != backupKeyOf(file).string()) {
         return {};

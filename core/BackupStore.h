@@ -54,6 +54,8 @@ public:
                      const std::vector<std::uint8_t>& bytes) const;
 
     /// The copies of `file`, newest first; none when it has no folder yet.
+    /// `file` may be missing (removed since). Throws UpsError (NotAFile) for
+    /// an empty name, a folder or a special file.
     std::vector<BackupEntry> list(const std::filesystem::path& file) const;
 
     /// The folder that holds (or will hold) the copies of `file`.

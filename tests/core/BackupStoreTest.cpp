@@ -158,6 +158,19 @@ TEST_F(BackupStoreTest, GroupsByTheAbsolutePath) {
     EXPECT_TRUE(store_.list(dir_ / "never.ups").empty());
 }
 
+TEST_F(BackupStoreTest, OnlyAFileOrAMissingOneHasBackupsToList) {
+    fs::create_directory(dir_ / "folder");
+    for (const fs::path& notAFile : {fs::path(), dir_ / "folder"}) {
+        try {
+            store_.list(notAFile);
+            FAIL() << "listed " << notAFile;
+        } catch (const UpsError& error) {
+            EXPECT_EQ(error.kind(), UpsError::Kind::NotAFile) << notAFile;
+        }
+    }
+    EXPECT_TRUE(store_.list(dir_ / "removed.ups").empty()); // a removed file's copies stay
+}
+
 TEST_F(BackupStoreTest, AFolderOfAnotherPathIsNeverUsed) {
     // Another file's copies in the folder this file's hash names (as after
     // a hash collision): this file's copies go to a folder of their own.
