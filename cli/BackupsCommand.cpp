@@ -3,7 +3,6 @@
 #include "cli/ExitStatus.h"
 #include "cli/PrintableText.h"
 #include "core/BackupListing.h"
-#include "core/UpsFile.h"
 
 namespace relinkor::cli {
 
@@ -22,7 +21,7 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
     const BackupStore store = BackupStore::forUser();
     const auto backups = describeBackups(store, path);
     if (backups.empty()) {
-        err << printableText(displayName(path)) << " has no backups in "
+        err << printableText(file_) << " has no backups in "
             << printableText(store.root().u8string()) << ".\n";
         return kExitSuccess;
     }

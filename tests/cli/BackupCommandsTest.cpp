@@ -129,7 +129,9 @@ TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndPrintsNothing) {
     const CliRun listed = run({"backups", "FILE"});
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.out, "");
-    EXPECT_EQ(listed.err, "memories.ups has no backups in " + home_.backupsRoot().string() + ".\n");
+    // Named as given: another folder's memories.ups may well have backups.
+    EXPECT_EQ(listed.err,
+              file_.string() + " has no backups in " + home_.backupsRoot().string() + ".\n");
 }
 
 TEST_F(BackupCommandsTest, RestoreWritesBackTheNewestAndBacksUpThePresentFirst) {
