@@ -61,6 +61,22 @@ options of list|list --|--help --tsv
 a backup file for restore --from|restore gig1.ups --from n|notes.txt
 EOF_CASES
 
+# restore --from offers the backups of the file named on the line, as
+# relinkor-cli backups lists them, beside the files here. The backup is made by
+# an edit of a UPS file of zeros after its signature, in a data folder of the test's.
+export XDG_DATA_HOME=$work/data
+printf 'USPrGMILHEAD' >backed.ups
+truncate -s 89469 backed.ups
+"$cli" relink-styles --to ID0 backed.ups >/dev/null || fail "the edit that makes a backup failed"
+backup=$("$cli" backups backed.ups | cut -f2)
+[[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of backed.ups was made: '$backup'"
+got=$(complete_line "$cli" restore backed.ups --from "${backup%/*}/2")
+[[ $got == "$backup" ]] || fail "restore backed.ups --from BACKUP-FOLDER/2<TAB> gave '$got', not '$backup'"
+got=$(complete_line "$cli" restore --no-backup backed.ups --from "")
+[[ " $got " == *" $backup "* && " $got " == *" gig1.ups "* ]] ||
+    fail "restore backed.ups --from <TAB> gave '$got', without its backup $backup and the files here"
+rm backed.ups
+
 # The commands are those of relinkor-cli --help, and the options of each
 # those of relinkor-cli COMMAND --help.
 help_block() {
