@@ -64,7 +64,10 @@ QRect groupTitleRect(const QGroupBox& box, const QString& title) {
 
 bool groupCaptionFits(const QGroupBox& box, const QString& title) {
     const QRect titleRect = groupTitleRect(box, title);
-    if (box.fontMetrics().horizontalAdvance(title) > titleRect.width() ||
+    // The style sizes the title's rectangle from the text itself, some from
+    // its ink rather than its advance (which may end in blank bearing): what
+    // must fit is the ink, and the rectangle must lie within the frame.
+    if (box.fontMetrics().boundingRect(title).width() > titleRect.width() ||
         titleRect.right() >= box.width()) {
         return false;
     }

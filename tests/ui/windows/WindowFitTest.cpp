@@ -70,6 +70,7 @@ private slots:
             QTest::newRow("11 pt style sheet")
                 << 0 << QStringLiteral("QWidget { font-size: 11pt; }");
             QTest::newRow("14 pt font") << 14 << QString();
+            QTest::newRow("16 pt font") << 16 << QString();
         }
     }
 
