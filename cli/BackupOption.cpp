@@ -1,6 +1,6 @@
 #include "cli/BackupOption.h"
 
-#include "cli/PrintableText.h"
+#include "core/PrintableText.h"
 #include "core/UpsError.h"
 
 namespace relinkor::cli {

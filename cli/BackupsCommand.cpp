@@ -1,8 +1,8 @@
 #include "cli/BackupsCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "cli/PrintableText.h"
 #include "core/BackupListing.h"
+#include "core/PrintableText.h"
 
 namespace relinkor::cli {
 

@@ -2,9 +2,9 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
-#include "cli/PrintableText.h"
 #include "cli/UsageError.h"
 #include "core/LinkSummary.h"
+#include "core/PrintableText.h"
 #include "core/StyleCopier.h"
 #include "core/UpsFile.h"
 

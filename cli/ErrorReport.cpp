@@ -2,8 +2,8 @@
 
 #include "cli/Command.h"
 #include "cli/ExitStatus.h"
-#include "cli/PrintableText.h"
 #include "cli/UsageError.h"
+#include "core/PrintableText.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
-#include "cli/PrintableText.h"
+#include "core/PrintableText.h"
 
 #include <algorithm>
 #include <sstream>

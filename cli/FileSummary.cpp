@@ -1,7 +1,7 @@
 #include "cli/FileSummary.h"
 
-#include "cli/PrintableText.h"
 #include "core/LinkSummary.h"
+#include "core/PrintableText.h"
 #include "core/UpsFile.h"
 
 namespace relinkor::cli {

@@ -1,7 +1,7 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "cli/PrintableText.h"
+#include "core/PrintableText.h"
 #include "core/UpsFile.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "cli/PrintableText.h"
+#include "core/PrintableText.h"
 #include "core/Restore.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"

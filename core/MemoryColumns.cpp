@@ -3,6 +3,7 @@
 #include "core/CellText.h"
 #include "core/GroupLabels.h"
 #include "core/LinkCode.h"
+#include "core/PrintableText.h"
 
 namespace relinkor {
 
@@ -40,13 +41,13 @@ std::string memoryCellText(const PerformanceTable& table, std::size_t record, Me
     case MemoryColumn::Memory:
         return groupLabels().at(record);
     case MemoryColumn::Performance:
-        return nameCellText(table.performanceNames.at(record));
+        return printableText(nameCellText(table.performanceNames.at(record)));
     case MemoryColumn::Style:
-        return nameCellText(table.styleNames.at(record));
+        return printableText(nameCellText(table.styleNames.at(record)));
     case MemoryColumn::StyleLink:
         return linkCodeText(table.styleLinks.at(record));
     case MemoryColumn::MidiSong:
-        return songNameCellText(table.songNames.at(record));
+        return printableText(songNameCellText(table.songNames.at(record)));
     case MemoryColumn::MidiLink:
         return linkCodeText(table.midiLinks.at(record));
     case MemoryColumn::Tempo:
@@ -70,7 +71,7 @@ std::string diskLinkStyleCellText(const PerformanceTable& table, std::size_t ent
     case DiskLinkStyleColumn::Number:
         return std::to_string(entry + 1);
     case DiskLinkStyleColumn::Style:
-        return nameCellText(table.diskLinkStyleNames.at(entry));
+        return printableText(nameCellText(table.diskLinkStyleNames.at(entry)));
     case DiskLinkStyleColumn::Link:
         break;
     }

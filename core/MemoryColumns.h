@@ -34,7 +34,9 @@ inline constexpr std::size_t kMemoryColumnCount = 11;
 std::string memoryColumnTitle(MemoryColumn column);
 
 /// The text of one cell of record `record`: "A11", the trimmed names,
-/// "*NoSong*", "ZIP (ID5)", "120 bps", "200Hz", "0db" ...
+/// "*NoSong*", "ZIP (ID5)", "120 bps", "200Hz", "0db" ... A name shows each
+/// control character (NUL, tab, ...) as U+FFFD, as the command line does;
+/// the workbook keeps them (nameCellText).
 std::string memoryCellText(const PerformanceTable& table, std::size_t record, MemoryColumn column);
 
 /// The text a cell of `column` shows for the stored byte `value`, for the
@@ -52,7 +54,8 @@ inline constexpr std::size_t kDiskLinkStyleColumnCount = 3;
 std::string diskLinkStyleColumnTitle(DiskLinkStyleColumn column);
 
 /// The text of one cell of entry `entry`: its number 1 to 111, its name
-/// trimmed, its link code text.
+/// trimmed (control characters shown as in memoryCellText), its link code
+/// text.
 std::string diskLinkStyleCellText(const PerformanceTable& table, std::size_t entry,
                                   DiskLinkStyleColumn column);
 

@@ -163,10 +163,10 @@ void MainWindow::buildMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
     undoAction_ = addEntry(edit, "Undo", QStringLiteral("Undo"));
-    undoAction_->setShortcut(QKeySequence::Undo);
+    undoAction_->setShortcuts(QKeySequence::Undo); // every key the platform has for it
     connect(undoAction_, &QAction::triggered, this, &MainWindow::undoClicked);
     redoAction_ = addEntry(edit, "Redo", QStringLiteral("Redo"));
-    redoAction_->setShortcut(QKeySequence::Redo);
+    redoAction_->setShortcuts(QKeySequence::Redo);
     connect(redoAction_, &QAction::triggered, this, &MainWindow::redoClicked);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));

@@ -390,10 +390,10 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance Memories..."}));
     QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
-    // Undo and Redo have the platform's own shortcuts; nothing else has a
-    // shortcut, and nothing has an access key.
-    QCOMPARE(h.action("Undo")->shortcut(), QKeySequence(QKeySequence::Undo));
-    QCOMPARE(h.action("Redo")->shortcut(), QKeySequence(QKeySequence::Redo));
+    // Undo and Redo have the platform's own shortcuts, all of them; nothing
+    // else has a shortcut, and nothing has an access key.
+    QCOMPARE(h.action("Undo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(h.action("Redo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
     for (QAction* action : h.window.findChildren<QAction*>()) {
         if (action == h.action("Undo") || action == h.action("Redo")) {
             continue;

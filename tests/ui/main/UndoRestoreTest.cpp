@@ -92,6 +92,8 @@ private slots:
     void captionsAndEnablingFollowTheHistory_data();
     void captionsAndEnablingFollowTheHistory();
     void undoReloadsTheFile();
+    void everyShortcutOfThePlatform_data();
+    void everyShortcutOfThePlatform();
     void historyEndsWithTheFile_data();
     void historyEndsWithTheFile();
     void undoOfBytesChangedElsewhereWritesNothing();
@@ -174,6 +176,36 @@ void UndoRestoreTest::undoReloadsTheFile() {
 
     // Each undo and redo was backed up like an edit: the two edits' and three more.
     QCOMPARE(h.backups().size(), std::size_t(5));
+}
+
+// A platform may have more than one key for Undo and Redo (Ctrl+Y and
+// Ctrl+Shift+Z); each of them takes the change back or makes it again.
+void UndoRestoreTest::everyShortcutOfThePlatform_data() {
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const bool undo : {true, false}) {
+        const auto bindings =
+            QKeySequence::keyBindings(undo ? QKeySequence::Undo : QKeySequence::Redo);
+        for (const QKeySequence& keys : bindings) {
+            const QString name = (undo ? QStringLiteral("Undo ") : QStringLiteral("Redo ")) +
+                                 keys.toString(QKeySequence::PortableText);
+            QTest::newRow(qPrintable(name)) << undo << keys;
+        }
+    }
+}
+
+void UndoRestoreTest::everyShortcutOfThePlatform() {
+    QFETCH(bool, undo);
+    QFETCH(QKeySequence, keys);
+    OpenWindow h;
+    h.click("savStyle");
+    if (!undo) {
+        h.action("Undo")->trigger();
+    }
+    QApplication::setActiveWindow(&h.window);
+    QTest::keySequence(&h.window, keys);
+    QCOMPARE(h.action("Undo")->text(), undo ? QStringLiteral("Undo") : "Undo Styles relink");
+    QCOMPARE(h.action("Redo")->text(), undo ? QStringLiteral("Redo Styles relink") : "Redo");
 }
 
 void UndoRestoreTest::historyEndsWithTheFile_data() {

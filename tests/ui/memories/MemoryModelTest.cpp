@@ -85,6 +85,8 @@ private slots:
     void cellTexts_data();
     void cellTexts();
     void diskLinkStyleTexts();
+    void controlCharactersInNames_data();
+    void controlCharactersInNames();
     void sortOrder_data();
     void sortOrder();
     void filter_data();
@@ -167,6 +169,47 @@ void MemoryModelTest::diskLinkStyleTexts() {
     };
     QCOMPARE(row(0), QStringList({"1", "DLS001", "ZIP (ID5)"}));
     QCOMPARE(row(110), QStringList({"111", "LAST", "Internal"}));
+}
+
+// A name may hold any byte; the table shows each control character as the
+// command line does, U+FFFD, so that nothing invisible or line-breaking is drawn.
+void MemoryModelTest::controlCharactersInNames_data() {
+    QTest::addColumn<QString>("where"); // "performance", "song" or "disk link style"
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    const QString r = QStringLiteral("\uFFFD");
+    QTest::newRow("NUL inside a performance name")
+        << "performance" << QByteArray("NU\0L", 4) << "NU" + r + "L";
+    QTest::newRow("tab, DEL and a C0 control")
+        << "performance" << QByteArray("A\tB\x7f\x01") << "A" + r + "B" + r + r;
+    QTest::newRow("line break") << "performance" << QByteArray("TWO\nLINE") << "TWO" + r + "LINE";
+    QTest::newRow("undefined byte 0x81 (a C1 control)")
+        << "performance" << QByteArray("X\x81Y") << "X" + r + "Y";
+    QTest::newRow("Windows-1252 letters stay")
+        << "performance" << QByteArray("CAF\xc9 \x80") << QStringLiteral("CAF\u00c9 \u20ac");
+    QTest::newRow("escape in a song name") << "song" << QByteArray("S\x1b[31m") << "S" + r + "[31m";
+    QTest::newRow("NUL in a disk link style name")
+        << "disk link style" << QByteArray("D\0\x02", 3) << "D" + r + r;
+}
+
+void MemoryModelTest::controlCharactersInNames() {
+    QFETCH(QString, where);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    UpsFixture fixture = mixedFixture();
+    const std::string raw(name.constData(), static_cast<std::size_t>(name.size()));
+    QString shownText;
+    if (where == QLatin1String("performance")) {
+        fixture.performanceName(7, raw);
+        shownText = Shown(fixture).text(7, MemoryColumn::Performance);
+    } else if (where == QLatin1String("song")) {
+        fixture.song(7, raw, 5);
+        shownText = Shown(fixture).text(7, MemoryColumn::MidiSong);
+    } else {
+        fixture.diskLinkStyleName(2, raw);
+        shownText = Shown(fixture).diskLinkStyles.index(2, 1).data().toString();
+    }
+    QCOMPARE(shownText, text);
 }
 
 void MemoryModelTest::sortOrder_data() {
@@ -401,7 +444,7 @@ void MemoryModelTest::copiedText() {
                             "L-Freq\tL-Gain\tH-Freq\tH-Gain\n"
                             "C88\tPERF192\t\tInternal\t*NoSong*\tID0\t120 bps\t"
                             "200Hz@400Hz\t0db@5db\t3kHz@6kHz\t0db@-3db\n"
-                            "A17\tTab Me\tSTY6\tZIP (ID5)@ID3\tSONG6\tZIP (ID5)@ID3\t120 bps\t"
+                            "A17\tTab\uFFFDMe\tSTY6\tZIP (ID5)@ID3\tSONG6\tZIP (ID5)@ID3\t120 bps\t"
                             "200Hz@400Hz\t0db@5db\t3kHz@6kHz\t0db@-3db\n"
                             "A11\tPERF001\tSTY0\tZIP (ID5)@ID3\tSONG0\tZIP (ID5)@ID3\t95 bps\t"
                             "400Hz\t5db\t6kHz\t-3db\n")

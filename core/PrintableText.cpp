@@ -1,8 +1,8 @@
-#include "cli/PrintableText.h"
+#include "core/PrintableText.h"
 
 #include <array>
 
-namespace relinkor::cli {
+namespace relinkor {
 
 namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
@@ -70,4 +70,4 @@ std::size_t characterCount(std::string_view utf8) {
     return count;
 }
 
-} // namespace relinkor::cli
+} // namespace relinkor
