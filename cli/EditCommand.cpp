@@ -30,8 +30,14 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::
         return kExitSuccess;
     }
     const EditOptions options = backup_.changeOptions();
-    const ChangeResult change =
-        BackupOption::run([&] { return applyEdit(path, edit, options).change; });
+    // Made again from the file as the edit's lock finds it: set-eq keeps the
+    // bands it is not given as record 0 holds them then, also when another
+    // program changed them since the load above.
+    const ChangeResult change = BackupOption::run([&] {
+        return applyEdit(
+                   path, [&](const UpsData& locked) { return makeEdit(path, locked); }, options)
+            .change;
+    });
     const UpsData reloaded = loadUpsFile(path);
     out << edit.doneMessage() << '\n';
     BackupOption::printBackupLine(out, change);

@@ -147,17 +147,40 @@ EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
-EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
+namespace {
+
+/// The edit `make` gives for the file's bytes as read under the lock, planned
+/// and written on those same bytes.
+EditOutcome
+applyMadeEdit(const fs::path& path,
+              const std::function<GlobalEdit(const std::vector<std::uint8_t>& bytes)>& make,
+              const EditOptions& options) {
     EditOutcome outcome;
     outcome.change = changeInPlace(
         path,
         [&](const std::vector<std::uint8_t>& bytes) {
-            auto patches = edit.plan(bytes);
+            auto patches = make(bytes).plan(bytes);
             outcome.report = summarisePatches(bytes, patches);
             return patches;
         },
         options);
     return outcome;
+}
+
+} // namespace
+
+EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
+    return applyMadeEdit(
+        path, [&](const std::vector<std::uint8_t>&) { return edit; }, options);
+}
+
+EditOutcome applyEdit(const fs::path& path, const EditMaker& make, const EditOptions& options) {
+    return applyMadeEdit(
+        path,
+        [&](const std::vector<std::uint8_t>& bytes) {
+            return make(parseUpsData(bytes.data(), bytes.size(), displayName(path)));
+        },
+        options);
 }
 
 } // namespace relinkor

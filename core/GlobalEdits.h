@@ -5,6 +5,7 @@
 #include "core/Equalizer.h"
 #include "core/InPlaceChange.h"
 #include "core/LinkCode.h"
+#include "core/UpsData.h"
 
 #include <array>
 #include <chrono>
@@ -81,6 +82,18 @@ struct EditOutcome {
 /// failed after others had succeeded, ChangedDuringEdit when the file was
 /// replaced or cut short meanwhile.
 EditOutcome applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
+                      const EditOptions& options = {});
+
+/// Makes an edit from what the file holds (for instance an equalizer edit
+/// that keeps the bands it is not given as record 0 holds them). May throw
+/// to write nothing.
+using EditMaker = std::function<GlobalEdit(const UpsData& file)>;
+
+/// applyEdit for an edit that depends on what the file holds: `make` is given
+/// the file as read under the lock, just before the edit is planned on the
+/// same bytes, so that what another program changed until then is what the
+/// edit starts from (edits of one file at once then leave a serial order).
+EditOutcome applyEdit(const std::filesystem::path& path, const EditMaker& make,
                       const EditOptions& options = {});
 
 } // namespace relinkor

@@ -8,6 +8,7 @@
 #include "core/LockedUpsFile.h"
 #include "core/UpsError.h"
 #include "tests/faults/FaultSupport.h"
+#include "tests/support/ByteCompare.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
@@ -15,11 +16,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -167,7 +171,7 @@ TEST(ConcurrentEdits, SevenCliEditsAtOnceLeaveASerialOrderOfWholeEdits) {
 /// Holds an exclusive lock on a file as another program editing it would.
 class OtherProgramsLock {
 public:
-    explicit OtherProgramsLock(const fs::path& file) : fd_(open(file.c_str(), O_RDWR)) {
+    explicit OtherProgramsLock(const fs::path& file) : fd_(open(file.c_str(), O_RDWR | O_CLOEXEC)) {
         struct flock request {};
         request.l_type = F_WRLCK;
         request.l_whence = SEEK_SET;
@@ -181,11 +185,42 @@ public:
     OtherProgramsLock(const OtherProgramsLock&) = delete;
     OtherProgramsLock& operator=(const OtherProgramsLock&) = delete;
     bool locked() const { return locked_; }
+    /// Writes one byte, as the other program's own edit.
+    bool write(std::size_t offset, std::uint8_t value) const {
+        return pwrite(fd_, &value, 1, static_cast<off_t>(offset)) == 1;
+    }
 
 private:
     int fd_;
     bool locked_ = false;
 };
+
+/// Waits until process `pid` holds `file` open for writing (as an edit that
+/// has read the file and now waits for its lock does); false if it never does.
+bool waitUntilOpenForWriting(pid_t pid, const fs::path& file) {
+    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    const fs::path target = fs::canonical(file);
+    for (int look = 0; look < 10000; ++look) {
+        std::error_code ec;
+        for (fs::directory_iterator it(fds, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code linkError;
+            if (fs::read_symlink(it->path(), linkError) != target) {
+                continue;
+            }
+            std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" +
+                               it->path().filename().string());
+            std::string key;
+            std::string flags;
+            while (info >> key >> flags && key != "flags:") {
+            }
+            if (key == "flags:" && (std::stoi(flags, nullptr, 8) & O_ACCMODE) == O_RDWR) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 const std::string kBusy = "perf.ups is being changed by another program. Nothing was written.";
 
@@ -219,6 +254,47 @@ TEST(ConcurrentEdits, CliEditOfAFileHeldByAnotherExitsWithOneAndWritesNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, cliErrorLine(file, kBusy) + "\n");
     EXPECT_TRUE(readAllBytes(file) == busyFile().bytes());
+}
+
+/// An equalizer edit that sets only some bands keeps the others as the file
+/// holds them once the edit has it to itself, not as it read them before:
+/// what another program's edit set there meanwhile stays, as when the two
+/// edits had run one after the other.
+TEST(ConcurrentEdits, EqualizerEditOfSomeBandsKeepsWhatAnotherEditSetWhileItWaited) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    busyFile().writeTo(file); // every record: 400Hz, -4db, 3kHz, 6db
+    std::optional<OtherProgramsLock> other(std::in_place, file);
+    ASSERT_TRUE(other->locked());
+    const Started run =
+        startCli(*cli, {"set-eq", file.string(), "--low-gain", "3db"}, dir / "out", dir / "err");
+    ASSERT_GT(run.pid, 0);
+    ASSERT_TRUE(waitUntilOpenForWriting(run.pid, file)) << textOf(run.errFile);
+
+    // The other program gives every record a high gain of 12db meanwhile.
+    auto meanwhile = busyFile().bytes();
+    for (std::size_t r = 0; r < 192; ++r) {
+        meanwhile[2100 + 456 * r] = 76;
+        ASSERT_TRUE(other->write(2100 + 456 * r, 76));
+    }
+    other.reset();
+
+    ASSERT_EQ(exitStatusOf(run.pid), 0) << textOf(run.errFile);
+    auto expected = meanwhile;
+    for (std::size_t r = 0; r < 192; ++r) {
+        expected[2098 + 456 * r] = 67;
+    }
+    EXPECT_EQ(byteDifferences(readAllBytes(file), expected), "");
+    const std::string out = textOf(dir / "out");
+    const auto backupAt = out.find("Backup: ");
+    ASSERT_NE(backupAt, std::string::npos) << out;
+    const fs::path backup = out.substr(backupAt + 8, out.find('\n', backupAt) - backupAt - 8);
+    EXPECT_EQ(byteDifferences(readAllBytes(backup), meanwhile), "") << "the backup is the file "
+                                                                       "as the edit found it";
 }
 
 /// Two windows of one program on one file: the lock belongs to each open of
