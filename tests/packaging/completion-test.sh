@@ -48,6 +48,8 @@ commands beginning with rel|rel|relink-midis relink-styles
 program options|--|--help --version
 link targets|relink-styles --to |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZIP
 link targets after the file|relink-midis gig1.ups --to I|ID0 ID1 ID2 ID3 ID4 ID6
+link targets typed in lower case|relink-styles --to fl|Floppy
+gains typed in upper case|set-eq --high-gain 1D|1db
 low frequencies|set-eq --low-freq |200Hz 400Hz
 high frequencies|set-eq gig1.ups --high-freq |3kHz 6kHz
 low gains|set-eq --low-gain |$gains
