@@ -35,7 +35,7 @@ void RestoreCommand::defineArguments(CLI::App& command) {
     backup_.addTo(command);
 }
 
-int RestoreCommand::execute(std::ostream& out, std::ostream&) {
+int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
     const fs::path path(file_);
     // Loading first reports a file that is no UPS file, or an incomplete one,
     // in the same words as `show` does.
@@ -59,6 +59,13 @@ int RestoreCommand::execute(std::ostream& out, std::ostream&) {
         << printableText(from.u8string()) << ".\n";
     BackupOption::printBackupLine(out, change);
     printFileSummary(out, path, reloaded);
+    if (change.changes.empty()) {
+        // Most often the newest backup after an edit that changed nothing:
+        // the change the user means to take back is in an older one.
+        err << "Nothing changed: " << printableText(file_) << " already holds what "
+            << printableText(from.u8string()) << " holds. 'relinkor-cli backups "
+            << printableText(file_) << "' lists the older backups.\n";
+    }
     return kExitSuccess;
 }
 

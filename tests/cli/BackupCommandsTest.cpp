@@ -165,6 +165,23 @@ TEST_F(BackupCommandsTest, RestoreFromTheOldestGivesTheOriginalBytes) {
     EXPECT_EQ(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
 }
 
+TEST_F(BackupCommandsTest, RestoreOfABackupTheFileHoldsAlreadySaysThatNothingChanged) {
+    // The same edit twice: the newest backup is the file as the first edit left it.
+    const auto edited = edit({"relink-styles", "FILE", "--to", "ID2"});
+    edit({"relink-styles", "FILE", "--to", "ID2"});
+    const fs::path newest = backups().front().path;
+
+    const CliRun restored = run({"restore", "FILE"});
+
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(restored.out.rfind("Restored memories.ups from " + newest.string() + ".\n", 0), 0u)
+        << restored.out;
+    EXPECT_EQ(restored.err, "Nothing changed: " + file_.string() + " already holds what " +
+                                newest.string() + " holds. 'relinkor-cli backups " +
+                                file_.string() + "' lists the older backups.\n");
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), edited), "");
+}
+
 TEST_F(BackupCommandsTest, RestoreFromAnEmptyNameIsRefusedAndNotTakenForTheNewest) {
     // `--from "$COPY"` with COPY unset: the user named a backup, just not one.
     const auto edited = edit({"relink-styles", "FILE", "--to", "ID2"});
