@@ -1,5 +1,6 @@
 #include "ui/copy/CpyForm.h"
 
+#include "core/PrintableText.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
@@ -262,10 +263,12 @@ void CpyForm::copySet(StyleSet set) {
         platform_.showMessage(this, message);
         return;
     }
-    // The names of the files not copied, one a line, behind the details button.
+    // The names of the files not copied, one a line, behind the details
+    // button; a line break or other control character in a stored name is
+    // shown as U+FFFD, so that it cannot split or hide a name.
     QStringList names;
     for (const std::string& name : result.notCopiedNames) {
-        names << QString::fromStdString(name);
+        names << QString::fromStdString(printableText(name));
     }
     platform_.showMessageWithDetails(this, message, names.join(QLatin1Char('\n')));
 }

@@ -100,6 +100,7 @@ private slots:
     void firstMessageComesBeforeTheSecondSetIsCopied();
     void progressIsPaintedForEveryFile();
     void namesAndFoldersBeyondAscii();
+    void notCopiedNamesWithControlCharacters();
 };
 
 void CpyFormTest::controlsCaptionsAndToolTips_data() {
@@ -611,6 +612,32 @@ void CpyFormTest::namesAndFoldersBeyondAscii() {
     click(dialog, "cpyStyles");
     QCOMPARE(platform.messages, QStringList{"All Performance Link Styles in UPS copied!"});
     QCOMPARE(filesIn(to), QSet<QString>{styleFile});
+}
+
+void CpyFormTest::notCopiedNamesWithControlCharacters() {
+    // A stored name may hold a line break or another control character: the
+    // list of files NOT copied keeps one name a line, each control character
+    // shown as U+FFFD.
+    PerformanceTable table = diskLinkStylesOnly();
+    table.styleNames[3] = "TWO\nLINE";
+    table.styleNames[4] = "BELL\a";
+    for (std::size_t record : {3, 4}) {
+        table.styleLinks[record] = relinkor::link::kFloppy;
+    }
+    TempDir from;
+    TempDir to;
+    ScriptedPlatformTools platform;
+    CpyForm dialog(table, platform);
+    dialog.show();
+    platform.setNextFolder(folderOf(from));
+    platform.setNextFolder(folderOf(to));
+    click(dialog, "fromDir");
+    click(dialog, "toDir");
+    click(dialog, "Check2");
+    click(dialog, "cpyStyles");
+    QCOMPARE(platform.messages, QStringList{"2 Performance Link Styles NOT copied"});
+    QCOMPARE(platform.messageDetails,
+             QStringList{QStringLiteral("TWO\uFFFDLINE.STL\nBELL\uFFFD.STL")});
 }
 
 QTEST_MAIN(CpyFormTest)

@@ -185,8 +185,9 @@ void MemoryModelTest::controlCharactersInNames_data() {
     QTest::newRow("line break") << "performance" << QByteArray("TWO\nLINE") << "TWO" + r + "LINE";
     QTest::newRow("undefined byte 0x81 (a C1 control)")
         << "performance" << QByteArray("X\x81Y") << "X" + r + "Y";
-    QTest::newRow("Windows-1252 letters stay")
-        << "performance" << QByteArray("CAF\xc9 \x80") << QStringLiteral("CAF\u00c9 \u20ac");
+    QTest::newRow("Windows-1252 letters and signs stay")
+        << "performance" << QByteArray("CAF\xc9 \x80\xa9")
+        << QStringLiteral("CAF\u00c9 \u20ac\u00a9");
     QTest::newRow("escape in a song name") << "song" << QByteArray("S\x1b[31m") << "S" + r + "[31m";
     QTest::newRow("NUL in a disk link style name")
         << "disk link style" << QByteArray("D\0\x02", 3) << "D" + r + r;

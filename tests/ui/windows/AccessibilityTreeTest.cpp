@@ -144,7 +144,8 @@ private slots:
         program.harness.action("Close")->trigger();
         check(program.harness.window, QStringLiteral("no file open"));
 
-        for (const char* expected : {"frmMain", "CpyForm", "frmAbout", "frmHelp"}) {
+        for (const char* expected :
+             {"frmMain", "CpyForm", "frmAbout", "frmHelp", "frmMemories", "frmRestore"}) {
             QVERIFY2(windows.contains(QLatin1String(expected)),
                      qPrintable(QStringLiteral("%1 not reached; reached: %2")
                                     .arg(QLatin1String(expected), windows.join(", "))));

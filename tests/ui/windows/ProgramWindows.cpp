@@ -40,6 +40,8 @@ void addMenuEntries(QMenu* menu, const QString& path, QList<Opener>& openers) {
 }
 
 QList<Opener> openersOf(QWidget& main) {
+    // The buttons come first: their changes leave backups of the file, so
+    // that "Restore from backup..." then opens its dialog.
     QList<Opener> openers;
     for (QPushButton* button : main.findChildren<QPushButton*>()) {
         openers.push_back(

@@ -112,7 +112,8 @@ private slots:
                 problems << where + QStringLiteral("the end of the help text is out of reach");
             }
         });
-        for (const char* expected : {"frmMain", "CpyForm", "frmAbout", "frmHelp"}) {
+        for (const char* expected :
+             {"frmMain", "CpyForm", "frmAbout", "frmHelp", "frmMemories", "frmRestore"}) {
             QVERIFY2(visited.contains(QLatin1String(expected)), expected);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
