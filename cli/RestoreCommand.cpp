@@ -4,7 +4,6 @@
 #include "cli/FileSummary.h"
 #include "core/PrintableText.h"
 #include "core/Restore.h"
-#include "core/UpsError.h"
 #include "core/UpsFile.h"
 
 namespace relinkor::cli {
@@ -41,19 +40,21 @@ int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
     // in the same words as `show` does.
     loadUpsFile(path);
     fs::path from(from_);
-    if (from_.empty()) {
-        const BackupStore store = BackupStore::forUser();
-        const auto backups = store.list(path);
-        if (backups.empty()) {
-            throw UpsError(UpsError::Kind::NotRestorable,
-                           displayName(path) + " has no backups in " + store.root().u8string() +
-                               ": there is nothing to restore. Nothing was written.");
-        }
-        from = backups.front().path;
-    }
     const EditOptions options = backup_.changeOptions();
-    const ChangeResult change =
-        BackupOption::run([&] { return restoreBackup(path, from, options); });
+    ChangeResult change;
+    if (from_.empty()) {
+        // The newest backup as the restore's lock finds the store: one that
+        // another program's change saved meanwhile counts.
+        const BackupStore store = BackupStore::forUser();
+        NewestRestore restored;
+        change = BackupOption::run([&] {
+            restored = restoreNewestBackup(path, store, options);
+            return restored.change;
+        });
+        from = restored.backup;
+    } else {
+        change = BackupOption::run([&] { return restoreBackup(path, from, options); });
+    }
     const UpsData reloaded = loadUpsFile(path);
     out << "Restored " << printableText(displayName(path)) << " from "
         << printableText(from.u8string()) << ".\n";

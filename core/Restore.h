@@ -16,6 +16,21 @@ namespace relinkor {
 ChangeResult restoreBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
                            const EditOptions& options = {});
 
+/// What a restore of the newest backup did, and which backup it wrote back.
+struct NewestRestore {
+    ChangeResult change;
+    std::filesystem::path backup;
+};
+
+class BackupStore;
+
+/// restoreBackup of the newest backup of `path` in `store`, chosen under the
+/// change's lock, so that a backup another program's change saved meanwhile
+/// counts. Throws UpsError: NotRestorable when `path` has no backup there,
+/// and the kinds of restoreBackup.
+NewestRestore restoreNewestBackup(const std::filesystem::path& path, const BackupStore& store,
+                                  const EditOptions& options = {});
+
 /// Reads a backup and checks that it is a complete UPS file. Throws UpsError.
 std::vector<std::uint8_t> readRestorableBackup(const std::filesystem::path& backup);
 

@@ -4,6 +4,7 @@
 // left it, each one whole; an edit that waits too long says so and writes
 // nothing.
 
+#include "core/BackupStore.h"
 #include "core/GlobalEdits.h"
 #include "core/LockedUpsFile.h"
 #include "core/UpsError.h"
@@ -295,6 +296,39 @@ TEST(ConcurrentEdits, EqualizerEditOfSomeBandsKeepsWhatAnotherEditSetWhileItWait
     const fs::path backup = out.substr(backupAt + 8, out.find('\n', backupAt) - backupAt - 8);
     EXPECT_EQ(byteDifferences(readAllBytes(backup), meanwhile), "") << "the backup is the file "
                                                                        "as the edit found it";
+}
+
+/// A restore of the newest backup chooses it once it has the file to itself:
+/// a backup saved meanwhile by another program's edit is the newest then,
+/// as when the edit had run before the restore.
+TEST(ConcurrentEdits, RestoreOfTheNewestBackupTakesTheOneSavedWhileItWaited) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+    const auto start = busyFile().bytes();
+    auto older = start;
+    older[2364] = 1;
+    const BackupStore store = BackupStore::forUser(); // the restore's store too
+    store.save(file, older);
+    busyFile().writeTo(file);
+    std::optional<OtherProgramsLock> other(std::in_place, file);
+    ASSERT_TRUE(other->locked());
+    const Started run = startCli(*cli, {"restore", file.string()}, dir / "out", dir / "err");
+    ASSERT_GT(run.pid, 0);
+    ASSERT_TRUE(waitUntilOpenForWriting(run.pid, file)) << textOf(run.errFile);
+
+    // The other program's edit: it saves the file as it finds it, then changes a byte.
+    const fs::path newest = store.save(file, start).path;
+    ASSERT_TRUE(other->write(2364, 4));
+    other.reset();
+
+    ASSERT_EQ(exitStatusOf(run.pid), 0) << textOf(run.errFile);
+    EXPECT_EQ(byteDifferences(readAllBytes(file), start), "");
+    EXPECT_EQ(textOf(dir / "out").rfind("Restored perf.ups from " + newest.string() + ".\n", 0), 0u)
+        << textOf(dir / "out");
 }
 
 /// Two windows of one program on one file: the lock belongs to each open of
