@@ -1,5 +1,6 @@
 #include "core/EditHistory.h"
 
+#include "core/EditPreview.h"
 #include "core/UpsError.h"
 #include "core/UpsFile.h"
 
@@ -15,7 +16,7 @@ enum class Direction { Back, Again };
 
 std::string changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
     const bool back = direction == Direction::Back;
-    return displayName(path) + " was changed by another program: byte " + std::to_string(offset) +
+    return displayName(path) + " was changed by another program: " + editedFieldName(offset) +
            " no longer holds what this program " + (back ? "wrote" : "left") +
            " there, so the change cannot be " + (back ? "undone" : "redone") +
            ". Nothing was written.";

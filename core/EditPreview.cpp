@@ -1,5 +1,6 @@
 #include "core/EditPreview.h"
 
+#include "core/GroupLabels.h"
 #include "core/UpsLayout.h"
 
 #include <stdexcept>
@@ -46,6 +47,39 @@ std::optional<FieldAddress> editedFieldAt(std::size_t offset) {
         }
     }
     return std::nullopt;
+}
+
+std::string editedFieldName(std::size_t offset) {
+    const auto address = editedFieldAt(offset);
+    if (!address) {
+        return "byte " + std::to_string(offset);
+    }
+    if (address->field == EditedField::DiskLinkStyleLink) {
+        return "the link of Disk Link Style " + std::to_string(address->index + 1);
+    }
+    std::string field;
+    switch (address->field) {
+    case EditedField::LowFreq:
+        field = equalizerBandCaption(EqBand::LowFreq);
+        break;
+    case EditedField::LowGain:
+        field = equalizerBandCaption(EqBand::LowGain);
+        break;
+    case EditedField::HighFreq:
+        field = equalizerBandCaption(EqBand::HighFreq);
+        break;
+    case EditedField::HighGain:
+        field = equalizerBandCaption(EqBand::HighGain);
+        break;
+    case EditedField::MidiLink:
+        field = "midi link";
+        break;
+    case EditedField::StyleLink:
+    case EditedField::DiskLinkStyleLink:
+        field = "style link";
+        break;
+    }
+    return "the " + field + " of " + groupLabels().at(address->index);
 }
 
 std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,

@@ -40,6 +40,11 @@ struct FieldAddress {
 /// The field that the byte at `offset` belongs to, if an edit writes it.
 std::optional<FieldAddress> editedFieldAt(std::size_t offset);
 
+/// The byte at `offset` in words a user knows: "the style link of A17",
+/// "the L-Freq of B11", "the link of Disk Link Style 12"; "byte N" for a
+/// byte no edit writes.
+std::string editedFieldName(std::size_t offset);
+
 /// One field whose stored byte an edit would change.
 struct FieldChange {
     FieldAddress address;

@@ -159,9 +159,9 @@ TEST_F(EditHistoryTest, ANewEditEndsTheRedos) {
 }
 
 TEST_F(EditHistoryTest, UndoOfAByteChangedByAnotherProgramWritesNothing) {
-    const HistoryStep step = edit(kStyles);
-    const ByteChange& changed = step.changes.at(step.changes.size() / 2);
-    overwrite(path_, changed.offset, static_cast<std::uint8_t>(changed.after + 1));
+    edit(kStyles);
+    // Another program relinks the style of A17 (record 6, which the edit moved from 6 to 3).
+    overwrite(path_, 5100, 4);
     const auto before = readAllBytes(path_);
     const auto backups = store_.list(path_).size();
 
@@ -171,8 +171,8 @@ TEST_F(EditHistoryTest, UndoOfAByteChangedByAnotherProgramWritesNothing) {
     } catch (const UpsError& error) {
         EXPECT_EQ(error.kind(), UpsError::Kind::ChangedElsewhere);
         const std::string message = error.what();
-        EXPECT_NE(message.find("gig.ups was changed by another program: byte " +
-                               std::to_string(changed.offset)),
+        EXPECT_NE(message.find("gig.ups was changed by another program: the style link of A17 no "
+                               "longer holds what this program wrote there"),
                   std::string::npos)
             << message;
         EXPECT_NE(message.find("Nothing was written."), std::string::npos);

@@ -246,3 +246,30 @@ TEST(MixedLinksTest, RecordsOffTheMostCommonLink) {
 
 } // namespace
 } // namespace relinkor
+
+namespace relinkor {
+namespace {
+
+TEST(EditedFieldNameTest, NamesTheFieldAndTheMemoryAUserKnows) {
+    const struct {
+        std::size_t offset;
+        const char* name;
+    } rows[] = {
+        {609, "the link of Disk Link Style 1"},
+        {609 + 12 * 11, "the link of Disk Link Style 12"},
+        {2097, "the L-Freq of A11"},
+        {2098 + 456 * 7, "the L-Gain of A18"},
+        {2099 + 456 * 8, "the H-Freq of A21"},
+        {2100 + 456 * 64, "the H-Gain of B11"},
+        {2363 + 456 * 191, "the midi link of C88"},
+        {2364 + 456 * 6, "the style link of A17"},
+        {0, "byte 0"},
+        {2101, "byte 2101"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(editedFieldName(row.offset), row.name) << row.offset;
+    }
+}
+
+} // namespace
+} // namespace relinkor

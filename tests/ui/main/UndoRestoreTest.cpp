@@ -260,7 +260,7 @@ void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
 
     QCOMPARE(h.platform.messages.size(), messages + 1);
     QVERIFY2(h.platform.messages.last().startsWith(
-                 QStringLiteral("song.ups was changed by another program: byte %1 ").arg(offset)),
+                 QStringLiteral("song.ups was changed by another program: the style link of A14 ")),
              qPrintable(h.platform.messages.last()));
     QVERIFY(h.platform.messages.last().endsWith(QStringLiteral("Nothing was written.")));
     QCOMPARE(byteDifferences(h.bytes(), before), "");
