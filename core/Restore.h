@@ -7,6 +7,9 @@
 
 namespace relinkor {
 
+/// The name of a restore in Undo and Redo ("Undo Restore from backup").
+inline constexpr const char* kRestoreChangeName = "Restore from backup";
+
 /// Reads `backup` and checks that it is a complete UPS file; then, as a
 /// change of `path` (its checks, options.backups saving the present file first),
 /// writes every byte of the file that differs from the backup. Throws

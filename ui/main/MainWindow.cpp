@@ -365,7 +365,7 @@ void MainWindow::restoreClicked() {
     if (!change) {
         return;
     }
-    history_.record({"Restore from backup", change->changes});
+    history_.record({kRestoreChangeName, change->changes});
     updateHistoryActions();
     loadUpsData();
     showMessage(QStringLiteral("Backup of %1 restored in UPS file!").arg(dialog.chosenWhen()));
