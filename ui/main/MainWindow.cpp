@@ -402,6 +402,8 @@ void MainWindow::exportClicked() {
 void MainWindow::memoriesClicked() {
     if (!memoriesWindow_) {
         memoriesWindow_ = new MemoriesWindow(this);
+        // Undo and Redo of the file reach it from the window that shows it too.
+        memoriesWindow_->addActions({undoAction_, redoAction_});
     }
     memoriesWindow_->show();
     keepOnScreen(*memoriesWindow_);

@@ -10,6 +10,7 @@
 #include "ui/restore/RestoreDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QTreeWidget>
@@ -94,6 +95,7 @@ private slots:
     void undoReloadsTheFile();
     void everyShortcutOfThePlatform_data();
     void everyShortcutOfThePlatform();
+    void undoFromThePerformanceMemoriesWindow();
     void historyEndsWithTheFile_data();
     void historyEndsWithTheFile();
     void undoOfBytesChangedElsewhereWritesNothing();
@@ -206,6 +208,29 @@ void UndoRestoreTest::everyShortcutOfThePlatform() {
     QTest::keySequence(&h.window, keys);
     QCOMPARE(h.action("Undo")->text(), undo ? QStringLiteral("Undo") : "Undo Styles relink");
     QCOMPARE(h.action("Redo")->text(), undo ? QStringLiteral("Redo Styles relink") : "Redo");
+}
+
+void UndoRestoreTest::undoFromThePerformanceMemoriesWindow() {
+    OpenWindow h;
+    h.click("savStyle");
+    h.action("OpenFrmMemories")->trigger();
+    auto* memories = h.window.findChild<QWidget*>(QStringLiteral("frmMemories"));
+    QVERIFY(memories != nullptr);
+    auto* table = memories->findChild<QWidget*>(QStringLiteral("memoriesTable"));
+    QApplication::setActiveWindow(memories);
+    table->setFocus();
+    QTest::keySequence(table, QKeySequence::Undo);
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.action("Redo")->text(), QStringLiteral("Redo Styles relink"));
+    QTest::keySequence(table, QKeySequence::Redo);
+    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+
+    // In the filter field the keys undo the typing, not the file.
+    auto* filter = memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("ID"));
+    QTest::keySequence(filter, QKeySequence::Undo);
+    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
 }
 
 void UndoRestoreTest::historyEndsWithTheFile_data() {
