@@ -78,6 +78,27 @@ void createPrivateFolders(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
 }
 
+/// Why the folders down to `path` cannot hold backups to read (a file where
+/// a folder should be, a folder that may not be read), or empty when they
+/// can or when they do not exist yet.
+std::string whyNotReadable(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::directory) {
+        return {};
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        return ec.message();
+    }
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        return path.string() + " is not a folder";
+    }
+    if (path.has_parent_path() && path.parent_path() != path) {
+        return whyNotReadable(path.parent_path());
+    }
+    return {};
+}
+
 void writeAndSync(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     detail::StdioFile out(path, "wb");
     if (!out) {
@@ -216,6 +237,11 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
 std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
     // A removed file's copies are still listed; an empty name or a folder has none.
     detail::requireRegularFileOrMissing(file);
+    // "No backups" only when there are none, not when they cannot be read.
+    if (const std::string why = whyNotReadable(root_); !why.empty()) {
+        throw UpsError(UpsError::Kind::Io, "Cannot read the backups of " + displayName(file) +
+                                               " in " + root_.string() + ": " + why + ".");
+    }
     const fs::path folder = folderFor(file);
     if (indexedKey(folder) != backupKeyOf(file).string()) {
         return {};

@@ -2,8 +2,9 @@
 // copy is the file's bytes exactly, identical copies not repeated, the limit
 // per file, and a store that cannot be written.
 
-#include "core/BackupListing.h"
 #include "core/BackupStore.h"
+
+#include "core/BackupListing.h"
 #include "core/UpsError.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
@@ -41,16 +42,16 @@ TEST_P(BackupRootTest, FollowsXdgDataHomeThenHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roots, BackupRootTest,
-    ::testing::Values(
-        RootCase{"XdgDataHome", "/data/me", "/home/me", fs::path("/data/me/relinkor/backups")},
-        RootCase{"HomeWhenXdgUnset", nullptr, "/home/me",
-                 fs::path("/home/me/.local/share/relinkor/backups")},
-        RootCase{"HomeWhenXdgEmpty", "", "/home/me",
-                 fs::path("/home/me/.local/share/relinkor/backups")},
-        RootCase{"HomeWhenXdgRelative", "data", "/home/me",
-                 fs::path("/home/me/.local/share/relinkor/backups")},
-        RootCase{"NoneWithoutEither", nullptr, nullptr, std::nullopt},
-        RootCase{"NoneWithEmptyHome", "relative", "", std::nullopt}),
+    ::testing::Values(RootCase{"XdgDataHome", "/data/me", "/home/me",
+                               fs::path("/data/me/relinkor/backups")},
+                      RootCase{"HomeWhenXdgUnset", nullptr, "/home/me",
+                               fs::path("/home/me/.local/share/relinkor/backups")},
+                      RootCase{"HomeWhenXdgEmpty", "", "/home/me",
+                               fs::path("/home/me/.local/share/relinkor/backups")},
+                      RootCase{"HomeWhenXdgRelative", "data", "/home/me",
+                               fs::path("/home/me/.local/share/relinkor/backups")},
+                      RootCase{"NoneWithoutEither", nullptr, nullptr, std::nullopt},
+                      RootCase{"NoneWithEmptyHome", "relative", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BackupRootTest, UserStoreIsUnderTheTestsDataHome) {
@@ -196,6 +197,20 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeWrittenSaysWhereAndWhy) {
         EXPECT_NE(message.find("Cannot save a backup of gig.ups in "), std::string::npos)
             << message;
         EXPECT_NE(message.find((dir_ / "data").string()), std::string::npos) << message;
+        EXPECT_NE(message.find("data is not a folder"), std::string::npos) << message;
+    }
+}
+
+TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
+    std::ofstream(dir_ / "data") << "a file where the folder should be";
+    try {
+        store_.list(file_);
+        FAIL() << "listed";
+    } catch (const UpsError& error) {
+        EXPECT_EQ(error.kind(), UpsError::Kind::Io);
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Cannot read the backups of gig.ups in "), std::string::npos)
+            << message;
         EXPECT_NE(message.find("data is not a folder"), std::string::npos) << message;
     }
 }
