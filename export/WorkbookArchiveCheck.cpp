@@ -107,16 +107,9 @@ bool isXmlPart(const std::string& name) {
     return endsWith(".xml") || endsWith(".rels");
 }
 
-std::string checkMember(const Reader& reader, const Member& member) {
-    const std::size_t local = member.localOffset;
-    if (!reader.has(local, kLocalHeaderSize) || reader.u32(local) != kLocalHeaderSignature) {
-        return member.name + " has no local header";
-    }
-    const std::size_t data =
-        local + kLocalHeaderSize + reader.u16(local + 26) + reader.u16(local + 28);
-    if (!reader.has(data, member.packedSize)) {
-        return member.name + " is cut short";
-    }
+/// Whether the member whose data begins at `data` (its headers already
+/// checked by listMembers) unpacks whole, with its checksum.
+std::string checkMember(const Reader& reader, const Member& member, std::size_t data) {
     std::string content(member.size, '\0');
     if (member.method == kStored && member.packedSize == member.size) {
         content.assign(reinterpret_cast<const char*>(reader.at(data)), member.size);
@@ -335,7 +328,7 @@ std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
     }
     const Reader reader(archive.bytes);
     for (const MemberSpan& span : archive.spans) {
-        if (std::string fault = checkMember(reader, span.member); !fault.empty()) {
+        if (std::string fault = checkMember(reader, span.member, span.dataOffset); !fault.empty()) {
             return fault;
         }
     }
