@@ -137,13 +137,21 @@ std::string textOf(const fs::path& file) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-TEST(ConcurrentEdits, SevenCliEditsAtOnceLeaveASerialOrderOfWholeEdits) {
-    const auto cli = cliProgram();
+/// A folder of its own holding perf.ups, the busy file, and relinkor-cli
+/// when this build has it.
+class ConcurrentEdits : public ::testing::Test {
+protected:
+    void SetUp() override { busyFile().writeTo(file); }
+
+    const std::optional<std::string> cli = cliProgram();
+    TempDir dir;
+    const fs::path file = dir / "perf.ups";
+};
+
+TEST_F(ConcurrentEdits, SevenCliEditsAtOnceLeaveASerialOrderOfWholeEdits) {
     if (!cli) {
         GTEST_SKIP() << "relinkor-cli is not part of this build";
     }
-    TempDir dir;
-    const fs::path file = dir / "perf.ups";
     const auto start = busyFile().bytes();
     const auto& edits = parallelEdits();
     const auto outcomes = serialOutcomes(start, edits);
@@ -225,10 +233,7 @@ bool waitUntilOpenForWriting(pid_t pid, const fs::path& file) {
 
 const std::string kBusy = "perf.ups is being changed by another program. Nothing was written.";
 
-TEST(ConcurrentEdits, CoreEditOfAFileHeldByAnotherGivesUpAfterItsWait) {
-    TempDir dir;
-    const fs::path file = dir / "perf.ups";
-    busyFile().writeTo(file);
+TEST_F(ConcurrentEdits, CoreEditOfAFileHeldByAnotherGivesUpAfterItsWait) {
     OtherProgramsLock other(file);
     ASSERT_TRUE(other.locked());
     for (const auto& edit : parallelEdits()) {
@@ -240,14 +245,10 @@ TEST(ConcurrentEdits, CoreEditOfAFileHeldByAnotherGivesUpAfterItsWait) {
     EXPECT_TRUE(readAllBytes(file) == busyFile().bytes());
 }
 
-TEST(ConcurrentEdits, CliEditOfAFileHeldByAnotherExitsWithOneAndWritesNothing) {
-    const auto cli = cliProgram();
+TEST_F(ConcurrentEdits, CliEditOfAFileHeldByAnotherExitsWithOneAndWritesNothing) {
     if (!cli) {
         GTEST_SKIP() << "relinkor-cli is not part of this build";
     }
-    TempDir dir;
-    const fs::path file = dir / "perf.ups";
-    busyFile().writeTo(file);
     OtherProgramsLock other(file);
     ASSERT_TRUE(other.locked());
     const ProcessRun run = runProgram(*cli, {"relink-styles", file.string(), "--to", "ID4"});
@@ -261,14 +262,11 @@ TEST(ConcurrentEdits, CliEditOfAFileHeldByAnotherExitsWithOneAndWritesNothing) {
 /// holds them once the edit has it to itself, not as it read them before:
 /// what another program's edit set there meanwhile stays, as when the two
 /// edits had run one after the other.
-TEST(ConcurrentEdits, EqualizerEditOfSomeBandsKeepsWhatAnotherEditSetWhileItWaited) {
-    const auto cli = cliProgram();
+TEST_F(ConcurrentEdits, EqualizerEditOfSomeBandsKeepsWhatAnotherEditSetWhileItWaited) {
     if (!cli) {
         GTEST_SKIP() << "relinkor-cli is not part of this build";
     }
-    TempDir dir;
-    const fs::path file = dir / "perf.ups";
-    busyFile().writeTo(file); // every record: 400Hz, -4db, 3kHz, 6db
+    // The file: every record 400Hz, -4db, 3kHz, 6db.
     std::optional<OtherProgramsLock> other(std::in_place, file);
     ASSERT_TRUE(other->locked());
     const Started run =
@@ -301,19 +299,15 @@ TEST(ConcurrentEdits, EqualizerEditOfSomeBandsKeepsWhatAnotherEditSetWhileItWait
 /// A restore of the newest backup chooses it once it has the file to itself:
 /// a backup saved meanwhile by another program's edit is the newest then,
 /// as when the edit had run before the restore.
-TEST(ConcurrentEdits, RestoreOfTheNewestBackupTakesTheOneSavedWhileItWaited) {
-    const auto cli = cliProgram();
+TEST_F(ConcurrentEdits, RestoreOfTheNewestBackupTakesTheOneSavedWhileItWaited) {
     if (!cli) {
         GTEST_SKIP() << "relinkor-cli is not part of this build";
     }
-    TempDir dir;
-    const fs::path file = dir / "perf.ups";
     const auto start = busyFile().bytes();
     auto older = start;
     older[2364] = 1;
     const BackupStore store = BackupStore::forUser(); // the restore's store too
     store.save(file, older);
-    busyFile().writeTo(file);
     std::optional<OtherProgramsLock> other(std::in_place, file);
     ASSERT_TRUE(other->locked());
     const Started run = startCli(*cli, {"restore", file.string()}, dir / "out", dir / "err");
@@ -333,10 +327,7 @@ TEST(ConcurrentEdits, RestoreOfTheNewestBackupTakesTheOneSavedWhileItWaited) {
 
 /// Two windows of one program on one file: the lock belongs to each open of
 /// the file, not to the process, so they exclude each other too.
-TEST(ConcurrentEdits, EditInTheSameProcessWaitsForTheOneInProgress) {
-    TempDir dir;
-    const fs::path file = dir / "perf.ups";
-    busyFile().writeTo(file);
+TEST_F(ConcurrentEdits, EditInTheSameProcessWaitsForTheOneInProgress) {
     LockedUpsFile first(file, std::chrono::milliseconds(0));
     EXPECT_TRUE(first.holds({{2364, 0}, {609, 5}}));
     EXPECT_FALSE(first.holds({{2364, 1}}));

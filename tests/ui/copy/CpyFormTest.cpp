@@ -81,6 +81,14 @@ private:
     static void click(const CpyForm& dialog, const char* name) {
         control<QAbstractButton>(dialog, name)->click();
     }
+    /// Chooses `from` and `to` through the two folder buttons, as a user would.
+    static void chooseFolders(const CpyForm& dialog, ScriptedPlatformTools& platform,
+                              const TempDir& from, const TempDir& to) {
+        platform.setNextFolder(folderOf(from));
+        platform.setNextFolder(folderOf(to));
+        click(dialog, "fromDir");
+        click(dialog, "toDir");
+    }
 
 private slots:
     void controlsCaptionsAndToolTips_data();
@@ -441,10 +449,7 @@ void CpyFormTest::copyRunsAndReports() {
     ScriptedPlatformTools platform;
     CpyForm dialog(table, platform);
     dialog.show();
-    platform.setNextFolder(folderOf(from));
-    platform.setNextFolder(folderOf(to));
-    click(dialog, "fromDir");
-    click(dialog, "toDir");
+    chooseFolders(dialog, platform, from, to);
     if (check1) {
         click(dialog, "Check1");
     }
@@ -521,10 +526,7 @@ void CpyFormTest::firstMessageComesBeforeTheSecondSetIsCopied() {
                         .arg(files.contains(QStringLiteral("PERF.STL")) ? "there" : "absent")
                         .arg(progress->isVisible() ? progress->text() : QStringLiteral("hidden"));
     });
-    platform.setNextFolder(folderOf(from));
-    platform.setNextFolder(folderOf(to));
-    click(dialog, "fromDir");
-    click(dialog, "toDir");
+    chooseFolders(dialog, platform, from, to);
     click(dialog, "Check1");
     click(dialog, "Check2");
     click(dialog, "cpyStyles");
@@ -562,10 +564,7 @@ void CpyFormTest::progressIsPaintedForEveryFile() {
     } recorder(progress);
     progress->installEventFilter(&recorder);
 
-    platform.setNextFolder(folderOf(from));
-    platform.setNextFolder(folderOf(to));
-    click(dialog, "fromDir");
-    click(dialog, "toDir");
+    chooseFolders(dialog, platform, from, to);
     click(dialog, "Check1");
     click(dialog, "cpyStyles");
     progress->removeEventFilter(&recorder);
@@ -629,10 +628,7 @@ void CpyFormTest::notCopiedNamesWithControlCharacters() {
     ScriptedPlatformTools platform;
     CpyForm dialog(table, platform);
     dialog.show();
-    platform.setNextFolder(folderOf(from));
-    platform.setNextFolder(folderOf(to));
-    click(dialog, "fromDir");
-    click(dialog, "toDir");
+    chooseFolders(dialog, platform, from, to);
     click(dialog, "Check2");
     click(dialog, "cpyStyles");
     QCOMPARE(platform.messages, QStringList{"2 Performance Link Styles NOT copied"});

@@ -2,6 +2,7 @@
 // the default font, and the engraved separator.
 #include "ui/info/AboutWindow.h"
 
+#include "tests/ui/support/ApplicationFont.h"
 #include "ui/info/InfoWindows.h"
 
 #include <QApplication>
@@ -146,12 +147,7 @@ private slots:
     void captionsFit() {
         QFETCH(int, pointSize);
         QFETCH(QString, styleSheet);
-        if (pointSize > 0) {
-            QFont font = QApplication::font();
-            font.setPointSize(pointSize);
-            QApplication::setFont(font);
-        }
-        qApp->setStyleSheet(styleSheet);
+        relinkor::testing::useFontAndStyleSheet(pointSize, styleSheet);
         QWidget* about = showAboutWindow();
         const QRect area = about->rect();
         for (QLabel* label : about->findChildren<QLabel*>()) {

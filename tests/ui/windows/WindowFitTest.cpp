@@ -4,6 +4,7 @@
 // no caption is cut, no control sticks out of its container, and the help text can be scrolled to
 // its end.
 
+#include "tests/ui/support/ApplicationFont.h"
 #include "tests/ui/windows/ProgramWindows.h"
 #include "ui/layout/CaptionFit.h"
 
@@ -77,12 +78,7 @@ private slots:
     void everyWindowFits() {
         QFETCH(int, pointSize);
         QFETCH(QString, styleSheet);
-        if (pointSize > 0) {
-            QFont font = QApplication::font();
-            font.setPointSize(pointSize);
-            QApplication::setFont(font);
-        }
-        qApp->setStyleSheet(styleSheet);
+        useFontAndStyleSheet(pointSize, styleSheet);
 
         ProgramWindows program;
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
