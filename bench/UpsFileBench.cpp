@@ -1,10 +1,10 @@
 // Loading and editing a UPS file, each against the plain cost of the file
 // access it needs: reading the file into memory, and reading plus writing it.
 
-#include "core/BackupStore.h"
-#include "core/EditHistory.h"
-#include "core/GlobalEdits.h"
-#include "core/UpsFile.h"
+#include "core/backups/BackupStore.h"
+#include "core/history/EditHistory.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsFile.h"
 #include "tests/support/UpsFixture.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // The values the commands accept on the command line, and how a value is
 // checked before any file is touched.
 
-#include "core/Equalizer.h"
-#include "core/LinkCode.h"
+#include "core/format/Equalizer.h"
+#include "core/format/LinkCode.h"
 
 #include <CLI/CLI.hpp>
 #include <string>

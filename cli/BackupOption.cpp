@@ -1,7 +1,7 @@
 #include "cli/BackupOption.h"
 
-#include "core/PrintableText.h"
-#include "core/UpsError.h"
+#include "core/view/PrintableText.h"
+#include "core/format/UpsError.h"
 
 namespace relinkor::cli {
 

@@ -4,8 +4,8 @@
 // folder and prints "Backup: PATH" after its done message; --no-backup
 // skips the copy.
 
-#include "core/BackupStore.h"
-#include "core/InPlaceChange.h"
+#include "core/backups/BackupStore.h"
+#include "core/edit/InPlaceChange.h"
 
 #include <CLI/CLI.hpp>
 #include <functional>

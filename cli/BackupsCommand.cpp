@@ -1,8 +1,8 @@
 #include "cli/BackupsCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "core/BackupListing.h"
-#include "core/PrintableText.h"
+#include "core/backups/BackupListing.h"
+#include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
 

@@ -3,7 +3,7 @@
 // [--performance-styles]`: backs up the style files the UPS file uses.
 
 #include "cli/Command.h"
-#include "core/UpsData.h"
+#include "core/format/UpsData.h"
 
 namespace relinkor::cli {
 

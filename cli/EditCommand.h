@@ -6,8 +6,8 @@
 
 #include "cli/BackupOption.h"
 #include "cli/FileCommand.h"
-#include "core/GlobalEdits.h"
-#include "core/UpsData.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsData.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "cli/Command.h"
 #include "cli/ExitStatus.h"
 #include "cli/UsageError.h"
-#include "core/PrintableText.h"
+#include "core/view/PrintableText.h"
 
 #include <exception>
 

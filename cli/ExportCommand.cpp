@@ -3,7 +3,7 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/WorkbookName.h"
-#include "core/UpsFile.h"
+#include "core/format/UpsFile.h"
 #include "export/WorkbookExport.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
-#include "core/PrintableText.h"
+#include "core/view/PrintableText.h"
 
 #include <algorithm>
 #include <sstream>

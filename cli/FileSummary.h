@@ -1,7 +1,7 @@
 #pragma once
 // What `show` prints of a loaded file, and every edit after its reload.
 
-#include "core/UpsData.h"
+#include "core/format/UpsData.h"
 
 #include <filesystem>
 #include <ostream>

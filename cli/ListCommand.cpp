@@ -1,8 +1,8 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "core/PrintableText.h"
-#include "core/UpsFile.h"
+#include "core/view/PrintableText.h"
+#include "core/format/UpsFile.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "core/PrintableText.h"
-#include "core/Restore.h"
-#include "core/UpsFile.h"
+#include "core/view/PrintableText.h"
+#include "core/history/Restore.h"
+#include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
 

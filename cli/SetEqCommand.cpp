@@ -2,7 +2,7 @@
 
 #include "cli/ArgumentValues.h"
 #include "cli/UsageError.h"
-#include "core/UpsFile.h"
+#include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
 

@@ -2,7 +2,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "core/UpsFile.h"
+#include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
 

@@ -34,10 +34,15 @@ endfunction()
 # relinkor_require_listed_sources()
 # Fails the configuration when a .cpp or .h file of the calling folder is in
 # no target of the folder, so that a new file cannot be left out unnoticed.
-# Files that another folder builds are named after IGNORE.
+# Files that another folder builds are named after IGNORE; RECURSE also
+# checks the folders below it (a library built from rooms).
 function(relinkor_require_listed_sources)
-    cmake_parse_arguments(ARG "" "" "IGNORE" ${ARGN})
-    file(GLOB present RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    cmake_parse_arguments(ARG "RECURSE" "" "IGNORE" ${ARGN})
+    set(glob GLOB)
+    if(ARG_RECURSE)
+        set(glob GLOB_RECURSE)
+    endif()
+    file(${glob} present RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
     set(listed ${ARG_IGNORE})

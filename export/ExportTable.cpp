@@ -1,7 +1,7 @@
 #include "export/ExportTable.h"
 
-#include "core/GroupLabels.h"
-#include "core/LinkCode.h"
+#include "core/view/GroupLabels.h"
+#include "core/format/LinkCode.h"
 
 namespace relinkor {
 

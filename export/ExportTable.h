@@ -2,9 +2,9 @@
 // The table of the spreadsheet export, apart from any file format: one row
 // per performance record, seven columns of UTF-8 text.
 
-#include "core/CellText.h"
-#include "core/PerformanceTable.h"
-#include "core/UpsLayout.h"
+#include "core/view/CellText.h"
+#include "core/format/PerformanceTable.h"
+#include "core/format/UpsLayout.h"
 
 #include <array>
 #include <cstddef>

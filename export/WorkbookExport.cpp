@@ -1,9 +1,9 @@
 #include "export/WorkbookExport.h"
 
-#include "core/FileAccess.h"
-#include "core/ReplaceFile.h"
-#include "core/UpsError.h"
-#include "core/UpsFile.h"
+#include "core/files/FileAccess.h"
+#include "core/files/ReplaceFile.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
 #include "export/WorkbookWriter.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The spreadsheet export: the table of the 192 memories saved as an .xlsx
 // workbook at the path the user chose.
 
-#include "core/PerformanceTable.h"
+#include "core/format/PerformanceTable.h"
 #include "export/ExportError.h"
 #include "export/ExportTable.h"
 

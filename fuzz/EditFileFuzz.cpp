@@ -3,9 +3,9 @@
 // refuse is left exactly as it was; a file it accepts ends up holding exactly
 // the bytes of the same edit applied in memory.
 
-#include "core/GlobalEdits.h"
-#include "core/UpsError.h"
-#include "core/UpsFile.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <cstddef>

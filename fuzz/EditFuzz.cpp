@@ -4,8 +4,8 @@
 // is the edit's kind (0 equalizer, 1 style relink, 2 midi relink); the input
 // chooses its target or positions (see editChosenBy).
 
-#include "core/UpsError.h"
-#include "core/UpsParser.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsParser.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <cstddef>

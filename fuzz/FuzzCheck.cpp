@@ -1,11 +1,11 @@
 #include "fuzz/FuzzCheck.h"
 
-#include "core/LinkCode.h"
-#include "core/LinkSummary.h"
-#include "core/TextCodec.h"
-#include "core/UpsError.h"
-#include "core/UpsLayout.h"
-#include "core/UpsParser.h"
+#include "core/format/LinkCode.h"
+#include "core/view/LinkSummary.h"
+#include "core/format/TextCodec.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsLayout.h"
+#include "core/format/UpsParser.h"
 
 #include <algorithm>
 #include <cstdio>

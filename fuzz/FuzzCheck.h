@@ -3,8 +3,8 @@
 // broke and aborts, which libFuzzer and the replay driver both report as a
 // failure with the input that caused it.
 
-#include "core/GlobalEdits.h"
-#include "core/UpsData.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsData.h"
 
 #include <cstddef>
 #include <cstdint>

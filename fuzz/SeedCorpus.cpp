@@ -2,7 +2,7 @@
 // ordinary and extreme content, and the near misses that the loader must
 // refuse (short, empty, a wrong signature). Generated, never committed.
 
-#include "core/UpsLayout.h"
+#include "core/format/UpsLayout.h"
 #include "tests/support/UpsFixture.h"
 
 #include <cctype>

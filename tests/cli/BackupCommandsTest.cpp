@@ -1,10 +1,10 @@
 // The backups the edits make from the command line: --no-backup, `backups`
 // listing them, `restore` writing one back, and every way those fail.
 
-#include "core/BackupStamp.h"
-#include "core/BackupStore.h"
-#include "core/LinkSummary.h"
-#include "core/UpsFile.h"
+#include "core/backups/BackupStamp.h"
+#include "core/backups/BackupStore.h"
+#include "core/view/LinkSummary.h"
+#include "core/format/UpsFile.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"

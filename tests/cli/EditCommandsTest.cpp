@@ -1,7 +1,7 @@
 // The three edits: what they write, what they print, and --dry-run.
 
-#include "core/BackupStore.h"
-#include "core/UpsLayout.h"
+#include "core/backups/BackupStore.h"
+#include "core/format/UpsLayout.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"

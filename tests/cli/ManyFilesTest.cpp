@@ -2,7 +2,7 @@
 // file in the order given, a failed file reported and skipped, exit 1 when any
 // failed, and each file's output what the command prints for it alone.
 
-#include "core/BackupStore.h"
+#include "core/backups/BackupStore.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"

@@ -4,7 +4,7 @@
 // are kept byte for byte in tests/cli/golden/; RELINKOR_WRITE_GOLDEN=1 writes
 // them afresh from the current binary (for a deliberate change only).
 
-#include "core/BackupStore.h"
+#include "core/backups/BackupStore.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"

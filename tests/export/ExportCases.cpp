@@ -1,6 +1,6 @@
 #include "tests/export/ExportCases.h"
 
-#include "core/GroupLabels.h"
+#include "core/view/GroupLabels.h"
 
 #include <string_view>
 

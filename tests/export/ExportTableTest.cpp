@@ -1,6 +1,6 @@
 #include "export/ExportTable.h"
 
-#include "core/UpsParser.h"
+#include "core/format/UpsParser.h"
 #include "tests/export/ExportCases.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "export/WorkbookExport.h"
 
-#include "core/UpsParser.h"
+#include "core/format/UpsParser.h"
 #include "export/WorkbookArchiveCheck.h"
 #include "tests/export/ExportCases.h"
 

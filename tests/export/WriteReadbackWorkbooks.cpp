@@ -2,7 +2,7 @@
 // for each set of cases, a UPS file, two exports of one load of it, and the
 // table the export built, as JSON.
 
-#include "core/UpsFile.h"
+#include "core/format/UpsFile.h"
 #include "export/WorkbookExport.h"
 #include "tests/export/ExportCases.h"
 

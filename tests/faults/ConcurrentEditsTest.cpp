@@ -4,10 +4,10 @@
 // left it, each one whole; an edit that waits too long says so and writes
 // nothing.
 
-#include "core/BackupStore.h"
-#include "core/GlobalEdits.h"
-#include "core/LockedUpsFile.h"
-#include "core/UpsError.h"
+#include "core/backups/BackupStore.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/edit/LockedUpsFile.h"
+#include "core/format/UpsError.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/ChildProcess.h"

@@ -3,8 +3,8 @@
 // failed copy is counted and leaves no file behind, and the UPS file is never
 // touched.
 
-#include "core/StyleCopier.h"
-#include "core/UpsFile.h"
+#include "core/styles/StyleCopier.h"
+#include "core/format/UpsFile.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/faults/FullDevice.h"
 #include "tests/support/ChildProcess.h"

@@ -3,9 +3,9 @@
 // message and writes nothing, and the file holds afterwards exactly what the
 // fault left there.
 
-#include "core/GlobalEdits.h"
-#include "core/UpsError.h"
-#include "core/UpsFile.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryDataHome.h"

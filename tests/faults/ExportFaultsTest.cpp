@@ -3,7 +3,7 @@
 // nothing left at the chosen path or beside it, an old file there kept
 // whole, and the UPS file never touched.
 
-#include "core/UpsFile.h"
+#include "core/format/UpsFile.h"
 #include "export/WorkbookExport.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/faults/FullDevice.h"

@@ -2,8 +2,8 @@
 // What the fault tests share: the outcome of a core call as one line of
 // text, the state of a file before and after, and the relinkor-cli binary.
 
-#include "core/GlobalEdits.h"
-#include "core/UpsError.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsError.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -7,8 +7,8 @@
 
 #include "tests/faults/FullDevice.h"
 
-#include "core/GlobalEdits.h"
-#include "core/UpsError.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsError.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"

@@ -2,9 +2,9 @@
 // relinkor-cli: every case is refused with its own clear message (or, for a
 // symlink, loads the file it points to), and no file is changed.
 
-#include "core/UpsError.h"
-#include "core/UpsFile.h"
-#include "core/UpsLayout.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
+#include "core/format/UpsLayout.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"

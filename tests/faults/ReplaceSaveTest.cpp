@@ -5,9 +5,9 @@
 // fsync and rename of this test program, which stand in front of the C
 // library's and pass every call on.
 
-#include "core/PerformanceTable.h"
-#include "core/ReplaceFile.h"
-#include "core/StyleCopier.h"
+#include "core/format/PerformanceTable.h"
+#include "core/files/ReplaceFile.h"
+#include "core/styles/StyleCopier.h"
 #include "export/WorkbookExport.h"
 #include "tests/support/UpsFixture.h"
 

@@ -6,9 +6,9 @@
 // length stays. The same limit stops the backup that comes before the first
 // write: then the edit writes nothing at all.
 
-#include "core/BackupStore.h"
-#include "core/GlobalEdits.h"
-#include "core/UpsError.h"
+#include "core/backups/BackupStore.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsError.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryDataHome.h"

@@ -1,6 +1,6 @@
 #include "tests/support/UpsFixture.h"
 
-#include "core/UpsLayout.h"
+#include "core/format/UpsLayout.h"
 #include "tests/support/TemporaryDataHome.h"
 
 #include <fstream>

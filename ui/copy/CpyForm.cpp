@@ -1,6 +1,6 @@
 #include "ui/copy/CpyForm.h"
 
-#include "core/PrintableText.h"
+#include "core/view/PrintableText.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"

@@ -3,8 +3,8 @@
 // its 111 Disk Link Styles and the styles of its floppy-linked performance
 // records, from a From folder to a To folder, and reports each set's result.
 
-#include "core/PerformanceTable.h"
-#include "core/StyleCopier.h"
+#include "core/format/PerformanceTable.h"
+#include "core/styles/StyleCopier.h"
 #include "ui/layout/UnitLayout.h"
 #include "ui/platform/PlatformTools.h"
 

@@ -4,11 +4,11 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
-#include "core/EditHistory.h"
-#include "core/EditPreview.h"
-#include "core/GlobalEdits.h"
-#include "core/LinkCode.h"
-#include "core/UpsData.h"
+#include "core/history/EditHistory.h"
+#include "core/edit/EditPreview.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/LinkCode.h"
+#include "core/format/UpsData.h"
 #include "ui/layout/UnitLayout.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 // The main window's controls, menu and tab order, and the scale that makes
 // every caption fit the default font. Positions are in 1/1440 inch.
 
-#include "core/Equalizer.h"
-#include "core/LinkCode.h"
-#include "core/LinkSummary.h"
-#include "core/UpsLayout.h"
+#include "core/format/Equalizer.h"
+#include "core/format/LinkCode.h"
+#include "core/view/LinkSummary.h"
+#include "core/format/UpsLayout.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"

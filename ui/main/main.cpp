@@ -3,7 +3,7 @@
 // and end the program before any window is made.
 
 #include "config/BuildInfo.h"
-#include "core/UpsError.h"
+#include "core/format/UpsError.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/PlatformTools.h"

@@ -5,8 +5,8 @@
 // resizable; its size is remembered. A main window of its own, so that a
 // screen reader announces it as a window.
 
-#include "core/EditPreview.h"
-#include "core/UpsData.h"
+#include "core/edit/EditPreview.h"
+#include "core/format/UpsData.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "ui/memories/MemoryCells.h"
 
-#include "core/LinkCode.h"
-#include "core/MemoryColumns.h"
-#include "core/MixedLinks.h"
+#include "core/format/LinkCode.h"
+#include "core/view/MemoryColumns.h"
+#include "core/view/MixedLinks.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 // table, with the cells an offered edit would change marked and given their
 // new value after an arrow ("ZIP (ID5) → ID3").
 
-#include "core/EditPreview.h"
-#include "core/LinkStatistics.h"
-#include "core/PerformanceTable.h"
+#include "core/edit/EditPreview.h"
+#include "core/format/LinkStatistics.h"
+#include "core/format/PerformanceTable.h"
 
 #include <QString>
 #include <QVariant>

@@ -3,7 +3,7 @@
 // each with the moment it was made and the two link summaries it holds. The
 // dialog only lets the user choose one; the main window restores it.
 
-#include "core/BackupListing.h"
+#include "core/backups/BackupListing.h"
 
 #include <QDialog>
 #include <QString>

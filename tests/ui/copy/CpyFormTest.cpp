@@ -3,7 +3,7 @@
 
 #include "ui/copy/CpyForm.h"
 
-#include "core/PerformanceTable.h"
+#include "core/format/PerformanceTable.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
 #include "ui/layout/CaptionFit.h"

@@ -2,8 +2,8 @@
 // caption, colours and tooltip, the menu, the tab order, the window's
 // border, and every caption whole in the default font.
 
-#include "core/Equalizer.h"
-#include "core/LinkCode.h"
+#include "core/format/Equalizer.h"
+#include "core/format/LinkCode.h"
 #include "tests/ui/main/MainWindowHarness.h"
 
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 // The main window's states and commands, driven through its controls on
 // synthetic UPS files.
 
-#include "core/UpsError.h"
-#include "core/UpsLayout.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/main/ElidedLabel.h"

@@ -2,8 +2,8 @@
 // reload after them, the history's end at Close and at another file, the
 // question when a change cannot be backed up, and "Restore from backup...".
 
-#include "core/BackupStore.h"
-#include "core/UpsLayout.h"
+#include "core/backups/BackupStore.h"
+#include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/ui/main/MainWindowHarness.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Files for the tests of the Performance Memories window.
 
-#include "core/UpsData.h"
-#include "core/UpsParser.h"
+#include "core/format/UpsData.h"
+#include "core/format/UpsParser.h"
 #include "tests/support/UpsFixture.h"
 
 #include <string>

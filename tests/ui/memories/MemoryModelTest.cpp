@@ -2,8 +2,8 @@
 // the natural sort order, the filter, the rows that make a summary mixed,
 // the cells an edit's plan would change, and the copied text.
 
-#include "core/EditPreview.h"
-#include "core/MemoryColumns.h"
+#include "core/edit/EditPreview.h"
+#include "core/view/MemoryColumns.h"
 #include "tests/ui/memories/MemoriesFixture.h"
 #include "ui/memories/MemoryCells.h"
 #include "ui/memories/MemoryFilter.h"

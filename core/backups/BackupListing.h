@@ -1,0 +1,25 @@
+#pragma once
+// The backups of a file as the user chooses among them: when each was made
+// and the two link summaries it holds.
+
+#include "core/backups/BackupStore.h"
+
+#include <string>
+#include <vector>
+
+namespace relinkor {
+
+struct BackupDescription {
+    BackupEntry entry;
+    std::string when;   // local date and time, "2026-12-31 10:21:21"
+    std::string styles; // the style summary ("12 links to ZIP (ID5)"), or why it cannot be read
+    std::string midis;  // the midi summary, or "" when the backup cannot be read
+    bool readable = true;
+};
+
+/// Every backup of `file` in `store`, newest first, each loaded by the
+/// loader to give its summaries.
+std::vector<BackupDescription> describeBackups(const BackupStore& store,
+                                               const std::filesystem::path& file);
+
+} // namespace relinkor

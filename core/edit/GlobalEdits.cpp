@@ -1,0 +1,186 @@
+#include "core/edit/GlobalEdits.h"
+
+#include "core/files/FileAccess.h"
+#include "core/edit/LockedUpsFile.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
+#include "core/format/UpsLayout.h"
+#include "core/format/UpsParser.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace relinkor {
+
+namespace L = layout;
+namespace fs = std::filesystem;
+
+namespace {
+
+LinkCode requireWritableLinkCode(LinkCode code) {
+    if (!isLinkTarget(code)) {
+        throw std::invalid_argument("link code " + std::to_string(code) +
+                                    " is not a relink target");
+    }
+    return code;
+}
+
+std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
+    if (!positions[band]) {
+        throw std::invalid_argument(equalizerBandCaption(band) + " has no setting chosen");
+    }
+    return equalizerByteOfPosition(band, *positions[band]);
+}
+
+} // namespace
+
+GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
+    EqualizerBytes bytes{};
+    for (EqBand band : kEqBands) {
+        bytes[bandIndex(band)] = byteFor(positions, band);
+    }
+    return GlobalEdit(Kind::Equalizer, 0, bytes);
+}
+
+GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode) {
+    return GlobalEdit(Kind::StyleRelink, requireWritableLinkCode(newLinkCode), {});
+}
+
+GlobalEdit GlobalEdit::midiRelink(LinkCode newLinkCode) {
+    return GlobalEdit(Kind::MidiRelink, requireWritableLinkCode(newLinkCode), {});
+}
+
+std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) const {
+    if (file.size() < L::kMinimumFileSize) {
+        throw std::invalid_argument("an edit needs a complete UPS file");
+    }
+    std::vector<BytePatch> patches;
+    switch (kind_) {
+    case Kind::Equalizer:
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            for (const EqBandInfo& band : equalizerBands()) {
+                patches.push_back(
+                    {L::recordField(band.recordOffset, r), eqBytes_[bandIndex(band.band)]});
+            }
+        }
+        break;
+    case Kind::StyleRelink:
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            const auto offset = L::recordField(L::kStyleLinkOffset, r);
+            if (file[offset] != link::kInternalStyle) {
+                patches.push_back({offset, code_});
+            }
+        }
+        for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
+            patches.push_back({L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code_});
+        }
+        break;
+    case Kind::MidiRelink:
+        for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            const auto offset = L::recordField(L::kMidiLinkOffset, r);
+            if (file[offset] != 0) {
+                patches.push_back({offset, code_});
+            }
+        }
+        break;
+    }
+    return patches;
+}
+
+const char* GlobalEdit::name() const {
+    switch (kind_) {
+    case Kind::Equalizer:
+        return "Equalizer";
+    case Kind::StyleRelink:
+        return "Styles relink";
+    case Kind::MidiRelink:
+        break;
+    }
+    return "Midi's relink";
+}
+
+const char* GlobalEdit::doneMessage() const {
+    switch (kind_) {
+    case Kind::Equalizer:
+        return "Equalizer settings changed in UPS file!";
+    case Kind::StyleRelink:
+        return "Style ID's changed in UPS file!";
+    case Kind::MidiRelink:
+        break;
+    }
+    return "Midi ID's changed in UPS file!";
+}
+
+EditReport summarisePatches(const std::vector<std::uint8_t>& file,
+                            const std::vector<BytePatch>& patches) {
+    EditReport report;
+    std::set<std::size_t> records;
+    std::set<std::size_t> entries;
+    const std::size_t recordsStart = L::kLowFreqOffset;
+    const std::size_t entriesEnd =
+        L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, L::kDiskLinkStyleCount);
+    for (const auto& patch : patches) {
+        ++report.bytesWritten;
+        if (file.at(patch.offset) == patch.value) {
+            continue;
+        }
+        ++report.bytesChanged;
+        if (patch.offset >= recordsStart) {
+            records.insert((patch.offset - recordsStart) / L::kRecordStride);
+        } else if (patch.offset >= L::kDiskLinkStyleLinkOffset && patch.offset < entriesEnd) {
+            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) / L::kDiskLinkStyleStride);
+        }
+    }
+    report.recordsChanged = records.size();
+    report.diskLinkStylesChanged = entries.size();
+    return report;
+}
+
+EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
+    detail::requireRegularFileOrMissing(path);
+    detail::StdioFile file(path, "rb");
+    if (!file) {
+        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
+                                               " for reading: " + detail::systemReason() + ".");
+    }
+    const auto bytes = detail::readCheckedUpsBytes(file, path);
+    return summarisePatches(bytes, edit.plan(bytes));
+}
+
+namespace {
+
+/// The edit `make` gives for the file's bytes as read under the lock, planned
+/// and written on those same bytes.
+EditOutcome
+applyMadeEdit(const fs::path& path,
+              const std::function<GlobalEdit(const std::vector<std::uint8_t>& bytes)>& make,
+              const EditOptions& options) {
+    EditOutcome outcome;
+    outcome.change = changeInPlace(
+        path,
+        [&](const std::vector<std::uint8_t>& bytes) {
+            auto patches = make(bytes).plan(bytes);
+            outcome.report = summarisePatches(bytes, patches);
+            return patches;
+        },
+        options);
+    return outcome;
+}
+
+} // namespace
+
+EditOutcome applyEdit(const fs::path& path, const GlobalEdit& edit, const EditOptions& options) {
+    return applyMadeEdit(
+        path, [&](const std::vector<std::uint8_t>&) { return edit; }, options);
+}
+
+EditOutcome applyEdit(const fs::path& path, const EditMaker& make, const EditOptions& options) {
+    return applyMadeEdit(
+        path,
+        [&](const std::vector<std::uint8_t>& bytes) {
+            return make(parseUpsData(bytes.data(), bytes.size(), displayName(path)));
+        },
+        options);
+}
+
+} // namespace relinkor

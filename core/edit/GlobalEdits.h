@@ -1,0 +1,99 @@
+#pragma once
+// The three edits that change a UPS file, all 192 records at once, in place.
+
+#include "core/edit/BytePatch.h"
+#include "core/format/Equalizer.h"
+#include "core/edit/InPlaceChange.h"
+#include "core/format/LinkCode.h"
+#include "core/format/UpsData.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace relinkor {
+
+class GlobalEdit {
+public:
+    enum class Kind { Equalizer, StyleRelink, MidiRelink };
+
+    /// Every record gets these list positions; all four must be set and valid.
+    static GlobalEdit equalizer(const EqualizerPositions& positions);
+    /// Every style link that is not 254, and all 111 Disk Link Style links.
+    static GlobalEdit styleRelink(LinkCode newLinkCode);
+    /// Every midi link that is not 0.
+    static GlobalEdit midiRelink(LinkCode newLinkCode);
+
+    Kind kind() const { return kind_; }
+    /// The code a relink writes (0 for the equalizer edit).
+    LinkCode newLinkCode() const { return code_; }
+
+    /// The bytes this edit writes into a file whose bytes are `file` (a
+    /// complete UPS file), in the order they are written.
+    std::vector<BytePatch> plan(const std::vector<std::uint8_t>& file) const;
+
+    /// The message the program shows once the edit is done.
+    const char* doneMessage() const;
+
+    /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink", "Equalizer".
+    const char* name() const;
+
+private:
+    GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes)
+        : kind_(kind), code_(code), eqBytes_(eqBytes) {}
+    Kind kind_;
+    LinkCode code_;
+    EqualizerBytes eqBytes_;
+};
+
+/// What an edit wrote, or would write.
+struct EditReport {
+    std::size_t bytesWritten = 0;          // every byte the edit writes
+    std::size_t bytesChanged = 0;          // of those, bytes whose value changes
+    std::size_t recordsChanged = 0;        // performance records with a changed byte
+    std::size_t diskLinkStylesChanged = 0; // Disk Link Style entries with a changed byte
+};
+
+/// Counts what `patches` would change in `file`.
+EditReport summarisePatches(const std::vector<std::uint8_t>& file,
+                            const std::vector<BytePatch>& patches);
+
+/// Checks the file and reports what the edit would change; writes nothing.
+/// Throws UpsError.
+EditReport previewEdit(const std::filesystem::path& path, const GlobalEdit& edit);
+
+/// What an edit did: its counts, the bytes it replaced and its backup.
+struct EditOutcome {
+    EditReport report;
+    ChangeResult change;
+};
+
+/// Locks the file against other edits, checks that it is still a complete
+/// UPS file, saves it whole into options.backups (when set), writes the
+/// edit's bytes in place, flushes them to the device, checks that the path
+/// still names the file it wrote, whole, and closes it (changeInPlace).
+/// Nothing is written when a check before the writes fails. Throws
+/// UpsError: kind Busy when another program held the file for the whole
+/// wait, NoBackup when the copy cannot be saved, PartlyWritten when a write
+/// failed after others had succeeded, ChangedDuringEdit when the file was
+/// replaced or cut short meanwhile.
+EditOutcome applyEdit(const std::filesystem::path& path, const GlobalEdit& edit,
+                      const EditOptions& options = {});
+
+/// Makes an edit from what the file holds (for instance an equalizer edit
+/// that keeps the bands it is not given as record 0 holds them). May throw
+/// to write nothing.
+using EditMaker = std::function<GlobalEdit(const UpsData& file)>;
+
+/// applyEdit for an edit that depends on what the file holds: `make` is given
+/// the file as read under the lock, just before the edit is planned on the
+/// same bytes, so that what another program changed until then is what the
+/// edit starts from (edits of one file at once then leave a serial order).
+EditOutcome applyEdit(const std::filesystem::path& path, const EditMaker& make,
+                      const EditOptions& options = {});
+
+} // namespace relinkor

@@ -1,0 +1,29 @@
+#pragma once
+// Opening UPS files by their path. Every function opens the file, does its
+// work and closes it before it returns; nothing is held open between calls.
+
+#include "core/files/FileAccess.h"
+#include "core/format/UpsData.h"
+
+#include <filesystem>
+
+namespace relinkor {
+
+enum class SignatureCheck { UpsFile, NotUpsFile };
+
+/// Reads the first 12 bytes and compares them with the signature. A file
+/// shorter than 12 bytes is not a UPS file. Throws UpsError (NotAFile, Io)
+/// when the path cannot be read at all.
+SignatureCheck checkUpsSignature(const std::filesystem::path& path);
+
+/// Reads the file once and decodes it. Throws UpsError.
+UpsData loadUpsFile(const std::filesystem::path& path);
+
+namespace detail {
+/// Reads the start of an open file that an edit is about to change and
+/// checks that it is still a complete UPS file. Throws UpsError (NotUpsFile,
+/// Incomplete, Io), each message ending in "Nothing was written."
+std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const std::filesystem::path& path);
+} // namespace detail
+
+} // namespace relinkor

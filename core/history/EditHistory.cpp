@@ -1,0 +1,92 @@
+#include "core/history/EditHistory.h"
+
+#include "core/edit/EditPreview.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
+
+#include <algorithm>
+
+namespace relinkor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Direction { Back, Again };
+
+std::string changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
+    const bool back = direction == Direction::Back;
+    return displayName(path) + " was changed by another program: " + editedFieldName(offset) +
+           " no longer holds what this program " + (back ? "wrote" : "left") +
+           " there, so the change cannot be " + (back ? "undone" : "redone") +
+           ". Nothing was written.";
+}
+
+/// Writes one side of `changes` after checking that the file holds the
+/// other. An undo goes from the newest byte back, a redo from the oldest, on
+/// a copy of the file, so that every check sees the value the step before
+/// would have left.
+ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& changes,
+                       Direction direction, const EditOptions& options) {
+    const bool back = direction == Direction::Back;
+    return changeInPlace(
+        path,
+        [&](const std::vector<std::uint8_t>& file) {
+            std::vector<std::uint8_t> now = file;
+            std::vector<BytePatch> patches;
+            const auto step = [&](const ByteChange& change) {
+                const std::uint8_t expected = back ? change.after : change.before;
+                if (change.offset >= now.size() || now[change.offset] != expected) {
+                    throw UpsError(UpsError::Kind::ChangedElsewhere,
+                                   changedElsewhere(path, change.offset, direction));
+                }
+                now[change.offset] = back ? change.before : change.after;
+                patches.push_back({change.offset, now[change.offset]});
+            };
+            if (back) {
+                std::for_each(changes.rbegin(), changes.rend(), step);
+            } else {
+                std::for_each(changes.begin(), changes.end(), step);
+            }
+            return patches;
+        },
+        options);
+}
+
+} // namespace
+
+ChangeResult undoChanges(const fs::path& path, const std::vector<ByteChange>& changes,
+                         const EditOptions& options) {
+    return writeSide(path, changes, Direction::Back, options);
+}
+
+ChangeResult redoChanges(const fs::path& path, const std::vector<ByteChange>& changes,
+                         const EditOptions& options) {
+    return writeSide(path, changes, Direction::Again, options);
+}
+
+void EditHistory::record(HistoryStep step) {
+    done_.push_back(std::move(step));
+    undone_.clear();
+}
+
+ChangeResult EditHistory::undo(const fs::path& path, const EditOptions& options) {
+    ChangeResult result = undoChanges(path, nextUndo().changes, options);
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    return result;
+}
+
+ChangeResult EditHistory::redo(const fs::path& path, const EditOptions& options) {
+    ChangeResult result = redoChanges(path, nextRedo().changes, options);
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    return result;
+}
+
+void EditHistory::clear() {
+    done_.clear();
+    undone_.clear();
+}
+
+} // namespace relinkor

@@ -1,0 +1,255 @@
+#include "core/styles/StyleCopier.h"
+
+#include "core/files/FileAccess.h"
+#include "core/files/ReplaceFile.h"
+#include "core/styles/StyleFileName.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace relinkor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kCopyChunkSize = 64 * 1024;
+
+/// `fileName` as a path of one element, or nothing when joining it to a
+/// folder could reach anything but an entry of that folder.
+std::optional<fs::path> entryName(const std::string& fileName) {
+    if (!isPlainFileName(fileName)) {
+        return std::nullopt;
+    }
+    fs::path name = fs::u8path(fileName);
+    if (name.has_root_name() || name.has_root_directory() || name.has_parent_path() ||
+        std::distance(name.begin(), name.end()) != 1) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::string quoted(const fs::path& path) {
+    return "\"" + path.u8string() + "\"";
+}
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw StyleCopyError(reason);
+}
+
+struct Source {
+    fs::path path;
+    fs::path name; // the name the copy takes in the To folder
+};
+
+/// Finds the source of `name` in `from`: the entry of that exact name, or
+/// else the one entry whose name matches it without regard to case. Throws
+/// StyleCopyError when there is none.
+Source findSource(const fs::path& from, const fs::path& name) {
+    const fs::path exact = from / name;
+    std::error_code ec;
+    const auto exactStatus = fs::symlink_status(exact, ec);
+    if (!ec && exactStatus.type() != fs::file_type::not_found) {
+        return Source{exact, name};
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        fail("cannot look up " + quoted(exact) + ": " + ec.message());
+    }
+
+    const std::string wanted = name.u8string();
+    std::optional<Source> match;
+    std::size_t matches = 0;
+    fs::directory_iterator entries(from, ec);
+    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+        const fs::path candidate = entries->path().filename();
+        if (sameNameIgnoringCase(candidate.u8string(), wanted)) {
+            ++matches;
+            match = Source{entries->path(), candidate};
+        }
+    }
+    if (ec) {
+        fail("cannot read the folder " + quoted(from) + ": " + ec.message());
+    }
+    if (matches == 0) {
+        fail("no file " + quoted(exact));
+    }
+    if (matches > 1) {
+        fail(std::to_string(matches) + " files in " + quoted(from) + " match \"" + wanted +
+             "\" without regard to case");
+    }
+    return *match;
+}
+
+void requireRegularFile(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec) {
+        fail("cannot look up " + quoted(path) + ": " + ec.message());
+    }
+    if (status.type() != fs::file_type::regular) {
+        fail(quoted(path) + (status.type() == fs::file_type::directory ? " is a folder, not a file"
+                                                                       : " is not a regular file"));
+    }
+}
+
+/// Copies the bytes of `source` into the new file `target`. Throws
+/// ReplaceError (Write) with the reason.
+void copyBytes(const fs::path& source, const fs::path& target, const fs::path& toFolder) {
+    auto failWrite = [](const std::string& reason) {
+        throw ReplaceError(ReplaceError::Step::Write, reason);
+    };
+    detail::StdioFile output(target, "wb");
+    if (!output) {
+        failWrite("cannot write to " + quoted(toFolder) + ": " + detail::systemReason());
+    }
+    detail::StdioFile input(source, "rb");
+    if (!input) {
+        failWrite("cannot open " + quoted(source) + ": " + detail::systemReason());
+    }
+    std::vector<char> buffer(kCopyChunkSize);
+    for (;;) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), input.get());
+        if (got < buffer.size() && std::ferror(input.get())) {
+            failWrite("cannot read " + quoted(source) + ": " + detail::systemReason());
+        }
+        if (got > 0 && std::fwrite(buffer.data(), 1, got, output.get()) != got) {
+            failWrite("cannot write: " + detail::systemReason());
+        }
+        if (got < buffer.size()) {
+            break;
+        }
+    }
+    if (!input.close()) {
+        failWrite("cannot close " + quoted(source) + ": " + detail::systemReason());
+    }
+    if (!output.close()) {
+        failWrite("cannot write to " + quoted(toFolder) + ": " + detail::systemReason());
+    }
+}
+
+/// Writes a copy of `source` to `destination`, replacing it whole or leaving
+/// it as it was. Throws StyleCopyError.
+void replaceWithCopy(const fs::path& source, const fs::path& toFolder,
+                     const fs::path& destination) {
+    try {
+        replaceFile(destination,
+                    [&](const fs::path& temporary) { copyBytes(source, temporary, toFolder); });
+    } catch (const ReplaceError& error) {
+        std::string reason;
+        switch (error.step()) {
+        case ReplaceError::Step::CreateTemporary:
+            fail("cannot create a file in " + quoted(toFolder) + ": " + error.what());
+        case ReplaceError::Step::Write:
+            reason = std::string(error.what()) + " (copying to " + quoted(destination) + ")";
+            break;
+        case ReplaceError::Step::Flush:
+            reason = "cannot write to " + quoted(toFolder) + ": " + error.what() + " (copying to " +
+                     quoted(destination) + ")";
+            break;
+        case ReplaceError::Step::Rename:
+            reason = "cannot replace " + quoted(destination) + ": " + error.what();
+            break;
+        }
+        if (!error.leftBehind().empty()) {
+            reason += "; the unfinished copy " + error.leftBehind();
+        }
+        fail(reason);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> styleFileNames(const PerformanceTable& table, StyleSet set) {
+    std::vector<std::string> names;
+    if (set == StyleSet::DiskLinkStyles) {
+        for (const std::string& name : table.diskLinkStyleNames) {
+            names.push_back(styleFileName(name));
+        }
+        return names;
+    }
+    for (std::size_t record = 0; record < layout::kRecordCount; ++record) {
+        if (table.styleLinks[record] == link::kFloppy) {
+            names.push_back(styleFileName(table.styleNames[record]));
+        }
+    }
+    return names;
+}
+
+void copyStyleFile(const fs::path& from, const fs::path& to, const std::string& fileName) {
+    const auto name = entryName(fileName);
+    if (!name) {
+        fail("the style file name \"" + fileName +
+             "\" holds a folder separator and would lead out of the folders");
+    }
+    try {
+        const Source source = findSource(from, *name);
+        requireRegularFile(source.path);
+        replaceWithCopy(source.path, to, to / source.name);
+    } catch (const StyleCopyError&) {
+        throw;
+    } catch (const std::exception& error) {
+        fail("cannot copy \"" + fileName + "\": " + error.what());
+    }
+}
+
+StyleCopyResult copyStyleSet(const PerformanceTable& table, StyleSet set, const fs::path& from,
+                             const fs::path& to, const StyleCopyProgress& progress) {
+    const std::vector<std::string> names = styleFileNames(table, set);
+    StyleCopyResult result;
+    for (const std::string& name : names) {
+        StyleCopyStep step;
+        try {
+            copyStyleFile(from, to, name);
+            step.copied = true;
+        } catch (const StyleCopyError& error) {
+            step.reason = error.what();
+        }
+        ++result.attempted;
+        if (!step.copied) {
+            ++result.notCopied;
+            result.notCopiedNames.push_back(name);
+        }
+        if (progress) {
+            step.number = result.attempted;
+            step.total = names.size();
+            step.fileName = name;
+            progress(step);
+        }
+    }
+    return result;
+}
+
+StyleCopyResult copyDiskLinkStyles(const PerformanceTable& table, const fs::path& from,
+                                   const fs::path& to, const StyleCopyProgress& progress) {
+    return copyStyleSet(table, StyleSet::DiskLinkStyles, from, to, progress);
+}
+
+StyleCopyResult copyPerformanceLinkStyles(const PerformanceTable& table, const fs::path& from,
+                                          const fs::path& to, const StyleCopyProgress& progress) {
+    return copyStyleSet(table, StyleSet::PerformanceLinkStyles, from, to, progress);
+}
+
+std::string diskLinkStylesMessage(const StyleCopyResult& result) {
+    if (result.notCopied == 0) {
+        return "All Disk Link Styles copied!";
+    }
+    return std::to_string(result.notCopied) + " Disk Link Styles NOT copied";
+}
+
+std::string performanceLinkStylesMessage(const StyleCopyResult& result) {
+    if (result.notCopied == 0) {
+        return "All Performance Link Styles in UPS copied!";
+    }
+    return std::to_string(result.notCopied) + " Performance Link Styles NOT copied";
+}
+
+std::string styleCopyMessage(StyleSet set, const StyleCopyResult& result) {
+    return set == StyleSet::DiskLinkStyles ? diskLinkStylesMessage(result)
+                                           : performanceLinkStylesMessage(result);
+}
+
+} // namespace relinkor
