@@ -3,6 +3,7 @@
 #include "cli/BackupsCommand.h"
 #include "cli/CopyStylesCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HelpCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/RelinkCommand.h"
 #include "cli/RestoreCommand.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<CopyStylesCommand>());
+    commands.push_back(std::make_unique<HelpCommand>());
     return commands;
 }
 
