@@ -1,7 +1,7 @@
 #include "core/edit/GlobalEdits.h"
 
-#include "core/files/FileAccess.h"
 #include "core/edit/LockedUpsFile.h"
+#include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
@@ -59,25 +59,24 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     case Kind::Equalizer:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
             for (const EqBandInfo& band : equalizerBands()) {
-                patches.push_back(
-                    {L::recordField(band.recordOffset, r), eqBytes_[bandIndex(band.band)]});
+                patches.push_back({fieldOffset(band.field, r), eqBytes_[bandIndex(band.band)]});
             }
         }
         break;
     case Kind::StyleRelink:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            const auto offset = L::recordField(L::kStyleLinkOffset, r);
+            const auto offset = fieldOffset(FieldId::StyleLink, r);
             if (file[offset] != link::kInternalStyle) {
                 patches.push_back({offset, code_});
             }
         }
         for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
-            patches.push_back({L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code_});
+            patches.push_back({fieldOffset(FieldId::DiskLinkStyleLink, k), code_});
         }
         break;
     case Kind::MidiRelink:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            const auto offset = L::recordField(L::kMidiLinkOffset, r);
+            const auto offset = fieldOffset(FieldId::MidiLink, r);
             if (file[offset] != 0) {
                 patches.push_back({offset, code_});
             }
@@ -116,9 +115,9 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
     EditReport report;
     std::set<std::size_t> records;
     std::set<std::size_t> entries;
-    const std::size_t recordsStart = L::kLowFreqOffset;
+    const std::size_t recordsStart = L::kFirstRecordOffset;
     const std::size_t entriesEnd =
-        L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, L::kDiskLinkStyleCount);
+        L::diskLinkStyleField(L::kFirstDiskLinkStyleOffset, L::kDiskLinkStyleCount);
     for (const auto& patch : patches) {
         ++report.bytesWritten;
         if (file.at(patch.offset) == patch.value) {
@@ -127,8 +126,8 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
         ++report.bytesChanged;
         if (patch.offset >= recordsStart) {
             records.insert((patch.offset - recordsStart) / L::kRecordStride);
-        } else if (patch.offset >= L::kDiskLinkStyleLinkOffset && patch.offset < entriesEnd) {
-            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) / L::kDiskLinkStyleStride);
+        } else if (patch.offset >= L::kFirstDiskLinkStyleOffset && patch.offset < entriesEnd) {
+            entries.insert((patch.offset - L::kFirstDiskLinkStyleOffset) / L::kDiskLinkStyleStride);
         }
     }
     report.recordsChanged = records.size();

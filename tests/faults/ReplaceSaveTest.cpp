@@ -5,8 +5,8 @@
 // fsync and rename of this test program, which stand in front of the C
 // library's and pass every call on.
 
-#include "core/format/PerformanceTable.h"
 #include "core/files/ReplaceFile.h"
+#include "core/format/PerformanceTable.h"
 #include "core/styles/StyleCopier.h"
 #include "export/WorkbookExport.h"
 #include "tests/support/UpsFixture.h"
@@ -92,7 +92,7 @@ const Saver kSavers[] = {
      }},
     {"WorkbookExport",
      [](const fs::path& target) {
-         exportWorkbook(PerformanceTable{}, target, "/nonexistent/memories.ups");
+         exportWorkbook(ExportTable{}, target, "/nonexistent/memories.ups");
      }},
     {"StyleCopy",
      [](const fs::path& target) {

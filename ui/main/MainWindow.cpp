@@ -3,10 +3,10 @@
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
-#include "core/view/LinkSummary.h"
-#include "core/history/Restore.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/history/Restore.h"
+#include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
@@ -387,7 +387,7 @@ void MainWindow::exportClicked() {
         path += kWorkbookSuffix;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showMessage(textOf(error));
         return;
