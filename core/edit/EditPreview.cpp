@@ -1,7 +1,7 @@
 #include "core/edit/EditPreview.h"
 
 #include "core/format/UpsLayout.h"
-#include "core/view/GroupLabels.h"
+#include "core/view/FieldText.h"
 
 #include <stdexcept>
 
@@ -32,11 +32,7 @@ std::string editedFieldName(std::size_t offset) {
     if (!address) {
         return "byte " + std::to_string(offset);
     }
-    const FieldRow& row = fieldRow(address->field);
-    const std::string holder = row.place == FieldPlace::Record
-                                   ? groupLabels().at(address->index)
-                                   : "Disk Link Style " + std::to_string(address->index + 1);
-    return "the " + std::string(row.phrase) + " of " + holder;
+    return "the " + std::string(fieldRow(address->field).phrase) + " of " + holderText(*address);
 }
 
 std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,

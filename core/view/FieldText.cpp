@@ -65,6 +65,13 @@ std::string storedFieldText(const std::vector<std::uint8_t>& fileBytes, FieldId 
     return fieldValueText(id, byteOf(fileBytes, id, index));
 }
 
+std::string holderText(const FieldAddress& address) {
+    if (fieldRow(address.field).place == FieldPlace::Record) {
+        return groupLabels().at(address.index);
+    }
+    return "Disk Link Style " + std::to_string(address.index + 1);
+}
+
 std::string fieldValueText(FieldId id, std::uint8_t value) {
     switch (fieldRow(id).kind) {
     case FieldKind::Link:

@@ -18,6 +18,10 @@ namespace relinkor {
 std::string storedFieldText(const std::vector<std::uint8_t>& fileBytes, FieldId id,
                             std::size_t index);
 
+/// Whose field it is, in words a user knows: "A17" for a record, "Disk Link
+/// Style 12" for an entry.
+std::string holderText(const FieldAddress& address);
+
 /// The text a single-byte field shows for the byte `value`: a link code's
 /// text, an equalizer entry, a tempo.
 std::string fieldValueText(FieldId id, std::uint8_t value);
