@@ -157,13 +157,7 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
 }
 
 EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
-    detail::requireRegularFileOrMissing(path);
-    detail::StdioFile file(path, "rb");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
-                                               " for reading: " + detail::systemReason() + ".");
-    }
-    const auto bytes = detail::readCheckedUpsBytes(file, path);
+    const auto bytes = readCheckedUpsFile(path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 
