@@ -1,13 +1,21 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/files/FileAccess.h"
+#include "core/files/FileLock.h"
 #include "core/files/ReplaceFile.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace relinkor {
 
@@ -16,6 +24,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kIndexName = "index.txt";
+constexpr const char* kLockName = ".lock";
+constexpr const char* kStagingPrefix = ".relinkor-new-"; // a folder made whole before it is named
+constexpr const char* kTemporaryPrefix = ".relinkor-";   // replaceFile's unfinished files
+constexpr const char* kTemporarySuffix = ".tmp";
 constexpr std::size_t kTailLength = 40;
 constexpr int kFolderCandidates = 16; // folders tried for one hash, should paths collide
 
@@ -42,22 +54,52 @@ std::string candidateName(const std::string& base, int candidate) {
     return candidate == 0 ? base : base + "." + std::to_string(candidate + 1);
 }
 
-/// The path a folder's index records, or nothing when it has no readable index.
-std::optional<std::string> indexedKey(const fs::path& folder) {
-    std::error_code ec;
-    if (!fs::is_regular_file(folder / kIndexName, ec)) {
+/// Reads a file that must be a regular file, not followed through a link.
+std::optional<std::string> readRegularText(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    try {
-        const auto bytes = readWholeFile(folder / kIndexName);
-        std::string text(bytes.begin(), bytes.end());
-        if (!text.empty() && text.back() == '\n') {
-            text.pop_back();
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char chunk[4096];
+        ssize_t got = 0;
+        while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
+            text.append(chunk, static_cast<std::size_t>(got));
         }
-        return text;
-    } catch (const UpsError&) {
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    } else {
+        ::close(fd);
         return std::nullopt;
     }
+    ::close(fd);
+    return text;
+}
+
+/// A folder's index, or nothing when it has no readable one.
+std::optional<BackupIndex> readIndex(const fs::path& folder) {
+    const auto text = readRegularText(folder / kIndexName);
+    return text ? BackupIndex::parse(*text) : std::nullopt;
+}
+
+std::optional<std::string> indexedKey(const fs::path& folder) {
+    const auto index = readIndex(folder);
+    return index ? std::optional<std::string>(index->key) : std::nullopt;
+}
+
+bool isRegularEntry(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isTemporaryName(const std::string& name) {
+    return name.rfind(kTemporaryPrefix, 0) == 0 && name.size() > std::strlen(kTemporarySuffix) &&
+           name.compare(name.size() - std::strlen(kTemporarySuffix), std::string::npos,
+                        kTemporarySuffix) == 0;
 }
 
 /// Creates every missing folder of `path`, each readable by its owner only.
@@ -76,6 +118,10 @@ void createPrivateFolders(const fs::path& path) {
         throw SaveFailure{ec.message()};
     }
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
+    // The new folder's name is on the device before anything is put in it.
+    if (path.has_parent_path() && !detail::syncFolder(path.parent_path()) && errno != EINVAL) {
+        throw SaveFailure{detail::systemReason()};
+    }
 }
 
 /// Why the folders down to `path` cannot hold backups to read (a file where
@@ -128,23 +174,215 @@ void saveWhole(const fs::path& folder, const std::string& name,
     }
 }
 
-std::vector<BackupEntry> entriesIn(const fs::path& folder) {
-    std::vector<BackupEntry> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto time = backupTimeOfName(it->path().filename().string());
-        if (time && it->is_regular_file(ec)) {
-            entries.push_back({it->path(), *time});
-        }
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
-    return entries;
-}
-
 BackupTime now() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now());
+}
+
+void newestFirst(std::vector<BackupEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
+}
+
+/// The copies of a folder whose index records no digests: its regular
+/// files named as copies, up to now (a name in the future is no copy the
+/// store made).
+std::vector<BackupEntry> legacyEntriesIn(const fs::path& folder, std::vector<fs::path>& ignored) {
+    std::vector<BackupEntry> entries;
+    const BackupTime latest = now() + std::chrono::minutes(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == kIndexName || isTemporaryName(name)) {
+            continue;
+        }
+        const auto time = backupTimeOfName(name);
+        if (time && *time <= latest && isRegularEntry(it->path())) {
+            entries.push_back({it->path(), *time, std::nullopt, {}, false, false, false});
+        } else {
+            ignored.push_back(it->path());
+        }
+    }
+    newestFirst(entries);
+    return entries;
+}
+
+/// The copies a folder's index names that stand there as regular files,
+/// newest first; every other entry goes to `ignored`.
+std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIndex& index,
+                                          std::vector<fs::path>& ignored) {
+    std::vector<BackupEntry> entries;
+    std::set<std::string> listed;
+    for (const IndexedCopy& copy : index.copies) {
+        const auto time = backupTimeOfName(copy.name);
+        const fs::path path = folder / copy.name;
+        if (time && listed.insert(copy.name).second && isRegularEntry(path)) {
+            entries.push_back({path, *time, copy.digest, index.changeFollowing(copy.name), false,
+                               false, copy.damaged});
+        }
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool known = name == kIndexName || isTemporaryName(name) ||
+                           (listed.count(name) != 0 && isRegularEntry(it->path()));
+        if (!known) {
+            ignored.push_back(it->path());
+        }
+    }
+    newestFirst(entries);
+    return entries;
+}
+
+/// Appends `line` to a folder's index in one write and flushes it. A line
+/// a crash cut short before it is ended first, so that it stays one bad line.
+void appendToIndex(const fs::path& folder, const std::string& line) {
+    const fs::path path = folder / kIndexName;
+    const auto text = readRegularText(path);
+    if (!text) {
+        throw SaveFailure{"its index " + path.string() + " cannot be read"};
+    }
+    const std::string record = (!text->empty() && text->back() != '\n' ? "\n" : "") + line;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        throw SaveFailure{detail::systemReason()};
+    }
+    const bool written = ::write(fd, record.data(), record.size()) ==
+                             static_cast<ssize_t>(record.size()) &&
+                         ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written) {
+        errno = savedErrno;
+        throw SaveFailure{detail::systemReason()};
+    }
+}
+
+/// The store's lock, held while it is changed: by saves, and by the
+/// clearing of what a killed run left.
+class StoreLock {
+public:
+    explicit StoreLock(const fs::path& root) {
+        createPrivateFolders(root);
+        const fs::path path = root / kLockName;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 || (file_ = ::fdopen(fd, "r+b")) == nullptr) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            throw SaveFailure{"cannot open its lock " + path.string() + ": " +
+                              detail::systemReason()};
+        }
+        switch (detail::lockExclusively(file_, std::chrono::seconds(5))) {
+        case detail::LockOutcome::Locked:
+        case detail::LockOutcome::Unsupported:
+            return;
+        case detail::LockOutcome::Busy:
+            std::fclose(file_);
+            throw SaveFailure{"another program kept the backup folder busy"};
+        case detail::LockOutcome::Failed:
+            const std::string why = detail::systemReason();
+            std::fclose(file_);
+            throw SaveFailure{"cannot lock it: " + why};
+        }
+    }
+    ~StoreLock() { std::fclose(file_); }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+/// Removes the unfinished files a killed save left in `folder`; run under
+/// the store's lock, where no save is under way.
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (isTemporaryName(it->path().filename().string()) && isRegularEntry(it->path())) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+/// Removes a folder that a killed first backup left without an index, when
+/// it holds nothing else than unfinished files. True when it is gone.
+bool removeIfOrphan(const fs::path& folder) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(folder, ec);
+    if (status.type() != fs::file_type::directory || readIndex(folder)) {
+        return false;
+    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!(isTemporaryName(name) || name == kIndexName) || !isRegularEntry(it->path())) {
+            return false; // something the store did not leave: kept, and not used
+        }
+    }
+    removeStaleTemporaries(folder);
+    fs::remove(folder / kIndexName, ec);
+    return fs::remove(folder, ec) && !ec;
+}
+
+/// Removes the staging folders of first backups that a kill interrupted.
+void removeStaleStaging(const fs::path& root) {
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kStagingPrefix, 0) == 0 &&
+            fs::symlink_status(it->path(), ec).type() == fs::file_type::directory) {
+            std::error_code ignored;
+            removeStaleTemporaries(it->path());
+            fs::remove(it->path() / kIndexName, ignored);
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+/// Makes a file's folder whole before it gets its name: a staging folder
+/// with the index in it, renamed to `folder`, its parent then flushed.
+void createFolderWithIndex(const fs::path& folder, const std::string& index) {
+    std::string pattern = (folder.parent_path() / kStagingPrefix).string() + "XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw SaveFailure{detail::systemReason()};
+    }
+    const fs::path staging(pattern);
+    const auto removeStaging = [&] {
+        std::error_code ignored;
+        removeStaleTemporaries(staging);
+        fs::remove(staging / kIndexName, ignored);
+        fs::remove(staging, ignored);
+    };
+    try {
+        saveWhole(staging, kIndexName, std::vector<std::uint8_t>(index.begin(), index.end()));
+    } catch (...) {
+        removeStaging();
+        throw;
+    }
+    if (::rename(staging.c_str(), folder.c_str()) != 0) {
+        const std::string why = detail::systemReason();
+        removeStaging();
+        throw SaveFailure{why};
+    }
+    if (!detail::syncFolder(folder.parent_path()) && errno != EINVAL) {
+        throw SaveFailure{detail::systemReason()};
+    }
+}
+
+/// Gives a folder whose index records no digests an index that does: its
+/// copies (as legacyEntriesIn finds them), each with the digest of its bytes.
+void adoptLegacyFolder(const fs::path& folder, const BackupIndex& legacy) {
+    std::vector<fs::path> ignored;
+    auto entries = legacyEntriesIn(folder, ignored);
+    std::reverse(entries.begin(), entries.end()); // oldest first, as saved
+    std::string text = BackupIndex::headerFor(legacy.key);
+    for (const BackupEntry& entry : entries) {
+        if (const auto digest = digestOfFile(entry.path)) {
+            text += BackupIndex::copyLine({entry.path.filename().string(), *digest, false});
+        }
+    }
+    saveWhole(folder, kIndexName, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 } // namespace
@@ -219,22 +457,45 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
 }
 
 fs::path BackupStore::makeFolderFor(const fs::path& file) const {
+    // Under the store's lock: what a killed first backup left is cleared
+    // here, so that its folder names are free again.
+    removeStaleStaging(root_);
+    const fs::path key = backupKeyOf(file);
+    const std::string base = backupFolderName(key);
+    for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
+        removeIfOrphan(root_ / candidateName(base, candidate));
+    }
     const fs::path folder = folderFor(file);
-    const std::string key = backupKeyOf(file).string();
-    if (indexedKey(folder) == key) {
+    if (const auto index = readIndex(folder); index && index->key == key.string()) {
+        removeStaleTemporaries(folder);
+        if (index->legacy) {
+            adoptLegacyFolder(folder, *index);
+        }
         return folder;
     }
     std::error_code ec;
-    if (fs::exists(folder, ec)) {
-        throw SaveFailure{"every folder for this file's copies belongs to another file"};
+    if (fs::exists(fs::symlink_status(folder, ec))) {
+        throw SaveFailure{"each of the " + std::to_string(kFolderCandidates) +
+                          " folders its copies may go in holds another file's copies or "
+                          "something the program did not write"};
     }
-    createPrivateFolders(folder);
-    const std::string index = key + '\n';
-    saveWhole(folder, kIndexName, std::vector<std::uint8_t>(index.begin(), index.end()));
+    createFolderWithIndex(folder, BackupIndex::headerFor(key.string()));
     return folder;
 }
 
-std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
+bool BackupStore::readable() const {
+    return whyNotReadable(root_).empty();
+}
+
+BackupIndex BackupStore::indexOf(const fs::path& file) const {
+    const auto index = readIndex(folderFor(file));
+    if (index && index->key == backupKeyOf(file).string()) {
+        return *index;
+    }
+    return BackupIndex{backupKeyOf(file).string(), false, {}, {}};
+}
+
+BackupList BackupStore::listFor(const fs::path& file, const std::optional<Digest>& current) const {
     // A removed file's copies are still listed; an empty name or a folder has none.
     detail::requireRegularFileOrMissing(file);
     // "No backups" only when there are none, not when they cannot be read.
@@ -242,45 +503,96 @@ std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
         throw UpsError(UpsError::Kind::Io, "Cannot read the backups of " + displayName(file) +
                                                " in " + root_.string() + ": " + why + ".");
     }
+    BackupList list;
     const fs::path folder = folderFor(file);
-    if (indexedKey(folder) != backupKeyOf(file).string()) {
-        return {};
+    const auto index = readIndex(folder);
+    if (!index || index->key != backupKeyOf(file).string()) {
+        return list;
     }
-    return entriesIn(folder);
+    list.entries = index->legacy ? legacyEntriesIn(folder, list.ignored)
+                                 : indexedEntriesIn(folder, *index, list.ignored);
+    if (current) {
+        const auto own = index->ownStates(*current);
+        for (BackupEntry& entry : list.entries) {
+            entry.current = entry.digest == current;
+            entry.own = entry.digest && own.count(entry.digest->hex()) != 0;
+        }
+    }
+    return list;
+}
+
+std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
+    detail::requireRegularFileOrMissing(file);
+    return listFor(file, digestOfFile(file)).entries;
+}
+
+SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<std::uint8_t>& bytes,
+                                    bool damaged) const {
+    const Digest digest = Digest::of(bytes);
+    std::vector<fs::path> ignored;
+    const auto index = readIndex(folder);
+    const auto entries = index ? indexedEntriesIn(folder, *index, ignored) : std::vector<BackupEntry>{};
+    if (!entries.empty() && entries.front().digest == digest) {
+        return {entries.front().path, false};
+    }
+    BackupTime time = now();
+    if (!entries.empty() && time <= entries.front().time) {
+        time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
+    }
+    std::error_code ec;
+    while (fs::exists(fs::symlink_status(folder / backupFileName(time), ec))) {
+        time += std::chrono::milliseconds(1);
+    }
+    const std::string name = backupFileName(time);
+    saveWhole(folder, name, bytes);
+    appendToIndex(folder, BackupIndex::copyLine({name, digest, damaged}));
+    for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
+        fs::remove(entries[i].path, ec); // a copy that stays is no failure
+    }
+    return {folder / name, true};
 }
 
 SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8_t>& bytes) const {
     fs::path folder = folderFor(file);
     try {
+        const StoreLock lock(root_);
         folder = makeFolderFor(file);
-        const auto entries = entriesIn(folder);
-        if (!entries.empty()) {
-            try {
-                if (readWholeFile(entries.front().path) == bytes) {
-                    return {entries.front().path, false};
-                }
-            } catch (const UpsError&) {
-                // An unreadable newest copy is no reason to make none.
-            }
-        }
-        BackupTime time = now();
-        if (!entries.empty() && time <= entries.front().time) {
-            time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
-        }
-        std::error_code ec;
-        while (fs::exists(folder / backupFileName(time), ec)) {
-            time += std::chrono::milliseconds(1);
-        }
-        const std::string name = backupFileName(time);
-        saveWhole(folder, name, bytes);
-        for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
-            fs::remove(entries[i].path, ec); // a copy that stays is no failure
-        }
-        return {folder / name, true};
+        return saveLocked(folder, bytes, false);
     } catch (const SaveFailure& failure) {
         throw UpsError(UpsError::Kind::NoBackup, "Cannot save a backup of " + displayName(file) +
                                                      " in " + folder.string() + ": " +
                                                      failure.reason + ".");
+    }
+}
+
+std::optional<SavedBackup> BackupStore::recordChange(const fs::path& file,
+                                                     const std::vector<std::uint8_t>& before,
+                                                     const ChangeRecord& change) const {
+    fs::path folder = folderFor(file);
+    try {
+        const StoreLock lock(root_);
+        folder = makeFolderFor(file);
+        std::optional<SavedBackup> saved;
+        if (change.withCopy) {
+            saved = saveLocked(folder, before, change.damaged);
+        }
+        appendToIndex(folder,
+                      BackupIndex::changeLine({Digest::of(before), change.after,
+                                               saved ? saved->path.filename().string() : "",
+                                               change.name}));
+        return saved;
+    } catch (const SaveFailure& failure) {
+        throw UpsError(UpsError::Kind::NoBackup, "Cannot save a backup of " + displayName(file) +
+                                                     " in " + folder.string() + ": " +
+                                                     failure.reason + ".");
+    }
+}
+
+std::optional<Digest> digestOfFile(const fs::path& file) {
+    try {
+        return Digest::of(readWholeFile(file));
+    } catch (const UpsError&) {
+        return std::nullopt;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/backups/BackupStore.h"
 #include "core/edit/LockedUpsFile.h"
+#include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 
 #include <stdexcept>
@@ -28,13 +29,56 @@ std::vector<ByteChange> changesOf(const std::vector<std::uint8_t>& file,
     return changes;
 }
 
-fs::path saveBackup(const BackupStore& backups, const fs::path& path,
-                    const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> applied(std::vector<std::uint8_t> bytes,
+                                  const std::vector<ByteChange>& changes) {
+    for (const auto& change : changes) {
+        bytes[change.offset] = change.after;
+    }
+    return bytes;
+}
+
+/// Saves the file as the change finds it and records the change; without
+/// a copy, a record that cannot be made does not stop the change.
+std::optional<fs::path> recordChange(const fs::path& path, const std::vector<std::uint8_t>& whole,
+                                     const ChangeResult& result, const EditOptions& options) {
+    const ChangeRecord record{options.changeName, result.after, options.copy, false};
     try {
-        return backups.save(path, bytes).path;
+        const auto saved = options.backups->recordChange(path, whole, record);
+        return saved ? std::optional<fs::path>(saved->path) : std::nullopt;
     } catch (const UpsError& error) {
+        if (!options.copy) {
+            return std::nullopt;
+        }
         throw UpsError(UpsError::Kind::NoBackup,
                        std::string(error.what()) + " Nothing was written.");
+    }
+}
+
+constexpr const char* kCheckAgainstCopy = "; check it against your copy.";
+
+/// The message of a write that failed part-way, pointing at the copy.
+std::string withCopyNamed(const std::string& message, const fs::path& path, const fs::path& copy) {
+    const auto at = message.rfind(kCheckAgainstCopy);
+    const std::string start = at == std::string::npos ? message + " The file may be partly changed"
+                                                      : message.substr(0, at);
+    return start + ". A copy of it as it was is saved at " + copy.u8string() +
+           "; 'relinkor-cli restore " + displayName(path) +
+           "' (or File > Restore from backup...) brings it back.";
+}
+
+/// After a write that failed part-way, records what the file holds now as
+/// the outcome of the change, so that a restore knows it for the file's own.
+void recordPartState(const fs::path& path, const std::vector<std::uint8_t>& whole,
+                     const EditOptions& options) {
+    try {
+        ChangeResult partial;
+        partial.after = Digest::of(readWholeFile(path));
+        EditOptions recordOnly = options;
+        recordOnly.copy = false;
+        recordOnly.changeName = options.changeName + " (cut short)";
+        recordChange(path, whole, partial, recordOnly);
+    } catch (const UpsError&) {
+        // What the file holds cannot be read: a restore then asks first.
     }
 }
 
@@ -47,16 +91,33 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
     const auto patches = plan(whole);
     ChangeResult result;
     result.changes = changesOf(whole, patches);
+    result.before = Digest::of(whole);
+    result.after = Digest::of(applied(whole, result.changes));
     if (options.backups != nullptr) {
         // The copy is the file exactly as this change starts from: read under
         // the lock that the writes below still hold.
-        result.backup = saveBackup(*options.backups, path, whole);
+        result.backup = recordChange(path, whole, result, options);
     }
     if (options.beforeWriting) {
         options.beforeWriting(file.bytes());
     }
-    file.write(patches);
-    file.finish();
+    try {
+        file.write(patches);
+        file.finish();
+    } catch (const UpsError& error) {
+        if (error.kind() != UpsError::Kind::PartlyWritten &&
+            std::string(error.what()).find(kCheckAgainstCopy) == std::string::npos) {
+            throw;
+        }
+        if (options.backups != nullptr) {
+            recordPartState(path, whole, options);
+        }
+        if (!result.backup) {
+            throw PartlyWrittenError(error.kind(), error.what(), std::nullopt);
+        }
+        throw PartlyWrittenError(error.kind(), withCopyNamed(error.what(), path, *result.backup),
+                                 result.backup);
+    }
     return result;
 }
 

@@ -76,7 +76,7 @@ std::vector<std::uint8_t> LockedUpsFile::readWhole() {
     try {
         return detail::readToEnd(file_, name_);
     } catch (const UpsError& error) {
-        throw UpsError(Kind::Io, std::string(error.what()) + " Nothing was written.");
+        throw UpsError(error.kind(), std::string(error.what()) + " Nothing was written.");
     }
 }
 

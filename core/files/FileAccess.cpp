@@ -10,6 +10,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -86,7 +87,26 @@ std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
     return bytes;
 }
 
+void requireReadableWhole(StdioFile& file, const std::string& name) {
+#if !defined(_WIN32)
+    struct stat info {};
+    if (::fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) <= kLargestWholeRead) {
+        return;
+    }
+    throw UpsError(UpsError::Kind::TooLarge,
+                   name + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                       std::to_string(kLargestWholeRead / (1024 * 1024)) +
+                       " MiB that this program edits, backs up or restores (a Zarnu UPS file "
+                       "holds less than 100 KB).");
+#else
+    (void)file;
+    (void)name;
+#endif
+}
+
 std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name) {
+    requireReadableWhole(file, name);
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     for (;;) {

@@ -16,6 +16,16 @@ std::string displayName(const std::filesystem::path& path);
 
 } // namespace relinkor
 
+namespace relinkor {
+
+/// The largest file the program reads whole: one it edits, backs up or
+/// restores. The instrument's own files hold less than 100 KB; a larger one
+/// is refused rather than read and copied whole. Reading only the fields
+/// (`show`, `list`) is not limited.
+inline constexpr std::uintmax_t kLargestWholeRead = std::uintmax_t(16) * 1024 * 1024;
+
+} // namespace relinkor
+
 namespace relinkor::detail {
 
 /// Refuses an empty path and paths that are not regular files (folders,
@@ -50,7 +60,8 @@ private:
 std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
                                      const std::string& name);
 
-/// Reads an open file from its present position to its end. Throws UpsError (Io).
+/// Reads an open file from its present position to its end. Throws UpsError:
+/// Io, TooLarge for a file of more than kLargestWholeRead bytes.
 std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name);
 
 /// Flushes written data to the device; false (errno set) on failure.

@@ -27,7 +27,8 @@ std::string changedElsewhere(const fs::path& path, std::size_t offset, Direction
 /// a copy of the file, so that every check sees the value the step before
 /// would have left.
 ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& changes,
-                       Direction direction, const EditOptions& options) {
+                       Direction direction, const EditOptions& options,
+                       const std::optional<Digest>& expected = std::nullopt) {
     const bool back = direction == Direction::Back;
     return changeInPlace(
         path,
@@ -48,12 +49,37 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
             } else {
                 std::for_each(changes.begin(), changes.end(), step);
             }
+            if (expected && Digest::of(file) != *expected) {
+                throw UpsError(UpsError::Kind::ChangedElsewhere, noLongerTheFileText(path));
+            }
             return patches;
         },
         options);
 }
 
+EditOptions named(const EditOptions& options, const std::string& name) {
+    EditOptions copy = options;
+    copy.changeName = name;
+    return copy;
+}
+
 } // namespace
+
+std::string noLongerTheFileText(const fs::path& path) {
+    return displayName(path) +
+           " is no longer the file this change was made to (it was replaced or changed "
+           "elsewhere): nothing was written. File > Restore from backup... lists its copies.";
+}
+
+ChangeResult undoStep(const fs::path& path, const HistoryStep& step, const EditOptions& options) {
+    return writeSide(path, step.changes, Direction::Back, named(options, "Undo " + step.name),
+                     step.after);
+}
+
+ChangeResult redoStep(const fs::path& path, const HistoryStep& step, const EditOptions& options) {
+    return writeSide(path, step.changes, Direction::Again, named(options, "Redo " + step.name),
+                     step.before);
+}
 
 ChangeResult undoChanges(const fs::path& path, const std::vector<ByteChange>& changes,
                          const EditOptions& options) {
@@ -71,14 +97,14 @@ void EditHistory::record(HistoryStep step) {
 }
 
 ChangeResult EditHistory::undo(const fs::path& path, const EditOptions& options) {
-    ChangeResult result = undoChanges(path, nextUndo().changes, options);
+    ChangeResult result = undoStep(path, nextUndo(), options);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     return result;
 }
 
 ChangeResult EditHistory::redo(const fs::path& path, const EditOptions& options) {
-    ChangeResult result = redoChanges(path, nextRedo().changes, options);
+    ChangeResult result = redoStep(path, nextRedo(), options);
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
     return result;

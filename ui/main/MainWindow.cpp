@@ -255,7 +255,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
-    history_.record({edit.name(), change->changes});
+    history_.record(HistoryStep::of(edit.name(), *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(QString::fromLatin1(edit.doneMessage()));
@@ -365,7 +365,7 @@ void MainWindow::restoreClicked() {
     if (!change) {
         return;
     }
-    history_.record({kRestoreChangeName, change->changes});
+    history_.record(HistoryStep::of(kRestoreChangeName, *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(QStringLiteral("Backup of %1 restored in UPS file!").arg(dialog.chosenWhen()));
