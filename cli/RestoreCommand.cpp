@@ -1,5 +1,6 @@
 #include "cli/RestoreCommand.h"
 
+#include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
 #include "core/view/PrintableText.h"
@@ -43,8 +44,7 @@ namespace {
 /// A restore refused because the file holds other memories, with the way on.
 [[noreturn]] void rethrowWithForceHint(const UpsError& error) {
     if (error.kind() == UpsError::Kind::OtherMemories) {
-        throw UpsError(error.kind(), std::string(error.what()) +
-                                         " Run again with --force to restore it all the same.");
+        throw HintedError(error, "Run again with --force to restore it all the same.");
     }
     throw error;
 }
@@ -68,7 +68,7 @@ int RestoreCommand::rescue(const fs::path& path, std::ostream& out, std::ostream
 
 int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
     const fs::path path(file_);
-    detail::requireRegularFileOrMissing(path);
+    asUpsError([&] { files::requireRegularFileOrMissing(path); });
     if (const FileCondition condition = conditionOf(path);
         condition == FileCondition::Damaged || condition == FileCondition::Missing) {
         // Not a whole UPS file: it has no memories of its own to lose.
@@ -100,7 +100,7 @@ int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
         std::optional<BackupStore> store;
         try {
             store = BackupStore::forUser();
-        } catch (const UpsError&) {
+        } catch (const Error&) {
         }
         change = BackupOption::run([&] {
             try {

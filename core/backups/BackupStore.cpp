@@ -1,21 +1,15 @@
 #include "core/backups/BackupStore.h"
 
+#include "core/backups/BackupError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileLock.h"
 #include "core/files/ReplaceFile.h"
-#include "core/format/UpsError.h"
-#include "core/format/UpsFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <random>
 #include <set>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace relinkor {
 
@@ -26,12 +20,12 @@ namespace {
 constexpr const char* kIndexName = "index.txt";
 constexpr const char* kLockName = ".lock";
 constexpr const char* kStagingPrefix = ".relinkor-new-"; // a folder made whole before it is named
-constexpr const char* kTemporaryPrefix = ".relinkor-";   // replaceFile's unfinished files
-constexpr const char* kTemporarySuffix = ".tmp";
+constexpr const char* kTemporaryPrefix = ".relinkor-";   // the replace-whole save's unfinished files
+constexpr std::chrono::seconds kStoreLockWait{5};
 constexpr std::size_t kTailLength = 40;
 constexpr int kFolderCandidates = 16; // folders tried for one hash, should paths collide
 
-/// Thrown inside the store; turned into one UpsError naming file and folder.
+/// Thrown inside the store; turned into one BackupError naming file and folder.
 struct SaveFailure {
     std::string reason;
 };
@@ -54,30 +48,36 @@ std::string candidateName(const std::string& base, int candidate) {
     return candidate == 0 ? base : base + "." + std::to_string(candidate + 1);
 }
 
-/// Reads a file that must be a regular file, not followed through a link.
+files::EntryType typeAt(const fs::path& path) {
+    files::FileInfo info;
+    files::fileSystem().info(path, info);
+    return info.type;
+}
+
+/// Whether anything, even a dangling link, stands at `path`.
+bool somethingAt(const fs::path& path) {
+    files::FileInfo info;
+    return files::fileSystem().linkInfo(path, info) || info.type != files::EntryType::Missing;
+}
+
+/// Whether `path` itself (a link not followed) is a regular file.
+bool isRegularEntry(const fs::path& path) {
+    files::FileInfo info;
+    return !files::fileSystem().linkInfo(path, info) && info.type == files::EntryType::Regular;
+}
+
+/// The text of a regular file, not read through a link; nothing when it
+/// cannot be read.
 std::optional<std::string> readRegularText(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    if (!isRegularEntry(path)) {
         return std::nullopt;
     }
-    struct stat info {};
-    std::string text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        char chunk[4096];
-        ssize_t got = 0;
-        while ((got = ::read(fd, chunk, sizeof chunk)) > 0) {
-            text.append(chunk, static_cast<std::size_t>(got));
-        }
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    } else {
-        ::close(fd);
+    try {
+        const auto bytes = files::readWholeFile(path);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const FileError&) {
         return std::nullopt;
     }
-    ::close(fd);
-    return text;
 }
 
 /// A folder's index, or nothing when it has no readable one.
@@ -91,36 +91,35 @@ std::optional<std::string> indexedKey(const fs::path& folder) {
     return index ? std::optional<std::string>(index->key) : std::nullopt;
 }
 
-bool isRegularEntry(const fs::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool isTemporaryName(const std::string& name) {
+    return name.rfind(kTemporaryPrefix, 0) == 0 && name.rfind(kStagingPrefix, 0) != 0;
 }
 
-bool isTemporaryName(const std::string& name) {
-    return name.rfind(kTemporaryPrefix, 0) == 0 && name.size() > std::strlen(kTemporarySuffix) &&
-           name.compare(name.size() - std::strlen(kTemporarySuffix), std::string::npos,
-                        kTemporarySuffix) == 0;
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    files::fileSystem().list(folder, names); // a folder that cannot be listed holds none
+    return names;
 }
 
 /// Creates every missing folder of `path`, each readable by its owner only.
 void createPrivateFolders(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    if (typeAt(path) == files::EntryType::Folder) {
         return;
     }
-    if (fs::exists(fs::symlink_status(path, ec))) {
+    if (somethingAt(path)) {
         throw SaveFailure{path.string() + " is not a folder"};
     }
     if (path.has_parent_path() && path.parent_path() != path) {
         createPrivateFolders(path.parent_path());
     }
-    if (!fs::create_directory(path, ec) && ec) {
-        throw SaveFailure{ec.message()};
+    const auto error = files::fileSystem().createFolder(path, 0700);
+    if (error && error != std::errc::file_exists) {
+        throw SaveFailure{error.message()};
     }
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
     // The new folder's name is on the device before anything is put in it.
-    if (path.has_parent_path() && !detail::syncFolder(path.parent_path()) && errno != EINVAL) {
-        throw SaveFailure{detail::systemReason()};
+    if (const auto synced = files::fileSystem().syncFolder(files::folderOf(path));
+        synced && synced != std::errc::invalid_argument) {
+        throw SaveFailure{synced.message()};
     }
 }
 
@@ -128,15 +127,14 @@ void createPrivateFolders(const fs::path& path) {
 /// a folder should be, a folder that may not be read), or empty when they
 /// can or when they do not exist yet.
 std::string whyNotReadable(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::directory) {
+    files::FileInfo info;
+    if (const auto error = files::fileSystem().info(path, info)) {
+        return error.message();
+    }
+    if (info.type == files::EntryType::Folder) {
         return {};
     }
-    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-        return ec.message();
-    }
-    if (fs::exists(fs::symlink_status(path, ec))) {
+    if (somethingAt(path)) {
         return path.string() + " is not a folder";
     }
     if (path.has_parent_path() && path.parent_path() != path) {
@@ -145,30 +143,13 @@ std::string whyNotReadable(const fs::path& path) {
     return {};
 }
 
-void writeAndSync(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    detail::StdioFile out(path, "wb");
-    if (!out) {
-        throw SaveFailure{detail::systemReason()};
-    }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() ||
-        !detail::syncToDisk(out) || !out.close()) {
-        throw SaveFailure{detail::systemReason()};
-    }
-}
-
-/// Writes `bytes` to a hidden file in `folder`, flushes it and renames it to
-/// `name` (replaceFile flushes the folder too), so that a copy under its
+/// Writes `bytes` to a hidden file in `folder`, flushes it once and renames
+/// it to `name` (replaceFile flushes the folder too), so that a copy under its
 /// final name is always whole and stays after a crash.
 void saveWhole(const fs::path& folder, const std::string& name,
                const std::vector<std::uint8_t>& bytes) {
     try {
-        replaceFile(folder / name, [&](const fs::path& temporary) {
-            try {
-                writeAndSync(temporary, bytes);
-            } catch (const SaveFailure& failure) {
-                throw ReplaceError(ReplaceError::Step::Write, failure.reason);
-            }
-        });
+        replaceFileBytes(folder / name, bytes);
     } catch (const ReplaceError& error) {
         throw SaveFailure{error.what()};
     }
@@ -186,21 +167,19 @@ void newestFirst(std::vector<BackupEntry>& entries) {
 
 /// The copies of a folder whose index records no digests: its regular
 /// files named as copies, up to now (a name in the future is no copy the
-/// store made).
+/// store made). Every other entry goes to `ignored`.
 std::vector<BackupEntry> legacyEntriesIn(const fs::path& folder, std::vector<fs::path>& ignored) {
     std::vector<BackupEntry> entries;
     const BackupTime latest = now() + std::chrono::minutes(1);
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : namesIn(folder)) {
         if (name == kIndexName || isTemporaryName(name)) {
             continue;
         }
         const auto time = backupTimeOfName(name);
-        if (time && *time <= latest && isRegularEntry(it->path())) {
-            entries.push_back({it->path(), *time, std::nullopt, {}, false, false, false});
+        if (time && *time <= latest && isRegularEntry(folder / name)) {
+            entries.push_back({folder / name, *time, std::nullopt, {}, false, false, false});
         } else {
-            ignored.push_back(it->path());
+            ignored.push_back(folder / name);
         }
     }
     newestFirst(entries);
@@ -216,45 +195,48 @@ std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIn
     for (const IndexedCopy& copy : index.copies) {
         const auto time = backupTimeOfName(copy.name);
         const fs::path path = folder / copy.name;
-        if (time && listed.insert(copy.name).second && isRegularEntry(path)) {
+        if (time && isRegularEntry(path) && listed.insert(copy.name).second) {
             entries.push_back({path, *time, copy.digest, index.changeFollowing(copy.name), false,
                                false, copy.damaged});
         }
     }
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const bool known = name == kIndexName || isTemporaryName(name) ||
-                           (listed.count(name) != 0 && isRegularEntry(it->path()));
-        if (!known) {
-            ignored.push_back(it->path());
+    for (const std::string& name : namesIn(folder)) {
+        if (name != kIndexName && !isTemporaryName(name) && listed.count(name) == 0) {
+            ignored.push_back(folder / name);
         }
     }
     newestFirst(entries);
     return entries;
 }
 
-/// Appends `line` to a folder's index in one write and flushes it. A line
-/// a crash cut short before it is ended first, so that it stays one bad line.
+/// Appends `line` to a folder's index in one write and flushes it. A line a
+/// crash cut short before it is ended first, so that it stays one bad line.
 void appendToIndex(const fs::path& folder, const std::string& line) {
     const fs::path path = folder / kIndexName;
-    const auto text = readRegularText(path);
-    if (!text) {
-        throw SaveFailure{"its index " + path.string() + " cannot be read"};
+    if (!isRegularEntry(path)) {
+        throw SaveFailure{"its index " + path.string() + " is not a regular file"};
     }
-    const std::string record = (!text->empty() && text->back() != '\n' ? "\n" : "") + line;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        throw SaveFailure{detail::systemReason()};
+    std::error_code error;
+    auto file = files::fileSystem().open(path, files::OpenMode::ReadWrite, error);
+    files::FileInfo info;
+    if (!file || (error = file->info(info))) {
+        throw SaveFailure{error.message()};
     }
-    const bool written = ::write(fd, record.data(), record.size()) ==
-                             static_cast<ssize_t>(record.size()) &&
-                         ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        errno = savedErrno;
-        throw SaveFailure{detail::systemReason()};
+    std::string record = line;
+    if (info.size > 0) {
+        std::uint8_t last = 0;
+        std::size_t got = 0;
+        if ((error = file->readAt(info.size - 1, &last, 1, got))) {
+            throw SaveFailure{error.message()};
+        }
+        if (got == 1 && last != '\n') {
+            record = '\n' + record;
+        }
+    }
+    if ((error = file->writeAt(info.size, reinterpret_cast<const std::uint8_t*>(record.data()),
+                               record.size())) ||
+        (error = file->sync()) || (error = file->close())) {
+        throw SaveFailure{error.message()};
     }
 }
 
@@ -265,94 +247,97 @@ public:
     explicit StoreLock(const fs::path& root) {
         createPrivateFolders(root);
         const fs::path path = root / kLockName;
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 || (file_ = ::fdopen(fd, "r+b")) == nullptr) {
-            if (fd >= 0) {
-                ::close(fd);
-            }
-            throw SaveFailure{"cannot open its lock " + path.string() + ": " +
-                              detail::systemReason()};
+        if (somethingAt(path) && !isRegularEntry(path)) {
+            throw SaveFailure{path.string() + " is not a regular file"};
         }
-        switch (detail::lockExclusively(file_, std::chrono::seconds(5))) {
-        case detail::LockOutcome::Locked:
-        case detail::LockOutcome::Unsupported:
+        std::error_code error;
+        file_ = files::fileSystem().open(path, files::OpenMode::Create, error);
+        if (!file_) {
+            throw SaveFailure{"cannot open its lock " + path.string() + ": " + error.message()};
+        }
+        switch (files::lockExclusively(*file_, kStoreLockWait, error)) {
+        case files::LockOutcome::Locked:
+        case files::LockOutcome::Unsupported:
             return;
-        case detail::LockOutcome::Busy:
-            std::fclose(file_);
+        case files::LockOutcome::Busy:
             throw SaveFailure{"another program kept the backup folder busy"};
-        case detail::LockOutcome::Failed:
-            const std::string why = detail::systemReason();
-            std::fclose(file_);
-            throw SaveFailure{"cannot lock it: " + why};
+        case files::LockOutcome::Failed:
+            throw SaveFailure{"cannot lock it: " + error.message()};
         }
     }
-    ~StoreLock() { std::fclose(file_); }
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
 
 private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<files::File> file_; // its close releases the lock
 };
 
 /// Removes the unfinished files a killed save left in `folder`; run under
 /// the store's lock, where no save is under way.
 void removeStaleTemporaries(const fs::path& folder) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (isTemporaryName(it->path().filename().string()) && isRegularEntry(it->path())) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
+    for (const std::string& name : namesIn(folder)) {
+        if (isTemporaryName(name) && isRegularEntry(folder / name)) {
+            files::fileSystem().remove(folder / name);
         }
     }
 }
 
 /// Removes a folder that a killed first backup left without an index, when
-/// it holds nothing else than unfinished files. True when it is gone.
+/// it holds nothing but unfinished files. True when it is gone.
 bool removeIfOrphan(const fs::path& folder) {
-    std::error_code ec;
-    const auto status = fs::symlink_status(folder, ec);
-    if (status.type() != fs::file_type::directory || readIndex(folder)) {
+    files::FileInfo info;
+    if (files::fileSystem().linkInfo(folder, info) || info.type != files::EntryType::Folder ||
+        readIndex(folder)) {
         return false;
     }
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!(isTemporaryName(name) || name == kIndexName) || !isRegularEntry(it->path())) {
+    for (const std::string& name : namesIn(folder)) {
+        if (!(isTemporaryName(name) || name == kIndexName) || !isRegularEntry(folder / name)) {
             return false; // something the store did not leave: kept, and not used
         }
     }
-    removeStaleTemporaries(folder);
-    fs::remove(folder / kIndexName, ec);
-    return fs::remove(folder, ec) && !ec;
+    for (const std::string& name : namesIn(folder)) {
+        files::fileSystem().remove(folder / name);
+    }
+    return !files::fileSystem().remove(folder);
 }
 
 /// Removes the staging folders of first backups that a kill interrupted.
 void removeStaleStaging(const fs::path& root) {
-    std::error_code ec;
-    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(kStagingPrefix, 0) == 0 &&
-            fs::symlink_status(it->path(), ec).type() == fs::file_type::directory) {
-            std::error_code ignored;
-            removeStaleTemporaries(it->path());
-            fs::remove(it->path() / kIndexName, ignored);
-            fs::remove(it->path(), ignored);
+    for (const std::string& name : namesIn(root)) {
+        files::FileInfo info;
+        const fs::path folder = root / name;
+        if (name.rfind(kStagingPrefix, 0) == 0 && !files::fileSystem().linkInfo(folder, info) &&
+            info.type == files::EntryType::Folder) {
+            for (const std::string& inside : namesIn(folder)) {
+                if (isRegularEntry(folder / inside)) {
+                    files::fileSystem().remove(folder / inside);
+                }
+            }
+            files::fileSystem().remove(folder);
         }
     }
+}
+
+std::string randomName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char digits[] = "0123456789abcdef";
+    std::string name;
+    for (int i = 0; i < 12; ++i) {
+        name += digits[generator() % 16];
+    }
+    return name;
 }
 
 /// Makes a file's folder whole before it gets its name: a staging folder
 /// with the index in it, renamed to `folder`, its parent then flushed.
 void createFolderWithIndex(const fs::path& folder, const std::string& index) {
-    std::string pattern = (folder.parent_path() / kStagingPrefix).string() + "XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw SaveFailure{detail::systemReason()};
+    const fs::path staging = folder.parent_path() / (kStagingPrefix + randomName());
+    if (const auto error = files::fileSystem().createFolder(staging, 0700)) {
+        throw SaveFailure{error.message()};
     }
-    const fs::path staging(pattern);
     const auto removeStaging = [&] {
-        std::error_code ignored;
-        removeStaleTemporaries(staging);
-        fs::remove(staging / kIndexName, ignored);
-        fs::remove(staging, ignored);
+        for (const std::string& name : namesIn(staging)) {
+            files::fileSystem().remove(staging / name);
+        }
+        files::fileSystem().remove(staging);
     };
     try {
         saveWhole(staging, kIndexName, std::vector<std::uint8_t>(index.begin(), index.end()));
@@ -360,13 +345,13 @@ void createFolderWithIndex(const fs::path& folder, const std::string& index) {
         removeStaging();
         throw;
     }
-    if (::rename(staging.c_str(), folder.c_str()) != 0) {
-        const std::string why = detail::systemReason();
+    if (const auto error = files::fileSystem().rename(staging, folder)) {
         removeStaging();
-        throw SaveFailure{why};
+        throw SaveFailure{error.message()};
     }
-    if (!detail::syncFolder(folder.parent_path()) && errno != EINVAL) {
-        throw SaveFailure{detail::systemReason()};
+    if (const auto error = files::fileSystem().syncFolder(folder.parent_path());
+        error && error != std::errc::invalid_argument) {
+        throw SaveFailure{error.message()};
     }
 }
 
@@ -402,9 +387,7 @@ std::optional<fs::path> BackupStore::userRoot(const char* xdgDataHome, const cha
 BackupStore BackupStore::forUser() {
     const auto root = userRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!root) {
-        throw UpsError(UpsError::Kind::NoBackup,
-                       "There is no folder for backups: neither XDG_DATA_HOME nor HOME names "
-                       "one.");
+        throw BackupError(ErrorId::NoBackupFolder, {});
     }
     return BackupStore(*root);
 }
@@ -442,8 +425,7 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
     std::optional<fs::path> firstFree;
     for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
         const fs::path folder = root_ / candidateName(base, candidate);
-        std::error_code ec;
-        if (!fs::exists(folder, ec)) {
+        if (typeAt(folder) == files::EntryType::Missing) {
             if (!firstFree) {
                 firstFree = folder;
             }
@@ -473,8 +455,7 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
         }
         return folder;
     }
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(folder, ec))) {
+    if (somethingAt(folder)) {
         throw SaveFailure{"each of the " + std::to_string(kFolderCandidates) +
                           " folders its copies may go in holds another file's copies or "
                           "something the program did not write"};
@@ -497,11 +478,11 @@ BackupIndex BackupStore::indexOf(const fs::path& file) const {
 
 BackupList BackupStore::listFor(const fs::path& file, const std::optional<Digest>& current) const {
     // A removed file's copies are still listed; an empty name or a folder has none.
-    detail::requireRegularFileOrMissing(file);
+    files::requireRegularFileOrMissing(file);
     // "No backups" only when there are none, not when they cannot be read.
     if (const std::string why = whyNotReadable(root_); !why.empty()) {
-        throw UpsError(UpsError::Kind::Io, "Cannot read the backups of " + displayName(file) +
-                                               " in " + root_.string() + ": " + why + ".");
+        throw BackupError(ErrorId::CannotReadBackups,
+                          {displayName(file), {}, why, {root_.string()}});
     }
     BackupList list;
     const fs::path folder = folderFor(file);
@@ -522,7 +503,7 @@ BackupList BackupStore::listFor(const fs::path& file, const std::optional<Digest
 }
 
 std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
-    detail::requireRegularFileOrMissing(file);
+    files::requireRegularFileOrMissing(file);
     return listFor(file, digestOfFile(file)).entries;
 }
 
@@ -531,7 +512,8 @@ SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<st
     const Digest digest = Digest::of(bytes);
     std::vector<fs::path> ignored;
     const auto index = readIndex(folder);
-    const auto entries = index ? indexedEntriesIn(folder, *index, ignored) : std::vector<BackupEntry>{};
+    const auto entries =
+        index ? indexedEntriesIn(folder, *index, ignored) : std::vector<BackupEntry>{};
     if (!entries.empty() && entries.front().digest == digest) {
         return {entries.front().path, false};
     }
@@ -539,15 +521,14 @@ SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<st
     if (!entries.empty() && time <= entries.front().time) {
         time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
     }
-    std::error_code ec;
-    while (fs::exists(fs::symlink_status(folder / backupFileName(time), ec))) {
+    while (somethingAt(folder / backupFileName(time))) {
         time += std::chrono::milliseconds(1);
     }
     const std::string name = backupFileName(time);
     saveWhole(folder, name, bytes);
     appendToIndex(folder, BackupIndex::copyLine({name, digest, damaged}));
     for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
-        fs::remove(entries[i].path, ec); // a copy that stays is no failure
+        files::fileSystem().remove(entries[i].path); // a copy that stays is no failure
     }
     return {folder / name, true};
 }
@@ -559,9 +540,8 @@ SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8
         folder = makeFolderFor(file);
         return saveLocked(folder, bytes, false);
     } catch (const SaveFailure& failure) {
-        throw UpsError(UpsError::Kind::NoBackup, "Cannot save a backup of " + displayName(file) +
-                                                     " in " + folder.string() + ": " +
-                                                     failure.reason + ".");
+        throw BackupError(ErrorId::CannotSaveBackup,
+                          {displayName(file), {}, failure.reason, {folder.string()}});
     }
 }
 
@@ -582,28 +562,17 @@ std::optional<SavedBackup> BackupStore::recordChange(const fs::path& file,
                                                change.name}));
         return saved;
     } catch (const SaveFailure& failure) {
-        throw UpsError(UpsError::Kind::NoBackup, "Cannot save a backup of " + displayName(file) +
-                                                     " in " + folder.string() + ": " +
-                                                     failure.reason + ".");
+        throw BackupError(ErrorId::CannotSaveBackup,
+                          {displayName(file), {}, failure.reason, {folder.string()}});
     }
 }
 
 std::optional<Digest> digestOfFile(const fs::path& file) {
     try {
-        return Digest::of(readWholeFile(file));
-    } catch (const UpsError&) {
+        return Digest::of(files::readWholeFile(file));
+    } catch (const Error&) {
         return std::nullopt;
     }
-}
-
-std::vector<std::uint8_t> readWholeFile(const fs::path& path) {
-    detail::requireRegularFileOrMissing(path);
-    detail::StdioFile file(path, "rb");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
-                                               " for reading: " + detail::systemReason() + ".");
-    }
-    return detail::readToEnd(file, displayName(path));
 }
 
 } // namespace relinkor

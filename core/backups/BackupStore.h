@@ -67,8 +67,8 @@ public:
     /// A store whose folder is `root` (created when the first copy is saved).
     explicit BackupStore(std::filesystem::path root) : root_(std::move(root)) {}
 
-    /// The store of the user who runs the program. Throws UpsError (NoBackup)
-    /// when neither XDG_DATA_HOME nor HOME names a folder.
+    /// The store of the user who runs the program. Throws BackupError
+    /// (NoBackupFolder) when neither XDG_DATA_HOME nor HOME names a folder.
     static BackupStore forUser();
 
     /// The folder of the user's store: `xdgDataHome` when it is an absolute
@@ -84,14 +84,14 @@ public:
 
     /// Saves `bytes` as the newest copy of `file`, written and flushed to the
     /// device before it returns, unless the newest copy holds the same bytes;
-    /// then drops the oldest copies beyond kKeptPerFile. Throws UpsError
-    /// (NoBackup) when the copy cannot be saved.
+    /// then drops the oldest copies beyond kKeptPerFile. Throws BackupError
+    /// (CannotSaveBackup) when the copy cannot be saved.
     SavedBackup save(const std::filesystem::path& file,
                      const std::vector<std::uint8_t>& bytes) const;
 
     /// Records in the index a change of `file` from `before` (its whole
     /// bytes) to `change.after`, first saving `before` as save() does when
-    /// change.withCopy; returns the copy then. Throws UpsError (NoBackup).
+    /// change.withCopy; returns the copy then. Throws BackupError (CannotSaveBackup).
     std::optional<SavedBackup> recordChange(const std::filesystem::path& file,
                                             const std::vector<std::uint8_t>& before,
                                             const ChangeRecord& change) const;
@@ -106,9 +106,10 @@ public:
     BackupIndex indexOf(const std::filesystem::path& file) const;
 
     /// The copies of `file`, newest first, marked against what the file holds
-    /// now; none when it has no folder yet. `file` may be missing (removed
-    /// since). Throws UpsError (NotAFile) for an empty name, a folder or a
-    /// special file.
+    /// now (listFor); none when it has no folder yet.
+    /// `file` may be missing (removed since). Throws FileError for an empty
+    /// name, a folder or a special file, and BackupError (CannotReadBackups)
+    /// when the store cannot be read.
     std::vector<BackupEntry> list(const std::filesystem::path& file) const;
 
     /// The folder that holds (or will hold) the copies of `file`.
@@ -116,8 +117,8 @@ public:
 
 private:
     std::filesystem::path makeFolderFor(const std::filesystem::path& file) const;
-    SavedBackup saveLocked(const std::filesystem::path& folder, const std::vector<std::uint8_t>& bytes,
-                           bool damaged) const;
+    SavedBackup saveLocked(const std::filesystem::path& folder,
+                           const std::vector<std::uint8_t>& bytes, bool damaged) const;
     std::filesystem::path root_;
 };
 
@@ -131,11 +132,7 @@ std::filesystem::path backupKeyOf(const std::filesystem::path& file);
 /// and '_' replaced by '_', cut to 40 characters.
 std::string backupFolderName(const std::filesystem::path& key);
 
-/// Reads a whole backup (or any file) of at most kLargestWholeRead bytes.
-/// Throws UpsError.
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
-
-/// The digest of what `file` holds now; nothing when it cannot be read.
+/// The digest of what `file` holds now; nothing when it cannot be read whole.
 std::optional<Digest> digestOfFile(const std::filesystem::path& file);
 
 } // namespace relinkor

@@ -1,5 +1,6 @@
 #include "core/edit/InPlaceChange.h"
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupStore.h"
 #include "core/edit/LockedUpsFile.h"
 #include "core/files/FileAccess.h"
@@ -40,30 +41,17 @@ std::vector<std::uint8_t> applied(std::vector<std::uint8_t> bytes,
 /// Saves the file as the change finds it and records the change; without
 /// a copy, a record that cannot be made does not stop the change.
 std::optional<fs::path> recordChange(const fs::path& path, const std::vector<std::uint8_t>& whole,
-                                     const ChangeResult& result, const EditOptions& options) {
-    const ChangeRecord record{options.changeName, result.after, options.copy, false};
+                                     const Digest& after, const EditOptions& options) {
+    const ChangeRecord record{options.changeName, after, options.copy, false};
     try {
         const auto saved = options.backups->recordChange(path, whole, record);
         return saved ? std::optional<fs::path>(saved->path) : std::nullopt;
-    } catch (const UpsError& error) {
+    } catch (const BackupError& error) {
         if (!options.copy) {
             return std::nullopt;
         }
-        throw UpsError(UpsError::Kind::NoBackup,
-                       std::string(error.what()) + " Nothing was written.");
+        throw UpsError(error.saying(Written::Nothing));
     }
-}
-
-constexpr const char* kCheckAgainstCopy = "; check it against your copy.";
-
-/// The message of a write that failed part-way, pointing at the copy.
-std::string withCopyNamed(const std::string& message, const fs::path& path, const fs::path& copy) {
-    const auto at = message.rfind(kCheckAgainstCopy);
-    const std::string start = at == std::string::npos ? message + " The file may be partly changed"
-                                                      : message.substr(0, at);
-    return start + ". A copy of it as it was is saved at " + copy.u8string() +
-           "; 'relinkor-cli restore " + displayName(path) +
-           "' (or File > Restore from backup...) brings it back.";
 }
 
 /// After a write that failed part-way, records what the file holds now as
@@ -71,15 +59,20 @@ std::string withCopyNamed(const std::string& message, const fs::path& path, cons
 void recordPartState(const fs::path& path, const std::vector<std::uint8_t>& whole,
                      const EditOptions& options) {
     try {
-        ChangeResult partial;
-        partial.after = Digest::of(readWholeFile(path));
         EditOptions recordOnly = options;
         recordOnly.copy = false;
         recordOnly.changeName = options.changeName + " (cut short)";
-        recordChange(path, whole, partial, recordOnly);
-    } catch (const UpsError&) {
+        recordChange(path, whole, Digest::of(files::readWholeFile(path)), recordOnly);
+    } catch (const Error&) {
         // What the file holds cannot be read: a restore then asks first.
     }
+}
+
+/// The failure of a write made in part, naming the copy that brings the file back.
+UpsError withCopy(const UpsError& error, const fs::path& copy) {
+    ErrorArgs args = error.args();
+    args.copy = copy.string();
+    return UpsError(error.id(), args, error.written());
 }
 
 } // namespace
@@ -96,7 +89,7 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
     if (options.backups != nullptr) {
         // The copy is the file exactly as this change starts from: read under
         // the lock that the writes below still hold.
-        result.backup = recordChange(path, whole, result, options);
+        result.backup = recordChange(path, whole, result.after, options);
     }
     if (options.beforeWriting) {
         options.beforeWriting(file.bytes());
@@ -105,18 +98,16 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
         file.write(patches);
         file.finish();
     } catch (const UpsError& error) {
-        if (error.kind() != UpsError::Kind::PartlyWritten &&
-            std::string(error.what()).find(kCheckAgainstCopy) == std::string::npos) {
+        if (error.written() != Written::Part) {
             throw;
         }
         if (options.backups != nullptr) {
             recordPartState(path, whole, options);
         }
-        if (!result.backup) {
-            throw PartlyWrittenError(error.kind(), error.what(), std::nullopt);
+        if (result.backup) {
+            throw withCopy(error, *result.backup);
         }
-        throw PartlyWrittenError(error.kind(), withCopyNamed(error.what(), path, *result.backup),
-                                 result.backup);
+        throw;
     }
     return result;
 }

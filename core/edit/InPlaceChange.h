@@ -54,18 +54,6 @@ struct ChangeResult {
     Digest after;                                // and as it left it
 };
 
-/// A write that failed after others: the file may be partly changed. Says
-/// where the copy of the file as it was is, when one was saved.
-class PartlyWrittenError : public UpsError {
-public:
-    PartlyWrittenError(Kind kind, std::string message,
-                       std::optional<std::filesystem::path> backup)
-        : UpsError(kind, std::move(message)), backup_(std::move(backup)) {}
-    const std::optional<std::filesystem::path>& backup() const { return backup_; }
-
-private:
-    std::optional<std::filesystem::path> backup_;
-};
 
 /// Locks `path` (waiting at most options.lockWait), checks it and reads it
 /// whole under the lock, asks `plan` for the bytes to write, saves the file
@@ -74,7 +62,8 @@ private:
 /// the bytes in place, flushes them, checks that the path still names the
 /// written file with its length, and closes it. Nothing is written when a
 /// check, the plan or the backup fails. A write that fails part-way throws
-/// PartlyWrittenError naming the copy. Throws UpsError: NoBackup when the
+/// UpsError (PartlyWritten) whose args().copy names the copy. Throws
+/// UpsError: NoBackup when the
 /// copy cannot be saved, and the kinds of LockedUpsFile (Busy, Io,
 /// PartlyWritten, ChangedDuringEdit, NotUpsFile, Incomplete, NotAFile).
 ChangeResult changeInPlace(const std::filesystem::path& path, const ChangePlanner& plan,

@@ -1,11 +1,17 @@
 #pragma once
-// Checked low-level file access shared by the loader, the store and the
-// edits. It knows nothing of UPS files.
+// Checked file access shared by the loader, the store, the edits and the
+// style copier, over the file system in use (core/files/FileSystem.h). It
+// knows nothing of UPS files. Failures are FileError, naming the file.
+
+#include "core/files/FileError.h"
+#include "core/files/FileSystem.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace relinkor {
@@ -16,7 +22,7 @@ std::string displayName(const std::filesystem::path& path);
 
 } // namespace relinkor
 
-namespace relinkor {
+namespace relinkor::files {
 
 /// The largest file the program reads whole: one it edits, backs up or
 /// restores. The instrument's own files hold less than 100 KB; a larger one
@@ -24,51 +30,37 @@ namespace relinkor {
 /// (`show`, `list`) is not limited.
 inline constexpr std::uintmax_t kLargestWholeRead = std::uintmax_t(16) * 1024 * 1024;
 
-} // namespace relinkor
-
-namespace relinkor::detail {
-
 /// Refuses an empty path and paths that are not regular files (folders,
-/// devices, sockets) with a UpsError of kind NotAFile; a missing path passes,
-/// so that opening it reports the system's reason.
+/// devices, sockets) with a FileError (NoFileName, IsFolder, NotRegularFile);
+/// a missing path passes, so that opening it reports the system's reason.
 void requireRegularFileOrMissing(const std::filesystem::path& path);
 
-/// The system's text for the current errno.
-std::string systemReason();
+/// The one way a file is opened for reading: checked with
+/// requireRegularFileOrMissing, then opened. Throws FileError
+/// (CannotOpenForReading and the ids of the check).
+std::unique_ptr<File> openForReading(const std::filesystem::path& path);
 
-/// An open stdio file that closes itself; close() reports failure.
-class StdioFile {
-public:
-    StdioFile() : file_(nullptr) {}
-    StdioFile(const std::filesystem::path& path, const char* mode);
-    ~StdioFile();
-    StdioFile(const StdioFile&) = delete;
-    StdioFile& operator=(const StdioFile&) = delete;
-    StdioFile(StdioFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
-    StdioFile& operator=(StdioFile&& other) noexcept;
+/// Reads from `offset` to the end of an open file, at most `maxBytes`.
+/// Throws FileError (CannotRead) naming `name`.
+std::vector<std::uint8_t>
+readBytes(File& file, const std::string& name, std::uint64_t offset = 0,
+          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-    std::FILE* get() const { return file_; }
-    explicit operator bool() const { return file_ != nullptr; }
-    /// Closes the file; false (errno set) when the close failed.
-    bool close();
+/// Opens `path` for reading and reads at most `maxBytes` from its start.
+/// Throws FileError.
+std::vector<std::uint8_t>
+readFileBytes(const std::filesystem::path& path,
+              std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-private:
-    std::FILE* file_;
-};
+/// Reads the whole of an open file, refusing one of more than
+/// kLargestWholeRead bytes before reading any. Throws FileError (TooLarge,
+/// CannotRead) naming `name`.
+std::vector<std::uint8_t> readWhole(File& file, const std::string& name);
 
-/// Reads up to `maxBytes` from the start of an open file. Throws UpsError (Io).
-std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
-                                     const std::string& name);
+/// Opens `path` for reading and reads it whole, as readWhole. Throws FileError.
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
 
-/// Reads an open file from its present position to its end. Throws UpsError:
-/// Io, TooLarge for a file of more than kLargestWholeRead bytes.
-std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name);
+/// The folder a file is in: "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
 
-/// Flushes written data to the device; false (errno set) on failure.
-bool syncToDisk(StdioFile& file);
-
-/// Flushes a folder's entries (a new or renamed file in it) to the device;
-/// false (errno set) on failure. Does nothing where folders cannot be synced.
-bool syncFolder(const std::filesystem::path& folder);
-
-} // namespace relinkor::detail
+} // namespace relinkor::files

@@ -14,12 +14,9 @@ namespace {
 
 enum class Direction { Back, Again };
 
-std::string changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
-    const bool back = direction == Direction::Back;
-    return displayName(path) + " was changed by another program: " + editedFieldName(offset) +
-           " no longer holds what this program " + (back ? "wrote" : "left") +
-           " there, so the change cannot be " + (back ? "undone" : "redone") +
-           ". Nothing was written.";
+UpsError changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
+    return UpsError(direction == Direction::Back ? ErrorId::CannotUndo : ErrorId::CannotRedo,
+                    {displayName(path), editedFieldName(offset), {}}, Written::Nothing);
 }
 
 /// Writes one side of `changes` after checking that the file holds the
@@ -38,8 +35,7 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
             const auto step = [&](const ByteChange& change) {
                 const std::uint8_t expected = back ? change.after : change.before;
                 if (change.offset >= now.size() || now[change.offset] != expected) {
-                    throw UpsError(UpsError::Kind::ChangedElsewhere,
-                                   changedElsewhere(path, change.offset, direction));
+                    throw changedElsewhere(path, change.offset, direction);
                 }
                 now[change.offset] = back ? change.before : change.after;
                 patches.push_back({change.offset, now[change.offset]});
@@ -50,7 +46,7 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
                 std::for_each(changes.begin(), changes.end(), step);
             }
             if (expected && Digest::of(file) != *expected) {
-                throw UpsError(UpsError::Kind::ChangedElsewhere, noLongerTheFileText(path));
+                throw UpsError(ErrorId::NoLongerTheFile, {displayName(path), {}, {}});
             }
             return patches;
         },
@@ -66,9 +62,7 @@ EditOptions named(const EditOptions& options, const std::string& name) {
 } // namespace
 
 std::string noLongerTheFileText(const fs::path& path) {
-    return displayName(path) +
-           " is no longer the file this change was made to (it was replaced or changed "
-           "elsewhere): nothing was written. File > Restore from backup... lists its copies.";
+    return UpsError(ErrorId::NoLongerTheFile, {displayName(path), {}, {}}).what();
 }
 
 ChangeResult undoStep(const fs::path& path, const HistoryStep& step, const EditOptions& options) {

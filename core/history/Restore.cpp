@@ -1,42 +1,34 @@
 #include "core/history/Restore.h"
 
-#include "core/files/FileLock.h"
-#include "core/files/ReplaceFile.h"
+#include "core/backups/BackupError.h"
+#include "core/backups/BackupStore.h"
+#include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
+#include "core/files/FileLock.h"
+#include "core/files/ReplaceFile.h"
 
 #include <map>
-#include <system_error>
 
 namespace relinkor {
 
 namespace fs = std::filesystem;
-using Kind = UpsError::Kind;
 
 std::vector<std::uint8_t> readRestorableBackup(const fs::path& backup) {
-    const auto bytes = readWholeFile(backup);
+    const auto bytes = asUpsError([&] { return files::readFileBytes(backup); });
     const std::string name = backup.string();
     if (!hasUpsSignature(bytes.data(), bytes.size())) {
-        throw UpsError(Kind::NotUpsFile,
-                       name + " is not a Zarnu UPS-file, so it cannot be restored. Nothing was "
-                              "written.");
+        throw UpsError(ErrorId::BackupNotUpsFile, {{}, {}, {}, {name}}, Written::Nothing);
     }
     if (bytes.size() < layout::kMinimumFileSize) {
-        throw UpsError(Kind::Incomplete,
-                       name + " is an incomplete UPS file: it holds " +
-                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
-                           std::to_string(layout::kMinimumFileSize) +
-                           ", so it cannot be restored. Nothing was written.");
+        throw UpsError(
+            ErrorId::BackupIncomplete,
+            {{}, {}, {}, {name, std::to_string(bytes.size()), std::to_string(layout::kMinimumFileSize)}},
+            Written::Nothing);
     }
     return bytes;
-}
-
-std::string otherMemoriesText(const fs::path& path) {
-    return displayName(path) +
-           " now holds other memories than this backup was taken from (another disk of the "
-           "same name, or a change made elsewhere); restoring replaces all of them";
 }
 
 namespace {
@@ -47,12 +39,13 @@ std::vector<BytePatch> restoringPatches(const fs::path& path, const fs::path& ba
                                         const std::vector<std::uint8_t>& restored,
                                         const std::vector<std::uint8_t>& file) {
     if (file.size() != restored.size()) {
-        throw UpsError(Kind::NotRestorable,
-                       displayName(path) + " holds " + std::to_string(file.size()) +
-                           " bytes and the backup " + backup.string() + " " +
-                           std::to_string(restored.size()) +
-                           ": restoring it would change the file's length. Nothing "
-                           "was written.");
+        throw UpsError(ErrorId::RestoreWouldResize,
+                       {displayName(path),
+                        {},
+                        {},
+                        {std::to_string(file.size()), backup.string(),
+                         std::to_string(restored.size())}},
+                       Written::Nothing);
     }
     std::vector<BytePatch> patches;
     for (std::size_t offset = 0; offset < file.size(); ++offset) {
@@ -64,7 +57,7 @@ std::vector<BytePatch> restoringPatches(const fs::path& path, const fs::path& ba
 }
 
 [[noreturn]] void refuseOtherMemories(const fs::path& path) {
-    throw UpsError(Kind::OtherMemories, otherMemoriesText(path) + ". Nothing was written.");
+    throw UpsError(ErrorId::OtherMemories, {displayName(path), {}, {}}, Written::Nothing);
 }
 
 EditOptions namedRestore(const EditOptions& options) {
@@ -74,6 +67,10 @@ EditOptions namedRestore(const EditOptions& options) {
 }
 
 } // namespace
+
+std::string otherMemoriesText(const fs::path& path) {
+    return UpsError(ErrorId::OtherMemories, {displayName(path), {}, {}}).what();
+}
 
 ChangeResult restoreBackup(const fs::path& path, const fs::path& backup,
                            const EditOptions& options, const RestoreCheck& check) {
@@ -101,11 +98,16 @@ NewestRestore restoreNewestBackup(const fs::path& path, const BackupStore& store
         path,
         [&](const std::vector<std::uint8_t>& file) {
             // Chosen before this change saves the file as it is now.
-            const auto backups = store.listFor(path, Digest::of(file)).entries;
+            std::vector<BackupEntry> backups;
+            try {
+                backups = store.listFor(path, Digest::of(file)).entries;
+            } catch (const Error& error) {
+                throw UpsError(error.saying(Written::Nothing));
+            }
             if (backups.empty()) {
-                throw UpsError(Kind::NotRestorable,
-                               displayName(path) + " has no backups in " + store.root().u8string() +
-                                   ": there is nothing to restore. Nothing was written.");
+                throw UpsError(ErrorId::NoBackups,
+                               {displayName(path), {}, {}, {store.root().u8string()}},
+                               Written::Nothing);
             }
             const BackupEntry* chosen = nullptr;
             for (const BackupEntry& entry : backups) {
@@ -130,12 +132,14 @@ NewestRestore restoreNewestBackup(const fs::path& path, const BackupStore& store
 // --- Rescue ------------------------------------------------------------------
 
 FileCondition conditionOf(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
+    files::FileInfo info;
+    if (path.empty() || files::fileSystem().info(path, info)) {
+        return FileCondition::Other;
+    }
+    if (info.type == files::EntryType::Missing) {
         return FileCondition::Missing;
     }
-    if (ec || status.type() != fs::file_type::regular) {
+    if (info.type != files::EntryType::Regular) {
         return FileCondition::Other;
     }
     try {
@@ -143,7 +147,8 @@ FileCondition conditionOf(const fs::path& path) {
         (void)data;
         return FileCondition::Whole;
     } catch (const UpsError& error) {
-        if (error.kind() == Kind::NotUpsFile || error.kind() == Kind::Incomplete) {
+        if (error.kind() == UpsError::Kind::NotUpsFile ||
+            error.kind() == UpsError::Kind::Incomplete) {
             return FileCondition::Damaged;
         }
         return FileCondition::Other;
@@ -152,27 +157,25 @@ FileCondition conditionOf(const fs::path& path) {
 
 namespace {
 
-fs::path folderOf(const fs::path& path) {
+fs::path absoluteFolderOf(const fs::path& path) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(path, ec);
-    return (ec ? path : absolute).parent_path();
+    return files::folderOf(ec ? path : absolute);
 }
 
 /// Refuses a rescue into a folder that is missing, or empty while the file
 /// is missing: most often a disk that is not inserted, its mount point left.
 void requireFolderInPlace(const fs::path& path, FileCondition condition, bool force) {
-    const fs::path folder = folderOf(path);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        throw UpsError(Kind::NotRestorable,
-                       "The folder " + folder.u8string() + " of " + displayName(path) +
-                           " does not exist: is the disk inserted? Nothing was written.");
+    const fs::path folder = absoluteFolderOf(path);
+    const ErrorArgs args{displayName(path), {}, {}, {folder.u8string()}};
+    files::FileInfo info;
+    if (files::fileSystem().info(folder, info) || info.type != files::EntryType::Folder) {
+        throw UpsError(ErrorId::RescueFolderMissing, args, Written::Nothing);
     }
-    if (condition == FileCondition::Missing && !force && fs::is_empty(folder, ec) && !ec) {
-        throw UpsError(Kind::NotRestorable,
-                       "The folder " + folder.u8string() + " of " + displayName(path) +
-                           " is empty: is the disk inserted and mounted there? Nothing was "
-                           "written; --force restores into the empty folder all the same.");
+    std::vector<std::string> names;
+    if (condition == FileCondition::Missing && !force &&
+        !files::fileSystem().list(folder, names) && names.empty()) {
+        throw UpsError(ErrorId::RescueFolderEmpty, args, Written::Nothing);
     }
 }
 
@@ -230,34 +233,42 @@ fs::path chooseRescueCopy(const fs::path& path, const BackupStore& store) {
         }
     }
     if (whole.empty()) {
-        throw UpsError(Kind::NotRestorable, displayName(path) +
-                                                " has no backup that is a whole UPS file in " +
-                                                store.root().u8string() +
-                                                ": there is nothing to restore. Nothing was "
-                                                "written.");
+        throw UpsError(ErrorId::NoWholeBackup, {displayName(path), {}, {}, {store.root().u8string()}},
+                       Written::Nothing);
     }
     Lineages lineages(store.indexOf(path));
     const std::string first = lineages.of(whole.front());
     for (const BackupEntry& entry : whole) {
         if (lineages.of(entry) != first) {
-            throw UpsError(Kind::NotRestorable,
-                           "The backups of " + displayName(path) +
-                               " belong to more than one file (another disk of the same name?): "
-                               "choose one with --from. Nothing was written." +
-                               listOf(whole));
+            throw UpsError(ErrorId::BackupsOfManyFiles, {displayName(path), {}, {}, {listOf(whole)}});
         }
     }
     return whole.front().path;
 }
 
-void writeWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    replaceFile(path, [&](const fs::path& temporary) {
-        detail::StdioFile out(temporary, "wb");
-        if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() ||
-            !out.close()) {
-            throw ReplaceError(ReplaceError::Step::Write, detail::systemReason());
-        }
-    });
+/// Holds a damaged file open and locked while its bytes are saved and it is
+/// replaced, so that no edit of another program runs in between.
+std::unique_ptr<files::File> lockDamaged(const fs::path& path) {
+    std::error_code error;
+    // A lock of every kind the system keeps needs the file open for writing;
+    // ReadWrite never truncates it.
+    std::unique_ptr<files::File> held =
+        files::fileSystem().open(path, files::OpenMode::ReadWrite, error);
+    if (!held) {
+        throw UpsError(ErrorId::CannotOpenForWriting, {displayName(path), {}, error.message()},
+                       Written::Nothing);
+    }
+    switch (files::lockExclusively(*held, kEditLockWait, error)) {
+    case files::LockOutcome::Locked:
+    case files::LockOutcome::Unsupported:
+        break;
+    case files::LockOutcome::Busy:
+        throw UpsError(ErrorId::Busy, {displayName(path), {}, {}}, Written::Nothing);
+    case files::LockOutcome::Failed:
+        throw UpsError(ErrorId::CannotLock, {displayName(path), {}, error.message()},
+                       Written::Nothing);
+    }
+    return held;
 }
 
 } // namespace
@@ -266,29 +277,23 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
                         const std::optional<fs::path>& from, bool force) {
     const FileCondition condition = conditionOf(path);
     if (condition == FileCondition::Whole || condition == FileCondition::Other) {
-        detail::requireRegularFileOrMissing(path);
-        throw UpsError(Kind::NotAFile, displayName(path) +
-                                           " is a whole UPS file: it is restored in place, not "
-                                           "rescued. Nothing was written.");
+        asUpsError([&] { files::requireRegularFileOrMissing(path); });
+        throw UpsError(ErrorId::NotDamaged, {displayName(path), {}, {}}, Written::Nothing);
     }
     requireFolderInPlace(path, condition, force);
-    // Held while the damaged bytes are saved and the file replaced, so that
-    // no edit of another program runs in between.
-    detail::StdioFile held;
+    std::unique_ptr<files::File> held;
+    std::vector<std::uint8_t> damaged;
     if (condition == FileCondition::Damaged) {
-        held = detail::StdioFile(path, "rb");
-        if (held && detail::lockExclusively(held.get(), kEditLockWait) ==
-                        detail::LockOutcome::Busy) {
-            throw UpsError(Kind::Busy, displayName(path) +
-                                           " is being changed by another program. Nothing was "
-                                           "written.");
-        }
+        held = lockDamaged(path);
+        damaged = asUpsError([&] { return files::readWhole(*held, displayName(path)); });
     }
     Rescue rescue;
-    rescue.backup = from ? *from : chooseRescueCopy(path, store);
+    try {
+        rescue.backup = from ? *from : chooseRescueCopy(path, store);
+    } catch (const BackupError& error) {
+        throw UpsError(error.saying(Written::Nothing));
+    }
     const auto restored = readRestorableBackup(rescue.backup);
-    const std::vector<std::uint8_t> damaged =
-        condition == FileCondition::Damaged ? readWholeFile(path) : std::vector<std::uint8_t>{};
     try {
         const auto saved = store.recordChange(
             path, damaged,
@@ -297,14 +302,14 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
         if (saved) {
             rescue.damaged = saved->path;
         }
-    } catch (const UpsError& error) {
-        throw UpsError(Kind::NoBackup, std::string(error.what()) + " Nothing was written.");
+    } catch (const BackupError& error) {
+        throw UpsError(error.saying(Written::Nothing));
     }
     try {
-        writeWhole(path, restored);
+        replaceFileBytes(path, restored);
     } catch (const ReplaceError& error) {
-        throw UpsError(Kind::Io, "Cannot write " + displayName(path) + ": " + error.what() +
-                                     ". Nothing was written.");
+        throw UpsError(ErrorId::CannotWrite, {displayName(path), {}, error.what()},
+                       Written::Nothing);
     }
     return rescue;
 }

@@ -2,6 +2,7 @@
 // temporary files cleared at the next use, a folder made whole before it is
 // named, and only the copies the index names listed, as regular files.
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupStore.h"
 
 #include "core/format/UpsError.h"
@@ -81,8 +82,8 @@ TEST_F(BackupStoreHealingTest, EveryFolderTakenByOtherFilesSaysSoTruly) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const UpsError& error) {
-        EXPECT_EQ(error.kind(), UpsError::Kind::NoBackup);
+    } catch (const BackupError& error) {
+        EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         EXPECT_NE(std::string(error.what()).find("each of the 16 folders its copies may go in "
                                                  "holds another file's copies"),
                   std::string::npos)
