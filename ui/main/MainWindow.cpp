@@ -1,9 +1,9 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
-#include "core/backups/BackupError.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/history/Restore.h"
@@ -431,7 +431,7 @@ void MainWindow::exportClicked() {
         path += kWorkbookSuffix;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
