@@ -286,8 +286,8 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"export", "FILE", "FILE"},
      1,
-     aboutFile("memories.ups is the UPS file itself; give the spreadsheet another name. Nothing "
-               "was written."),
+     aboutFile("The file is the UPS file itself; give the spreadsheet another name. Nothing was "
+               "written."),
      false},
     {"ExportWithoutOut", FileKind::Valid, {"export", "FILE"}, 2, "OUT is required", true},
     {"CopyNotUps",
