@@ -477,7 +477,7 @@ void MainWindow::exportClicked() {
         return;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
