@@ -83,7 +83,7 @@ TEST_F(RestoreTrustTest, AnotherDisksCopyNeedsForce) {
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err,
               "relinkor-cli: " + file_.string() +
-                  ": GIG.UPS now holds other memories than this backup was taken from (another "
+                  ": The file now holds other memories than this backup was taken from (another "
                   "disk of the same name, or a change made elsewhere); restoring replaces all of "
                   "them. Nothing was written. Run again with --force to restore it all the "
                   "same.\n");

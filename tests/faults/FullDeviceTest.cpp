@@ -141,7 +141,7 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
             ASSERT_FALSE(copies.empty());
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write perf.ups: No space left on "
+            EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write the file: No space left on "
                                                    "device. The file may be partly changed. A "
                                                    "copy of it as it was is saved at " +
                                                        copies.front().path.string() +
