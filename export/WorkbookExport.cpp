@@ -67,17 +67,16 @@ bool holdsUpsFile(const fs::path& path) {
 
 } // namespace
 
-void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile) {
+void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile, std::string_view what) {
     const std::string name = displayName(path);
+    const std::string giveAnotherName =
+        "; give the " + std::string(what) + " another name. Nothing was written.";
     std::error_code ec;
     if (!upsFile.empty() && fs::equivalent(path, upsFile, ec)) {
-        throw ExportError(name +
-                          " is the UPS file itself; give the spreadsheet another name. Nothing "
-                          "was written.");
+        throw ExportError(name + " is the UPS file itself" + giveAnotherName);
     }
     if (holdsUpsFile(path)) {
-        throw ExportError(name + " is a UPS file; give the spreadsheet another name. Nothing was "
-                                 "written.");
+        throw ExportError(name + " is a UPS file" + giveAnotherName);
     }
 }
 

@@ -37,8 +37,11 @@ void exportWorkbook(const PerformanceTable& table, const std::filesystem::path& 
 void exportWorkbook(const ExportTable& table, const std::filesystem::path& path,
                     const std::filesystem::path& upsFile);
 
-/// Refuses, before anything is written, a spreadsheet path that names the
-/// UPS file `upsFile` (empty: none) or an existing UPS file. Throws ExportError.
-void requireNoUpsFileAt(const std::filesystem::path& path, const std::filesystem::path& upsFile);
+/// Refuses, before anything is written, a path for a new file that names the
+/// UPS file `upsFile` (empty: none) or an existing UPS file. `what` names the
+/// new file in the message ("give the spreadsheet another name"). Throws
+/// ExportError.
+void requireNoUpsFileAt(const std::filesystem::path& path, const std::filesystem::path& upsFile,
+                        std::string_view what = "spreadsheet");
 
 } // namespace relinkor

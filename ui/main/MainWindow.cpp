@@ -17,6 +17,7 @@
 #include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/print/SetListPrinting.h"
 #include "ui/restore/RestoreDialog.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -397,6 +399,17 @@ void MainWindow::exportClicked() {
         return;
     }
     showMessage(kFileCreated);
+}
+
+void MainWindow::buildPrintEntries(QMenu* file) {
+    printing_ = new SetListPrinting(platform_, this, [this] {
+        return SetListJob{buildSetList(data_.table, stripPath(upsFilePath_).toStdString(),
+                                       SetListPrinting::printedDate().toStdString()),
+                          upsFilePath_};
+    });
+    file->addActions(printing_->actions());
+    connect(this, &MainWindow::shownFileChanged, printing_,
+            [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
 }
 
 void MainWindow::memoriesClicked() {

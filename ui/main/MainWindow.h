@@ -30,6 +30,7 @@ namespace relinkor::ui {
 class PlatformTools;
 class ElidedLabel;
 class MemoriesWindow;
+class SetListPrinting;
 class WindowStyle;
 class WrapButton;
 
@@ -84,6 +85,7 @@ private:
     // Construction (MainWindowLayout.cpp).
     void buildMenu();
     void buildViewMenu(QMenu* before);
+    void buildPrintEntries(QMenu* file);
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -150,6 +152,7 @@ private:
     QAction* redoAction_ = nullptr;
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
 };
 
 } // namespace relinkor::ui

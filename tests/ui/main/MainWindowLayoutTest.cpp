@@ -385,17 +385,21 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     };
     QCOMPARE(entries(menuOf["File"]),
              QStringList({"Open=Open...", "Close=Close", "Restore=Restore from backup...",
-                          "mnuFileBar0=-", "Exit=Exit"}));
+                          "PrintSetList=Print...", "PreviewSetList=Print Preview...",
+                          "ExportSetListPdf=Export as PDF...", "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=Undo", "Redo=Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance Memories..."}));
     QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
-    // Undo and Redo have the platform's own shortcuts, all of them; nothing
-    // else has a shortcut, and nothing has an access key.
+    // Undo and Redo have the platform's own shortcuts, all of them, and
+    // Print... the platform's key for printing; nothing else has a shortcut,
+    // and nothing has an access key.
     QCOMPARE(h.action("Undo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
     QCOMPARE(h.action("Redo")->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    QCOMPARE(h.action("PrintSetList")->shortcut(), QKeySequence(QKeySequence::Print));
     for (QAction* action : h.window.findChildren<QAction*>()) {
-        if (action == h.action("Undo") || action == h.action("Redo")) {
+        if (action == h.action("Undo") || action == h.action("Redo") ||
+            action == h.action("PrintSetList")) {
             continue;
         }
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
