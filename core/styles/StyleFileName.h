@@ -25,4 +25,9 @@ bool isPlainFileName(std::string_view fileName);
 /// must match exactly.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
+/// True when the UTF-8 text `part` stands somewhere in the UTF-8 text
+/// `text`, letter case ignored as by sameNameIgnoringCase. An empty part
+/// stands in every text.
+bool containsIgnoringCase(std::string_view text, std::string_view part);
+
 } // namespace relinkor
