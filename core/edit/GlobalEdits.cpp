@@ -1,6 +1,5 @@
 #include "core/edit/GlobalEdits.h"
 
-#include "core/files/FileAccess.h"
 #include "core/edit/LockedUpsFile.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
@@ -158,13 +157,7 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
 }
 
 EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
-    detail::requireRegularFileOrMissing(path);
-    detail::StdioFile file(path, "rb");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
-                                               " for reading: " + detail::systemReason() + ".");
-    }
-    const auto bytes = detail::readCheckedUpsBytes(file, path);
+    const auto bytes = readCheckedUpsFile(path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 

@@ -67,13 +67,14 @@ bool hasUpsSignature(const std::uint8_t* data, std::size_t size) {
 
 UpsData parseUpsData(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
     if (!hasUpsSignature(data, size)) {
-        throw UpsError(UpsError::Kind::NotUpsFile, kNotUpsFileMessage);
+        throw UpsError(ErrorId::NotUpsFile, {fileName, {}, {}});
     }
     if (size < L::kMinimumFileSize) {
-        throw UpsError(UpsError::Kind::Incomplete,
-                       fileName + " is an incomplete UPS file: it holds " + std::to_string(size) +
-                           " bytes, a complete one at least " +
-                           std::to_string(L::kMinimumFileSize) + ".");
+        throw UpsError(ErrorId::Incomplete,
+                       {fileName,
+                        {},
+                        {},
+                        {std::to_string(size), std::to_string(L::kMinimumFileSize)}});
     }
     UpsData out;
     out.fileBytes.assign(data, data + L::kMinimumFileSize);

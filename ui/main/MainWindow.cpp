@@ -5,6 +5,7 @@
 #include "core/format/Equalizer.h"
 #include "core/view/LinkSummary.h"
 #include "core/history/Restore.h"
+#include "core/backups/BackupError.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "export/WorkbookExport.h"
@@ -270,9 +271,8 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             std::optional<BackupStore> store;
             try {
                 store = BackupStore::forUser();
-            } catch (const UpsError& error) {
-                throw UpsError(UpsError::Kind::NoBackup,
-                               std::string(error.what()) + " Nothing was written.");
+            } catch (const BackupError& error) {
+                throw UpsError(error.saying(Written::Nothing));
             }
             EditOptions options;
             options.backups = &*store;

@@ -5,7 +5,8 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupListing.h"
-#include "core/format/UpsError.h"
+#include "core/backups/BackupError.h"
+#include "core/files/FileError.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -165,8 +166,9 @@ TEST_F(BackupStoreTest, OnlyAFileOrAMissingOneHasBackupsToList) {
         try {
             store_.list(notAFile);
             FAIL() << "listed " << notAFile;
-        } catch (const UpsError& error) {
-            EXPECT_EQ(error.kind(), UpsError::Kind::NotAFile) << notAFile;
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.id() == ErrorId::NoFileName || error.id() == ErrorId::IsFolder)
+                << notAFile;
         }
     }
     EXPECT_TRUE(store_.list(dir_ / "removed.ups").empty()); // a removed file's copies stay
@@ -191,8 +193,8 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeWrittenSaysWhereAndWhy) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const UpsError& error) {
-        EXPECT_EQ(error.kind(), UpsError::Kind::NoBackup);
+    } catch (const BackupError& error) {
+        EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot save a backup of gig.ups in "), std::string::npos)
             << message;
@@ -206,8 +208,8 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
     try {
         store_.list(file_);
         FAIL() << "listed";
-    } catch (const UpsError& error) {
-        EXPECT_EQ(error.kind(), UpsError::Kind::Io);
+    } catch (const BackupError& error) {
+        EXPECT_EQ(error.id(), ErrorId::CannotReadBackups);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot read the backups of gig.ups in "), std::string::npos)
             << message;
