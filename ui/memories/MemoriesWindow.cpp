@@ -155,6 +155,13 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
         table->installEventFilter(this);
     }
 
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeMemories"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
     connect(filter_, &QLineEdit::textChanged, memoriesOrder_, &MemoryFilter::setText);
     connect(onlyMixed_, &QCheckBox::toggled, this, &MemoriesWindow::updateMixedToggle);
 
@@ -181,6 +188,8 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     table->setSortingEnabled(true);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    // Tab and Shift+Tab leave the table; the arrow keys move within it.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     // One line of text a row, with a little room above and below.
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);

@@ -37,9 +37,9 @@ QString pdfPathFrom(const QString& chosen) {
 SetListPrinting::SetListPrinting(PlatformTools& platform, QWidget* window, Source source)
     : QObject(window), platform_(platform), window_(window), source_(std::move(source)),
       ownDialogs_(std::make_unique<QtPrintDialogs>()), dialogs_(ownDialogs_.get()),
-      printAction_(makeEntry(this, "PrintSetList", QStringLiteral("Print..."))),
-      previewAction_(makeEntry(this, "PreviewSetList", QStringLiteral("Print Preview..."))),
-      pdfAction_(makeEntry(this, "ExportSetListPdf", QStringLiteral("Export as PDF..."))) {
+      printAction_(makeEntry(this, "PrintSetList", QStringLiteral("&Print..."))),
+      previewAction_(makeEntry(this, "PreviewSetList", QStringLiteral("Print Pre&view..."))),
+      pdfAction_(makeEntry(this, "ExportSetListPdf", QStringLiteral("Export as P&DF..."))) {
     setObjectName(QStringLiteral("setListPrinting"));
     printAction_->setShortcut(QKeySequence::Print);
     connect(printAction_, &QAction::triggered, this, &SetListPrinting::print);

@@ -37,7 +37,8 @@ public:
     ~SetListPrinting() override;
 
     /// The three entries, in menu order: "Print..." (Ctrl+P),
-    /// "Print Preview...", "Export as PDF...".
+    /// "Print Preview...", "Export as PDF...", with access keys as every
+    /// entry the program adds.
     QList<QAction*> actions() const;
 
     /// Enables the entries (a file is open) or disables them.

@@ -7,6 +7,7 @@
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupError.h"
 #include "core/files/FileError.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -172,6 +173,23 @@ TEST_F(BackupStoreTest, OnlyAFileOrAMissingOneHasBackupsToList) {
         }
     }
     EXPECT_TRUE(store_.list(dir_ / "removed.ups").empty()); // a removed file's copies stay
+}
+
+TEST_F(BackupStoreTest, ACopyIsWrittenBesideItsNameFlushedOnceAndRenamed) {
+    store_.save(file_, variant(1)); // the folder and its index exist
+    testing::RecordingFileSystem recorder;
+    const auto saved = store_.save(file_, variant(2));
+    const auto calls = recorder.calls();
+    using Op = testing::FileCall::Op;
+    const std::size_t renamed = testing::findCall(
+        calls, [&](const auto& call) { return call.op == Op::Rename && call.to == saved.path; });
+    ASSERT_LT(renamed, calls.size());
+    std::size_t syncs = 0;
+    for (const auto& call : calls) {
+        syncs += call.op == Op::Sync && call.path == calls[renamed].path ? 1 : 0;
+    }
+    EXPECT_EQ(syncs, 1u) << "the new copy is flushed once, before its rename";
+    EXPECT_EQ(readAllBytes(saved.path), variant(2));
 }
 
 TEST_F(BackupStoreTest, AFolderOfAnotherPathIsNeverUsed) {

@@ -93,9 +93,7 @@ ProgramWindows::ProgramWindows() {
 }
 
 bool ProgramWindows::keepSettingsApart() {
-    static QTemporaryDir folder;
-    static const bool set = qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
-    return set;
+    return testing::keepSettingsApart();
 }
 
 void ProgramWindows::visitEach(
