@@ -1,8 +1,9 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "core/view/PrintableText.h"
+#include "core/files/SystemCalendar.h"
 #include "core/format/UpsFile.h"
+#include "core/view/PrintableText.h"
 #include "export/SetListHtml.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 namespace relinkor::cli {
 
 namespace {
-
-ExportRow headerRow() {
-    ExportRow header;
-    std::copy(kExportColumnTitles.begin(), kExportColumnTitles.end(), header.begin());
-    return header;
-}
 
 ExportRow printableRow(const ExportRow& row) {
     ExportRow printable;
@@ -41,9 +36,7 @@ void printPadded(std::ostream& out, const ExportRow& row,
 
 /// Today's date in the local time zone, as 2026-12-31.
 std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = files::localCalendar(std::time(nullptr));
     char text[16] = {};
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
@@ -79,10 +72,10 @@ void ListCommand::endOutput(std::ostream& out) {
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
     if (html_) {
-        setLists_.push_back(buildSetList(loadUpsFile(path).table, path, todayText()));
+        setLists_.push_back(buildSetList(loadUpsFile(path), path, todayText()));
         return kExitSuccess;
     }
-    const ExportTable table = buildExportTable(loadUpsFile(path).table);
+    const ExportTable table = buildExportTable(loadUpsFile(path));
     if (tsv_) {
         printTabSeparated(out, table, manyFiles() ? printableText(path) : std::string());
     } else {
@@ -114,7 +107,7 @@ void printTabSeparated(std::ostream& out, const ExportTable& table,
 }
 
 void printAligned(std::ostream& out, const ExportTable& table) {
-    std::vector<ExportRow> rows{headerRow()};
+    std::vector<ExportRow> rows{exportColumnTitles()};
     std::transform(table.begin(), table.end(), std::back_inserter(rows), printableRow);
     std::array<std::size_t, kExportColumnCount> widths{};
     for (const auto& row : rows) {

@@ -1,10 +1,11 @@
 #include "core/edit/GlobalEdits.h"
 
 #include "core/edit/LockedUpsFile.h"
+#include "core/files/FileAccess.h"
+#include "core/format/PerformanceTable.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
-#include "core/format/PerformanceTable.h"
 #include "core/format/UpsParser.h"
 
 #include <set>
@@ -34,7 +35,7 @@ std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
 
 /// True when record `record` of `file` has no Disk Link Midi song.
 bool hasNoSong(const std::vector<std::uint8_t>& file, std::size_t record) {
-    const auto first = file[L::recordField(L::kSongNameOffset, record)];
+    const auto first = file[fieldOffset(FieldId::MidiSong, record)];
     return songNameMeansNoSong(std::string(1, static_cast<char>(first)));
 }
 
@@ -68,14 +69,13 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
                 continue;
             }
             for (const EqBandInfo& band : equalizerBands()) {
-                patches.push_back(
-                    {L::recordField(band.recordOffset, r), eqBytes_[bandIndex(band.band)]});
+                patches.push_back({fieldOffset(band.field, r), eqBytes_[bandIndex(band.band)]});
             }
         }
         break;
     case Kind::StyleRelink:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            const auto offset = L::recordField(L::kStyleLinkOffset, r);
+            const auto offset = fieldOffset(FieldId::StyleLink, r);
             if (scope_.holdsRecord(r) && file[offset] != link::kInternalStyle) {
                 patches.push_back({offset, code_});
             }
@@ -84,12 +84,12 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
             if (!scope_.holdsEntry(k)) {
                 continue;
             }
-            patches.push_back({L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code_});
+            patches.push_back({fieldOffset(FieldId::DiskLinkStyleLink, k), code_});
         }
         break;
     case Kind::MidiRelink:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            const auto offset = L::recordField(L::kMidiLinkOffset, r);
+            const auto offset = fieldOffset(FieldId::MidiLink, r);
             const bool songlessSkipped = !scope_.isEverything() && hasNoSong(file, r);
             if (scope_.holdsRecord(r) && file[offset] != 0 && !songlessSkipped) {
                 patches.push_back({offset, code_});
@@ -136,9 +136,9 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
     EditReport report;
     std::set<std::size_t> records;
     std::set<std::size_t> entries;
-    const std::size_t recordsStart = L::kLowFreqOffset;
+    const std::size_t recordsStart = L::kFirstRecordOffset;
     const std::size_t entriesEnd =
-        L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, L::kDiskLinkStyleCount);
+        L::diskLinkStyleField(L::kFirstDiskLinkStyleOffset, L::kDiskLinkStyleCount);
     for (const auto& patch : patches) {
         ++report.bytesWritten;
         if (file.at(patch.offset) == patch.value) {
@@ -147,8 +147,8 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
         ++report.bytesChanged;
         if (patch.offset >= recordsStart) {
             records.insert((patch.offset - recordsStart) / L::kRecordStride);
-        } else if (patch.offset >= L::kDiskLinkStyleLinkOffset && patch.offset < entriesEnd) {
-            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) / L::kDiskLinkStyleStride);
+        } else if (patch.offset >= L::kFirstDiskLinkStyleOffset && patch.offset < entriesEnd) {
+            entries.insert((patch.offset - L::kFirstDiskLinkStyleOffset) / L::kDiskLinkStyleStride);
         }
     }
     report.recordsChanged = records.size();

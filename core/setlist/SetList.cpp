@@ -1,7 +1,7 @@
 #include "core/setlist/SetList.h"
 
 #include "core/format/UpsLayout.h"
-#include "core/view/MemoryColumns.h"
+#include "core/view/FieldRows.h"
 #include "core/view/PrintableText.h"
 
 #include <algorithm>
@@ -14,37 +14,16 @@ namespace {
 
 constexpr std::size_t kBankSize = layout::kRecordCount / 3;
 
-/// The Performance Memories window's column that shows each set list column.
-MemoryColumn shownColumn(SetListColumn column) {
-    switch (column) {
-    case SetListColumn::Memory:
-        return MemoryColumn::Memory;
-    case SetListColumn::Performance:
-        return MemoryColumn::Performance;
-    case SetListColumn::Style:
-        return MemoryColumn::Style;
-    case SetListColumn::Tempo:
-        return MemoryColumn::Tempo;
-    case SetListColumn::Song:
-        return MemoryColumn::MidiSong;
-    case SetListColumn::StyleLink:
-        return MemoryColumn::StyleLink;
-    case SetListColumn::MidiLink:
-        break;
-    }
-    return MemoryColumn::MidiLink;
-}
-
-SetListRow rowOf(const PerformanceTable& table, std::size_t record) {
-    if (record >= layout::kRecordCount) {
+/// The row of `record` from the table's rows.
+SetListRow rowOf(const std::vector<FieldTableRow>& rows, std::size_t record) {
+    if (record >= rows.size()) {
         throw std::out_of_range("A set list names memory " + std::to_string(record + 1) +
-                                ", but a UPS file holds " + std::to_string(layout::kRecordCount) +
-                                ".");
+                                ", but the file loaded holds " + std::to_string(rows.size()) + ".");
     }
     SetListRow row;
     row.record = record;
     for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
-        row.cells[c] = memoryCellText(table, record, shownColumn(static_cast<SetListColumn>(c)));
+        row.cells[c] = rows[record].cells[c].text;
     }
     return row;
 }
@@ -69,9 +48,7 @@ std::string memoriesText(std::size_t count) {
 } // namespace
 
 std::string setListColumnTitle(SetListColumn column) {
-    static const std::array<const char*, kSetListColumnCount> titles{
-        "Memory", "Performance", "Style", "Tempo", "Song", "Style link", "Midi link"};
-    return titles.at(static_cast<std::size_t>(column));
+    return std::string(kSetListColumns.at(static_cast<std::size_t>(column)).title());
 }
 
 bool setListColumnIsSmall(SetListColumn column) {
@@ -92,8 +69,8 @@ std::string setListScopeText(const SetListChoice& choice) {
         return {};
     case SetListChoice::Scope::Filtered:
         return "(filtered: '" + printableText(choice.filterText) + "', " +
-               std::to_string(choice.records.size()) + " of " +
-               memoriesText(layout::kRecordCount) + ")";
+               std::to_string(choice.records.size()) + " of " + memoriesText(layout::kRecordCount) +
+               ")";
     case SetListChoice::Scope::Selected:
         break;
     }
@@ -101,19 +78,20 @@ std::string setListScopeText(const SetListChoice& choice) {
     return "(" + std::to_string(count) + (count == 1 ? " selected memory)" : " selected memories)");
 }
 
-SetList buildSetList(const PerformanceTable& table, std::string_view fileName,
-                     std::string_view printedDate, const SetListChoice& choice) {
+SetList buildSetList(const UpsData& data, std::string_view fileName, std::string_view printedDate,
+                     const SetListChoice& choice) {
     SetList list;
     list.title = printableText(fileName) + " \u2014 printed " + std::string(printedDate);
     if (const std::string scope = setListScopeText(choice); !scope.empty()) {
         list.title += " " + scope;
     }
     const std::vector<std::size_t> records = chosenRecords(choice);
+    const std::vector<FieldTableRow> rows = fieldRows(data, kSetListColumns);
     // Banks only while the rows are in memory order: in any other order a
     // bank heading would cut the order the user chose.
     const bool inMemoryOrder = std::is_sorted(records.begin(), records.end());
     for (const std::size_t record : records) {
-        SetListRow row = rowOf(table, record);
+        SetListRow row = rowOf(rows, record);
         const std::string heading = inMemoryOrder ? bankHeading(record) : std::string();
         if (list.sections.empty() || list.sections.back().heading != heading) {
             list.sections.push_back({heading, {}});

@@ -4,7 +4,8 @@
 // C) while the rows are in memory order, or one list in any other order. The
 // printed page and the HTML page are both drawn from it.
 
-#include "core/format/PerformanceTable.h"
+#include "core/format/UpsData.h"
+#include "core/view/FieldColumns.h"
 
 #include <array>
 #include <cstddef>
@@ -25,9 +26,22 @@ enum class SetListColumn : std::size_t {
     MidiLink,  // in small type
 };
 
-inline constexpr std::size_t kSetListColumnCount = 7;
+/// The fields of the columns, by SetListColumn: "Memory", "Performance",
+/// "Style", "Tempo", "Song", "Style link", "Midi link".
+inline constexpr std::array kSetListColumns{
+    FieldColumn{FieldId::Memory},
+    FieldColumn{FieldId::Performance},
+    FieldColumn{FieldId::Style},
+    FieldColumn{FieldId::Tempo},
+    FieldColumn{FieldId::MidiSong, "Song"},
+    FieldColumn{FieldId::StyleLink},
+    FieldColumn{FieldId::MidiLink},
+};
 
-/// "Memory", "Performance", "Style", "Tempo", "Song", "Style link", "Midi link".
+inline constexpr std::size_t kSetListColumnCount = kSetListColumns.size();
+static_assert(kSetListColumnCount == static_cast<std::size_t>(SetListColumn::MidiLink) + 1,
+              "every column has a field");
+
 std::string setListColumnTitle(SetListColumn column);
 
 /// True for the columns set in small type: the two links.
@@ -80,11 +94,11 @@ struct SetListChoice {
 /// "(12 selected memories)" ("(1 selected memory)").
 std::string setListScopeText(const SetListChoice& choice);
 
-/// The set list of `table` loaded from the file named `fileName`, printed on
+/// The set list of `data` loaded from the file named `fileName`, printed on
 /// `printedDate` (as the caller writes dates). Every chosen memory gets its
 /// row, one without names as well. Throws std::out_of_range for a record
-/// index beyond 191.
-SetList buildSetList(const PerformanceTable& table, std::string_view fileName,
-                     std::string_view printedDate, const SetListChoice& choice = {});
+/// index beyond 191 (or any, when nothing is loaded).
+SetList buildSetList(const UpsData& data, std::string_view fileName, std::string_view printedDate,
+                     const SetListChoice& choice = {});
 
 } // namespace relinkor

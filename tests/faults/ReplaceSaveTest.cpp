@@ -45,7 +45,7 @@ const Saver kSavers[] = {
      }},
     {"WorkbookExport",
      [](const fs::path& target) {
-         exportWorkbook(PerformanceTable{}, target, "/nonexistent/memories.ups");
+         exportWorkbook(ExportTable{}, target, "/nonexistent/memories.ups");
      }},
     {"StyleCopy",
      [](const fs::path& target) {

@@ -1,9 +1,9 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
-#include "core/backups/BackupError.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/history/Restore.h"
@@ -433,7 +433,7 @@ void MainWindow::exportClicked() {
         path += kWorkbookSuffix;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
@@ -447,7 +447,7 @@ void MainWindow::exportClicked() {
 
 void MainWindow::buildPrintEntries(QMenu* file) {
     printing_ = new SetListPrinting(platform_, this, [this] {
-        return SetListJob{buildSetList(data_.table, stripPath(upsFilePath_).toStdString(),
+        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
                                        SetListPrinting::printedDate().toStdString()),
                           upsFilePath_};
     });

@@ -1,8 +1,9 @@
 // The set list: which rows, which sections, the title, and how the rows fall
 // onto pages.
 
-#include "core/format/UpsParser.h"
 #include "core/setlist/SetList.h"
+
+#include "core/format/UpsParser.h"
 #include "core/setlist/SetListPages.h"
 #include "tests/support/UpsFixture.h"
 
@@ -13,8 +14,8 @@
 namespace relinkor::testing {
 namespace {
 
-PerformanceTable tableOf(const UpsFixture& fixture) {
-    return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups").table;
+UpsData dataOf(const UpsFixture& fixture) {
+    return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups");
 }
 
 std::vector<std::string> labelsOf(const SetList& list) {
@@ -39,7 +40,7 @@ TEST(SetListTest, HoldsEveryMemoryInBanksWithTheTextsTheMemoriesWindowShows) {
     UpsFixture fixture;
     fixture.performanceName(0, "Ballad\x01").externalStyle(0, "POP1", 5).song(0, "INTRO", 255);
     fixture.performanceName(100, "", '\0').styleName(100, "", '\0'); // no names at all
-    const SetList list = buildSetList(tableOf(fixture), "gig.ups", "2026-12-31");
+    const SetList list = buildSetList(dataOf(fixture), "gig.ups", "2026-12-31");
 
     EXPECT_EQ(list.title, "gig.ups \u2014 printed 2026-12-31");
     EXPECT_EQ(headingsOf(list), (std::vector<std::string>{"Bank A", "Bank B", "Bank C"}));
@@ -77,7 +78,7 @@ class SetListChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(SetListChoiceTest, ListsTheChosenRowsInTheirOrderAndSaysWhichInTheTitle) {
     const auto& c = GetParam();
-    const SetList list = buildSetList(tableOf(UpsFixture()), "gig.ups", "2026-12-31", c.choice);
+    const SetList list = buildSetList(dataOf(UpsFixture()), "gig.ups", "2026-12-31", c.choice);
     EXPECT_EQ(list.title, std::string("gig.ups \u2014 printed 2026-12-31") + c.titleEnd);
     EXPECT_EQ(headingsOf(list), c.headings);
     EXPECT_EQ(labelsOf(list), c.labels);
@@ -85,38 +86,36 @@ TEST_P(SetListChoiceTest, ListsTheChosenRowsInTheirOrderAndSaysWhichInTheTitle) 
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, SetListChoiceTest,
-    ::testing::Values(
-        ChoiceCase{"FilteredInMemoryOrderKeepsBanks",
-                   {SetListChoice::Scope::Filtered, "ballad", {3, 64, 65, 190}},
-                   " (filtered: 'ballad', 4 of 192 memories)",
-                   {"Bank A", "Bank B", "Bank C"},
-                   {"A14", "B11", "B12", "C87"}},
-        ChoiceCase{"SortedOtherwiseIsOneList",
-                   {SetListChoice::Scope::Filtered, "x", {190, 3, 64}},
-                   " (filtered: 'x', 3 of 192 memories)",
-                   {""},
-                   {"C87", "A14", "B11"}},
-        ChoiceCase{"SelectedRows",
-                   {SetListChoice::Scope::Selected, "", {8, 9}},
-                   " (2 selected memories)",
-                   {"Bank A"},
-                   {"A21", "A22"}},
-        ChoiceCase{"OneSelectedRow",
-                   {SetListChoice::Scope::Selected, "", {191}},
-                   " (1 selected memory)",
-                   {"Bank C"},
-                   {"C88"}},
-        ChoiceCase{"FilterTextIsShownPrintable",
-                   {SetListChoice::Scope::Filtered, "a\tb", {}},
-                   " (filtered: 'a\uFFFDb', 0 of 192 memories)",
-                   {},
-                   {}}),
+    ::testing::Values(ChoiceCase{"FilteredInMemoryOrderKeepsBanks",
+                                 {SetListChoice::Scope::Filtered, "ballad", {3, 64, 65, 190}},
+                                 " (filtered: 'ballad', 4 of 192 memories)",
+                                 {"Bank A", "Bank B", "Bank C"},
+                                 {"A14", "B11", "B12", "C87"}},
+                      ChoiceCase{"SortedOtherwiseIsOneList",
+                                 {SetListChoice::Scope::Filtered, "x", {190, 3, 64}},
+                                 " (filtered: 'x', 3 of 192 memories)",
+                                 {""},
+                                 {"C87", "A14", "B11"}},
+                      ChoiceCase{"SelectedRows",
+                                 {SetListChoice::Scope::Selected, "", {8, 9}},
+                                 " (2 selected memories)",
+                                 {"Bank A"},
+                                 {"A21", "A22"}},
+                      ChoiceCase{"OneSelectedRow",
+                                 {SetListChoice::Scope::Selected, "", {191}},
+                                 " (1 selected memory)",
+                                 {"Bank C"},
+                                 {"C88"}},
+                      ChoiceCase{"FilterTextIsShownPrintable",
+                                 {SetListChoice::Scope::Filtered, "a\tb", {}},
+                                 " (filtered: 'a\uFFFDb', 0 of 192 memories)",
+                                 {},
+                                 {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SetListTest, RefusesARecordBeyondTheFile) {
     const SetListChoice choice{SetListChoice::Scope::Selected, "", {192}};
-    EXPECT_THROW(buildSetList(tableOf(UpsFixture()), "gig.ups", "today", choice),
-                 std::out_of_range);
+    EXPECT_THROW(buildSetList(dataOf(UpsFixture()), "gig.ups", "today", choice), std::out_of_range);
 }
 
 // --- Pages ----------------------------------------------------------------
@@ -138,7 +137,7 @@ Pages piecesOf(const SetList& list, const SetListPageSpace& space) {
 }
 
 SetList listOf(std::vector<std::size_t> records) {
-    return buildSetList(tableOf(UpsFixture()), "gig.ups", "today",
+    return buildSetList(dataOf(UpsFixture()), "gig.ups", "today",
                         {SetListChoice::Scope::Selected, "", std::move(records)});
 }
 

@@ -287,7 +287,7 @@ void UndoRestoreTest::reportsWhatWasTakenBack() {
 void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
     OpenWindow h;
     h.click("savStyle");
-    const std::size_t offset = L::recordField(L::kStyleLinkOffset, 3);
+    const std::size_t offset = fieldOffset(FieldId::StyleLink, 3);
     overwrite(pathOf(h.path), offset, 6); // another program relinks one style
     const auto before = h.bytes();
     const int messages = h.platform.messages.size();

@@ -70,7 +70,7 @@ QMap<QString, int> labelCounts(const QString& text) {
 SetList setListOf(const UpsFixture& fixture, const SetListChoice& choice = {}) {
     TempDir dir;
     fixture.writeTo(dir / "gig.ups");
-    return buildSetList(loadUpsFile(dir / "gig.ups").table, "gig.ups", "2026-12-31", choice);
+    return buildSetList(loadUpsFile(dir / "gig.ups"), "gig.ups", "2026-12-31", choice);
 }
 
 /// Prints `list` to a PDF at `path` on `size`, portrait, as the program sets
