@@ -22,7 +22,7 @@ QString qtPathOf(const std::filesystem::path& path) {
 void saveSetListPdf(const SetList& list, const std::filesystem::path& path,
                     const std::filesystem::path& upsFile) {
     const std::string name = displayName(path);
-    requireNoUpsFileAt(path, upsFile, "PDF");
+    requireNoUpsFileAt(path, upsFile, {ErrorId::PdfIsUpsFile, ErrorId::PdfHoldsUpsFile});
     try {
         replaceFile(path, [&](const std::filesystem::path& temporary) {
             QPrinter printer(QPrinter::HighResolution);
@@ -38,7 +38,7 @@ void saveSetListPdf(const SetList& list, const std::filesystem::path& path,
             }
         });
     } catch (const ReplaceError& error) {
-        throw ExportError("Cannot write " + name + ": " + error.what() + ".");
+        throw ExportError(ErrorId::CannotWritePdf, {name, "", error.what()});
     }
 }
 
