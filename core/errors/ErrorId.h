@@ -54,10 +54,14 @@ enum class ErrorId {
     BackupsOfManyFiles,  // {file}: the backups belong to more than one file, listed in {1}
     Interrupted,         // {file}: a signal ended the change before it wrote
     // the workbook (export)
-    NoWorkbookName,      // an empty name was given for the workbook
-    CannotWriteWorkbook, // {file}, {reason}
-    WorkbookIsUpsFile,   // {file} is the UPS file being exported
-    WorkbookHoldsUpsFile // {file} holds a UPS file
+    NoWorkbookName,       // an empty name was given for the workbook
+    CannotWriteWorkbook,  // {file}, {reason}
+    WorkbookIsUpsFile,    // {file} is the UPS file being exported
+    WorkbookHoldsUpsFile, // {file} holds a UPS file
+    // the set list saved as PDF (ui/print)
+    CannotWritePdf, // {file}, {reason}
+    PdfIsUpsFile,   // {file} is the UPS file being printed
+    PdfHoldsUpsFile // {file} holds a UPS file
 };
 
 } // namespace relinkor
