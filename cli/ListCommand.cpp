@@ -2,6 +2,7 @@
 
 #include "cli/ExitStatus.h"
 #include "core/format/UpsFile.h"
+#include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
 
 #include <algorithm>
@@ -40,8 +41,9 @@ ListCommand::ListCommand()
 void ListCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more");
     command.add_flag("--tsv", tsv_,
-                     "Print the seven texts of each row separated by tabs, and nothing else; "
-                     "with many files each row begins with the file's path");
+                     "Print the " + countWord(kExportColumnCount) +
+                         " texts of each row separated by tabs, and nothing else; with many "
+                         "files each row begins with the file's path");
 }
 
 FileCommand::Separation ListCommand::separation() const {
