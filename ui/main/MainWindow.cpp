@@ -10,6 +10,7 @@
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
+#include "export/WorkbookName.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
@@ -43,8 +44,6 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix =
-    QString::fromLatin1(kWorkbookExtension.data(), qsizetype(kWorkbookExtension.size()));
 const QString kFileCreated =
     QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
@@ -423,21 +422,45 @@ void MainWindow::styleCopyingClicked() {
 }
 
 void MainWindow::exportClicked() {
-    QString path = platform_.saveFileName(this, kWorkbookFilter);
-    if (path.isEmpty()) {
+    // A name with another extension than .xlsx is refused with the reason,
+    // and the save dialog shows again in the folder of that name.
+    QString folder;
+    while (true) {
+        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
+        if (chosen.isEmpty()) {
+            return;
+        }
+        std::filesystem::path path;
+        try {
+            // The UPS file named as the workbook is the worse slip, so it is
+            // refused before the extension is.
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
+            path = workbookPathFor(toFsPath(chosen));
+        } catch (const WorkbookNameError& error) {
+            showFailure(textOf(error) +
+                        QStringLiteral("; give the file the extension .xlsx, or none to have "
+                                       "it added."));
+            folder = QFileInfo(chosen).absolutePath();
+            continue;
+        } catch (const ExportError& error) {
+            showFailure(textOf(error));
+            return;
+        }
+        exportTo(path);
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += kWorkbookSuffix;
-    }
+}
+
+void MainWindow::exportTo(const std::filesystem::path& path) {
     try {
-        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, path, toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
     } catch (const std::exception& error) {
         showFailure(QStringLiteral("Cannot write %1: %2")
-                        .arg(QDir::toNativeSeparators(path), textOf(error)));
+                        .arg(QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())),
+                             textOf(error)));
         return;
     }
     showMessage(kFileCreated);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -108,6 +109,7 @@ private:
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
     bool loadUpsData(bool reportFailure = true);
+    void exportTo(const std::filesystem::path& workbook);
     void enableAfterLoad(const LinkStatistics& statistics);
     void showLinkSummary(const LinkStatistics& statistics);
     void selectEqualizer(const EqualizerPositions& positions);
