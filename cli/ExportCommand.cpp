@@ -22,9 +22,9 @@ fs::path checkedWorkbookPath(const std::string& out) {
     try {
         return workbookPathFor(out);
     } catch (const WorkbookNameError& error) {
-        throw UsageError(std::string(error.what()) +
-                         "; give OUT the extension .xlsx, or none to have it added. "
-                         "Nothing was written.");
+        throw UsageError(error.sentenceWithoutFile() +
+                         "; give OUT the extension .xlsx, or none to have it added. " +
+                         kNothingWritten);
     }
 }
 

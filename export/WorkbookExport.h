@@ -17,10 +17,6 @@ inline constexpr std::string_view kWorkbookExtension = ".xlsx";
 /// The message both front ends show once the workbook is written.
 inline constexpr std::string_view kExportDoneMessage = "File created!";
 
-/// The message of an empty path given as the spreadsheet.
-inline constexpr const char* kNoWorkbookNameMessage =
-    "No file name was given for the spreadsheet. Nothing was written.";
-
 /// Writes the export table of `data` (192 rows, a column each of
 /// kExportColumns) to an .xlsx workbook at `path`,
 /// replacing a file of that name. The workbook is written beside it under a

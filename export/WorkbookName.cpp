@@ -1,5 +1,6 @@
 #include "export/WorkbookName.h"
 
+#include "core/files/FileAccess.h"
 #include "export/WorkbookExport.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ bool isWorkbookExtension(const std::string& extension) {
 
 } // namespace
 
-WorkbookNameError::WorkbookNameError(std::string extension)
-    : ExportError("The export writes an .xlsx workbook, not a \"" + extension + "\" file"),
-      extension_(std::move(extension)) {}
-
 std::filesystem::path workbookPathFor(const std::filesystem::path& name) {
     std::filesystem::path path(name);
     std::error_code ec;
@@ -34,7 +31,7 @@ std::filesystem::path workbookPathFor(const std::filesystem::path& name) {
         return path += kWorkbookExtension;
     }
     if (!isWorkbookExtension(extension)) {
-        throw WorkbookNameError(extension);
+        throw WorkbookNameError(displayName(path), extension);
     }
     return path;
 }

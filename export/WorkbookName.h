@@ -10,16 +10,15 @@
 
 namespace relinkor {
 
-/// A workbook name with an extension other than .xlsx. Its message says why
-/// the name is refused; each front end adds what to do instead.
+/// A workbook name with an extension other than .xlsx (WorkbookExtension).
+/// Its sentence says why the name is refused; each front end adds what to
+/// do instead.
 class WorkbookNameError : public ExportError {
 public:
-    explicit WorkbookNameError(std::string extension);
+    WorkbookNameError(const std::string& name, const std::string& extension)
+        : ExportError(ErrorId::WorkbookExtension, {name, "", "", {extension}}) {}
     /// The extension given, as typed: ".csv".
-    const std::string& extension() const { return extension_; }
-
-private:
-    std::string extension_;
+    const std::string& extension() const { return args().values.at(0); }
 };
 
 /// `name` as given when it ends in ".xlsx" (any letter case) or names a

@@ -21,6 +21,8 @@
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 #include "ui/restore/RestoreDialog.h"
+#include "ui/settings/ProgramSettings.h"
+#include "ui/settings/RecentFiles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -111,8 +114,54 @@ void MainWindow::openPath(const QString& path) {
     // Opening, even the same file again, starts from the file's own values.
     chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
-    if (!upsFilePath_.isEmpty()) {
-        loadUpsData();
+    if (!upsFilePath_.isEmpty() && loadUpsData()) {
+        RecentFiles::add(upsFilePath_);
+        updateRecentMenu();
+    }
+}
+
+void MainWindow::updateRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = RecentFiles::load();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(paths[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        entry->setObjectName(QStringLiteral("OpenRecent%1").arg(i + 1));
+        const QString path = paths[i];
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        askAboutMissingRecent(path);
+        return;
+    }
+    openPath(path);
+}
+
+void MainWindow::askAboutMissingRecent(const QString& path) {
+    QString question = QStringLiteral("%1 was not found: there is no file %2. If it is on a disk "
+                                      "that is not inserted, insert it and choose the file again.")
+                           .arg(stripPath(path), QDir::toNativeSeparators(path));
+    try {
+        const BackupStore store = BackupStore::forUser();
+        const auto backups = store.list(toFsPath(path));
+        if (!backups.empty()) {
+            question += QStringLiteral("\n\n%1 backups of it are kept in %2.")
+                            .arg(backups.size())
+                            .arg(QDir::toNativeSeparators(QString::fromStdString(
+                                store.folderFor(toFsPath(path)).u8string())));
+        }
+    } catch (const std::exception&) {
+        // Without a readable store there is nothing to offer about backups.
+    }
+    question += QStringLiteral("\n\nRemove it from Open Recent?");
+    if (platform_.ask(this, question, removeRecentCaption(), keepRecentCaption())) {
+        RecentFiles::remove(path);
+        updateRecentMenu();
     }
 }
 
@@ -422,36 +471,10 @@ void MainWindow::styleCopyingClicked() {
 }
 
 void MainWindow::exportClicked() {
-    // A name with another extension than .xlsx is refused with the reason,
-    // and the save dialog shows again in the folder of that name.
-    QString folder;
-    while (true) {
-        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
-        if (chosen.isEmpty()) {
-            return;
-        }
-        std::filesystem::path path;
-        try {
-            // The UPS file named as the workbook is the worse slip, so it is
-            // refused before the extension is.
-            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
-            path = workbookPathFor(toFsPath(chosen));
-        } catch (const WorkbookNameError& error) {
-            showFailure(textOf(error) +
-                        QStringLiteral("; give the file the extension .xlsx, or none to have "
-                                       "it added."));
-            folder = QFileInfo(chosen).absolutePath();
-            continue;
-        } catch (const ExportError& error) {
-            showFailure(textOf(error));
-            return;
-        }
-        exportTo(path);
+    const std::filesystem::path path = chooseWorkbookPath();
+    if (path.empty()) {
         return;
     }
-}
-
-void MainWindow::exportTo(const std::filesystem::path& path) {
     try {
         exportWorkbook(data_, path, toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
@@ -463,7 +486,37 @@ void MainWindow::exportTo(const std::filesystem::path& path) {
                              textOf(error)));
         return;
     }
+    programSettings().setValue(
+        settingsKey::kExportFolder,
+        QFileInfo(QString::fromStdU16String(path.u16string())).absolutePath());
     showMessage(kFileCreated);
+}
+
+std::filesystem::path MainWindow::chooseWorkbookPath() {
+    // The dialog shows the folder of the last export; after a name it
+    // refuses, the folder of that name.
+    QString folder = programSettings().value(settingsKey::kExportFolder).toString();
+    for (;;) {
+        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
+        if (chosen.isEmpty()) {
+            return {};
+        }
+        try {
+            // The UPS file named as the workbook is the worse slip, so it is
+            // refused before the extension is.
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
+            const std::filesystem::path path = workbookPathFor(toFsPath(chosen));
+            requireNoUpsFileAt(path, toFsPath(upsFilePath_));
+            return path;
+        } catch (const WorkbookNameError& error) {
+            showFailure(textOf(error) +
+                        QStringLiteral("; give the file the extension .xlsx, or none to have "
+                                       "it added."));
+        } catch (const ExportError& error) {
+            showFailure(textOf(error));
+        }
+        folder = QFileInfo(chosen).absolutePath();
+    }
 }
 
 void MainWindow::memoriesClicked() {

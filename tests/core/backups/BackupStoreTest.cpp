@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StampCase{"Plain", "20261231-092121-123.ups", true},
                       StampCase{"LeapDay", "20240229-235959-999.ups", true},
                       StampCase{"Epoch", "19700101-000000-000.ups", true},
+                      StampCase{"BeforeEpoch", "19691231-235959-999.ups", true},
                       StampCase{"Index", "index.txt", false},
                       StampCase{"Temporary", ".relinkor-0123abcd.tmp", false},
                       StampCase{"NoMilliseconds", "20261231-092121.ups", false},
