@@ -1,20 +1,11 @@
 #include "cli/WorkbookName.h"
 
 #include "cli/UsageError.h"
+#include "core/errors/Error.h"
+#include "core/text/TextMatch.h"
 #include "export/WorkbookExport.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace relinkor::cli {
-
-namespace {
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-} // namespace
 
 std::filesystem::path workbookPathFor(const std::string& out) {
     std::filesystem::path path(out);
@@ -28,10 +19,10 @@ std::filesystem::path workbookPathFor(const std::string& out) {
     if (extension.empty()) {
         return path += kWorkbookExtension;
     }
-    if (lowerCase(extension) != kWorkbookExtension) {
+    if (!sameIgnoringCase(extension, kWorkbookExtension)) {
         throw UsageError("The export writes an .xlsx workbook, not a \"" + extension +
-                         "\" file; give OUT the extension .xlsx, or none to have it added. "
-                         "Nothing was written.");
+                         "\" file; give OUT the extension .xlsx, or none to have it added. " +
+                         kNothingWritten);
     }
     return path;
 }
