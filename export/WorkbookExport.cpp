@@ -64,14 +64,15 @@ bool holdsUpsFile(const fs::path& path) {
 
 } // namespace
 
-void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile) {
+void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile,
+                        const UpsFileRefusal& refusal) {
     const std::string name = displayName(path);
     std::error_code ec;
     if (!upsFile.empty() && fs::equivalent(path, upsFile, ec)) {
-        throw ExportError(ErrorId::WorkbookIsUpsFile, {name, "", ""}, Written::Nothing);
+        throw ExportError(refusal.isUpsFile, {name, "", ""}, Written::Nothing);
     }
     if (holdsUpsFile(path)) {
-        throw ExportError(ErrorId::WorkbookHoldsUpsFile, {name, "", ""}, Written::Nothing);
+        throw ExportError(refusal.holdsUpsFile, {name, "", ""}, Written::Nothing);
     }
 }
 

@@ -45,10 +45,14 @@ enum class ErrorId {
     CannotUndo,         // {file}: {field} no longer holds what the change wrote
     CannotRedo,         // {file}: {field} no longer holds what the undo left
     // the workbook (export)
-    NoWorkbookName,      // an empty name was given for the workbook
-    CannotWriteWorkbook, // {file}, {reason}
-    WorkbookIsUpsFile,   // {file} is the UPS file being exported
-    WorkbookHoldsUpsFile // {file} holds a UPS file
+    NoWorkbookName,       // an empty name was given for the workbook
+    CannotWriteWorkbook,  // {file}, {reason}
+    WorkbookIsUpsFile,    // {file} is the UPS file being exported
+    WorkbookHoldsUpsFile, // {file} holds a UPS file
+    // the set list saved as PDF (ui/print)
+    CannotWritePdf, // {file}, {reason}
+    PdfIsUpsFile,   // {file} is the UPS file being printed
+    PdfHoldsUpsFile // {file} holds a UPS file
 };
 
 } // namespace relinkor

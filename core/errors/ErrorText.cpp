@@ -101,6 +101,12 @@ const char* sentenceOf(ErrorId id) {
         return "{File} is the UPS file itself; give the spreadsheet another name.";
     case ErrorId::WorkbookHoldsUpsFile:
         return "{File} is a UPS file; give the spreadsheet another name.";
+    case ErrorId::CannotWritePdf:
+        return "Cannot write {file}: {reason}.";
+    case ErrorId::PdfIsUpsFile:
+        return "{File} is the UPS file itself; give the PDF another name.";
+    case ErrorId::PdfHoldsUpsFile:
+        return "{File} is a UPS file; give the PDF another name.";
     }
     return "{reason}";
 }

@@ -19,6 +19,7 @@
 #include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/print/SetListPrinting.h"
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
@@ -510,6 +511,17 @@ QString MainWindow::chooseWorkbookPath() {
         }
         folder = QFileInfo(path).absolutePath();
     }
+}
+
+void MainWindow::buildPrintEntries(QMenu* file) {
+    printing_ = new SetListPrinting(platform_, this, [this] {
+        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
+                                       SetListPrinting::printedDate().toStdString()),
+                          upsFilePath_};
+    });
+    file->addActions(printing_->actions());
+    connect(this, &MainWindow::shownFileChanged, printing_,
+            [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
 }
 
 void MainWindow::memoriesClicked() {

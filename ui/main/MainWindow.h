@@ -30,6 +30,7 @@ namespace relinkor::ui {
 
 class ElidedLabel;
 class MemoriesWindow;
+class SetListPrinting;
 class WindowStyle;
 class WrapButton;
 
@@ -87,6 +88,7 @@ private:
     // Construction (MainWindowLayout.cpp).
     void buildMenu();
     void buildViewMenu(QMenu* before);
+    void buildPrintEntries(QMenu* file);
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -169,6 +171,7 @@ private:
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
 };
 
 } // namespace relinkor::ui
