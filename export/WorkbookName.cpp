@@ -1,22 +1,10 @@
 #include "export/WorkbookName.h"
 
 #include "core/files/FileAccess.h"
+#include "core/text/TextMatch.h"
 #include "export/WorkbookExport.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace relinkor {
-
-namespace {
-
-bool isWorkbookExtension(const std::string& extension) {
-    return std::equal(
-        extension.begin(), extension.end(), kWorkbookExtension.begin(), kWorkbookExtension.end(),
-        [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-} // namespace
 
 std::filesystem::path workbookPathFor(const std::filesystem::path& name) {
     std::filesystem::path path(name);
@@ -30,7 +18,7 @@ std::filesystem::path workbookPathFor(const std::filesystem::path& name) {
     if (extension.empty()) {
         return path += kWorkbookExtension;
     }
-    if (!isWorkbookExtension(extension)) {
+    if (!sameIgnoringCase(extension, kWorkbookExtension)) {
         throw WorkbookNameError(displayName(path), extension);
     }
     return path;

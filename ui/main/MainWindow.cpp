@@ -1,6 +1,6 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
@@ -355,7 +355,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             std::optional<BackupStore> store;
             try {
                 store = BackupStore::forUser();
-            } catch (const BackupError& error) {
+            } catch (const BackupStoreError& error) {
                 throw UpsError(error.saying(Written::Nothing));
             }
             EditOptions options;
