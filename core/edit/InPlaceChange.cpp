@@ -1,6 +1,6 @@
 #include "core/edit/InPlaceChange.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
 #include "core/edit/LockedUpsFile.h"
 #include "core/files/FileAccess.h"
@@ -46,7 +46,7 @@ std::optional<fs::path> recordChange(const fs::path& path, const std::vector<std
     try {
         const auto saved = options.backups->recordChange(path, whole, record);
         return saved ? std::optional<fs::path>(saved->path) : std::nullopt;
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         if (!options.copy) {
             return std::nullopt;
         }

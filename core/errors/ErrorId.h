@@ -58,6 +58,7 @@ enum class ErrorId {
     CannotWriteWorkbook,  // {file}, {reason}
     WorkbookIsUpsFile,    // {file} is the UPS file being exported
     WorkbookHoldsUpsFile, // {file} holds a UPS file
+    WorkbookExtension,    // {file} ends in {1}, another extension than .xlsx
     // the set list saved as PDF (ui/print)
     CannotWritePdf, // {file}, {reason}
     PdfIsUpsFile,   // {file} is the UPS file being printed

@@ -125,6 +125,9 @@ const char* sentenceOf(ErrorId id) {
         return "{File} is the UPS file itself; give the spreadsheet another name.";
     case ErrorId::WorkbookHoldsUpsFile:
         return "{File} is a UPS file; give the spreadsheet another name.";
+    case ErrorId::WorkbookExtension:
+        // Each front end adds how to name the workbook instead.
+        return "The export writes an .xlsx workbook, not a \"{1}\" file";
     case ErrorId::CannotWritePdf:
         return "Cannot write {file}: {reason}.";
     case ErrorId::PdfIsUpsFile:

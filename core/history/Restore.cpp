@@ -1,6 +1,6 @@
 #include "core/history/Restore.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
 #include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
@@ -290,7 +290,7 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
     Rescue rescue;
     try {
         rescue.backup = from ? *from : chooseRescueCopy(path, store);
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         throw UpsError(error.saying(Written::Nothing));
     }
     const auto restored = readRestorableBackup(rescue.backup);
@@ -302,7 +302,7 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
         if (saved) {
             rescue.damaged = saved->path;
         }
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         throw UpsError(error.saying(Written::Nothing));
     }
     try {

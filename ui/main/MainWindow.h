@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -106,8 +107,8 @@ private:
     void styleCopyingClicked();
     void exportClicked();
     /// The workbook's path from the save dialog, asked again after a name
-    /// the export refuses; "" when cancelled.
-    QString chooseWorkbookPath();
+    /// the export refuses; an empty path when cancelled.
+    std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
     void helpClicked();

@@ -2,7 +2,7 @@
 // temporary files cleared at the next use, a folder made whole before it is
 // named, and only the copies the index names listed, as regular files.
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
 
 #include "core/format/UpsError.h"
@@ -82,7 +82,7 @@ TEST_F(BackupStoreHealingTest, EveryFolderTakenByOtherFilesSaysSoTruly) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         EXPECT_NE(std::string(error.what()).find("each of the 16 folders its copies may go in "
                                                  "holds another file's copies"),

@@ -5,7 +5,7 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupListing.h"
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/files/FileError.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
@@ -213,7 +213,7 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeWrittenSaysWhereAndWhy) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot save a backup of gig.ups in "), std::string::npos)
@@ -228,7 +228,7 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
     try {
         store_.list(file_);
         FAIL() << "listed";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotReadBackups);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot read the backups of gig.ups in "), std::string::npos)
