@@ -2,7 +2,7 @@
 
 #include "cli/ArgumentValues.h"
 #include "core/edit/MemoryList.h"
-#include "core/edit/ScopeError.h"
+#include "core/errors/Error.h"
 #include "core/styles/StyleFileName.h"
 
 namespace relinkor::cli {
@@ -14,7 +14,7 @@ CLI::Validator memoryListValidator() {
         [](std::string& value) -> std::string {
             try {
                 parseMemoryList(value);
-            } catch (const ScopeError& error) {
+            } catch (const Error& error) {
                 return error.what();
             }
             return {};

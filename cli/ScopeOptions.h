@@ -25,8 +25,8 @@ public:
     void addTo(CLI::App& command, bool diskLinkStyles);
 
     /// `edit` with the scope the options choose on `table` (the file the edit
-    /// is planned on); `edit` itself when none is given. Throws ScopeError
-    /// (NoMatch) when no memory of the file matches.
+    /// is planned on); `edit` itself when none is given. Throws Error
+    /// (NoMemoryMatches) when no memory of the file matches.
     GlobalEdit scoped(const GlobalEdit& edit, const PerformanceTable& table) const;
 
 private:

@@ -15,6 +15,7 @@ enum class ErrorId {
     CannotRead,           // {file}, {reason}
     CannotLock,           // {file}, {reason}
     CannotWrite,          // {file}, {reason}
+    TooLarge,             // {file} holds {1} bytes, more than {2} MiB
     // the UPS file (core/format)
     NotUpsFile,      // the signature does not match: the message is fixed
     NoLongerUpsFile, // {file} lost its signature between the open and the edit
@@ -25,6 +26,14 @@ enum class ErrorId {
     Replaced,      // {file} was renamed over while it was being changed
     Removed,       // {file} was removed while it was being changed
     LengthChanged, // {file} grew while it was being changed
+    // the scope of a selective edit (core/edit)
+    NoMemoryMatches,     // no memory passes the filters of a selective edit
+    MemoryNotShaped,     // {1} is no bank letter and two digits
+    NoSuchMemoryBank,    // {1} has a bank other than A, B or C
+    NoSuchMemoryGroup,   // {1} has a digit outside 1 to 8
+    NotMemoryOrRange,    // {1} has no memory on one side of its hyphen, or two hyphens
+    RangeBackwards,      // the range {1} runs backwards; {2} is it the right way round
+    EmptyMemoryListPart, // the list of memories {1} has an empty part
     // the store of backups (core/backups)
     NoBackupFolder,    // neither XDG_DATA_HOME nor HOME names a folder
     CannotSaveBackup,  // of {file}, in the folder {1}, {reason}
@@ -36,11 +45,24 @@ enum class ErrorId {
     NoBackups,          // {file} has none in the folder {1}
     CannotUndo,         // {file}: {field} no longer holds what the change wrote
     CannotRedo,         // {file}: {field} no longer holds what the undo left
+    NoLongerTheFile,    // {file} does not hold the state an undo or redo was made for
+    OtherMemories,      // {file} holds other memories than the backup was taken from
+    NotDamaged,         // {file} is a whole UPS file: a rescue is not for it
+    RescueFolderMissing, // {file}: its folder {1} does not exist
+    RescueFolderEmpty,   // {file}: its folder {1} is empty
+    NoWholeBackup,       // {file} has no whole backup in the folder {1}
+    BackupsOfManyFiles,  // {file}: the backups belong to more than one file, listed in {1}
+    Interrupted,         // {file}: a signal ended the change before it wrote
     // the workbook (export)
-    NoWorkbookName,      // an empty name was given for the workbook
-    CannotWriteWorkbook, // {file}, {reason}
-    WorkbookIsUpsFile,   // {file} is the UPS file being exported
-    WorkbookHoldsUpsFile // {file} holds a UPS file
+    NoWorkbookName,       // an empty name was given for the workbook
+    CannotWriteWorkbook,  // {file}, {reason}
+    WorkbookIsUpsFile,    // {file} is the UPS file being exported
+    WorkbookHoldsUpsFile, // {file} holds a UPS file
+    WorkbookExtension,    // {file} ends in {1}, another extension than .xlsx
+    // the set list saved as PDF (ui/print)
+    CannotWritePdf, // {file}, {reason}
+    PdfIsUpsFile,   // {file} is the UPS file being printed
+    PdfHoldsUpsFile // {file} holds a UPS file
 };
 
 } // namespace relinkor
