@@ -30,8 +30,8 @@ private:
 
 };
 
-/// The seven cell texts of each row joined by tabs, one row a line; each
-/// line begins with `firstColumn` and a tab when it is not empty.
+/// The cell texts of each row (a column each of kExportColumns) joined by tabs, one row a line;
+/// each line begins with `firstColumn` and a tab when it is not empty.
 void printTabSeparated(std::ostream& out, const ExportTable& table,
                        const std::string& firstColumn = std::string());
 

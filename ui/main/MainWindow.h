@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -113,8 +114,8 @@ private:
     void styleCopyingClicked();
     void exportClicked();
     /// The workbook's path from the save dialog, asked again after a name
-    /// the export refuses; "" when cancelled.
-    QString chooseWorkbookPath();
+    /// the export refuses; an empty path when cancelled.
+    std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
     void helpClicked();
