@@ -66,6 +66,20 @@ std::optional<GlobalEdit> selectionEdit(GlobalEdit::Kind kind, const EditChoices
     return GlobalEdit::equalizer(choices.equalizer, scope);
 }
 
+RecordSet recordsLinkedTo(const PerformanceTable& table, ScopedLink link, LinkCode code) {
+    ScopeFilter filter;
+    filter.linkedTo = {code};
+    RecordSet records = matchingRecords(filter, table, link);
+    if (link == ScopedLink::Midi) {
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            if (table.midiLinks[r] == 0 || songNameMeansNoSong(table.songNames[r])) {
+                records.reset(r);
+            }
+        }
+    }
+    return records;
+}
+
 std::string selectionActionCaption(GlobalEdit::Kind kind, const EditChoices& choices,
                                    std::size_t count) {
     const std::string target = linkCodeText(choices.newLinkCode);
@@ -104,20 +118,31 @@ std::string selectionPreviewSentence(const GlobalEdit& edit, const EditChoices& 
            changedOfSelected(report.recordsChanged, selected);
 }
 
-std::string selectionQuestion(const GlobalEdit& edit, const EditChoices& choices,
-                              const EditPreview& preview) {
+SelectionQuestion selectionQuestion(const GlobalEdit& edit, const EditChoices& choices,
+                                    const EditPreview& preview) {
     const std::size_t selected = edit.scope().recordCount();
-    std::string text = selectionActionCaption(edit.kind(), choices, selected) + "?\n\n";
+    SelectionQuestion question;
+    question.text = selectionActionCaption(edit.kind(), choices, selected) + "?\n\n";
     if (preview.changes.empty()) {
-        return text + (selected == 1 ? "It already holds this: nothing would change."
-                                     : "They all hold this already: nothing would change.");
+        question.text += selected == 1 ? "It already holds this: nothing would change."
+                                       : "They all hold this already: nothing would change.";
+        return question;
     }
     const std::size_t changed = preview.report.recordsChanged;
-    text += "This changes " + std::to_string(changed) + (changed == 1 ? " memory:" : " memories:");
-    for (const std::string& line : changeListing(preview.changes)) {
-        text += "\n" + line;
+    question.text +=
+        "This changes " + std::to_string(changed) + (changed == 1 ? " memory:" : " memories:");
+    const std::vector<std::string> lines = changeListing(preview.changes);
+    for (std::size_t i = 0; i < lines.size() && i < kQuestionLines; ++i) {
+        question.text += "\n" + lines[i];
     }
-    return text;
+    if (lines.size() > kQuestionLines) {
+        question.text += "\n... and " + std::to_string(lines.size() - kQuestionLines) +
+                         " more, listed in the details.";
+        for (const std::string& line : lines) {
+            question.details += (question.details.empty() ? "" : "\n") + line;
+        }
+    }
+    return question;
 }
 
 } // namespace relinkor

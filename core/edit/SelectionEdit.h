@@ -6,6 +6,8 @@
 #include "core/edit/EditPreview.h"
 #include "core/edit/EditScope.h"
 #include "core/edit/GlobalEdits.h"
+#include "core/edit/ScopeFilter.h"
+#include "core/format/PerformanceTable.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,6 +22,11 @@ namespace relinkor {
 /// song alone.
 std::optional<GlobalEdit> selectionEdit(GlobalEdit::Kind kind, const EditChoices& choices,
                                         const RecordSet& records);
+
+/// The records whose `link` is now on `code` and that a selective relink
+/// may change: for the midi link, only records with a song and a link other
+/// than 0.
+RecordSet recordsLinkedTo(const PerformanceTable& table, ScopedLink link, LinkCode code);
 
 /// The caption of the action on `count` selected memories:
 /// "Relink styles of 12 selected memories to ID3",
@@ -43,11 +50,21 @@ std::string selectionPreviewCaption(GlobalEdit::Kind kind, const EditChoices& ch
 std::string selectionPreviewSentence(const GlobalEdit& edit, const EditChoices& choices,
                                      const EditReport& report);
 
+/// How many lines of changes the question itself lists; more go into its
+/// details.
+inline constexpr std::size_t kQuestionLines = 10;
+
 /// The question before an edit of the selection, with every memory it
-/// changes, one line each (changeListing):
-/// "Relink styles of 12 selected memories to ID3?\n\nThis changes 9 of
-/// them:\nA17 style link ZIP (ID5) -> ID3\n..."
-std::string selectionQuestion(const GlobalEdit& edit, const EditChoices& choices,
-                              const EditPreview& preview);
+/// changes, one line each (changeListing). `text`: "Relink styles of 12
+/// selected memories to ID3?\n\nThis changes 9 memories:\nA17 style link
+/// ZIP (ID5) -> ID3\n...", up to kQuestionLines lines, then "... and 5
+/// more, listed in the details."; `details`: all the lines when there are
+/// more, else empty.
+struct SelectionQuestion {
+    std::string text;
+    std::string details;
+};
+SelectionQuestion selectionQuestion(const GlobalEdit& edit, const EditChoices& choices,
+                                    const EditPreview& preview);
 
 } // namespace relinkor

@@ -3,6 +3,7 @@
 
 #include "core/edit/SelectionEdit.h"
 
+#include "core/format/UpsParser.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,28 @@ TEST(SelectionEditTest, NoSelectionOrAnEqualizerWithoutAllBandsMakesNoEdit) {
     EXPECT_TRUE(selectionEdit(GlobalEdit::Kind::Equalizer, choicesOn(3), recordsOf({4})));
 }
 
+TEST(SelectionEditTest, RecordsLinkedToATargetAreThoseARelinkMayChange) {
+    UpsFixture f;
+    f.externalStyle(0, "A", 5).externalStyle(1, "B", 3).externalStyle(2, "C", 5).styleLink(3, 254);
+    f.song(0, "S", 5).song(1, "T", 0).songName(2, "????????").midiLink(2, 5).song(4, "U", 5);
+    const PerformanceTable table =
+        parseUpsData(f.bytes().data(), f.bytes().size(), "test.ups").table;
+    const struct {
+        const char* name;
+        ScopedLink link;
+        LinkCode code;
+        RecordSet records;
+    } rows[] = {
+        {"styles on ZIP", ScopedLink::Style, 5, recordsOf({0, 2})},
+        {"styles on ID3", ScopedLink::Style, 3, recordsOf({1})},
+        {"songs on ZIP, not the one without a song", ScopedLink::Midi, 5, recordsOf({0, 4})},
+        {"no midi link of 0", ScopedLink::Midi, 0, {}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(recordsLinkedTo(table, row.link, row.code), row.records) << row.name;
+    }
+}
+
 TEST(SelectionEditTest, CaptionsSayHowManyAndWhat) {
     using K = GlobalEdit::Kind;
     const EqualizerPositions unset{1, std::nullopt, 1, 10};
@@ -112,18 +135,19 @@ TEST(SelectionEditTest, ThePreviewAndTheQuestionSpeakOfTheSelection) {
     const EditPreview preview = previewChanges(f.bytes(), *three);
     EXPECT_EQ(selectionPreviewSentence(*three, choices, preview.report),
               "Styles of the 3 selected memories to ID3 would change 2 of them");
-    EXPECT_EQ(selectionQuestion(*three, choices, preview),
+    EXPECT_EQ(selectionQuestion(*three, choices, preview).text,
               "Relink styles of 3 selected memories to ID3?\n\n"
               "This changes 2 memories:\n"
               "A11 style link ZIP (ID5) -> ID3\n"
               "A13 style link ZIP (ID5) -> ID3");
+    EXPECT_EQ(selectionQuestion(*three, choices, preview).details, "");
 
     const auto one = selectionEdit(GlobalEdit::Kind::StyleRelink, choices, recordsOf({1}));
     ASSERT_TRUE(one);
     const EditPreview unchanged = previewChanges(f.bytes(), *one);
     EXPECT_EQ(selectionPreviewSentence(*one, choices, unchanged.report),
               "Styles of the selected memory to ID3 would change nothing");
-    EXPECT_EQ(selectionQuestion(*one, choices, unchanged),
+    EXPECT_EQ(selectionQuestion(*one, choices, unchanged).text,
               "Relink styles of 1 selected memory to ID3?\n\n"
               "It already holds this: nothing would change.");
 
@@ -133,6 +157,36 @@ TEST(SelectionEditTest, ThePreviewAndTheQuestionSpeakOfTheSelection) {
     onId3.styleLink(2, 3);
     EXPECT_EQ(selectionPreviewSentence(*none, choices, previewChanges(onId3.bytes(), *none).report),
               "Styles of the 2 selected memories to ID3 would change none of them");
+}
+
+TEST(SelectionEditTest, AQuestionOfManyChangesListsThemAllInItsDetails) {
+    UpsFixture f;
+    for (std::size_t r = 0; r < 192; ++r) {
+        f.externalStyle(r, "STYLE", 5);
+    }
+    const EditChoices choices = choicesOn(255);
+    RecordSet first12;
+    for (std::size_t r = 0; r < 12; ++r) {
+        first12.set(r);
+    }
+    const auto edit = selectionEdit(GlobalEdit::Kind::StyleRelink, choices, first12);
+    ASSERT_TRUE(edit);
+    const SelectionQuestion question =
+        selectionQuestion(*edit, choices, previewChanges(f.bytes(), *edit));
+    std::string shown = "Relink styles of 12 selected memories to Floppy (FDD)?\n\n"
+                        "This changes 12 memories:";
+    std::string all;
+    int listed = 0;
+    for (const char* label :
+         {"A11", "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A21", "A22", "A23", "A24"}) {
+        const std::string line = std::string(label) + " style link ZIP (ID5) -> Floppy (FDD)";
+        if (listed++ < 10) {
+            shown += "\n" + line;
+        }
+        all += (all.empty() ? "" : "\n") + line;
+    }
+    EXPECT_EQ(question.text, shown + "\n... and 2 more, listed in the details.");
+    EXPECT_EQ(question.details, all);
 }
 
 } // namespace
