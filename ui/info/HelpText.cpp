@@ -1,5 +1,7 @@
 #include "ui/info/HelpText.h"
 
+#include "core/backups/BackupStore.h"
+
 #include <QStringList>
 
 namespace relinkor::ui {
@@ -20,8 +22,13 @@ QString helpText() {
             "The program always works on all 192 Performance Memories at once. Of these it "
             "changes only the memories that use an external Style; a memory that uses an "
             "internal Style is left as it is. The changes are written straight into the UPS "
-            "file and no backup is made, so copy the file before you start and work on the "
-            "copy."),
+            "file. Before every change the program saves a copy of the whole file, as it was, "
+            "in the folder relinkor/backups of your data folder: "
+            "~/.local/share/relinkor/backups, or $XDG_DATA_HOME/relinkor/backups when "
+            "XDG_DATA_HOME is set. It keeps the %1 newest copies of each file, and File, "
+            "Restore from backup... writes one of them back. When no copy can be saved, the "
+            "program asks before it changes the file without one.")
+            .arg(BackupStore::kKeptPerFile),
 
         QStringLiteral(
             "The two main functions: (1) Change the SCSI ID of the 111 Disk Link Styles and of "
@@ -50,6 +57,29 @@ QString helpText() {
             "file with the backup, and try the swap once at home before you need it on stage."),
 
         QStringLiteral("Have a great gig, and may your drives never let you down!"),
+
+        QStringLiteral(
+            "Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open "
+            "file, be it Styles, Midi's, Equalizer or a restore, and writes back exactly the "
+            "bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program "
+            "says what it took back. It refuses when another program has changed those bytes "
+            "since. The list of changes ends when the file is closed or another file opened."),
+
+        QStringLiteral(
+            "Restore from backup: before every change the program keeps a copy of the whole "
+            "file in your data folder. File, Restore from backup... lists the copies of the open "
+            "file, newest first, with where their Styles and Midi's were linked, and writes the "
+            "one you choose back into the file. The file as it is then is kept as a copy first, "
+            "so a restore can be undone or restored in turn."),
+
+        QStringLiteral(
+            "The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the "
+            "192 memories and the 111 Disk Link Styles as the file holds them. Sort by any "
+            "column, filter by any text (letter case and accents do not matter), or show only "
+            "the memories that make a summary read \"Mixed ID's\". Choose a Preview to see "
+            "which cells Styles, Midi's or Equalizer would change with the choices made in the "
+            "main window: they are tinted and bold. Ctrl+C copies the selected rows for a "
+            "spreadsheet or a mail; Escape closes the window."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -1,6 +1,6 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
@@ -11,6 +11,7 @@
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
+#include "export/WorkbookName.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
@@ -20,7 +21,10 @@
 #include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/print/SetListPrinting.h"
 #include "ui/restore/RestoreDialog.h"
+#include "ui/settings/ProgramSettings.h"
+#include "ui/settings/RecentFiles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,6 +35,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -44,8 +49,6 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix =
-    QString::fromLatin1(kWorkbookExtension.data(), qsizetype(kWorkbookExtension.size()));
 const QString kFileCreated =
     QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
@@ -113,8 +116,54 @@ void MainWindow::openPath(const QString& path) {
     // Opening, even the same file again, starts from the file's own values.
     chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
-    if (!upsFilePath_.isEmpty()) {
-        loadUpsData();
+    if (!upsFilePath_.isEmpty() && loadUpsData()) {
+        RecentFiles::add(upsFilePath_);
+        updateRecentMenu();
+    }
+}
+
+void MainWindow::updateRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = RecentFiles::load();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(paths[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        entry->setObjectName(QStringLiteral("OpenRecent%1").arg(i + 1));
+        const QString path = paths[i];
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        askAboutMissingRecent(path);
+        return;
+    }
+    openPath(path);
+}
+
+void MainWindow::askAboutMissingRecent(const QString& path) {
+    QString question = QStringLiteral("%1 was not found: there is no file %2. If it is on a disk "
+                                      "that is not inserted, insert it and choose the file again.")
+                           .arg(stripPath(path), QDir::toNativeSeparators(path));
+    try {
+        const BackupStore store = BackupStore::forUser();
+        const auto backups = store.list(toFsPath(path));
+        if (!backups.empty()) {
+            question += QStringLiteral("\n\n%1 backups of it are kept in %2.")
+                            .arg(backups.size())
+                            .arg(QDir::toNativeSeparators(QString::fromStdString(
+                                store.folderFor(toFsPath(path)).u8string())));
+        }
+    } catch (const std::exception&) {
+        // Without a readable store there is nothing to offer about backups.
+    }
+    question += QStringLiteral("\n\nRemove it from Open Recent?");
+    if (platform_.ask(this, question, removeRecentCaption(), keepRecentCaption())) {
+        RecentFiles::remove(path);
+        updateRecentMenu();
     }
 }
 
@@ -314,7 +363,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
-    history_.record({edit.name(), change->changes});
+    history_.record(HistoryStep::of(edit.name(), *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(QString::fromLatin1(edit.doneMessage()));
@@ -327,7 +376,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             std::optional<BackupStore> store;
             try {
                 store = BackupStore::forUser();
-            } catch (const BackupError& error) {
+            } catch (const BackupStoreError& error) {
                 throw UpsError(error.saying(Written::Nothing));
             }
             EditOptions options;
@@ -428,7 +477,7 @@ void MainWindow::restoreClicked() {
     if (!change) {
         return;
     }
-    history_.record({kRestoreChangeName, change->changes});
+    history_.record(HistoryStep::of(kRestoreChangeName, *change));
     updateHistoryActions();
     loadUpsData();
     reportTakenBack(QStringLiteral("Restored"),
@@ -444,24 +493,63 @@ void MainWindow::styleCopyingClicked() {
 }
 
 void MainWindow::exportClicked() {
-    QString path = platform_.saveFileName(this, kWorkbookFilter);
-    if (path.isEmpty()) {
+    const std::filesystem::path path = chooseWorkbookPath();
+    if (path.empty()) {
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += kWorkbookSuffix;
-    }
     try {
-        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, path, toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
     } catch (const std::exception& error) {
         showFailure(QStringLiteral("Cannot write %1: %2")
-                        .arg(QDir::toNativeSeparators(path), textOf(error)));
+                        .arg(QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())),
+                             textOf(error)));
         return;
     }
+    programSettings().setValue(
+        settingsKey::kExportFolder,
+        QFileInfo(QString::fromStdU16String(path.u16string())).absolutePath());
     showMessage(kFileCreated);
+}
+
+std::filesystem::path MainWindow::chooseWorkbookPath() {
+    // The dialog shows the folder of the last export; after a name it
+    // refuses, the folder of that name.
+    QString folder = programSettings().value(settingsKey::kExportFolder).toString();
+    for (;;) {
+        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
+        if (chosen.isEmpty()) {
+            return {};
+        }
+        try {
+            // The UPS file named as the workbook is the worse slip, so it is
+            // refused before the extension is.
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
+            const std::filesystem::path path = workbookPathFor(toFsPath(chosen));
+            requireNoUpsFileAt(path, toFsPath(upsFilePath_));
+            return path;
+        } catch (const WorkbookNameError& error) {
+            showFailure(textOf(error) +
+                        QStringLiteral("; give the file the extension .xlsx, or none to have "
+                                       "it added."));
+        } catch (const ExportError& error) {
+            showFailure(textOf(error));
+        }
+        folder = QFileInfo(chosen).absolutePath();
+    }
+}
+
+void MainWindow::buildPrintEntries(QMenu* file) {
+    printing_ = new SetListPrinting(platform_, this, [this] {
+        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
+                                       SetListPrinting::printedDate().toStdString()),
+                          upsFilePath_};
+    });
+    file->addActions(printing_->actions());
+    connect(this, &MainWindow::shownFileChanged, printing_,
+            [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
 }
 
 void MainWindow::memoriesClicked() {

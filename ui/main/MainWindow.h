@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@ namespace relinkor::ui {
 
 class ElidedLabel;
 class MemoriesWindow;
+class SetListPrinting;
 class WindowStyle;
 class WrapButton;
 
@@ -65,6 +67,9 @@ public:
     static QString cancelCaption() { return QStringLiteral("Cancel"); }
     /// The accepting button of the question before an edit of chosen memories.
     static QString changeCaption() { return QStringLiteral("Change"); }
+    /// The two buttons of the question about a recent file that is not there.
+    static QString removeRecentCaption() { return QStringLiteral("Remove from the list"); }
+    static QString keepRecentCaption() { return QStringLiteral("Keep it"); }
 
     /// The changes made to the open file in this run, for Undo and Redo.
     const EditHistory& history() const { return history_; }
@@ -86,6 +91,7 @@ private:
     // Construction (MainWindowLayout.cpp).
     void buildMenu();
     void buildViewMenu(QMenu* before);
+    void buildPrintEntries(QMenu* file);
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -94,6 +100,9 @@ private:
 
     // Commands.
     void openClicked();
+    void openRecent(const QString& path);
+    void askAboutMissingRecent(const QString& path);
+    void updateRecentMenu();
     void closeFile();
     void saveEqualizerClicked();
     void relinkClicked(GlobalEdit::Kind kind);
@@ -103,6 +112,9 @@ private:
     void editSelection(GlobalEdit::Kind kind, const RecordSet& records);
     void styleCopyingClicked();
     void exportClicked();
+    /// The workbook's path from the save dialog, asked again after a name
+    /// the export refuses; an empty path when cancelled.
+    std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
     void helpClicked();
@@ -160,11 +172,13 @@ private:
     WrapButton* relinkMidisButton_ = nullptr;
     WrapButton* equalizerButton_ = nullptr;
     QAction* restoreAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
 };
 
 } // namespace relinkor::ui

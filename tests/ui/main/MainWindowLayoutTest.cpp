@@ -387,7 +387,9 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         return names;
     };
     QCOMPARE(entries(menuOf["File"]),
-             QStringList({"Open=Open...", "Close=Close", "Restore=Res&tore from backup...",
+             QStringList({"Open=Open...", "OpenRecentMenu=Open &Recent", "Close=Close",
+                          "Restore=Res&tore from backup...", "PrintSetList=&Print...",
+                          "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
                           "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories..."}));
