@@ -6,6 +6,7 @@
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/edit/SelectionEdit.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
@@ -339,6 +340,26 @@ void MainWindow::saveEqualizerClicked() {
 void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
     runEdit(kind == GlobalEdit::Kind::StyleRelink ? GlobalEdit::styleRelink(newLinkCode_)
                                                   : GlobalEdit::midiRelink(newLinkCode_));
+}
+
+void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    const EditChoices choices = editChoices();
+    const std::optional<GlobalEdit> edit = selectionEdit(kind, choices, records);
+    if (!edit) {
+        return;
+    }
+    const SelectionQuestion question =
+        selectionQuestion(*edit, choices, previewChanges(data_.fileBytes, *edit));
+    QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
+    if (!platform_.askWithDetails(asker, QString::fromStdString(question.text),
+                                  QString::fromStdString(question.details), changeCaption(),
+                                  cancelCaption())) {
+        return;
+    }
+    runEdit(*edit);
 }
 
 void MainWindow::runEdit(const GlobalEdit& edit) {
