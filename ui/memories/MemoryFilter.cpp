@@ -1,8 +1,21 @@
 #include "ui/memories/MemoryFilter.h"
 
+#include "core/styles/StyleFileName.h"
 #include "ui/memories/MemoryTableModel.h"
 
+#include <string_view>
+
 namespace relinkor::ui {
+
+namespace {
+
+bool contains(const QVariant& text, const QByteArray& part) {
+    const QByteArray utf8 = text.toString().toUtf8();
+    return containsIgnoringCaseAndAccents(std::string_view(utf8.constData(), utf8.size()),
+                                          std::string_view(part.constData(), part.size()));
+}
+
+} // namespace
 
 MemoryFilter::MemoryFilter(QObject* parent) : QSortFilterProxyModel(parent) {
     setSortRole(MemoryTableModel::SortRole);
@@ -15,6 +28,7 @@ void MemoryFilter::setText(const QString& text) {
         return;
     }
     text_ = text;
+    utf8Text_ = text.toUtf8();
     invalidateRowsFilter();
 }
 
@@ -32,14 +46,19 @@ bool MemoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
         !model->index(sourceRow, 0, sourceParent).data(MemoryTableModel::MakesMixedRole).toBool()) {
         return false;
     }
-    if (text_.isEmpty()) {
+    return text_.isEmpty() || holdsText(sourceRow, sourceParent);
+}
+
+bool MemoryFilter::holdsText(int sourceRow, const QModelIndex& sourceParent) const {
+    const QAbstractItemModel* model = sourceModel();
+    if (contains(model->headerData(sourceRow, Qt::Vertical, MemoryTableModel::StoredTextRole),
+                 utf8Text_)) {
         return true;
     }
     for (int column = 0; column < model->columnCount(sourceParent); ++column) {
-        if (model->index(sourceRow, column, sourceParent)
-                .data(Qt::DisplayRole)
-                .toString()
-                .contains(text_, Qt::CaseInsensitive)) {
+        if (contains(model->index(sourceRow, column, sourceParent)
+                         .data(MemoryTableModel::StoredTextRole),
+                     utf8Text_)) {
             return true;
         }
     }

@@ -1,8 +1,11 @@
 #pragma once
 // The order and the choice of rows a memories table shows: sorted by each
-// column's natural order, kept when a cell holds the typed text, and, when
-// asked, only the rows that make a summary mixed.
+// column's natural order (no column: file order), kept when the row's
+// header or a cell holds the typed text as the file stores it (letter case
+// and accents ignored), and, when asked, only the rows that make a summary
+// mixed.
 
+#include <QByteArray>
 #include <QSortFilterProxyModel>
 #include <QString>
 
@@ -13,7 +16,7 @@ class MemoryFilter : public QSortFilterProxyModel {
 public:
     explicit MemoryFilter(QObject* parent = nullptr);
 
-    /// Keeps the rows with `text` in any cell, in any case ("" keeps all).
+    /// Keeps the rows with `text` in any cell ("" keeps all).
     void setText(const QString& text);
     /// Keeps only the rows that make a summary mixed.
     void setOnlyMakesMixed(bool only);
@@ -22,7 +25,10 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    bool holdsText(int sourceRow, const QModelIndex& sourceParent) const;
+
     QString text_;
+    QByteArray utf8Text_;
     bool onlyMakesMixed_ = false;
 };
 
