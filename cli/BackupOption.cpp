@@ -1,7 +1,7 @@
 #include "cli/BackupOption.h"
 
 #include "cli/ErrorReport.h"
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/format/UpsError.h"
 #include "core/view/PrintableText.h"
 
@@ -23,11 +23,18 @@ void BackupOption::addTo(CLI::App& command) {
 EditOptions BackupOption::changeOptions() {
     EditOptions options;
     if (skip_) {
+        // Recorded all the same, without the copy, where there is a store.
+        try {
+            store_ = BackupStore::forUser();
+            options.backups = &*store_;
+            options.copy = false;
+        } catch (const UpsError&) {
+        }
         return options;
     }
     try {
         store_ = BackupStore::forUser();
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         throw withHint(error.saying(Written::Nothing));
     }
     options.backups = &*store_;

@@ -1,9 +1,9 @@
 #pragma once
-// The failures of reading and changing a UPS file: an Error (core/errors)
-// with the kind of failure a caller acts on. The file layer's own failures
-// (FileError) become a UpsError where the format or the edit meets them, and
-// the store's (BackupError) where a change meets them; the style copier, the
-// replace-whole save and the workbook have errors of their own.
+// The failures of reading and changing a UPS file: one of the core's errors
+// (core/errors/Error.h), with the kind of failure a caller acts on. The file
+// layer's own failures (FileError) become a UpsError where the format or the
+// edit meets them, and the store's (BackupStoreError) where a change meets
+// them.
 
 #include "core/errors/Error.h"
 
@@ -21,12 +21,15 @@ public:
         ChangedDuringEdit, // the file was replaced or cut short while an edit wrote it
         NoBackup,          // the copy of the file could not be saved; nothing was written
         NotRestorable,     // a backup cannot be written back into the file; nothing was written
-        ChangedElsewhere // the bytes an undo or redo would replace were changed by another program
+        ChangedElsewhere, // the bytes an undo or redo would replace were changed by another program
+        TooLarge,         // larger than the program reads whole; nothing was written
+        OtherMemories,    // a restore would replace memories that the backup was not taken from
+        Interrupted       // a signal ended the change before it wrote; nothing was written
     };
 
     UpsError(ErrorId id, ErrorArgs args, Written written = Written::NotSaid)
         : Error(id, std::move(args), written) {}
-    /// The same failure, met by the format or the edit (a FileError, a BackupError).
+    /// The same failure, met by the format or the edit (a FileError, a BackupStoreError).
     explicit UpsError(const Error& cause) : Error(cause) {}
 
     /// The kind of failure, told by the id and what was written.

@@ -75,41 +75,14 @@ char32_t foldCase(char32_t cp) {
     }
 }
 
-/// The letter without its accent, for the lower-case accented letters of
-/// Windows-1252 (after foldCase); every other code point stays as it is.
-char32_t foldAccent(char32_t cp) {
-    // U+00E0 ... U+00FF; '\0' keeps the letter (æ, ð, ÷, þ have no base letter).
-    static constexpr char kBase[] = "aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y";
-    if (cp >= 0xE0 && cp <= 0xFF && kBase[cp - 0xE0] != '\0') {
-        return static_cast<char32_t>(kBase[cp - 0xE0]);
-    }
-    switch (cp) {
-    case 0x0161: // s caron
-        return U's';
-    case 0x017E: // z caron
-        return U'z';
-    default:
-        return cp;
-    }
-}
-
-bool isCombiningAccent(char32_t cp) {
-    return cp >= 0x0300 && cp <= 0x036F;
-}
-
-/// The code points of `text` with their letter case folded, and with
-/// `withoutAccents` their accents removed; a byte that is not valid UTF-8
-/// stands for itself, apart from every code point.
-std::u32string foldedCodePoints(std::string_view text, bool withoutAccents = false) {
+/// The code points of `text` with their letter case folded; a byte that is
+/// not valid UTF-8 stands for itself, apart from every code point.
+std::u32string foldedCodePoints(std::string_view text) {
     constexpr char32_t kLoneByte = 0x110000;
     std::u32string folded;
     while (!text.empty()) {
         if (const auto point = decodeUtf8(text)) {
-            if (!withoutAccents) {
-                folded.push_back(foldCase(point->value));
-            } else if (!isCombiningAccent(point->value)) {
-                folded.push_back(foldAccent(foldCase(point->value)));
-            }
+            folded.push_back(foldCase(point->value));
             text.remove_prefix(point->length);
         } else {
             folded.push_back(kLoneByte + static_cast<unsigned char>(text[0]));
@@ -158,10 +131,6 @@ namespace relinkor {
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
     return foldedCodePoints(text).find(foldedCodePoints(part)) != std::u32string::npos;
-}
-
-bool containsIgnoringCaseAndAccents(std::string_view text, std::string_view part) {
-    return foldedCodePoints(text, true).find(foldedCodePoints(part, true)) != std::u32string::npos;
 }
 
 } // namespace relinkor

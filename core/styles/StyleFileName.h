@@ -30,9 +30,4 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 /// stands in every text.
 bool containsIgnoringCase(std::string_view text, std::string_view part);
 
-/// True when `part` stands in `text` as containsIgnoringCase finds it, the
-/// accents of the letters Windows-1252 can write ignored as well: "zurich"
-/// stands in "Zürich", "ZURICH" too. Combining accents are ignored.
-bool containsIgnoringCaseAndAccents(std::string_view text, std::string_view part);
-
 } // namespace relinkor

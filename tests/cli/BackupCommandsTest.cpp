@@ -69,14 +69,20 @@ const EditCommandCase kEditCommands[] = {
 class EveryEditCommand : public BackupCommandsTest,
                          public ::testing::WithParamInterface<EditCommandCase> {};
 
-TEST_P(EveryEditCommand, NoBackupChangesTheFileAndSavesNothing) {
+TEST_P(EveryEditCommand, NoBackupChangesTheFileAndSavesNoCopyButRecordsTheChange) {
     auto args = GetParam().args;
     args.push_back("--no-backup");
     const CliRun done = run(args);
     EXPECT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.out.find("Backup:"), std::string::npos) << done.out;
     EXPECT_NE(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
-    EXPECT_FALSE(fs::exists(home_.path() / "relinkor"));
+    EXPECT_TRUE(backups().empty());
+    const BackupIndex index = store_.indexOf(file_);
+    ASSERT_EQ(index.changes.size(), 1u);
+    EXPECT_EQ(index.changes[0].before, Digest::of(startFile().bytes()));
+    EXPECT_EQ(index.changes[0].after, Digest::of(readAllBytes(file_)));
+    EXPECT_EQ(index.changes[0].copy, "");
+    EXPECT_FALSE(index.changes[0].name.empty());
 }
 
 TEST_P(EveryEditCommand, BackupLineNamesACopyOfTheFileBeforeTheEdit) {
@@ -117,10 +123,14 @@ TEST_F(BackupCommandsTest, BackupsListsNewestFirstWithTimeAndSummaries) {
     const UpsData second = loadUpsFile(entries[0].path); // before the midi relink
     EXPECT_EQ(listed.out, localTimeText(entries[0].time) + "\t" + entries[0].path.string() + "\t" +
                               linkSummaryText(second.statistics.styles) + "\t" +
-                              linkSummaryText(second.statistics.midis) + "\n" +
-                              localTimeText(entries[1].time) + "\t" + entries[1].path.string() +
-                              "\t" + linkSummaryText(first.statistics.styles) + "\t" +
-                              linkSummaryText(first.statistics.midis) + "\n");
+                              linkSummaryText(second.statistics.midis) + "\t" +
+                              Digest::of(readAllBytes(entries[0].path)).hex().substr(0, 12) +
+                              "\town\n" + localTimeText(entries[1].time) + "\t" +
+                              entries[1].path.string() + "\t" +
+                              linkSummaryText(first.statistics.styles) + "\t" +
+                              linkSummaryText(first.statistics.midis) + "\t" +
+                              Digest::of(readAllBytes(entries[1].path)).hex().substr(0, 12) +
+                              "\town\n");
     EXPECT_EQ(linkSummaryText(second.statistics.styles), "2 links to ID2");
     EXPECT_EQ(linkSummaryText(first.statistics.styles), "2 links to ZIP (ID5)");
 }
@@ -321,7 +331,7 @@ const FailureCase kFailures[] = {
      nullptr,
      {"restore", "FILE"},
      1,
-     "memories.ups has no backups in <DATA>: there is nothing to restore. Nothing was written."},
+     "The file has no backups in <DATA>: there is nothing to restore. Nothing was written."},
     {"RestoreFromAFileThatIsNoUpsFile",
      Setting::Normal,
      [](const fs::path& path, std::vector<std::uint8_t> bytes) {
@@ -346,7 +356,7 @@ const FailureCase kFailures[] = {
      },
      {"restore", "FILE", "--from", "CANDIDATE"},
      1,
-     "memories.ups holds 89469 bytes and the backup <DIR>/candidate.ups 89470: restoring it "
+     "The file holds 89469 bytes and the backup <DIR>/candidate.ups 89470: restoring it "
      "would change the file's length. Nothing was written."},
     {"RestoreFromAMissingBackup",
      Setting::Normal,
@@ -354,35 +364,26 @@ const FailureCase kFailures[] = {
      {"restore", "FILE", "--from", "CANDIDATE"},
      1,
      "Cannot open candidate.ups for reading: No such file or directory."},
-    {"RestoreIntoAFileThatIsNoUpsFile",
-     Setting::Normal,
-     [](const fs::path& path, std::vector<std::uint8_t> bytes) {
-         bytes[0] = 'u';
-         saveBytes(path, bytes);
-     },
-     {"restore", "CANDIDATE", "--from", "FILE"},
-     1,
-     "This is not a Zarnu UPS-file!"},
     {"EditWithTheDataFolderUnusable",
      Setting::DataHomeFile,
      nullptr,
      {"relink-styles", "FILE", "--to", "ID1"},
      1,
-     "Cannot save a backup of memories.ups in <DIR>/data-file/relinkor/backups/",
+     "Cannot save a backup of the file in <DIR>/data-file/relinkor/backups/",
      true},
     {"BackupsWithTheDataFolderUnusableSaysWhy",
      Setting::DataHomeFile,
      nullptr,
      {"backups", "FILE"},
      1,
-     "Cannot read the backups of memories.ups in <DIR>/data-file/relinkor/backups: "
+     "Cannot read the backups of the file in <DIR>/data-file/relinkor/backups: "
      "<DIR>/data-file is not a folder."},
     {"RestoreWithTheDataFolderUnusableSaysWhy",
      Setting::DataHomeFile,
      nullptr,
      {"restore", "FILE"},
      1,
-     "Cannot read the backups of memories.ups in <DIR>/data-file/relinkor/backups: "
+     "Cannot read the backups of the file in <DIR>/data-file/relinkor/backups: "
      "<DIR>/data-file is not a folder.",
      true},
     {"EditWithTheDataFolderUnusableSaysWhy",
@@ -419,7 +420,7 @@ const FailureCase kFailures[] = {
      [](const fs::path& path, std::vector<std::uint8_t>) { fs::create_directory(path); },
      {"backups", "CANDIDATE"},
      1,
-     "candidate.ups is a folder, not a file."},
+     "The file is a folder, not a file."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackupCommandFailure, ::testing::ValuesIn(kFailures),

@@ -8,6 +8,7 @@
 #include "ui/look/WindowPlacement.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
+#include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
 
 #include <QAbstractItemView>
@@ -442,6 +443,11 @@ QTableView* MemoriesWindow::currentTable() const {
 
 void MemoriesWindow::copySelection() {
     copyRows(currentTable());
+}
+
+SetListChoice MemoriesWindow::printedChoice() const {
+    return ui::printedChoice(*memoriesTable_, filter_->text(),
+                             onlyMixed_->isEnabled() && onlyMixed_->isChecked());
 }
 
 void MemoriesWindow::copyRows(QTableView* table) {

@@ -14,6 +14,7 @@
 
 #include "core/edit/EditPreview.h"
 #include "core/format/UpsData.h"
+#include "core/setlist/SetList.h"
 #include "ui/memories/PreviewChoice.h"
 
 #include <QMainWindow>
@@ -49,6 +50,10 @@ public:
     /// Puts the selected rows of the table of the tab shown on the clipboard
     /// as tab-separated text with the column titles, as the file stores them.
     void copySelection();
+
+    /// The memories a print from this window holds: the selected rows of
+    /// the memories table, else the rows its filter keeps, in the order shown.
+    SetListChoice printedChoice() const;
 
     /// The table of the tab shown.
     QTableView* currentTable() const;

@@ -1,18 +1,13 @@
 #include "ui/memories/MemoryFilter.h"
 
-#include "core/styles/StyleFileName.h"
 #include "ui/memories/MemoryTableModel.h"
-
-#include <string_view>
 
 namespace relinkor::ui {
 
 namespace {
 
-bool contains(const QVariant& text, const QByteArray& part) {
-    const QByteArray utf8 = text.toString().toUtf8();
-    return containsIgnoringCaseAndAccents(std::string_view(utf8.constData(), utf8.size()),
-                                          std::string_view(part.constData(), part.size()));
+bool holds(const TextSearch& search, const QVariant& text) {
+    return search.foundIn(text.toString().toStdString());
 }
 
 } // namespace
@@ -28,7 +23,7 @@ void MemoryFilter::setText(const QString& text) {
         return;
     }
     text_ = text;
-    utf8Text_ = text.toUtf8();
+    search_ = TextSearch(text.toStdString());
     invalidateRowsFilter();
 }
 
@@ -46,19 +41,18 @@ bool MemoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
         !model->index(sourceRow, 0, sourceParent).data(MemoryTableModel::MakesMixedRole).toBool()) {
         return false;
     }
-    return text_.isEmpty() || holdsText(sourceRow, sourceParent);
+    return search_.empty() || holdsText(sourceRow, sourceParent);
 }
 
 bool MemoryFilter::holdsText(int sourceRow, const QModelIndex& sourceParent) const {
     const QAbstractItemModel* model = sourceModel();
-    if (contains(model->headerData(sourceRow, Qt::Vertical, MemoryTableModel::StoredTextRole),
-                 utf8Text_)) {
+    if (holds(search_,
+              model->headerData(sourceRow, Qt::Vertical, MemoryTableModel::StoredTextRole))) {
         return true;
     }
     for (int column = 0; column < model->columnCount(sourceParent); ++column) {
-        if (contains(model->index(sourceRow, column, sourceParent)
-                         .data(MemoryTableModel::StoredTextRole),
-                     utf8Text_)) {
+        if (holds(search_, model->index(sourceRow, column, sourceParent)
+                               .data(MemoryTableModel::StoredTextRole))) {
             return true;
         }
     }

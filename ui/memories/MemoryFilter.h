@@ -5,7 +5,8 @@
 // and accents ignored), and, when asked, only the rows that make a summary
 // mixed.
 
-#include <QByteArray>
+#include "core/text/TextMatch.h"
+
 #include <QSortFilterProxyModel>
 #include <QString>
 
@@ -28,7 +29,7 @@ private:
     bool holdsText(int sourceRow, const QModelIndex& sourceParent) const;
 
     QString text_;
-    QByteArray utf8Text_;
+    TextSearch search_;
     bool onlyMakesMixed_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupListing.h"
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/files/FileError.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
@@ -111,7 +111,9 @@ TEST_F(BackupStoreTest, SavesTheBytesExactlyWithAnIndexOfTheOriginalPath) {
     EXPECT_EQ(saved.path.parent_path().parent_path(), store_.root());
     EXPECT_TRUE(backupTimeOfName(saved.path.filename().string()));
     const auto index = readAllBytes(saved.path.parent_path() / "index.txt");
-    EXPECT_EQ(std::string(index.begin(), index.end()), backupKeyOf(file_).string() + "\n");
+    EXPECT_EQ(std::string(index.begin(), index.end()),
+              "relinkor backups index 2\npath\t" + backupKeyOf(file_).string() + "\ncopy\t" +
+                  saved.path.filename().string() + '\t' + Digest::of(bytes).hex() + "\n");
     EXPECT_EQ(fs::status(store_.root()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
@@ -211,7 +213,7 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeWrittenSaysWhereAndWhy) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot save a backup of gig.ups in "), std::string::npos)
@@ -226,7 +228,7 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
     try {
         store_.list(file_);
         FAIL() << "listed";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotReadBackups);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot read the backups of gig.ups in "), std::string::npos)
@@ -241,10 +243,10 @@ TEST_F(BackupStoreTest, DescribesEachBackupWithItsTwoSummaries) {
     store_.save(file_, floppy.bytes());
     UpsFixture zip;
     zip.externalStyle(0, "POP", 5);
-    const auto newest = store_.save(file_, zip.bytes());
-    const BackupTime later =
-        *backupTimeOfName(newest.path.filename().string()) + std::chrono::milliseconds(5);
-    std::ofstream(newest.path.parent_path() / backupFileName(later)) << "not a UPS file";
+    store_.save(file_, zip.bytes());
+    // A copy spoilt since it was saved.
+    const auto spoilt = store_.save(file_, variant(3));
+    std::ofstream(spoilt.path) << "not a UPS file";
 
     const auto described = describeBackups(store_, file_);
 
@@ -280,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StampCase{"Plain", "20261231-092121-123.ups", true},
                       StampCase{"LeapDay", "20240229-235959-999.ups", true},
                       StampCase{"Epoch", "19700101-000000-000.ups", true},
+                      StampCase{"BeforeEpoch", "19691231-235959-999.ups", true},
                       StampCase{"Index", "index.txt", false},
                       StampCase{"Temporary", ".relinkor-0123abcd.tmp", false},
                       StampCase{"NoMilliseconds", "20261231-092121.ups", false},

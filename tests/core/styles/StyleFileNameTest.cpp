@@ -121,29 +121,5 @@ TEST(StyleFileNameTest, PartsOfNamesAreFoundWithoutRegardToCase) {
     }
 }
 
-// The Performance Memories window's filter: case and accents both ignored.
-TEST(StyleFileNameTest, PartsOfNamesAreFoundWithoutRegardToAccents) {
-    const struct {
-        const char* name;
-        const char* text;
-        const char* part;
-        bool found;
-    } rows[] = {
-        {"plain letters find an accented one", "Z\xC3\xBCrich", "zurich", true}, // ü
-        {"in capitals", "Z\xC3\x9CRICH", "zurich", true},                        // Ü
-        {"an accented part finds plain text", "ZURICH", "z\xC3\xBCrich", true},
-        {"another accent", "CAF\xC3\x89", "cafe", true},                       // É
-        {"s caron", "\xC5\xA0KODA", "skoda", true},                            // Š
-        {"a combining accent", "Zu\xCC\x88rich", "zurich", true},              // u + U+0308
-        {"a letter without a base keeps itself", "\xC3\x86ON", "aeon", false}, // Æ
-        {"a different letter", "Z\xC3\xBCrich", "zarich", false},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(containsIgnoringCaseAndAccents(row.text, row.part), row.found) << row.name;
-    }
-    // The other search keeps accents apart.
-    EXPECT_FALSE(containsIgnoringCase("Z\xC3\xBCrich", "zurich"));
-}
-
 } // namespace
 } // namespace relinkor
