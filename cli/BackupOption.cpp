@@ -1,16 +1,16 @@
 #include "cli/BackupOption.h"
 
-#include "core/view/PrintableText.h"
+#include "cli/ErrorReport.h"
+#include "core/backups/BackupError.h"
 #include "core/format/UpsError.h"
+#include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
 
 namespace {
 
-UpsError withHint(const UpsError& error) {
-    return UpsError(UpsError::Kind::NoBackup,
-                    std::string(error.what()) +
-                        " Run again with --no-backup to change the file without a backup.");
+HintedError withHint(const Error& error) {
+    return HintedError(error, "Run again with --no-backup to change the file without a backup.");
 }
 
 } // namespace
@@ -27,8 +27,8 @@ EditOptions BackupOption::changeOptions() {
     }
     try {
         store_ = BackupStore::forUser();
-    } catch (const UpsError& error) {
-        throw withHint(UpsError(error.kind(), std::string(error.what()) + " Nothing was written."));
+    } catch (const BackupError& error) {
+        throw withHint(error.saying(Written::Nothing));
     }
     options.backups = &*store_;
     return options;

@@ -20,7 +20,7 @@ public:
     void addTo(CLI::App& command);
 
     /// The options of a change of a file: backed up into the user's store
-    /// unless --no-backup was given. Throws UpsError (NoBackup) when the
+    /// unless --no-backup was given. Throws HintedError (NoBackupFolder) when the
     /// user has no data folder.
     EditOptions changeOptions();
 

@@ -44,7 +44,7 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
         return reportFailure(err, name(), file_);
     }
     try {
-        exportWorkbook(data->table, workbookPath, upsPath);
+        exportWorkbook(*data, workbookPath, upsPath);
     } catch (...) {
         return reportFailure(err, name(), workbookPath.string());
     }

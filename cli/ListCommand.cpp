@@ -1,20 +1,14 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
-#include "core/view/PrintableText.h"
 #include "core/format/UpsFile.h"
+#include "core/view/PrintableText.h"
 
 #include <algorithm>
 
 namespace relinkor::cli {
 
 namespace {
-
-ExportRow headerRow() {
-    ExportRow header;
-    std::copy(kExportColumnTitles.begin(), kExportColumnTitles.end(), header.begin());
-    return header;
-}
 
 ExportRow printableRow(const ExportRow& row) {
     ExportRow printable;
@@ -55,7 +49,7 @@ FileCommand::Separation ListCommand::separation() const {
 }
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
-    const ExportTable table = buildExportTable(loadUpsFile(path).table);
+    const ExportTable table = buildExportTable(loadUpsFile(path));
     if (tsv_) {
         printTabSeparated(out, table, manyFiles() ? printableText(path) : std::string());
     } else {
@@ -87,7 +81,7 @@ void printTabSeparated(std::ostream& out, const ExportTable& table,
 }
 
 void printAligned(std::ostream& out, const ExportTable& table) {
-    std::vector<ExportRow> rows{headerRow()};
+    std::vector<ExportRow> rows{exportColumnTitles()};
     std::transform(table.begin(), table.end(), std::back_inserter(rows), printableRow);
     std::array<std::size_t, kExportColumnCount> widths{};
     for (const auto& row : rows) {

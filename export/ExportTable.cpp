@@ -1,33 +1,35 @@
 #include "export/ExportTable.h"
 
-#include "core/view/GroupLabels.h"
-#include "core/format/LinkCode.h"
+#include "core/view/FieldText.h"
+
+#include <stdexcept>
 
 namespace relinkor {
 
-namespace {
-
-void fillRow(ExportRow& row, const PerformanceTable& table, std::size_t record) {
-    auto at = [&row](ExportColumn column) -> std::string& {
-        return row[static_cast<std::size_t>(column)];
-    };
-    at(ExportColumn::GroupLabel) = groupLabels()[record];
-    at(ExportColumn::PerformanceName) = nameCellText(table.performanceNames[record]);
-    at(ExportColumn::StyleName) = nameCellText(table.styleNames[record]);
-    at(ExportColumn::Tempo) = tempoCellText(table.tempos[record]);
-    at(ExportColumn::StyleLink) = linkCodeText(table.styleLinks[record]);
-    at(ExportColumn::SongName) = songNameCellText(table.songNames[record]);
-    at(ExportColumn::MidiLink) = linkCodeText(table.midiLinks[record]);
+ExportRow exportColumnTitles() {
+    ExportRow titles;
+    for (std::size_t c = 0; c < kExportColumnCount; ++c) {
+        titles[c] = std::string(kExportColumns[c].title());
+    }
+    return titles;
 }
 
-} // namespace
-
-ExportTable buildExportTable(const PerformanceTable& table) {
+ExportTable buildExportTable(const UpsData& data) {
     ExportTable exported;
     for (std::size_t record = 0; record < layout::kRecordCount; ++record) {
-        fillRow(exported[record], table, record);
+        for (std::size_t c = 0; c < kExportColumnCount; ++c) {
+            exported[record][c] = storedFieldText(data.fileBytes, kExportColumns[c].field, record);
+        }
     }
     return exported;
+}
+
+const std::string& cell(const ExportTable& table, std::size_t record, FieldId field) {
+    const auto column = FieldColumns(kExportColumns).columnOf(field);
+    if (!column) {
+        throw std::invalid_argument("the export has no column of that field");
+    }
+    return table.at(record)[*column];
 }
 
 } // namespace relinkor

@@ -1,10 +1,11 @@
 #pragma once
 // The table of the spreadsheet export, apart from any file format: one row
-// per performance record, seven columns of UTF-8 text.
+// per performance record, a column of UTF-8 text per field of
+// kExportColumns.
 
-#include "core/view/CellText.h"
-#include "core/format/PerformanceTable.h"
+#include "core/format/UpsData.h"
 #include "core/format/UpsLayout.h"
+#include "core/view/FieldColumns.h"
 
 #include <array>
 #include <cstddef>
@@ -12,39 +13,32 @@
 
 namespace relinkor {
 
-/// The seven columns, in their order from the first column.
-enum class ExportColumn : std::size_t {
-    GroupLabel,
-    PerformanceName,
-    StyleName,
-    Tempo,
-    StyleLink,
-    SongName,
-    MidiLink,
+/// The columns, in their order from the first column, with the titles of
+/// the listings that show a header (the workbook itself has none): "Group",
+/// "Performance", "Style", "Tempo", "Style link", "Song", "Midi link".
+inline constexpr std::array kExportColumns{
+    FieldColumn{FieldId::Memory, "Group"}, FieldColumn{FieldId::Performance},
+    FieldColumn{FieldId::Style},           FieldColumn{FieldId::Tempo},
+    FieldColumn{FieldId::StyleLink},       FieldColumn{FieldId::MidiSong, "Song"},
+    FieldColumn{FieldId::MidiLink},
 };
 
-/// The columns' titles, by ExportColumn, for the listings that show a header
-/// (the workbook itself has none).
-inline constexpr std::array<std::string_view, 7> kExportColumnTitles{
-    "Group", "Performance", "Style", "Tempo", "Style link", "Song", "Midi link"};
-
-inline constexpr std::size_t kExportColumnCount = kExportColumnTitles.size();
-static_assert(kExportColumnCount == static_cast<std::size_t>(ExportColumn::MidiLink) + 1,
-              "every column has a title");
+inline constexpr std::size_t kExportColumnCount = kExportColumns.size();
 
 using ExportRow = std::array<std::string, kExportColumnCount>;
 
 /// Row r describes record index r: row 0 is A11, row 191 is C88.
 using ExportTable = std::array<ExportRow, layout::kRecordCount>;
 
-/// Builds the whole table. The performance table is only read: the
-/// "????????" song name is replaced in the exported text alone, so every
-/// call on one load gives the same table.
-ExportTable buildExportTable(const PerformanceTable& table);
+/// The columns' titles.
+ExportRow exportColumnTitles();
 
-/// Text of one cell of the table.
-inline const std::string& cell(const ExportTable& table, std::size_t record, ExportColumn column) {
-    return table[record][static_cast<std::size_t>(column)];
-}
+/// Builds the whole table from the bytes the load read (UpsData::fileBytes):
+/// names as stored, without leading and trailing spaces, decoded, their
+/// control characters kept; "*NoSong*" for a song named "????????".
+ExportTable buildExportTable(const UpsData& data);
+
+/// Text of the cell of `field` in record `record`; the field must be one of kExportColumns.
+const std::string& cell(const ExportTable& table, std::size_t record, FieldId field);
 
 } // namespace relinkor

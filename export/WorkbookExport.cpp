@@ -95,8 +95,8 @@ void exportWorkbook(const ExportTable& table, const fs::path& path, const fs::pa
     }
 }
 
-void exportWorkbook(const PerformanceTable& table, const fs::path& path, const fs::path& upsFile) {
-    exportWorkbook(buildExportTable(table), path, upsFile);
+void exportWorkbook(const UpsData& data, const fs::path& path, const fs::path& upsFile) {
+    exportWorkbook(buildExportTable(data), path, upsFile);
 }
 
 } // namespace relinkor

@@ -2,7 +2,7 @@
 // The spreadsheet export: the table of the 192 memories saved as an .xlsx
 // workbook at the path the user chose.
 
-#include "core/format/PerformanceTable.h"
+#include "core/format/UpsData.h"
 #include "export/ExportError.h"
 #include "export/ExportTable.h"
 
@@ -21,7 +21,8 @@ inline constexpr std::string_view kExportDoneMessage = "File created!";
 inline constexpr const char* kNoWorkbookNameMessage =
     "No file name was given for the spreadsheet. Nothing was written.";
 
-/// Writes the 192 x 7 table of `table` to an .xlsx workbook at `path`,
+/// Writes the export table of `data` (192 rows, a column each of
+/// kExportColumns) to an .xlsx workbook at `path`,
 /// replacing a file of that name. The workbook is written beside it under a
 /// temporary name and renamed over `path` only once it is complete, so a
 /// failed export leaves `path` as it was; the replaced file's permission
@@ -30,7 +31,7 @@ inline constexpr const char* kNoWorkbookNameMessage =
 /// included), nor any other file that begins with the UPS signature. Throws
 /// ExportError with a message naming the file and the reason; nothing is
 /// written then.
-void exportWorkbook(const PerformanceTable& table, const std::filesystem::path& path,
+void exportWorkbook(const UpsData& data, const std::filesystem::path& path,
                     const std::filesystem::path& upsFile);
 
 /// As above, for a table already built.

@@ -1,11 +1,11 @@
 #include "fuzz/FuzzCheck.h"
 
 #include "core/format/LinkCode.h"
-#include "core/view/LinkSummary.h"
 #include "core/format/TextCodec.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
+#include "core/view/LinkSummary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,8 +110,9 @@ void checkTally(const LinkTally& tally, const std::vector<LinkCode>& counted, co
 }
 
 void checkEqualizer(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
-    const std::size_t offsets[] = {L::kLowFreqOffset, L::kLowGainOffset, L::kHighFreqOffset,
-                                   L::kHighGainOffset};
+    const std::size_t offsets[] = {
+        fieldOffset(FieldId::LowFreq, 0), fieldOffset(FieldId::LowGain, 0),
+        fieldOffset(FieldId::HighFreq, 0), fieldOffset(FieldId::HighGain, 0)};
     for (std::size_t i = 0; i < kEqBandCount; ++i) {
         const std::uint8_t byte = bytes[offsets[i]];
         const bool gain = i == 1 || i == 3;
@@ -136,10 +137,10 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
     std::string allNames;
     allNames.reserve((3 * L::kRecordCount + L::kDiskLinkStyleCount) * L::kNameSize);
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-        const std::string perf = rawName(bytes, L::recordField(L::kPerformanceNameOffset, r));
-        const std::string song = rawName(bytes, L::recordField(L::kSongNameOffset, r));
+        const std::string perf = rawName(bytes, fieldOffset(FieldId::Performance, r));
+        const std::string song = rawName(bytes, fieldOffset(FieldId::MidiSong, r));
         std::string style;
-        for (char c : rawName(bytes, L::recordField(L::kStyleNameOffset, r))) {
+        for (char c : rawName(bytes, fieldOffset(FieldId::Style, r))) {
             if (c != '\0') {
                 style.push_back(c);
             }
@@ -149,12 +150,12 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
         require(t.styleNames[r] == style && style.size() <= L::kNameSize &&
                     style.find('\0') == std::string::npos,
                 "style name is not the stored bytes without zeros");
-        require(t.tempos[r] == bytes[L::recordField(L::kTempoOffset, r)], "tempo not as stored");
+        require(t.tempos[r] == bytes[fieldOffset(FieldId::Tempo, r)], "tempo not as stored");
         for (std::size_t i = 0; i < 4; ++i) {
-            require(t.equalizerBytes[r][i] == bytes[L::recordField(L::kLowFreqOffset + i, r)],
+            require(t.equalizerBytes[r][i] == bytes[fieldOffset(FieldId::LowFreq, r) + i],
                     "a record's equalizer byte not as stored");
         }
-        const LinkCode styleLink = bytes[L::recordField(L::kStyleLinkOffset, r)];
+        const LinkCode styleLink = bytes[fieldOffset(FieldId::StyleLink, r)];
         require(t.styleLinks[r] == styleLink, "style link not as stored");
         if (styleLink != link::kInternalStyle) {
             countedStyles.push_back(styleLink);
@@ -165,7 +166,7 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
         if (noSong) {
             require(t.midiLinks[r] == 0, "midi link of a record without a song is not 0");
         } else {
-            require(t.midiLinks[r] == bytes[L::recordField(L::kMidiLinkOffset, r)],
+            require(t.midiLinks[r] == bytes[fieldOffset(FieldId::MidiLink, r)],
                     "midi link not as stored");
             countedMidis.push_back(t.midiLinks[r]);
         }
@@ -174,11 +175,9 @@ void checkTable(const std::vector<std::uint8_t>& bytes, const UpsData& data) {
         allNames += style;
     }
     for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
-        const std::string name =
-            rawName(bytes, L::diskLinkStyleField(L::kDiskLinkStyleNameOffset, k));
+        const std::string name = rawName(bytes, fieldOffset(FieldId::DiskLinkStyleName, k));
         require(t.diskLinkStyleNames[k] == name, "Disk Link Style name is not the 8 stored bytes");
-        require(t.diskLinkStyleLinks[k] ==
-                    bytes[L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k)],
+        require(t.diskLinkStyleLinks[k] == bytes[fieldOffset(FieldId::DiskLinkStyleLink, k)],
                 "Disk Link Style link not as stored");
         allNames += name;
     }
@@ -198,26 +197,26 @@ std::vector<BytePatch> namedBytes(const std::vector<std::uint8_t>& bytes, const 
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         switch (edit.kind()) {
         case GlobalEdit::Kind::Equalizer:
-            named.push_back({L::recordField(L::kLowFreqOffset, r), eqBytes[0]});
-            named.push_back({L::recordField(L::kLowGainOffset, r), eqBytes[1]});
-            named.push_back({L::recordField(L::kHighFreqOffset, r), eqBytes[2]});
-            named.push_back({L::recordField(L::kHighGainOffset, r), eqBytes[3]});
+            named.push_back({fieldOffset(FieldId::LowFreq, r), eqBytes[0]});
+            named.push_back({fieldOffset(FieldId::LowGain, r), eqBytes[1]});
+            named.push_back({fieldOffset(FieldId::HighFreq, r), eqBytes[2]});
+            named.push_back({fieldOffset(FieldId::HighGain, r), eqBytes[3]});
             break;
         case GlobalEdit::Kind::StyleRelink:
-            if (bytes[L::recordField(L::kStyleLinkOffset, r)] != link::kInternalStyle) {
-                named.push_back({L::recordField(L::kStyleLinkOffset, r), code});
+            if (bytes[fieldOffset(FieldId::StyleLink, r)] != link::kInternalStyle) {
+                named.push_back({fieldOffset(FieldId::StyleLink, r), code});
             }
             break;
         case GlobalEdit::Kind::MidiRelink:
-            if (bytes[L::recordField(L::kMidiLinkOffset, r)] != 0) {
-                named.push_back({L::recordField(L::kMidiLinkOffset, r), code});
+            if (bytes[fieldOffset(FieldId::MidiLink, r)] != 0) {
+                named.push_back({fieldOffset(FieldId::MidiLink, r), code});
             }
             break;
         }
     }
     if (edit.kind() == GlobalEdit::Kind::StyleRelink) {
         for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
-            named.push_back({L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code});
+            named.push_back({fieldOffset(FieldId::DiskLinkStyleLink, k), code});
         }
     }
     return named;

@@ -1,5 +1,7 @@
 #include "core/backups/BackupStamp.h"
 
+#include "core/files/SystemCalendar.h"
+
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -96,12 +98,7 @@ std::optional<BackupTime> backupTimeOfName(const std::string& name) {
 std::string localTimeText(BackupTime time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
         std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    const std::tm local = files::localCalendar(seconds);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;

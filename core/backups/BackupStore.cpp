@@ -1,9 +1,8 @@
 #include "core/backups/BackupStore.h"
 
+#include "core/backups/BackupError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/ReplaceFile.h"
-#include "core/format/UpsError.h"
-#include "core/format/UpsFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +18,7 @@ constexpr const char* kIndexName = "index.txt";
 constexpr std::size_t kTailLength = 40;
 constexpr int kFolderCandidates = 16; // folders tried for one hash, should paths collide
 
-/// Thrown inside the store; turned into one UpsError naming file and folder.
+/// Thrown inside the store; turned into one BackupError naming file and folder.
 struct SaveFailure {
     std::string reason;
 };
@@ -42,55 +41,64 @@ std::string candidateName(const std::string& base, int candidate) {
     return candidate == 0 ? base : base + "." + std::to_string(candidate + 1);
 }
 
+files::EntryType typeAt(const fs::path& path) {
+    files::FileInfo info;
+    files::fileSystem().info(path, info);
+    return info.type;
+}
+
+/// Whether anything, even a dangling link, stands at `path`.
+bool somethingAt(const fs::path& path) {
+    files::FileInfo info;
+    return files::fileSystem().linkInfo(path, info) || info.type != files::EntryType::Missing;
+}
+
 /// The path a folder's index records, or nothing when it has no readable index.
 std::optional<std::string> indexedKey(const fs::path& folder) {
-    std::error_code ec;
-    if (!fs::is_regular_file(folder / kIndexName, ec)) {
+    if (typeAt(folder / kIndexName) != files::EntryType::Regular) {
         return std::nullopt;
     }
     try {
-        const auto bytes = readWholeFile(folder / kIndexName);
+        const auto bytes = files::readFileBytes(folder / kIndexName);
         std::string text(bytes.begin(), bytes.end());
         if (!text.empty() && text.back() == '\n') {
             text.pop_back();
         }
         return text;
-    } catch (const UpsError&) {
+    } catch (const FileError&) {
         return std::nullopt;
     }
 }
 
 /// Creates every missing folder of `path`, each readable by its owner only.
 void createPrivateFolders(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    if (typeAt(path) == files::EntryType::Folder) {
         return;
     }
-    if (fs::exists(fs::symlink_status(path, ec))) {
+    if (somethingAt(path)) {
         throw SaveFailure{path.string() + " is not a folder"};
     }
     if (path.has_parent_path() && path.parent_path() != path) {
         createPrivateFolders(path.parent_path());
     }
-    if (!fs::create_directory(path, ec) && ec) {
-        throw SaveFailure{ec.message()};
+    const auto error = files::fileSystem().createFolder(path, 0700);
+    if (error && error != std::errc::file_exists) {
+        throw SaveFailure{error.message()};
     }
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
 }
 
 /// Why the folders down to `path` cannot hold backups to read (a file where
 /// a folder should be, a folder that may not be read), or empty when they
 /// can or when they do not exist yet.
 std::string whyNotReadable(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::directory) {
+    files::FileInfo info;
+    if (const auto error = files::fileSystem().info(path, info)) {
+        return error.message();
+    }
+    if (info.type == files::EntryType::Folder) {
         return {};
     }
-    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
-        return ec.message();
-    }
-    if (fs::exists(fs::symlink_status(path, ec))) {
+    if (somethingAt(path)) {
         return path.string() + " is not a folder";
     }
     if (path.has_parent_path() && path.parent_path() != path) {
@@ -99,30 +107,13 @@ std::string whyNotReadable(const fs::path& path) {
     return {};
 }
 
-void writeAndSync(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    detail::StdioFile out(path, "wb");
-    if (!out) {
-        throw SaveFailure{detail::systemReason()};
-    }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() ||
-        !detail::syncToDisk(out) || !out.close()) {
-        throw SaveFailure{detail::systemReason()};
-    }
-}
-
-/// Writes `bytes` to a hidden file in `folder`, flushes it and renames it to
-/// `name` (replaceFile flushes the folder too), so that a copy under its
+/// Writes `bytes` to a hidden file in `folder`, flushes it once and renames
+/// it to `name` (replaceFile flushes the folder too), so that a copy under its
 /// final name is always whole and stays after a crash.
 void saveWhole(const fs::path& folder, const std::string& name,
                const std::vector<std::uint8_t>& bytes) {
     try {
-        replaceFile(folder / name, [&](const fs::path& temporary) {
-            try {
-                writeAndSync(temporary, bytes);
-            } catch (const SaveFailure& failure) {
-                throw ReplaceError(ReplaceError::Step::Write, failure.reason);
-            }
-        });
+        replaceFileBytes(folder / name, bytes);
     } catch (const ReplaceError& error) {
         throw SaveFailure{error.what()};
     }
@@ -130,11 +121,14 @@ void saveWhole(const fs::path& folder, const std::string& name,
 
 std::vector<BackupEntry> entriesIn(const fs::path& folder) {
     std::vector<BackupEntry> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto time = backupTimeOfName(it->path().filename().string());
-        if (time && it->is_regular_file(ec)) {
-            entries.push_back({it->path(), *time});
+    std::vector<std::string> names;
+    files::fileSystem().list(folder, names); // a folder that cannot be listed holds none
+    for (const std::string& name : names) {
+        const auto time = backupTimeOfName(name);
+        files::FileInfo info;
+        if (time && !files::fileSystem().info(folder / name, info) &&
+            info.type == files::EntryType::Regular) {
+            entries.push_back({folder / name, *time});
         }
     }
     std::sort(entries.begin(), entries.end(),
@@ -164,9 +158,7 @@ std::optional<fs::path> BackupStore::userRoot(const char* xdgDataHome, const cha
 BackupStore BackupStore::forUser() {
     const auto root = userRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!root) {
-        throw UpsError(UpsError::Kind::NoBackup,
-                       "There is no folder for backups: neither XDG_DATA_HOME nor HOME names "
-                       "one.");
+        throw BackupError(ErrorId::NoBackupFolder, {});
     }
     return BackupStore(*root);
 }
@@ -204,8 +196,7 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
     std::optional<fs::path> firstFree;
     for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
         const fs::path folder = root_ / candidateName(base, candidate);
-        std::error_code ec;
-        if (!fs::exists(folder, ec)) {
+        if (typeAt(folder) == files::EntryType::Missing) {
             if (!firstFree) {
                 firstFree = folder;
             }
@@ -224,8 +215,7 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
     if (indexedKey(folder) == key) {
         return folder;
     }
-    std::error_code ec;
-    if (fs::exists(folder, ec)) {
+    if (typeAt(folder) != files::EntryType::Missing) {
         throw SaveFailure{"every folder for this file's copies belongs to another file"};
     }
     createPrivateFolders(folder);
@@ -236,11 +226,11 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
 
 std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
     // A removed file's copies are still listed; an empty name or a folder has none.
-    detail::requireRegularFileOrMissing(file);
+    files::requireRegularFileOrMissing(file);
     // "No backups" only when there are none, not when they cannot be read.
     if (const std::string why = whyNotReadable(root_); !why.empty()) {
-        throw UpsError(UpsError::Kind::Io, "Cannot read the backups of " + displayName(file) +
-                                               " in " + root_.string() + ": " + why + ".");
+        throw BackupError(ErrorId::CannotReadBackups,
+                          {displayName(file), {}, why, {root_.string()}});
     }
     const fs::path folder = folderFor(file);
     if (indexedKey(folder) != backupKeyOf(file).string()) {
@@ -256,10 +246,10 @@ SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8
         const auto entries = entriesIn(folder);
         if (!entries.empty()) {
             try {
-                if (readWholeFile(entries.front().path) == bytes) {
+                if (files::readFileBytes(entries.front().path) == bytes) {
                     return {entries.front().path, false};
                 }
-            } catch (const UpsError&) {
+            } catch (const FileError&) {
                 // An unreadable newest copy is no reason to make none.
             }
         }
@@ -267,31 +257,20 @@ SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8
         if (!entries.empty() && time <= entries.front().time) {
             time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
         }
-        std::error_code ec;
-        while (fs::exists(folder / backupFileName(time), ec)) {
+        while (somethingAt(folder / backupFileName(time))) {
             time += std::chrono::milliseconds(1);
         }
         const std::string name = backupFileName(time);
         saveWhole(folder, name, bytes);
         for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
-            fs::remove(entries[i].path, ec); // a copy that stays is no failure
+            files::fileSystem().remove(entries[i].path); // a copy that stays is no failure
         }
         return {folder / name, true};
     } catch (const SaveFailure& failure) {
-        throw UpsError(UpsError::Kind::NoBackup, "Cannot save a backup of " + displayName(file) +
-                                                     " in " + folder.string() + ": " +
-                                                     failure.reason + ".");
+        throw BackupError(ErrorId::CannotSaveBackup,
+                          {displayName(file), {}, failure.reason, {folder.string()}});
     }
 }
 
-std::vector<std::uint8_t> readWholeFile(const fs::path& path) {
-    detail::requireRegularFileOrMissing(path);
-    detail::StdioFile file(path, "rb");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
-                                               " for reading: " + detail::systemReason() + ".");
-    }
-    return detail::readToEnd(file, displayName(path));
-}
 
 } // namespace relinkor

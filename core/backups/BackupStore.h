@@ -35,8 +35,8 @@ public:
     /// A store whose folder is `root` (created when the first copy is saved).
     explicit BackupStore(std::filesystem::path root) : root_(std::move(root)) {}
 
-    /// The store of the user who runs the program. Throws UpsError (NoBackup)
-    /// when neither XDG_DATA_HOME nor HOME names a folder.
+    /// The store of the user who runs the program. Throws BackupError
+    /// (NoBackupFolder) when neither XDG_DATA_HOME nor HOME names a folder.
     static BackupStore forUser();
 
     /// The folder of the user's store: `xdgDataHome` when it is an absolute
@@ -48,14 +48,15 @@ public:
 
     /// Saves `bytes` as the newest copy of `file`, written and flushed to the
     /// device before it returns, unless the newest copy holds the same bytes;
-    /// then drops the oldest copies beyond kKeptPerFile. Throws UpsError
-    /// (NoBackup) when the copy cannot be saved.
+    /// then drops the oldest copies beyond kKeptPerFile. Throws BackupError
+    /// (CannotSaveBackup) when the copy cannot be saved.
     SavedBackup save(const std::filesystem::path& file,
                      const std::vector<std::uint8_t>& bytes) const;
 
     /// The copies of `file`, newest first; none when it has no folder yet.
-    /// `file` may be missing (removed since). Throws UpsError (NotAFile) for
-    /// an empty name, a folder or a special file.
+    /// `file` may be missing (removed since). Throws FileError for an empty
+    /// name, a folder or a special file, and BackupError (CannotReadBackups)
+    /// when the store cannot be read.
     std::vector<BackupEntry> list(const std::filesystem::path& file) const;
 
     /// The folder that holds (or will hold) the copies of `file`.
@@ -76,7 +77,5 @@ std::filesystem::path backupKeyOf(const std::filesystem::path& file);
 /// and '_' replaced by '_', cut to 40 characters.
 std::string backupFolderName(const std::filesystem::path& key);
 
-/// Reads a whole backup (or any file). Throws UpsError.
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
 
 } // namespace relinkor

@@ -1,26 +1,13 @@
 #include "core/edit/EditPreview.h"
 
-#include "core/view/GroupLabels.h"
 #include "core/format/UpsLayout.h"
+#include "core/view/FieldText.h"
 
 #include <stdexcept>
 
 namespace relinkor {
 
-namespace L = layout;
-
 namespace {
-
-struct RecordField {
-    std::size_t recordZeroOffset;
-    EditedField field;
-};
-
-constexpr RecordField kRecordFields[] = {
-    {L::kLowFreqOffset, EditedField::LowFreq},   {L::kLowGainOffset, EditedField::LowGain},
-    {L::kHighFreqOffset, EditedField::HighFreq}, {L::kHighGainOffset, EditedField::HighGain},
-    {L::kMidiLinkOffset, EditedField::MidiLink}, {L::kStyleLinkOffset, EditedField::StyleLink},
-};
 
 std::string counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -28,25 +15,16 @@ std::string counted(std::size_t count, const char* one, const char* many) {
 
 } // namespace
 
+const std::vector<FieldId>& editedFields() {
+    static const std::vector<FieldId> fields{
+        FieldId::LowFreq,  FieldId::LowGain,   FieldId::HighFreq,          FieldId::HighGain,
+        FieldId::MidiLink, FieldId::StyleLink, FieldId::DiskLinkStyleLink,
+    };
+    return fields;
+}
+
 std::optional<FieldAddress> editedFieldAt(std::size_t offset) {
-    const std::size_t firstEntry = L::kDiskLinkStyleLinkOffset;
-    const std::size_t entriesEnd = L::diskLinkStyleField(firstEntry, L::kDiskLinkStyleCount);
-    if (offset >= firstEntry && offset < entriesEnd &&
-        (offset - firstEntry) % L::kDiskLinkStyleStride == 0) {
-        return FieldAddress{EditedField::DiskLinkStyleLink,
-                            (offset - firstEntry) / L::kDiskLinkStyleStride};
-    }
-    for (const RecordField& known : kRecordFields) {
-        if (offset < known.recordZeroOffset) {
-            continue;
-        }
-        const std::size_t distance = offset - known.recordZeroOffset;
-        const std::size_t record = distance / L::kRecordStride;
-        if (distance % L::kRecordStride == 0 && record < L::kRecordCount) {
-            return FieldAddress{known.field, record};
-        }
-    }
-    return std::nullopt;
+    return fieldAt(offset, editedFields());
 }
 
 std::string editedFieldName(std::size_t offset) {
@@ -54,32 +32,7 @@ std::string editedFieldName(std::size_t offset) {
     if (!address) {
         return "byte " + std::to_string(offset);
     }
-    if (address->field == EditedField::DiskLinkStyleLink) {
-        return "the link of Disk Link Style " + std::to_string(address->index + 1);
-    }
-    std::string field;
-    switch (address->field) {
-    case EditedField::LowFreq:
-        field = equalizerBandCaption(EqBand::LowFreq);
-        break;
-    case EditedField::LowGain:
-        field = equalizerBandCaption(EqBand::LowGain);
-        break;
-    case EditedField::HighFreq:
-        field = equalizerBandCaption(EqBand::HighFreq);
-        break;
-    case EditedField::HighGain:
-        field = equalizerBandCaption(EqBand::HighGain);
-        break;
-    case EditedField::MidiLink:
-        field = "midi link";
-        break;
-    case EditedField::StyleLink:
-    case EditedField::DiskLinkStyleLink:
-        field = "style link";
-        break;
-    }
-    return "the " + field + " of " + groupLabels().at(address->index);
+    return "the " + std::string(fieldRow(address->field).phrase) + " of " + holderText(*address);
 }
 
 std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,

@@ -3,9 +3,10 @@
 // from the edit's own plan over the bytes the load read: the same bytes and
 // the same plan as the edit and its dry run.
 
-#include "core/format/Equalizer.h"
 #include "core/edit/GlobalEdits.h"
+#include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
+#include "core/format/RecordFields.h"
 #include "core/format/UpsData.h"
 
 #include <cstddef>
@@ -16,26 +17,9 @@
 
 namespace relinkor {
 
-/// The fields an edit writes.
-enum class EditedField {
-    LowFreq,
-    LowGain,
-    HighFreq,
-    HighGain,
-    MidiLink,
-    StyleLink,
-    DiskLinkStyleLink,
-};
-
-/// A field of one record (index = record index) or of one Disk Link Style
-/// entry (index = entry index).
-struct FieldAddress {
-    EditedField field;
-    std::size_t index;
-    bool operator==(const FieldAddress& other) const {
-        return field == other.field && index == other.index;
-    }
-};
+/// The fields an edit writes: the four equalizer bands, the midi and style
+/// links of the records, the links of the Disk Link Styles.
+const std::vector<FieldId>& editedFields();
 
 /// The field that the byte at `offset` belongs to, if an edit writes it.
 std::optional<FieldAddress> editedFieldAt(std::size_t offset);
@@ -44,16 +28,6 @@ std::optional<FieldAddress> editedFieldAt(std::size_t offset);
 /// "the L-Freq of B11", "the link of Disk Link Style 12"; "byte N" for a
 /// byte no edit writes.
 std::string editedFieldName(std::size_t offset);
-
-/// One field whose stored byte an edit would change.
-struct FieldChange {
-    FieldAddress address;
-    std::uint8_t oldValue;
-    std::uint8_t newValue;
-    bool operator==(const FieldChange& other) const {
-        return address == other.address && oldValue == other.oldValue && newValue == other.newValue;
-    }
-};
 
 struct EditPreview {
     GlobalEdit::Kind kind;

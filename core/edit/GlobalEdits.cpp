@@ -1,7 +1,8 @@
 #include "core/edit/GlobalEdits.h"
 
-#include "core/files/FileAccess.h"
 #include "core/edit/LockedUpsFile.h"
+#include "core/files/FileAccess.h"
+#include "core/format/PerformanceTable.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
@@ -32,22 +33,28 @@ std::uint8_t byteFor(const EqualizerPositions& positions, EqBand band) {
     return equalizerByteOfPosition(band, *positions[band]);
 }
 
+/// True when record `record` of `file` has no Disk Link Midi song.
+bool hasNoSong(const std::vector<std::uint8_t>& file, std::size_t record) {
+    const auto first = file[fieldOffset(FieldId::MidiSong, record)];
+    return songNameMeansNoSong(std::string(1, static_cast<char>(first)));
+}
+
 } // namespace
 
-GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions) {
+GlobalEdit GlobalEdit::equalizer(const EqualizerPositions& positions, const EditScope& scope) {
     EqualizerBytes bytes{};
     for (EqBand band : kEqBands) {
         bytes[bandIndex(band)] = byteFor(positions, band);
     }
-    return GlobalEdit(Kind::Equalizer, 0, bytes);
+    return GlobalEdit(Kind::Equalizer, 0, bytes, scope);
 }
 
-GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode) {
-    return GlobalEdit(Kind::StyleRelink, requireWritableLinkCode(newLinkCode), {});
+GlobalEdit GlobalEdit::styleRelink(LinkCode newLinkCode, const EditScope& scope) {
+    return GlobalEdit(Kind::StyleRelink, requireWritableLinkCode(newLinkCode), {}, scope);
 }
 
-GlobalEdit GlobalEdit::midiRelink(LinkCode newLinkCode) {
-    return GlobalEdit(Kind::MidiRelink, requireWritableLinkCode(newLinkCode), {});
+GlobalEdit GlobalEdit::midiRelink(LinkCode newLinkCode, const EditScope& scope) {
+    return GlobalEdit(Kind::MidiRelink, requireWritableLinkCode(newLinkCode), {}, scope);
 }
 
 std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) const {
@@ -58,27 +65,33 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     switch (kind_) {
     case Kind::Equalizer:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
+            if (!scope_.holdsRecord(r)) {
+                continue;
+            }
             for (const EqBandInfo& band : equalizerBands()) {
-                patches.push_back(
-                    {L::recordField(band.recordOffset, r), eqBytes_[bandIndex(band.band)]});
+                patches.push_back({fieldOffset(band.field, r), eqBytes_[bandIndex(band.band)]});
             }
         }
         break;
     case Kind::StyleRelink:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            const auto offset = L::recordField(L::kStyleLinkOffset, r);
-            if (file[offset] != link::kInternalStyle) {
+            const auto offset = fieldOffset(FieldId::StyleLink, r);
+            if (scope_.holdsRecord(r) && file[offset] != link::kInternalStyle) {
                 patches.push_back({offset, code_});
             }
         }
         for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
-            patches.push_back({L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code_});
+            if (!scope_.holdsEntry(k)) {
+                continue;
+            }
+            patches.push_back({fieldOffset(FieldId::DiskLinkStyleLink, k), code_});
         }
         break;
     case Kind::MidiRelink:
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            const auto offset = L::recordField(L::kMidiLinkOffset, r);
-            if (file[offset] != 0) {
+            const auto offset = fieldOffset(FieldId::MidiLink, r);
+            const bool songlessSkipped = !scope_.isEverything() && hasNoSong(file, r);
+            if (scope_.holdsRecord(r) && file[offset] != 0 && !songlessSkipped) {
                 patches.push_back({offset, code_});
             }
         }
@@ -87,16 +100,23 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
     return patches;
 }
 
-const char* GlobalEdit::name() const {
+std::string GlobalEdit::name() const {
+    std::string name = "Midi's relink";
     switch (kind_) {
     case Kind::Equalizer:
-        return "Equalizer";
+        name = "Equalizer";
+        break;
     case Kind::StyleRelink:
-        return "Styles relink";
+        name = "Styles relink";
+        break;
     case Kind::MidiRelink:
         break;
     }
-    return "Midi's relink";
+    if (scope_.isEverything()) {
+        return name;
+    }
+    const std::size_t memories = scope_.recordCount();
+    return name + " of " + std::to_string(memories) + (memories == 1 ? " memory" : " memories");
 }
 
 const char* GlobalEdit::doneMessage() const {
@@ -116,9 +136,9 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
     EditReport report;
     std::set<std::size_t> records;
     std::set<std::size_t> entries;
-    const std::size_t recordsStart = L::kLowFreqOffset;
+    const std::size_t recordsStart = L::kFirstRecordOffset;
     const std::size_t entriesEnd =
-        L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, L::kDiskLinkStyleCount);
+        L::diskLinkStyleField(L::kFirstDiskLinkStyleOffset, L::kDiskLinkStyleCount);
     for (const auto& patch : patches) {
         ++report.bytesWritten;
         if (file.at(patch.offset) == patch.value) {
@@ -127,8 +147,8 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
         ++report.bytesChanged;
         if (patch.offset >= recordsStart) {
             records.insert((patch.offset - recordsStart) / L::kRecordStride);
-        } else if (patch.offset >= L::kDiskLinkStyleLinkOffset && patch.offset < entriesEnd) {
-            entries.insert((patch.offset - L::kDiskLinkStyleLinkOffset) / L::kDiskLinkStyleStride);
+        } else if (patch.offset >= L::kFirstDiskLinkStyleOffset && patch.offset < entriesEnd) {
+            entries.insert((patch.offset - L::kFirstDiskLinkStyleOffset) / L::kDiskLinkStyleStride);
         }
     }
     report.recordsChanged = records.size();
@@ -137,13 +157,7 @@ EditReport summarisePatches(const std::vector<std::uint8_t>& file,
 }
 
 EditReport previewEdit(const fs::path& path, const GlobalEdit& edit) {
-    detail::requireRegularFileOrMissing(path);
-    detail::StdioFile file(path, "rb");
-    if (!file) {
-        throw UpsError(UpsError::Kind::Io, "Cannot open " + displayName(path) +
-                                               " for reading: " + detail::systemReason() + ".");
-    }
-    const auto bytes = detail::readCheckedUpsBytes(file, path);
+    const auto bytes = readCheckedUpsFile(path);
     return summarisePatches(bytes, edit.plan(bytes));
 }
 

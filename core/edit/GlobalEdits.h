@@ -1,7 +1,9 @@
 #pragma once
-// The three edits that change a UPS file, all 192 records at once, in place.
+// The three edits that change a UPS file in place: for all 192 records at
+// once, as the main window's buttons make them, or for a chosen scope.
 
 #include "core/edit/BytePatch.h"
+#include "core/edit/EditScope.h"
 #include "core/format/Equalizer.h"
 #include "core/edit/InPlaceChange.h"
 #include "core/format/LinkCode.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace relinkor {
@@ -21,33 +24,45 @@ class GlobalEdit {
 public:
     enum class Kind { Equalizer, StyleRelink, MidiRelink };
 
-    /// Every record gets these list positions; all four must be set and valid.
-    static GlobalEdit equalizer(const EqualizerPositions& positions);
-    /// Every style link that is not 254, and all 111 Disk Link Style links.
-    static GlobalEdit styleRelink(LinkCode newLinkCode);
-    /// Every midi link that is not 0.
-    static GlobalEdit midiRelink(LinkCode newLinkCode);
+    /// Every record of the scope gets these list positions; all four must be
+    /// set and valid.
+    static GlobalEdit equalizer(const EqualizerPositions& positions,
+                                const EditScope& scope = EditScope::everything());
+    /// Every style link of the scope's records that is not 254, and the links
+    /// of the scope's Disk Link Style entries (all 111 for everything()).
+    static GlobalEdit styleRelink(LinkCode newLinkCode,
+                                  const EditScope& scope = EditScope::everything());
+    /// Every midi link of the scope's records that is not 0. A selective
+    /// scope also leaves alone the records whose song name marks them as
+    /// having no song, whatever their midi link byte holds.
+    static GlobalEdit midiRelink(LinkCode newLinkCode,
+                                 const EditScope& scope = EditScope::everything());
 
     Kind kind() const { return kind_; }
     /// The code a relink writes (0 for the equalizer edit).
     LinkCode newLinkCode() const { return code_; }
+    const EditScope& scope() const { return scope_; }
 
     /// The bytes this edit writes into a file whose bytes are `file` (a
-    /// complete UPS file), in the order they are written.
+    /// complete UPS file), in the order they are written: record by record,
+    /// then entry by entry.
     std::vector<BytePatch> plan(const std::vector<std::uint8_t>& file) const;
 
     /// The message the program shows once the edit is done.
     const char* doneMessage() const;
 
-    /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink", "Equalizer".
-    const char* name() const;
+    /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink",
+    /// "Equalizer"; for a selective scope with the number of its memories,
+    /// "Styles relink of 12 memories", "Equalizer of 1 memory".
+    std::string name() const;
 
 private:
-    GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes)
-        : kind_(kind), code_(code), eqBytes_(eqBytes) {}
+    GlobalEdit(Kind kind, LinkCode code, EqualizerBytes eqBytes, const EditScope& scope)
+        : kind_(kind), code_(code), eqBytes_(eqBytes), scope_(scope) {}
     Kind kind_;
     LinkCode code_;
     EqualizerBytes eqBytes_;
+    EditScope scope_;
 };
 
 /// What an edit wrote, or would write.

@@ -1,5 +1,6 @@
 #include "core/edit/InPlaceChange.h"
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupStore.h"
 #include "core/edit/LockedUpsFile.h"
 #include "core/format/UpsError.h"
@@ -32,9 +33,8 @@ fs::path saveBackup(const BackupStore& backups, const fs::path& path,
                     const std::vector<std::uint8_t>& bytes) {
     try {
         return backups.save(path, bytes).path;
-    } catch (const UpsError& error) {
-        throw UpsError(UpsError::Kind::NoBackup,
-                       std::string(error.what()) + " Nothing was written.");
+    } catch (const BackupError& error) {
+        throw UpsError(error.saying(Written::Nothing));
     }
 }
 

@@ -12,11 +12,12 @@
 // lock, on the bytes that will be written.
 
 #include "core/edit/BytePatch.h"
-#include "core/files/FileAccess.h"
+#include "core/files/FileSystem.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
     /// Whether the checked bytes hold each patch's value at its offset.
     bool holds(const std::vector<BytePatch>& expected) const;
 
-    /// Writes each patch in order, unbuffered. Before each write it checks on
+    /// Writes each patch in order, one byte a write. Before each write it checks on
     /// the open file that the file still has the length it had at the check,
     /// so a file cut short meanwhile is never extended. Throws UpsError: Io
     /// when nothing was written, PartlyWritten after a failed write that
@@ -57,26 +58,18 @@ public:
     std::size_t bytesWritten() const { return written_; }
 
 private:
-    /// What tells one file from another: device, inode and length.
-    struct Identity {
-        bool known = false; // false where the system gives no inode numbers
-        std::uintmax_t device = 0;
-        std::uintmax_t inode = 0;
-        std::uintmax_t size = 0;
-    };
-    Identity identityOfHandle() const;
-    static Identity identityOfPath(const std::filesystem::path& path);
-    static bool sameFile(const Identity& a, const Identity& b);
+    files::FileInfo infoOfOpenFile() const;
+    files::FileInfo infoOfPath() const;
 
     void openAndLock(std::chrono::milliseconds lockWait);
-    [[noreturn]] void failWrite(bool closing) const;
+    [[noreturn]] void failWrite(const std::error_code& error, bool closing) const;
     void requireCheckedLength() const;
     void requireSameFileAtPath() const;
 
     std::filesystem::path path_;
     std::string name_;
-    detail::StdioFile file_;
-    Identity checked_;
+    std::unique_ptr<files::File> file_;
+    files::FileInfo checked_;
     std::vector<std::uint8_t> bytes_;
     std::size_t written_ = 0;
 };

@@ -1,17 +1,6 @@
 #include "core/files/FileAccess.h"
 
-#include "core/format/UpsError.h"
-
-#include <cerrno>
-#include <cstring>
-#include <system_error>
-
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <algorithm>
 
 namespace relinkor {
 
@@ -24,110 +13,62 @@ std::string displayName(const fs::path& path) {
 
 } // namespace relinkor
 
-namespace relinkor::detail {
+namespace relinkor::files {
 
 namespace fs = std::filesystem;
 
 void requireRegularFileOrMissing(const fs::path& path) {
     if (path.empty()) {
-        throw UpsError(UpsError::Kind::NotAFile, kNoUpsFileNameMessage);
+        throw FileError(ErrorId::NoFileName, {});
     }
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found ||
-        status.type() == fs::file_type::regular) {
+    FileInfo info;
+    if (fileSystem().info(path, info) || info.type == EntryType::Missing ||
+        info.type == EntryType::Regular) {
         return; // opening reports the reason, if any
     }
-    if (status.type() == fs::file_type::directory) {
-        throw UpsError(UpsError::Kind::NotAFile, displayName(path) + " is a folder, not a file.");
+    throw FileError(info.type == EntryType::Folder ? ErrorId::IsFolder : ErrorId::NotRegularFile,
+                    {displayName(path), {}, {}});
+}
+
+std::unique_ptr<File> openForReading(const fs::path& path) {
+    requireRegularFileOrMissing(path);
+    std::error_code error;
+    auto file = fileSystem().open(path, OpenMode::Read, error);
+    if (!file) {
+        throw FileError(ErrorId::CannotOpenForReading, {displayName(path), {}, error.message()});
     }
-    throw UpsError(UpsError::Kind::NotAFile,
-                   displayName(path) + " is not a regular file (a device or other special file).");
+    return file;
 }
 
-std::string systemReason() {
-    return std::strerror(errno);
-}
-
-StdioFile::StdioFile(const fs::path& path, const char* mode)
-    : file_(std::fopen(path.string().c_str(), mode)) {}
-
-StdioFile::~StdioFile() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-    }
-}
-
-StdioFile& StdioFile::operator=(StdioFile&& other) noexcept {
-    if (this != &other) {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
-        file_ = other.file_;
-        other.file_ = nullptr;
-    }
-    return *this;
-}
-
-bool StdioFile::close() {
-    std::FILE* file = file_;
-    file_ = nullptr;
-    return file == nullptr || std::fclose(file) == 0;
-}
-
-std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
-                                     const std::string& name) {
-    std::vector<std::uint8_t> bytes(maxBytes);
-    const std::size_t got = std::fread(bytes.data(), 1, maxBytes, file.get());
-    if (got < maxBytes && std::ferror(file.get())) {
-        throw UpsError(UpsError::Kind::Io, "Cannot read " + name + ": " + systemReason() + ".");
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
-std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name) {
+std::vector<std::uint8_t> readBytes(File& file, const std::string& name, std::uint64_t offset,
+                                    std::size_t maxBytes) {
+    constexpr std::size_t kChunk = 65536;
     std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
     for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) {
-            break;
+        const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
+        const std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        std::size_t got = 0;
+        if (const auto error = file.readAt(offset + had, bytes.data() + had, want, got)) {
+            throw FileError(ErrorId::CannotRead, {name, {}, error.message()});
+        }
+        bytes.resize(had + got);
+        if (got < want || bytes.size() == maxBytes) {
+            return bytes;
         }
     }
-    if (std::ferror(file.get())) {
-        throw UpsError(UpsError::Kind::Io, "Cannot read " + name + ": " + systemReason() + ".");
-    }
+}
+
+std::vector<std::uint8_t> readFileBytes(const fs::path& path, std::size_t maxBytes) {
+    auto file = openForReading(path);
+    auto bytes = readBytes(*file, displayName(path), 0, maxBytes);
+    file->close(); // read only: nothing a failed close could lose
     return bytes;
 }
 
-bool syncToDisk(StdioFile& file) {
-    if (std::fflush(file.get()) != 0) {
-        return false;
-    }
-#if defined(_WIN32)
-    return _commit(_fileno(file.get())) == 0;
-#else
-    return fsync(fileno(file.get())) == 0;
-#endif
+fs::path folderOf(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
 }
 
-bool syncFolder(const fs::path& folder) {
-#if defined(_WIN32)
-    (void)folder;
-    return true;
-#else
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    errno = savedErrno;
-    return synced;
-#endif
-}
-
-} // namespace relinkor::detail
+} // namespace relinkor::files

@@ -1,11 +1,17 @@
 #pragma once
-// Checked low-level file access shared by the loader, the store and the
-// edits. It knows nothing of UPS files.
+// Checked file access shared by the loader, the store, the edits and the
+// style copier, over the file system in use (core/files/FileSystem.h). It
+// knows nothing of UPS files. Failures are FileError, naming the file.
+
+#include "core/files/FileError.h"
+#include "core/files/FileSystem.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace relinkor {
@@ -16,48 +22,31 @@ std::string displayName(const std::filesystem::path& path);
 
 } // namespace relinkor
 
-namespace relinkor::detail {
+namespace relinkor::files {
 
 /// Refuses an empty path and paths that are not regular files (folders,
-/// devices, sockets) with a UpsError of kind NotAFile; a missing path passes,
-/// so that opening it reports the system's reason.
+/// devices, sockets) with a FileError (NoFileName, IsFolder, NotRegularFile);
+/// a missing path passes, so that opening it reports the system's reason.
 void requireRegularFileOrMissing(const std::filesystem::path& path);
 
-/// The system's text for the current errno.
-std::string systemReason();
+/// The one way a file is opened for reading: checked with
+/// requireRegularFileOrMissing, then opened. Throws FileError
+/// (CannotOpenForReading and the ids of the check).
+std::unique_ptr<File> openForReading(const std::filesystem::path& path);
 
-/// An open stdio file that closes itself; close() reports failure.
-class StdioFile {
-public:
-    StdioFile() : file_(nullptr) {}
-    StdioFile(const std::filesystem::path& path, const char* mode);
-    ~StdioFile();
-    StdioFile(const StdioFile&) = delete;
-    StdioFile& operator=(const StdioFile&) = delete;
-    StdioFile(StdioFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
-    StdioFile& operator=(StdioFile&& other) noexcept;
+/// Reads from `offset` to the end of an open file, at most `maxBytes`.
+/// Throws FileError (CannotRead) naming `name`.
+std::vector<std::uint8_t>
+readBytes(File& file, const std::string& name, std::uint64_t offset = 0,
+          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-    std::FILE* get() const { return file_; }
-    explicit operator bool() const { return file_ != nullptr; }
-    /// Closes the file; false (errno set) when the close failed.
-    bool close();
+/// Opens `path` for reading and reads at most `maxBytes` from its start.
+/// Throws FileError.
+std::vector<std::uint8_t>
+readFileBytes(const std::filesystem::path& path,
+              std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-private:
-    std::FILE* file_;
-};
+/// The folder a file is in: "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
 
-/// Reads up to `maxBytes` from the start of an open file. Throws UpsError (Io).
-std::vector<std::uint8_t> readPrefix(StdioFile& file, std::size_t maxBytes,
-                                     const std::string& name);
-
-/// Reads an open file from its present position to its end. Throws UpsError (Io).
-std::vector<std::uint8_t> readToEnd(StdioFile& file, const std::string& name);
-
-/// Flushes written data to the device; false (errno set) on failure.
-bool syncToDisk(StdioFile& file);
-
-/// Flushes a folder's entries (a new or renamed file in it) to the device;
-/// false (errno set) on failure. Does nothing where folders cannot be synced.
-bool syncFolder(const std::filesystem::path& folder);
-
-} // namespace relinkor::detail
+} // namespace relinkor::files

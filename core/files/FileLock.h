@@ -2,20 +2,22 @@
 // An exclusive lock on an open file, held by its open file description, so
 // that two edits of one file, in one program or in two, never interleave.
 
-#include <chrono>
-#include <cstdio>
+#include "core/files/FileSystem.h"
 
-namespace relinkor::detail {
+#include <chrono>
+#include <system_error>
+
+namespace relinkor::files {
 
 enum class LockOutcome {
     Locked,      // held until the file is closed
     Busy,        // another holder kept it for the whole wait
     Unsupported, // the file's file system keeps no locks; nothing is held
-    Failed       // the system refused the lock (errno set)
+    Failed       // the system refused the lock (the error code says why)
 };
 
 /// Takes an exclusive lock on the whole of `file`, waiting at most `wait`
 /// for another holder to release it. The lock goes with the file's close.
-LockOutcome lockExclusively(std::FILE* file, std::chrono::milliseconds wait);
+LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::error_code& error);
 
-} // namespace relinkor::detail
+} // namespace relinkor::files

@@ -4,10 +4,14 @@
 // the device, so the target is either replaced whole or left as it was. The
 // workbook export and the style copier both save this way.
 
+#include "core/files/FileSystem.h"
+
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <cstdint>
 
 namespace relinkor {
 
@@ -37,7 +41,8 @@ private:
 };
 
 /// Writes a file through `write`, given the path of a new, empty file in the
-/// target's folder (which it fills and may reopen), then flushes that file
+/// target's folder (made by mkstemp; `write` fills it and may reopen it),
+/// then flushes that file
 /// to the device and renames it over `target`, giving it the permission bits
 /// of the file it replaces, and flushes the folder so that the new name is on
 /// the device too. `write` reports failure by
@@ -47,5 +52,13 @@ private:
 /// ReplaceError for the steps of its own.
 void replaceFile(const std::filesystem::path& target,
                  const std::function<void(const std::filesystem::path& temporary)>& write);
+
+/// replaceFile for a writer that writes through the new file as it is open,
+/// at its offsets; what it writes is flushed once, by replaceFile.
+void replaceFileWriting(const std::filesystem::path& target,
+                        const std::function<void(files::File& temporary)>& write);
+
+/// replaceFileWriting with `bytes` as the whole of the new file.
+void replaceFileBytes(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
 
 } // namespace relinkor

@@ -1,9 +1,8 @@
 #include "core/format/Equalizer.h"
 
-#include "core/format/UpsLayout.h"
-
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace relinkor {
 
@@ -17,24 +16,34 @@ std::vector<std::string> gainEntries() {
     }
     return entries;
 }
+
+EqBandInfo band(EqBand band, FieldId field, std::string_view listName, std::string_view cliOption,
+                bool gain, std::vector<std::string> entries) {
+    return {band, field, fieldRow(field).title, listName, cliOption, gain, std::move(entries)};
+}
 } // namespace
 
 const std::array<EqBandInfo, kEqBandCount>& equalizerBands() {
     static const std::array<EqBandInfo, kEqBandCount> bands{{
-        {EqBand::LowFreq, "L-Freq", "LFreq", "--low-freq", layout::kLowFreqOffset, false,
-         {"200Hz", "400Hz"}},
-        {EqBand::LowGain, "L-Gain", "LGain", "--low-gain", layout::kLowGainOffset, true,
-         gainEntries()},
-        {EqBand::HighFreq, "H-Freq", "HFreq", "--high-freq", layout::kHighFreqOffset, false,
-         {"3kHz", "6kHz"}},
-        {EqBand::HighGain, "H-Gain", "HGain", "--high-gain", layout::kHighGainOffset, true,
-         gainEntries()},
+        band(EqBand::LowFreq, FieldId::LowFreq, "LFreq", "--low-freq", false, {"200Hz", "400Hz"}),
+        band(EqBand::LowGain, FieldId::LowGain, "LGain", "--low-gain", true, gainEntries()),
+        band(EqBand::HighFreq, FieldId::HighFreq, "HFreq", "--high-freq", false, {"3kHz", "6kHz"}),
+        band(EqBand::HighGain, FieldId::HighGain, "HGain", "--high-gain", true, gainEntries()),
     }};
     return bands;
 }
 
 const EqBandInfo& equalizerBand(EqBand band) {
     return equalizerBands()[bandIndex(band)];
+}
+
+std::optional<EqBand> bandOfField(FieldId field) {
+    for (const EqBandInfo& band : equalizerBands()) {
+        if (band.field == field) {
+            return band.band;
+        }
+    }
+    return std::nullopt;
 }
 
 bool EqualizerPositions::complete() const {

@@ -5,6 +5,8 @@
 // equalizerBands(); the loader, the edit, the window and the command line
 // read that table.
 
+#include "core/format/RecordFields.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,14 +27,14 @@ constexpr std::size_t bandIndex(EqBand band) {
     return static_cast<std::size_t>(band);
 }
 
-/// One band: what it is called, where its byte lies, what it may hold.
+/// One band: its field, its list and option, what it may hold.
 struct EqBandInfo {
     EqBand band;
-    std::string_view caption;    // the frame's caption: "L-Freq"
-    std::string_view listName;   // the list's control name: "LFreq"
-    std::string_view cliOption;  // the command-line option: "--low-freq"
-    std::size_t recordOffset;    // offset of the byte in record 0
-    bool gain;                   // a gain list (-12db ... 12db) rather than two frequencies
+    FieldId field;                    // its byte in each record, and its title
+    std::string_view caption;         // the frame's caption, the field's title: "L-Freq"
+    std::string_view listName;        // the list's control name: "LFreq"
+    std::string_view cliOption;       // the command-line option: "--low-freq"
+    bool gain;                        // a gain list (-12db ... 12db) rather than two frequencies
     std::vector<std::string> entries; // the list's entries, in list order
 };
 
@@ -41,6 +43,9 @@ const std::array<EqBandInfo, kEqBandCount>& equalizerBands();
 
 /// The row of `band`.
 const EqBandInfo& equalizerBand(EqBand band);
+
+/// The band whose byte is field `field`, if it is one.
+std::optional<EqBand> bandOfField(FieldId field);
 
 /// The four bands, for range-for loops: for (EqBand band : kEqBands).
 inline constexpr EqBand kEqBands[kEqBandCount] = {EqBand::LowFreq, EqBand::LowGain,

@@ -1,12 +1,15 @@
 #pragma once
-// The one exception type of the core: a message a person can act on.
+// The failures of reading and changing a UPS file: an Error (core/errors)
+// with the kind of failure a caller acts on. The file layer's own failures
+// (FileError) become a UpsError where the format or the edit meets them, and
+// the store's (BackupError) where a change meets them; the style copier, the
+// replace-whole save and the workbook have errors of their own.
 
-#include <stdexcept>
-#include <string>
+#include "core/errors/Error.h"
 
 namespace relinkor {
 
-class UpsError : public std::runtime_error {
+class UpsError : public Error {
 public:
     enum class Kind {
         NotUpsFile,        // the signature does not match
@@ -21,18 +24,13 @@ public:
         ChangedElsewhere // the bytes an undo or redo would replace were changed by another program
     };
 
-    UpsError(Kind kind, std::string message) : std::runtime_error(message), kind_(kind) {}
-    Kind kind() const { return kind_; }
+    UpsError(ErrorId id, ErrorArgs args, Written written = Written::NotSaid)
+        : Error(id, std::move(args), written) {}
+    /// The same failure, met by the format or the edit (a FileError, a BackupError).
+    explicit UpsError(const Error& cause) : Error(cause) {}
 
-private:
-    Kind kind_;
+    /// The kind of failure, told by the id and what was written.
+    Kind kind() const;
 };
-
-/// The exact message of a file whose signature does not match.
-inline constexpr const char* kNotUpsFileMessage = "This is not a Zarnu UPS-file!";
-
-/// The message of an empty path given as the UPS file.
-inline constexpr const char* kNoUpsFileNameMessage =
-    "No file name was given: name the UPS file to open.";
 
 } // namespace relinkor

@@ -4,6 +4,7 @@
 
 #include "core/files/FileAccess.h"
 #include "core/format/UpsData.h"
+#include "core/format/UpsError.h"
 
 #include <filesystem>
 
@@ -19,11 +20,23 @@ SignatureCheck checkUpsSignature(const std::filesystem::path& path);
 /// Reads the file once and decodes it. Throws UpsError.
 UpsData loadUpsFile(const std::filesystem::path& path);
 
-namespace detail {
 /// Reads the start of an open file that an edit is about to change and
-/// checks that it is still a complete UPS file. Throws UpsError (NotUpsFile,
-/// Incomplete, Io), each message ending in "Nothing was written."
-std::vector<std::uint8_t> readCheckedUpsBytes(StdioFile& file, const std::filesystem::path& path);
-} // namespace detail
+/// checks that it is still a complete UPS file. Throws UpsError (NotUpsFile
+/// and Incomplete saying that nothing was written, Io).
+std::vector<std::uint8_t> readCheckedUpsBytes(files::File& file, const std::filesystem::path& path);
+
+/// Opens `path` for reading, as a UPS file to check before an edit:
+/// readCheckedUpsBytes of it. Throws UpsError.
+std::vector<std::uint8_t> readCheckedUpsFile(const std::filesystem::path& path);
+
+/// Runs `call`, a use of the file layer, reporting its FileError as a
+/// UpsError (NotAFile, Io).
+template <typename Call> auto asUpsError(Call&& call) -> decltype(call()) {
+    try {
+        return call();
+    } catch (const FileError& error) {
+        throw UpsError(error);
+    }
+}
 
 } // namespace relinkor

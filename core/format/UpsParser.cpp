@@ -27,7 +27,7 @@ std::string readNameWithoutZeros(const std::uint8_t* data, std::size_t offset) {
 
 void readEqualizer(const std::uint8_t* data, UpsData& out) {
     for (const EqBandInfo& band : equalizerBands()) {
-        const std::uint8_t byte = data[band.recordOffset];
+        const std::uint8_t byte = data[fieldOffset(band.field, 0)];
         out.equalizerBytes[bandIndex(band.band)] = byte;
         out.equalizer[band.band] = equalizerPositionOfByte(band.band, byte);
     }
@@ -36,23 +36,23 @@ void readEqualizer(const std::uint8_t* data, UpsData& out) {
 void readRecord(const std::uint8_t* data, std::size_t r, UpsData& out) {
     auto& t = out.table;
     for (const EqBandInfo& band : equalizerBands()) {
-        t.equalizerBytes[r][bandIndex(band.band)] = data[L::recordField(band.recordOffset, r)];
+        t.equalizerBytes[r][bandIndex(band.band)] = data[fieldOffset(band.field, r)];
     }
-    t.styleNames[r] = readNameWithoutZeros(data, L::recordField(L::kStyleNameOffset, r));
-    t.songNames[r] = readName(data, L::recordField(L::kSongNameOffset, r));
-    t.performanceNames[r] = readName(data, L::recordField(L::kPerformanceNameOffset, r));
+    t.styleNames[r] = readNameWithoutZeros(data, fieldOffset(FieldId::Style, r));
+    t.songNames[r] = readName(data, fieldOffset(FieldId::MidiSong, r));
+    t.performanceNames[r] = readName(data, fieldOffset(FieldId::Performance, r));
 
-    if (data[L::recordField(L::kSongNameOffset, r)] == '?') {
+    if (data[fieldOffset(FieldId::MidiSong, r)] == '?') {
         t.midiLinks[r] = 0;
     } else {
-        t.midiLinks[r] = data[L::recordField(L::kMidiLinkOffset, r)];
+        t.midiLinks[r] = data[fieldOffset(FieldId::MidiLink, r)];
         out.statistics.midis.add(t.midiLinks[r]);
     }
-    t.styleLinks[r] = data[L::recordField(L::kStyleLinkOffset, r)];
+    t.styleLinks[r] = data[fieldOffset(FieldId::StyleLink, r)];
     if (t.styleLinks[r] != link::kInternalStyle) {
         out.statistics.styles.add(t.styleLinks[r]);
     }
-    t.tempos[r] = data[L::recordField(L::kTempoOffset, r)];
+    t.tempos[r] = data[fieldOffset(FieldId::Tempo, r)];
 }
 
 } // namespace
@@ -67,22 +67,22 @@ bool hasUpsSignature(const std::uint8_t* data, std::size_t size) {
 
 UpsData parseUpsData(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
     if (!hasUpsSignature(data, size)) {
-        throw UpsError(UpsError::Kind::NotUpsFile, kNotUpsFileMessage);
+        throw UpsError(ErrorId::NotUpsFile, {fileName, {}, {}});
     }
     if (size < L::kMinimumFileSize) {
-        throw UpsError(UpsError::Kind::Incomplete,
-                       fileName + " is an incomplete UPS file: it holds " + std::to_string(size) +
-                           " bytes, a complete one at least " +
-                           std::to_string(L::kMinimumFileSize) + ".");
+        throw UpsError(ErrorId::Incomplete,
+                       {fileName,
+                        {},
+                        {},
+                        {std::to_string(size), std::to_string(L::kMinimumFileSize)}});
     }
     UpsData out;
     out.fileBytes.assign(data, data + L::kMinimumFileSize);
     readEqualizer(data, out);
     for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
         out.table.diskLinkStyleNames[k] =
-            readName(data, L::diskLinkStyleField(L::kDiskLinkStyleNameOffset, k));
-        out.table.diskLinkStyleLinks[k] =
-            data[L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k)];
+            readName(data, fieldOffset(FieldId::DiskLinkStyleName, k));
+        out.table.diskLinkStyleLinks[k] = data[fieldOffset(FieldId::DiskLinkStyleLink, k)];
     }
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         readRecord(data, r, out);

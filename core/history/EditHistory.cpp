@@ -14,12 +14,9 @@ namespace {
 
 enum class Direction { Back, Again };
 
-std::string changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
-    const bool back = direction == Direction::Back;
-    return displayName(path) + " was changed by another program: " + editedFieldName(offset) +
-           " no longer holds what this program " + (back ? "wrote" : "left") +
-           " there, so the change cannot be " + (back ? "undone" : "redone") +
-           ". Nothing was written.";
+UpsError changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
+    return UpsError(direction == Direction::Back ? ErrorId::CannotUndo : ErrorId::CannotRedo,
+                    {displayName(path), editedFieldName(offset), {}}, Written::Nothing);
 }
 
 /// Writes one side of `changes` after checking that the file holds the
@@ -37,8 +34,7 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
             const auto step = [&](const ByteChange& change) {
                 const std::uint8_t expected = back ? change.after : change.before;
                 if (change.offset >= now.size() || now[change.offset] != expected) {
-                    throw UpsError(UpsError::Kind::ChangedElsewhere,
-                                   changedElsewhere(path, change.offset, direction));
+                    throw changedElsewhere(path, change.offset, direction);
                 }
                 now[change.offset] = back ? change.before : change.after;
                 patches.push_back({change.offset, now[change.offset]});

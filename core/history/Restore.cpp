@@ -1,6 +1,8 @@
 #include "core/history/Restore.h"
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupStore.h"
+#include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
@@ -11,19 +13,16 @@ namespace relinkor {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> readRestorableBackup(const fs::path& backup) {
-    const auto bytes = readWholeFile(backup);
+    const auto bytes = asUpsError([&] { return files::readFileBytes(backup); });
     const std::string name = backup.string();
     if (!hasUpsSignature(bytes.data(), bytes.size())) {
-        throw UpsError(UpsError::Kind::NotUpsFile,
-                       name + " is not a Zarnu UPS-file, so it cannot be restored. Nothing was "
-                              "written.");
+        throw UpsError(ErrorId::BackupNotUpsFile, {{}, {}, {}, {name}}, Written::Nothing);
     }
     if (bytes.size() < layout::kMinimumFileSize) {
-        throw UpsError(UpsError::Kind::Incomplete,
-                       name + " is an incomplete UPS file: it holds " +
-                           std::to_string(bytes.size()) + " bytes, a complete one at least " +
-                           std::to_string(layout::kMinimumFileSize) +
-                           ", so it cannot be restored. Nothing was written.");
+        throw UpsError(
+            ErrorId::BackupIncomplete,
+            {{}, {}, {}, {name, std::to_string(bytes.size()), std::to_string(layout::kMinimumFileSize)}},
+            Written::Nothing);
     }
     return bytes;
 }
@@ -36,12 +35,13 @@ std::vector<BytePatch> restoringPatches(const fs::path& path, const fs::path& ba
                                         const std::vector<std::uint8_t>& restored,
                                         const std::vector<std::uint8_t>& file) {
     if (file.size() != restored.size()) {
-        throw UpsError(UpsError::Kind::NotRestorable,
-                       displayName(path) + " holds " + std::to_string(file.size()) +
-                           " bytes and the backup " + backup.string() + " " +
-                           std::to_string(restored.size()) +
-                           ": restoring it would change the file's length. Nothing "
-                           "was written.");
+        throw UpsError(ErrorId::RestoreWouldResize,
+                       {displayName(path),
+                        {},
+                        {},
+                        {std::to_string(file.size()), backup.string(),
+                         std::to_string(restored.size())}},
+                       Written::Nothing);
     }
     std::vector<BytePatch> patches;
     for (std::size_t offset = 0; offset < file.size(); ++offset) {
@@ -72,11 +72,16 @@ NewestRestore restoreNewestBackup(const fs::path& path, const BackupStore& store
         path,
         [&](const std::vector<std::uint8_t>& file) {
             // Chosen before this change saves the file as it is now.
-            const auto backups = store.list(path);
+            std::vector<BackupEntry> backups;
+            try {
+                backups = store.list(path);
+            } catch (const Error& error) {
+                throw UpsError(error);
+            }
             if (backups.empty()) {
-                throw UpsError(UpsError::Kind::NotRestorable,
-                               displayName(path) + " has no backups in " + store.root().u8string() +
-                                   ": there is nothing to restore. Nothing was written.");
+                throw UpsError(ErrorId::NoBackups,
+                               {displayName(path), {}, {}, {store.root().u8string()}},
+                               Written::Nothing);
             }
             result.backup = backups.front().path;
             return restoringPatches(path, result.backup, readRestorableBackup(result.backup), file);

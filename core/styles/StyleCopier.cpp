@@ -4,8 +4,6 @@
 #include "core/files/ReplaceFile.h"
 #include "core/styles/StyleFileName.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <iterator>
 #include <optional>
@@ -51,28 +49,28 @@ struct Source {
 /// StyleCopyError when there is none.
 Source findSource(const fs::path& from, const fs::path& name) {
     const fs::path exact = from / name;
-    std::error_code ec;
-    const auto exactStatus = fs::symlink_status(exact, ec);
-    if (!ec && exactStatus.type() != fs::file_type::not_found) {
+    files::FileInfo exactInfo;
+    const auto lookUp = files::fileSystem().linkInfo(exact, exactInfo);
+    if (!lookUp && exactInfo.type != files::EntryType::Missing) {
         return Source{exact, name};
     }
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        fail("cannot look up " + quoted(exact) + ": " + ec.message());
+    if (lookUp) {
+        fail("cannot look up " + quoted(exact) + ": " + lookUp.message());
     }
 
     const std::string wanted = name.u8string();
     std::optional<Source> match;
     std::size_t matches = 0;
-    fs::directory_iterator entries(from, ec);
-    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
-        const fs::path candidate = entries->path().filename();
+    std::vector<std::string> entries;
+    if (const auto error = files::fileSystem().list(from, entries)) {
+        fail("cannot read the folder " + quoted(from) + ": " + error.message());
+    }
+    for (const std::string& entry : entries) {
+        const fs::path candidate = fs::u8path(entry);
         if (sameNameIgnoringCase(candidate.u8string(), wanted)) {
             ++matches;
-            match = Source{entries->path(), candidate};
+            match = Source{from / candidate, candidate};
         }
-    }
-    if (ec) {
-        fail("cannot read the folder " + quoted(from) + ": " + ec.message());
     }
     if (matches == 0) {
         fail("no file " + quoted(exact));
@@ -85,49 +83,47 @@ Source findSource(const fs::path& from, const fs::path& name) {
 }
 
 void requireRegularFile(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec) {
-        fail("cannot look up " + quoted(path) + ": " + ec.message());
+    files::FileInfo info;
+    if (const auto error = files::fileSystem().info(path, info)) {
+        fail("cannot look up " + quoted(path) + ": " + error.message());
     }
-    if (status.type() != fs::file_type::regular) {
-        fail(quoted(path) + (status.type() == fs::file_type::directory ? " is a folder, not a file"
-                                                                       : " is not a regular file"));
+    if (info.type == files::EntryType::Missing) {
+        fail("cannot look up " + quoted(path) + ": " +
+             std::make_error_code(std::errc::no_such_file_or_directory).message());
+    }
+    if (info.type != files::EntryType::Regular) {
+        fail(quoted(path) + (info.type == files::EntryType::Folder ? " is a folder, not a file"
+                                                                   : " is not a regular file"));
     }
 }
 
-/// Copies the bytes of `source` into the new file `target`. Throws
+/// Copies the bytes of `source` into the new file `output`. Throws
 /// ReplaceError (Write) with the reason.
-void copyBytes(const fs::path& source, const fs::path& target, const fs::path& toFolder) {
+void copyBytes(const fs::path& source, files::File& output) {
     auto failWrite = [](const std::string& reason) {
         throw ReplaceError(ReplaceError::Step::Write, reason);
     };
-    detail::StdioFile output(target, "wb");
-    if (!output) {
-        failWrite("cannot write to " + quoted(toFolder) + ": " + detail::systemReason());
-    }
-    detail::StdioFile input(source, "rb");
+    std::error_code error;
+    const auto input = files::fileSystem().open(source, files::OpenMode::Read, error);
     if (!input) {
-        failWrite("cannot open " + quoted(source) + ": " + detail::systemReason());
+        failWrite("cannot open " + quoted(source) + ": " + error.message());
     }
-    std::vector<char> buffer(kCopyChunkSize);
-    for (;;) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), input.get());
-        if (got < buffer.size() && std::ferror(input.get())) {
-            failWrite("cannot read " + quoted(source) + ": " + detail::systemReason());
+    std::vector<std::uint8_t> buffer(kCopyChunkSize);
+    for (std::uint64_t at = 0;;) {
+        std::size_t got = 0;
+        if ((error = input->readAt(at, buffer.data(), buffer.size(), got))) {
+            failWrite("cannot read " + quoted(source) + ": " + error.message());
         }
-        if (got > 0 && std::fwrite(buffer.data(), 1, got, output.get()) != got) {
-            failWrite("cannot write: " + detail::systemReason());
+        if (got > 0 && (error = output.writeAt(at, buffer.data(), got))) {
+            failWrite("cannot write: " + error.message());
         }
+        at += got;
         if (got < buffer.size()) {
             break;
         }
     }
-    if (!input.close()) {
-        failWrite("cannot close " + quoted(source) + ": " + detail::systemReason());
-    }
-    if (!output.close()) {
-        failWrite("cannot write to " + quoted(toFolder) + ": " + detail::systemReason());
+    if ((error = input->close())) {
+        failWrite("cannot close " + quoted(source) + ": " + error.message());
     }
 }
 
@@ -136,8 +132,8 @@ void copyBytes(const fs::path& source, const fs::path& target, const fs::path& t
 void replaceWithCopy(const fs::path& source, const fs::path& toFolder,
                      const fs::path& destination) {
     try {
-        replaceFile(destination,
-                    [&](const fs::path& temporary) { copyBytes(source, temporary, toFolder); });
+        replaceFileWriting(destination,
+                           [&](files::File& temporary) { copyBytes(source, temporary); });
     } catch (const ReplaceError& error) {
         std::string reason;
         switch (error.step()) {

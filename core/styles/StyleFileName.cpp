@@ -93,6 +93,23 @@ void appendUtf8(std::string& to, char32_t cp) {
     }
 }
 
+/// The code points of `text` with their letter case folded; a byte that is
+/// not valid UTF-8 stands for itself, apart from every code point.
+std::u32string foldedCodePoints(std::string_view text) {
+    constexpr char32_t kLoneByte = 0x110000;
+    std::u32string folded;
+    while (!text.empty()) {
+        if (const auto point = decodeUtf8(text)) {
+            folded.push_back(foldCase(point->value));
+            text.remove_prefix(point->length);
+        } else {
+            folded.push_back(kLoneByte + static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+        }
+    }
+    return folded;
+}
+
 } // namespace
 
 std::string styleFileName(std::string_view rawName) {
@@ -149,6 +166,14 @@ std::string nameCaseKey(std::string_view name) {
         }
     }
     return key;
+}
+
+} // namespace relinkor
+
+namespace relinkor {
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    return foldedCodePoints(text).find(foldedCodePoints(part)) != std::u32string::npos;
 }
 
 } // namespace relinkor

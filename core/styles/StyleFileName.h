@@ -31,4 +31,9 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 /// an index confirms a match with sameNameIgnoringCase().
 std::string nameCaseKey(std::string_view name);
 
+/// True when the UTF-8 text `part` stands somewhere in the UTF-8 text
+/// `text`, letter case ignored as by sameNameIgnoringCase. An empty part
+/// stands in every text.
+bool containsIgnoringCase(std::string_view text, std::string_view part);
+
 } // namespace relinkor

@@ -1,6 +1,7 @@
 #include "export/ExportTable.h"
 
 #include "core/format/UpsParser.h"
+#include "core/view/CellText.h"
 #include "tests/export/ExportCases.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ namespace {
 
 using testing::ExportCase;
 
-PerformanceTable loadTable(const testing::UpsFixture& fixture) {
-    return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "cases.ups").table;
+UpsData loadTable(const testing::UpsFixture& fixture) {
+    return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "cases.ups");
 }
 
 std::vector<ExportCase> allCases() {
@@ -22,8 +23,8 @@ std::vector<ExportCase> allCases() {
     return cases;
 }
 
-const PerformanceTable& casesTable() {
-    static const PerformanceTable table = loadTable(testing::fixtureWith(allCases()));
+const UpsData& casesTable() {
+    static const UpsData table = loadTable(testing::fixtureWith(allCases()));
     return table;
 }
 
@@ -66,27 +67,26 @@ TEST(ExportTableTest, FirstColumnRunsA11ToC88) {
     for (char bank : {'A', 'B', 'C'}) {
         for (char tens = '1'; tens <= '8'; ++tens) {
             for (char units = '1'; units <= '8'; ++units) {
-                EXPECT_EQ(cell(exported, record, ExportColumn::GroupLabel),
-                          std::string({bank, tens, units}))
+                EXPECT_EQ(cell(exported, record, FieldId::Memory), std::string({bank, tens, units}))
                     << "record " << record;
                 ++record;
             }
         }
     }
-    EXPECT_EQ(cell(exported, 8, ExportColumn::GroupLabel), "A21");
-    EXPECT_EQ(cell(exported, 63, ExportColumn::GroupLabel), "A88");
-    EXPECT_EQ(cell(exported, 64, ExportColumn::GroupLabel), "B11");
-    EXPECT_EQ(cell(exported, 128, ExportColumn::GroupLabel), "C11");
-    EXPECT_EQ(cell(exported, 191, ExportColumn::GroupLabel), "C88");
+    EXPECT_EQ(cell(exported, 8, FieldId::Memory), "A21");
+    EXPECT_EQ(cell(exported, 63, FieldId::Memory), "A88");
+    EXPECT_EQ(cell(exported, 64, FieldId::Memory), "B11");
+    EXPECT_EQ(cell(exported, 128, FieldId::Memory), "C11");
+    EXPECT_EQ(cell(exported, 191, FieldId::Memory), "C88");
 }
 
 TEST(ExportTableTest, BuildingLeavesTheTableAsLoadedAndRepeatsExactly) {
-    const PerformanceTable loaded = casesTable();
+    const UpsData loaded = casesTable();
     const ExportTable first = buildExportTable(loaded);
     const ExportTable second = buildExportTable(loaded);
     EXPECT_EQ(first, second);
     EXPECT_EQ(loaded, casesTable());
-    EXPECT_EQ(loaded.songNames[0], "????????");
+    EXPECT_EQ(loaded.table.songNames[0], "????????");
 }
 
 TEST(ExportTableTest, OnlyTheSpaceCharacterIsTrimmed) {

@@ -25,12 +25,12 @@ using testing::TempDir;
 /// The UPS file the table stands for; none of these tests writes near it.
 const fs::path kUpsFile = "/nonexistent/cases.ups";
 
-const PerformanceTable& loadedTable() {
-    static const PerformanceTable table = [] {
+const UpsData& loadedTable() {
+    static const UpsData data = [] {
         const auto fixture = testing::fixtureWith(testing::exportCases());
-        return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "cases.ups").table;
+        return parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "cases.ups");
     }();
-    return table;
+    return data;
 }
 
 void writeText(const fs::path& path, const std::string& text) {

@@ -57,9 +57,9 @@ void writeSet(const fs::path& folder, const std::string& set,
     const fs::path ups = folder / (set + ".ups");
     testing::fixtureWith(cases).writeTo(ups);
     const UpsData loaded = loadUpsFile(ups);
-    exportWorkbook(loaded.table, folder / (set + "-1.xlsx"), ups);
-    exportWorkbook(loaded.table, folder / (set + "-2.xlsx"), ups);
-    writeJson(buildExportTable(loaded.table), folder / (set + ".json"));
+    exportWorkbook(loaded, folder / (set + "-1.xlsx"), ups);
+    exportWorkbook(loaded, folder / (set + "-2.xlsx"), ups);
+    writeJson(buildExportTable(loaded), folder / (set + ".json"));
 }
 
 } // namespace

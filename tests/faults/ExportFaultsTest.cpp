@@ -44,7 +44,7 @@ protected:
     std::string exportTo(const fs::path& target, bool asOrdinaryUser = false) {
         auto work = [&]() -> std::string {
             try {
-                exportWorkbook(loadUpsFile(ups_).table, target, ups_);
+                exportWorkbook(loadUpsFile(ups_), target, ups_);
                 return "ok";
             } catch (const ExportError& error) {
                 return std::string("ExportError: ") + error.what();

@@ -172,7 +172,7 @@ TEST_P(LoadFaults, CoreRefusesWithItsMessageAndChangesNothing) {
         return outcomeOf([&] {
             const UpsData data = loadUpsFile(path_);
             if (fs::exists(dir_ / "real.ups") && !(data == loadUpsFile(dir_ / "real.ups"))) {
-                throw UpsError(Kind::Io, "the symlink loaded other data than its target");
+                ADD_FAILURE() << "the symlink loaded other data than its target";
             }
         });
     };
@@ -181,7 +181,7 @@ TEST_P(LoadFaults, CoreRefusesWithItsMessageAndChangesNothing) {
     auto signature = [&] {
         return outcomeOf([&] {
             if (checkUpsSignature(path_) == SignatureCheck::NotUpsFile) {
-                throw UpsError(Kind::NotUpsFile, kNotUpsFileMessage);
+                throw UpsError(ErrorId::NotUpsFile, {});
             }
         });
     };

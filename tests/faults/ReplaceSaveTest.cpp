@@ -2,69 +2,22 @@
 // new file takes the permission bits of the file it replaces, and the folder
 // is flushed to the device after the rename, so that a crash right after the
 // save was reported cannot lose the new name. The flushes are seen through
-// fsync and rename of this test program, which stand in front of the C
-// library's and pass every call on.
+// the recording file system.
 
-#include "core/format/PerformanceTable.h"
 #include "core/files/ReplaceFile.h"
+#include "core/format/PerformanceTable.h"
 #include "core/styles/StyleCopier.h"
 #include "export/WorkbookExport.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 
-#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
-
-namespace {
-
-struct FileCall {
-    enum class Kind { SyncFile, SyncFolder, Rename } kind;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string to; // the new name of a rename
-};
-
-std::mutex callsMutex;
-bool recording = false;
-std::vector<FileCall> calls;
-
-void record(FileCall call) {
-    const std::lock_guard<std::mutex> lock(callsMutex);
-    if (recording) {
-        calls.push_back(std::move(call));
-    }
-}
-
-template <typename Function> Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-} // namespace
-
-extern "C" int fsync(int fd) {
-    struct stat seen {};
-    if (fstat(fd, &seen) == 0) {
-        record({S_ISDIR(seen.st_mode) ? FileCall::Kind::SyncFolder : FileCall::Kind::SyncFile,
-                seen.st_dev,
-                seen.st_ino,
-                {}});
-    }
-    static const auto real = next<int (*)(int)>("fsync");
-    return real(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) {
-    record({FileCall::Kind::Rename, 0, 0, to});
-    static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return real(from, to);
-}
 
 namespace relinkor::testing {
 namespace {
@@ -92,7 +45,7 @@ const Saver kSavers[] = {
      }},
     {"WorkbookExport",
      [](const fs::path& target) {
-         exportWorkbook(PerformanceTable{}, target, "/nonexistent/memories.ups");
+         exportWorkbook(ExportTable{}, target, "/nonexistent/memories.ups");
      }},
     {"StyleCopy",
      [](const fs::path& target) {
@@ -102,14 +55,7 @@ const Saver kSavers[] = {
      }},
 };
 
-class ReplaceSave : public ::testing::TestWithParam<Saver> {
-protected:
-    void TearDown() override {
-        const std::lock_guard<std::mutex> lock(callsMutex);
-        recording = false;
-        calls.clear();
-    }
-};
+class ReplaceSave : public ::testing::TestWithParam<Saver> {};
 
 TEST_P(ReplaceSave, ReplacedFileKeepsItsPermissionBits) {
     for (const fs::perms mode :
@@ -133,39 +79,27 @@ TEST_P(ReplaceSave, FolderIsFlushedAfterTheRename) {
         if (replacing) {
             writeText(target, "old");
         }
-        {
-            const std::lock_guard<std::mutex> lock(callsMutex);
-            recording = true;
-        }
+        RecordingFileSystem recorder;
         GetParam().save(target);
-        std::vector<FileCall> seen;
-        {
-            const std::lock_guard<std::mutex> lock(callsMutex);
-            recording = false;
-            seen.swap(calls);
-        }
-        struct stat folder {};
-        ASSERT_EQ(stat(dir.path().c_str(), &folder), 0);
-        std::size_t renamed = seen.size();
-        for (std::size_t i = 0; i < seen.size(); ++i) {
-            if (seen[i].kind == FileCall::Kind::Rename && seen[i].to == target.string()) {
-                renamed = i;
-            }
-        }
+        const auto seen = recorder.calls();
+        const std::size_t renamed = findCall(seen, [&](const FileCall& call) {
+            return call.op == FileCall::Op::Rename && call.to == target;
+        });
         ASSERT_LT(renamed, seen.size()) << "no rename onto " << target;
-        bool fileSynced = false;
-        for (std::size_t i = 0; i < renamed; ++i) {
-            fileSynced = fileSynced || seen[i].kind == FileCall::Kind::SyncFile;
-        }
-        EXPECT_TRUE(fileSynced) << "the new file is flushed before the rename";
-        bool folderSynced = false;
-        for (std::size_t i = renamed + 1; i < seen.size(); ++i) {
-            folderSynced =
-                folderSynced || (seen[i].kind == FileCall::Kind::SyncFolder &&
-                                 seen[i].device == folder.st_dev && seen[i].inode == folder.st_ino);
-        }
-        EXPECT_TRUE(folderSynced) << "the folder is flushed after the rename"
-                                  << (replacing ? " over a file" : " of a new file");
+        const fs::path temporary = seen[renamed].path;
+        EXPECT_EQ(temporary.parent_path(), dir.path()) << "made beside the target";
+        const std::size_t fileSynced = findCall(seen, [&](const FileCall& call) {
+            return call.op == FileCall::Op::Sync && call.path == temporary;
+        });
+        EXPECT_LT(fileSynced, renamed) << "the new file is flushed before the rename";
+        const std::size_t folderSynced = findCall(
+            seen,
+            [&](const FileCall& call) {
+                return call.op == FileCall::Op::SyncFolder && call.path == dir.path();
+            },
+            renamed);
+        EXPECT_LT(folderSynced, seen.size())
+            << "the folder is flushed after the rename" << (replacing ? " over a file" : " of a new file");
     }
 }
 

@@ -45,39 +45,39 @@ UpsFixture& UpsFixture::name(std::size_t offset, std::string_view text, char pad
 }
 
 UpsFixture& UpsFixture::performanceName(std::size_t r, std::string_view text, char pad) {
-    return name(L::recordField(L::kPerformanceNameOffset, r), text, pad);
+    return name(fieldOffset(FieldId::Performance, r), text, pad);
 }
 UpsFixture& UpsFixture::styleName(std::size_t r, std::string_view text, char pad) {
-    return name(L::recordField(L::kStyleNameOffset, r), text, pad);
+    return name(fieldOffset(FieldId::Style, r), text, pad);
 }
 UpsFixture& UpsFixture::songName(std::size_t r, std::string_view text, char pad) {
-    return name(L::recordField(L::kSongNameOffset, r), text, pad);
+    return name(fieldOffset(FieldId::MidiSong, r), text, pad);
 }
 UpsFixture& UpsFixture::diskLinkStyleName(std::size_t k, std::string_view text, char pad) {
-    return name(L::diskLinkStyleField(L::kDiskLinkStyleNameOffset, k), text, pad);
+    return name(fieldOffset(FieldId::DiskLinkStyleName, k), text, pad);
 }
 UpsFixture& UpsFixture::styleLink(std::size_t r, std::uint8_t code) {
-    bytes_.at(L::recordField(L::kStyleLinkOffset, r)) = code;
+    bytes_.at(fieldOffset(FieldId::StyleLink, r)) = code;
     return *this;
 }
 UpsFixture& UpsFixture::midiLink(std::size_t r, std::uint8_t code) {
-    bytes_.at(L::recordField(L::kMidiLinkOffset, r)) = code;
+    bytes_.at(fieldOffset(FieldId::MidiLink, r)) = code;
     return *this;
 }
 UpsFixture& UpsFixture::tempo(std::size_t r, std::uint8_t value) {
-    bytes_.at(L::recordField(L::kTempoOffset, r)) = value;
+    bytes_.at(fieldOffset(FieldId::Tempo, r)) = value;
     return *this;
 }
 UpsFixture& UpsFixture::equalizer(std::size_t r, std::uint8_t lowFreq, std::uint8_t lowGain,
                                   std::uint8_t highFreq, std::uint8_t highGain) {
-    bytes_.at(L::recordField(L::kLowFreqOffset, r)) = lowFreq;
-    bytes_.at(L::recordField(L::kLowGainOffset, r)) = lowGain;
-    bytes_.at(L::recordField(L::kHighFreqOffset, r)) = highFreq;
-    bytes_.at(L::recordField(L::kHighGainOffset, r)) = highGain;
+    bytes_.at(fieldOffset(FieldId::LowFreq, r)) = lowFreq;
+    bytes_.at(fieldOffset(FieldId::LowGain, r)) = lowGain;
+    bytes_.at(fieldOffset(FieldId::HighFreq, r)) = highFreq;
+    bytes_.at(fieldOffset(FieldId::HighGain, r)) = highGain;
     return *this;
 }
 UpsFixture& UpsFixture::diskLinkStyleLink(std::size_t k, std::uint8_t code) {
-    bytes_.at(L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k)) = code;
+    bytes_.at(fieldOffset(FieldId::DiskLinkStyleLink, k)) = code;
     return *this;
 }
 UpsFixture& UpsFixture::externalStyle(std::size_t r, std::string_view text, std::uint8_t code) {

@@ -132,11 +132,12 @@ void CpyForm::buildControls() {
     connect(copyButton_, &QPushButton::clicked, this, &CpyForm::cpyStylesClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
+    // In reading order: the folders first, then what to copy, then the buttons.
+    setTabOrder(fromFolderButton_, toFolderButton_);
+    setTabOrder(toFolderButton_, diskLinkStylesBox_);
     setTabOrder(diskLinkStylesBox_, performanceStylesBox_);
     setTabOrder(performanceStylesBox_, copyButton_);
     setTabOrder(copyButton_, closeButton_);
-    setTabOrder(closeButton_, fromFolderButton_);
-    setTabOrder(fromFolderButton_, toFolderButton_);
 }
 
 QPushButton* CpyForm::addButton(QWidget* parent, const char* name, const QString& caption,

@@ -1,12 +1,14 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/backups/BackupError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
-#include "core/view/LinkSummary.h"
-#include "core/history/Restore.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/history/Restore.h"
+#include "core/view/GroupLabels.h"
+#include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
@@ -107,6 +109,8 @@ void MainWindow::openClicked() {
 }
 
 void MainWindow::openPath(const QString& path) {
+    // Opening, even the same file again, starts from the file's own values.
+    chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
     if (!upsFilePath_.isEmpty()) {
         loadUpsData();
@@ -130,7 +134,7 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         }
         showMessage(QString::fromLatin1(kNotUpsFileMessage));
     } catch (const std::exception& error) {
-        showMessage(textOf(error));
+        showFailure(textOf(error));
     }
     closeFile();
 }
@@ -140,12 +144,13 @@ bool MainWindow::loadUpsData(bool reportFailure) {
         data_ = loadUpsFile(toFsPath(upsFilePath_));
     } catch (const std::exception& error) {
         if (reportFailure) {
-            showMessage(textOf(error));
+            showFailure(textOf(error));
         }
         closeFile();
         return false;
     }
-    selectEqualizer(data_.equalizer);
+    selectEqualizer(keptEqualizer());
+    updateEqualizerToolTips();
     enableAfterLoad(data_.statistics);
     emit shownFileChanged();
     return true;
@@ -189,7 +194,9 @@ void MainWindow::closeFile() {
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(false);
     }
+    chosenEqualizer_ = EqualizerPositions();
     selectEqualizer(defaultEqualizerPositions());
+    updateEqualizerToolTips();
     emit shownFileChanged();
 }
 
@@ -199,6 +206,37 @@ void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
     for (std::size_t i = 0; i < equalizerLists_.size(); ++i) {
         // A byte that no entry encodes leaves its list without a selection.
         equalizerLists_[i]->setCurrentIndex(positions[kEqBands[i]].value_or(-1));
+    }
+}
+
+EqualizerPositions MainWindow::keptEqualizer() const {
+    EqualizerPositions shown = data_.equalizer;
+    for (EqBand band : kEqBands) {
+        if (chosenEqualizer_[band]) {
+            shown[band] = chosenEqualizer_[band];
+        }
+    }
+    return shown;
+}
+
+void MainWindow::equalizerChosen(EqBand band) {
+    const int index = equalizerLists_[bandIndex(band)]->currentIndex();
+    chosenEqualizer_[band] = index < 0 ? std::nullopt : std::optional<int>(index);
+    updateEqualizerToolTips();
+}
+
+void MainWindow::updateEqualizerToolTips() {
+    for (EqBand band : kEqBands) {
+        QComboBox* list = equalizerLists_[bandIndex(band)];
+        const int index = list->currentIndex();
+        const bool differs = !upsFilePath_.isEmpty() && index >= 0 &&
+                             data_.equalizer[band] != std::optional<int>(index);
+        list->setToolTip(
+            differs ? QStringLiteral("Chosen: %1; memory %2 holds %3")
+                          .arg(list->currentText(), QString::fromStdString(groupLabels()[0]),
+                               QString::fromStdString(
+                                   equalizerByteText(band, data_.equalizerBytes[bandIndex(band)])))
+                    : QString());
     }
 }
 
@@ -234,7 +272,7 @@ void MainWindow::saveEqualizerClicked() {
         }
     }
     if (!unchosen.isEmpty()) {
-        showMessage(QStringLiteral("Please choose a setting in %1 first: the UPS file holds a "
+        showFailure(QStringLiteral("Please choose a setting in %1 first: the UPS file holds a "
                                    "value there that the list has no entry for. Nothing was "
                                    "written.")
                         .arg(joinedNames(unchosen)));
@@ -268,9 +306,8 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             std::optional<BackupStore> store;
             try {
                 store = BackupStore::forUser();
-            } catch (const UpsError& error) {
-                throw UpsError(UpsError::Kind::NoBackup,
-                               std::string(error.what()) + " Nothing was written.");
+            } catch (const BackupError& error) {
+                throw UpsError(error.saying(Written::Nothing));
             }
             EditOptions options;
             options.backups = &*store;
@@ -290,7 +327,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
         loadUpsData(/*reportFailure=*/false);
-        showMessage(textOf(error));
+        showFailure(textOf(error));
     }
     return std::nullopt;
 }
@@ -299,25 +336,28 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
 
 void MainWindow::updateHistoryActions() {
     undoAction_->setEnabled(history_.canUndo());
-    undoAction_->setText(history_.canUndo() ? QStringLiteral("Undo %1").arg(
-                                                  QString::fromStdString(history_.nextUndo().name))
-                                            : QStringLiteral("Undo"));
+    undoAction_->setText(
+        history_.canUndo()
+            ? QStringLiteral("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
+            : QStringLiteral("&Undo"));
     redoAction_->setEnabled(history_.canRedo());
-    redoAction_->setText(history_.canRedo() ? QStringLiteral("Redo %1").arg(
-                                                  QString::fromStdString(history_.nextRedo().name))
-                                            : QStringLiteral("Redo"));
+    redoAction_->setText(
+        history_.canRedo()
+            ? QStringLiteral("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
+            : QStringLiteral("&Redo"));
 }
 
 void MainWindow::undoClicked() {
     if (!history_.canUndo() || upsFilePath_.isEmpty()) {
         return;
     }
+    const QString name = QString::fromStdString(history_.nextUndo().name);
     const bool done = changeFile([&](const EditOptions& options) {
                           return history_.undo(toFsPath(upsFilePath_), options);
                       }).has_value();
     updateHistoryActions();
-    if (done) {
-        loadUpsData();
+    if (done && loadUpsData()) {
+        reportTakenBack(QStringLiteral("Undone"), name, QStringLiteral("what it held before"));
     }
 }
 
@@ -325,12 +365,13 @@ void MainWindow::redoClicked() {
     if (!history_.canRedo() || upsFilePath_.isEmpty()) {
         return;
     }
+    const QString name = QString::fromStdString(history_.nextRedo().name);
     const bool done = changeFile([&](const EditOptions& options) {
                           return history_.redo(toFsPath(upsFilePath_), options);
                       }).has_value();
     updateHistoryActions();
-    if (done) {
-        loadUpsData();
+    if (done && loadUpsData()) {
+        reportTakenBack(QStringLiteral("Redone"), name, QStringLiteral("what the change wrote"));
     }
 }
 
@@ -346,13 +387,14 @@ void MainWindow::restoreClicked() {
         backups = describeBackups(store, path);
         folder = QString::fromStdString(store.folderFor(path).u8string());
     } catch (const std::exception& error) {
-        showMessage(textOf(error));
+        showFailure(textOf(error));
         return;
     }
     if (backups.empty()) {
         showMessage(QStringLiteral("There are no backups of %1 yet: the program saves one "
                                    "before each change of the file.")
-                        .arg(stripPath(upsFilePath_)));
+                        .arg(stripPath(upsFilePath_)),
+                    MessageIcon::Information);
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
@@ -368,7 +410,9 @@ void MainWindow::restoreClicked() {
     history_.record({kRestoreChangeName, change->changes});
     updateHistoryActions();
     loadUpsData();
-    showMessage(QStringLiteral("Backup of %1 restored in UPS file!").arg(dialog.chosenWhen()));
+    reportTakenBack(QStringLiteral("Restored"),
+                    QStringLiteral("the backup of %1").arg(dialog.chosenWhen()),
+                    QStringLiteral("what it held then"));
 }
 
 // --- The other windows and the export ---------------------------------------
@@ -387,12 +431,12 @@ void MainWindow::exportClicked() {
         path += kWorkbookSuffix;
     }
     try {
-        exportWorkbook(data_.table, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
-        showMessage(textOf(error));
+        showFailure(textOf(error));
         return;
     } catch (const std::exception& error) {
-        showMessage(QStringLiteral("Cannot write %1: %2")
+        showFailure(QStringLiteral("Cannot write %1: %2")
                         .arg(QDir::toNativeSeparators(path), textOf(error)));
         return;
     }
@@ -430,8 +474,14 @@ void MainWindow::aboutClicked() {
     showAboutWindow(this);
 }
 
-void MainWindow::showMessage(const QString& text) {
-    platform_.showMessage(this, text);
+void MainWindow::showMessage(const QString& text, MessageIcon icon) {
+    platform_.showMessage(this, text, icon);
+}
+
+void MainWindow::reportTakenBack(const QString& what, const QString& change, const QString& holds) {
+    showMessage(QStringLiteral("%1: %2. %3 holds again %4.")
+                    .arg(what, change, stripPath(upsFilePath_), holds),
+                MessageIcon::Information);
 }
 
 // --- Drag and drop ----------------------------------------------------------

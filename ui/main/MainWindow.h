@@ -4,12 +4,13 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
-#include "core/history/EditHistory.h"
 #include "core/edit/EditPreview.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
+#include "core/history/EditHistory.h"
 #include "ui/layout/UnitLayout.h"
+#include "ui/platform/PlatformTools.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -27,7 +28,6 @@ class QMenu;
 
 namespace relinkor::ui {
 
-class PlatformTools;
 class ElidedLabel;
 class MemoriesWindow;
 class WindowStyle;
@@ -59,7 +59,7 @@ public:
 
     static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
     static QString noFileText() { return QStringLiteral("No UPS file opened"); }
-    static QString restoreCaption() { return QStringLiteral("Restore from backup..."); }
+    static QString restoreCaption() { return QStringLiteral("Res&tore from backup..."); }
     /// The two buttons of the question asked when a change cannot be backed up.
     static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
     static QString cancelCaption() { return QStringLiteral("Cancel"); }
@@ -111,6 +111,11 @@ private:
     void enableAfterLoad(const LinkStatistics& statistics);
     void showLinkSummary(const LinkStatistics& statistics);
     void selectEqualizer(const EqualizerPositions& positions);
+    /// What the lists show after a load: the user's choices since the file
+    /// was opened, and the file's values (memory A11's) for the others.
+    EqualizerPositions keptEqualizer() const;
+    void equalizerChosen(EqBand band);
+    void updateEqualizerToolTips();
     void runEdit(const GlobalEdit& edit);
     /// Runs a change of the open file (an edit, undo, redo or restore) with
     /// a backup into the user's store; when the backup cannot be saved, asks
@@ -119,7 +124,10 @@ private:
     std::optional<ChangeResult>
     changeFile(const std::function<ChangeResult(const EditOptions&)>& change);
     void updateHistoryActions();
-    void showMessage(const QString& text);
+    void showMessage(const QString& text, MessageIcon icon = MessageIcon::None);
+    void showFailure(const QString& text) { showMessage(text, MessageIcon::Warning); }
+    /// "Undone: Styles relink. gig.ups holds again what it held before."
+    void reportTakenBack(const QString& what, const QString& change, const QString& holds);
     void setLabelText(QLabel* label, const QString& text, const QString& toolTip);
 
     PlatformTools& platform_;
@@ -149,6 +157,7 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
+    EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
 };
 

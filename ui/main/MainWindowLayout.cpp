@@ -3,8 +3,8 @@
 
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
-#include "core/view/LinkSummary.h"
 #include "core/format/UpsLayout.h"
+#include "core/view/LinkSummary.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
@@ -127,6 +127,17 @@ QAction* addEntry(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
+/// The platform's keys for `standard`, and `also` after them.
+QList<QKeySequence> withKeys(QKeySequence::StandardKey standard, const QList<QKeySequence>& also) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : also) {
+        if (!keys.contains(key)) {
+            keys << key;
+        }
+    }
+    return keys;
+}
+
 /// The widest texts a summary label can show: every target at the largest count.
 QStringList longestSummaryTexts() {
     QStringList texts;
@@ -151,6 +162,8 @@ void MainWindow::buildMenu() {
             &MainWindow::openClicked);
     connect(addEntry(file, "Close", QStringLiteral("Close")), &QAction::triggered, this,
             &MainWindow::closeFile);
+    // The entries this program adds beside the original ones have access
+    // keys and the standard shortcuts; the original entries have none.
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
     restoreAction_->setEnabled(false); // while no file is open
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
@@ -160,13 +173,15 @@ void MainWindow::buildMenu() {
 
     // Undo and redo of the changes made to the open file; their captions
     // name the change (updateHistoryActions).
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    undoAction_ = addEntry(edit, "Undo", QStringLiteral("Undo"));
-    undoAction_->setShortcuts(QKeySequence::Undo); // every key the platform has for it
+    undoAction_ = addEntry(edit, "Undo", QStringLiteral("&Undo"));
+    undoAction_->setShortcuts(withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     connect(undoAction_, &QAction::triggered, this, &MainWindow::undoClicked);
-    redoAction_ = addEntry(edit, "Redo", QStringLiteral("Redo"));
-    redoAction_->setShortcuts(QKeySequence::Redo);
+    redoAction_ = addEntry(edit, "Redo", QStringLiteral("&Redo"));
+    redoAction_->setShortcuts(
+        withKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     connect(redoAction_, &QAction::triggered, this, &MainWindow::redoClicked);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
@@ -180,11 +195,13 @@ void MainWindow::buildMenu() {
 
 void MainWindow::buildViewMenu(QMenu* before) {
     // Always just before Help, whatever menus come between File and Help.
-    auto* view = new QMenu(QStringLiteral("View"), menuBar());
+    auto* view = new QMenu(QStringLiteral("&View"), menuBar());
     view->setObjectName(QStringLiteral("View"));
     menuBar()->insertMenu(before->menuAction(), view);
-    connect(addEntry(view, "OpenFrmMemories", QStringLiteral("Performance Memories...")),
-            &QAction::triggered, this, &MainWindow::memoriesClicked);
+    QAction* memories =
+        addEntry(view, "OpenFrmMemories", QStringLiteral("Performance &Memories..."));
+    memories->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(memories, &QAction::triggered, this, &MainWindow::memoriesClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -350,8 +367,9 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         list->setEnabled(false);
         layout_.place(list, 120, 240, place.listWidth, 315);
         equalizerLists_[bandIndex(band.band)] = list;
-        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, band = band.band] {
             if (!selectingEqualizer_) {
+                equalizerChosen(band);
                 emit editChoicesChanged();
             }
         });

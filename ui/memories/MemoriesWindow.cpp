@@ -1,5 +1,7 @@
 #include "ui/memories/MemoriesWindow.h"
 
+#include "core/edit/PreviewRows.h"
+#include "core/view/MemoryColumns.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/memories/MemoryFilter.h"
@@ -123,7 +125,7 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     filterRow->addWidget(onlyMixed_);
     memoriesLayout->addLayout(filterRow);
 
-    memories_ = new MemoryTableModel(memoryTitles(), this);
+    memories_ = new MemoryTableModel(columnTitles(kMemoryColumns), this);
     memoriesOrder_ = new MemoryFilter(this);
     memoriesOrder_->setSourceModel(memories_);
     memoriesTable_ =
@@ -133,7 +135,7 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     memoriesLayout->addWidget(memoriesTable_, 1);
     tabs_->addTab(memoriesPage, QStringLiteral("Memories"));
 
-    diskLinkStyles_ = new MemoryTableModel(diskLinkStyleTitles(), this);
+    diskLinkStyles_ = new MemoryTableModel(columnTitles(kDiskLinkStyleColumns), this);
     auto* diskLinkStylesOrder = new MemoryFilter(this);
     diskLinkStylesOrder->setSourceModel(diskLinkStyles_);
     diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
@@ -154,6 +156,13 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
         // The view's own Ctrl+C copies the current cell only; the rows are meant.
         table->installEventFilter(this);
     }
+
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeMemories"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
 
     connect(filter_, &QLineEdit::textChanged, memoriesOrder_, &MemoryFilter::setText);
     connect(onlyMixed_, &QCheckBox::toggled, this, &MemoriesWindow::updateMixedToggle);
@@ -181,6 +190,8 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     table->setSortingEnabled(true);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    // Tab and Shift+Tab leave the table; the arrow keys move within it.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     // One line of text a row, with a little room above and below.
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -204,14 +215,14 @@ void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
         return;
     }
     setWindowTitle(windowCaption() + QStringLiteral(" - ") + fileName);
-    const std::vector<EditPreview> previews = previewOfferedEdits(*data, choices);
+    const PreviewTables tables = previewTables(*data, choices);
     QStringList sentences;
-    for (const EditPreview& preview : previews) {
-        sentences << QString::fromStdString(preview.sentence);
+    for (const std::string& sentence : tables.sentences) {
+        sentences << QString::fromStdString(sentence);
     }
     previewLabel_->setText(sentences.join(u'\n'));
-    memories_->setRows(memoryRows(data->table, previews, data->statistics));
-    diskLinkStyles_->setRows(diskLinkStyleRows(data->table, previews));
+    memories_->setRows(shownRows(tables.memories));
+    diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
     updateMixedToggle();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// The cells the Performance Memories window shows: the texts of the loaded
-// table, with the cells an offered edit would change marked and given their
-// new value after an arrow ("ZIP (ID5) → ID3").
+// The cells the Performance Memories window shows, from the rows the core
+// gives it (previewTables): the cells an offered edit would change marked
+// and given their new value after an arrow ("ZIP (ID5) → ID3").
 
-#include "core/edit/EditPreview.h"
-#include "core/format/LinkStatistics.h"
-#include "core/format/PerformanceTable.h"
+#include "core/view/FieldColumns.h"
+#include "core/view/FieldRows.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <cstddef>
 #include <vector>
 
 namespace relinkor::ui {
@@ -28,18 +27,10 @@ struct ShownRow {
 /// The arrow between a cell's present and new value.
 QString changeText(const QString& present, const QString& next);
 
-/// The 192 rows of the "Memories" tab, in file order, with the fields the
-/// previews change marked.
-std::vector<ShownRow> memoryRows(const PerformanceTable& table,
-                                 const std::vector<EditPreview>& previews,
-                                 const LinkStatistics& statistics);
+/// The core's rows as the window shows them.
+std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows);
 
-/// The 111 rows of the "Disk Link Styles" tab, with the links the previews change marked.
-std::vector<ShownRow> diskLinkStyleRows(const PerformanceTable& table,
-                                        const std::vector<EditPreview>& previews);
-
-/// The column titles of the two tabs.
-QStringList memoryTitles();
-QStringList diskLinkStyleTitles();
+/// The titles of `columns`.
+QStringList columnTitles(FieldColumns columns);
 
 } // namespace relinkor::ui

@@ -5,9 +5,19 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace relinkor::ui {
+
+/// The standard icon of a message box. The program's fixed reports (the
+/// edits' done messages, the copy counts, "File created!") have none; its
+/// other messages carry the one that fits.
+enum class MessageIcon {
+    None,
+    Information, // a report of what was done
+    Warning,     // a refusal or a failure
+};
 
 class PlatformTools {
 public:
@@ -20,37 +30,46 @@ public:
     /// and an empty file name; returns the chosen path, or "" when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
 
-    /// Shows a save dialog with `filter` and an empty file name; returns the
-    /// chosen path, or "" when cancelled.
-    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    /// Shows a save dialog with `filter` and an empty file name, showing
+    /// `folder` ("": the dialog's own choice); returns the chosen path, or ""
+    /// when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& filter,
+                                 const QString& folder = QString()) = 0;
 
     /// Shows a folder browser that offers folders only; returns the chosen
     /// folder, or "" when cancelled.
     virtual QString existingFolder(QWidget* parent, const QString& title) = 0;
 
-    /// Shows a modal message box: one OK button, no icon, the application's
+    /// Shows a modal message box: one OK button, `icon`, the application's
     /// title as caption. Returns when it is dismissed.
-    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    virtual void showMessage(QWidget* parent, const QString& text,
+                             MessageIcon icon = MessageIcon::None) = 0;
 
     /// As showMessage, with `details` behind the box's button for details.
     virtual void showMessageWithDetails(QWidget* parent, const QString& text,
                                         const QString& details) = 0;
 
-    /// Shows a modal question with two buttons, `accept` and `reject`, no
-    /// icon and the application's title as caption; `reject` is the default
+    /// Shows a modal question with two buttons, `accept` and `reject`, the
+    /// question icon and the application's title as caption; `reject` is the default
     /// button and answers Escape and the close box. True when `accept` was
     /// chosen.
     virtual bool ask(QWidget* parent, const QString& text, const QString& accept,
                      const QString& reject) = 0;
 };
 
+/// Makes `box` wide enough for its whole title beside the title bar's
+/// buttons, however short its text.
+void keepTitleWhole(QMessageBox& box);
+
 /// The real dialogs: QFileDialog and QMessageBox.
 class QtPlatformTools : public PlatformTools {
 public:
     QString openFileName(QWidget* parent, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter,
+                         const QString& folder = QString()) override;
     QString existingFolder(QWidget* parent, const QString& title) override;
-    void showMessage(QWidget* parent, const QString& text) override;
+    void showMessage(QWidget* parent, const QString& text,
+                     MessageIcon icon = MessageIcon::None) override;
     void showMessageWithDetails(QWidget* parent, const QString& text,
                                 const QString& details) override;
     bool ask(QWidget* parent, const QString& text, const QString& accept,

@@ -1,6 +1,8 @@
 #include "ui/platform/PlatformTools.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,14 +18,39 @@ QString firstExtension(const QString& filter) {
     return pattern.match(filter).captured(1);
 }
 
+QMessageBox::Icon standardIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 } // namespace
+
+void keepTitleWhole(QMessageBox& box) {
+    // A box with a short text ("File created!") is as narrow as its text;
+    // the window manager then cuts its title. Room for the title and the
+    // title bar's buttons, which are about three lines of text high each.
+    const QFontMetrics metrics(box.font());
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
 
 QString QtPlatformTools::openFileName(QWidget* parent, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
-QString QtPlatformTools::saveFileName(QWidget* parent, const QString& filter) {
-    QFileDialog dialog(parent, QString(), QString(), filter);
+QString QtPlatformTools::saveFileName(QWidget* parent, const QString& filter,
+                                      const QString& folder) {
+    QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets the filter's, before the dialog
@@ -39,8 +66,9 @@ QString QtPlatformTools::existingFolder(QWidget* parent, const QString& title) {
     return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
 }
 
-void QtPlatformTools::showMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+void QtPlatformTools::showMessage(QWidget* parent, const QString& text, MessageIcon icon) {
+    QMessageBox box(standardIcon(icon), applicationTitle(), text, QMessageBox::Ok, parent);
+    keepTitleWhole(box);
     box.exec();
 }
 
@@ -48,12 +76,14 @@ void QtPlatformTools::showMessageWithDetails(QWidget* parent, const QString& tex
                                              const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setDetailedText(details);
+    keepTitleWhole(box);
     box.exec();
 }
 
 bool QtPlatformTools::ask(QWidget* parent, const QString& text, const QString& accept,
                           const QString& reject) {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    keepTitleWhole(box);
     QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(reject, QMessageBox::RejectRole);
     box.setDefaultButton(no);

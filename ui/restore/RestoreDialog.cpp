@@ -64,6 +64,13 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
         list_->resizeColumnToContents(column);
     }
     list_->header()->setStretchLastSection(true);
+    // The newest copy that can be read is chosen to begin with.
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        if (list_->topLevelItem(row)->flags() & Qt::ItemIsSelectable) {
+            list_->setCurrentItem(list_->topLevelItem(row));
+            break;
+        }
+    }
 
     auto* where =
         new QLabel(QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(folder)), this);
@@ -82,6 +89,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &RestoreDialog::selectionChanged);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &RestoreDialog::restoreClicked);
+    selectionChanged();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

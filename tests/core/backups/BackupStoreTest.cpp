@@ -5,7 +5,9 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupListing.h"
-#include "core/format/UpsError.h"
+#include "core/backups/BackupError.h"
+#include "core/files/FileError.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -165,11 +167,29 @@ TEST_F(BackupStoreTest, OnlyAFileOrAMissingOneHasBackupsToList) {
         try {
             store_.list(notAFile);
             FAIL() << "listed " << notAFile;
-        } catch (const UpsError& error) {
-            EXPECT_EQ(error.kind(), UpsError::Kind::NotAFile) << notAFile;
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.id() == ErrorId::NoFileName || error.id() == ErrorId::IsFolder)
+                << notAFile;
         }
     }
     EXPECT_TRUE(store_.list(dir_ / "removed.ups").empty()); // a removed file's copies stay
+}
+
+TEST_F(BackupStoreTest, ACopyIsWrittenBesideItsNameFlushedOnceAndRenamed) {
+    store_.save(file_, variant(1)); // the folder and its index exist
+    testing::RecordingFileSystem recorder;
+    const auto saved = store_.save(file_, variant(2));
+    const auto calls = recorder.calls();
+    using Op = testing::FileCall::Op;
+    const std::size_t renamed = testing::findCall(
+        calls, [&](const auto& call) { return call.op == Op::Rename && call.to == saved.path; });
+    ASSERT_LT(renamed, calls.size());
+    std::size_t syncs = 0;
+    for (const auto& call : calls) {
+        syncs += call.op == Op::Sync && call.path == calls[renamed].path ? 1 : 0;
+    }
+    EXPECT_EQ(syncs, 1u) << "the new copy is flushed once, before its rename";
+    EXPECT_EQ(readAllBytes(saved.path), variant(2));
 }
 
 TEST_F(BackupStoreTest, AFolderOfAnotherPathIsNeverUsed) {
@@ -191,8 +211,8 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeWrittenSaysWhereAndWhy) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const UpsError& error) {
-        EXPECT_EQ(error.kind(), UpsError::Kind::NoBackup);
+    } catch (const BackupError& error) {
+        EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot save a backup of gig.ups in "), std::string::npos)
             << message;
@@ -206,8 +226,8 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
     try {
         store_.list(file_);
         FAIL() << "listed";
-    } catch (const UpsError& error) {
-        EXPECT_EQ(error.kind(), UpsError::Kind::Io);
+    } catch (const BackupError& error) {
+        EXPECT_EQ(error.id(), ErrorId::CannotReadBackups);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot read the backups of gig.ups in "), std::string::npos)
             << message;

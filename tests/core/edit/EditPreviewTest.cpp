@@ -3,10 +3,10 @@
 
 #include "core/edit/EditPreview.h"
 
-#include "core/view/MixedLinks.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
+#include "core/view/MixedLinks.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
@@ -57,24 +57,22 @@ UpsFixture variedFixture() {
     return f;
 }
 
+/// Where an edited field of record or entry 0 lies, and how far apart the
+/// records or entries are.
 std::size_t offsetOf(const FieldAddress& address) {
-    switch (address.field) {
-    case EditedField::LowFreq:
-        return L::recordField(L::kLowFreqOffset, address.index);
-    case EditedField::LowGain:
-        return L::recordField(L::kLowGainOffset, address.index);
-    case EditedField::HighFreq:
-        return L::recordField(L::kHighFreqOffset, address.index);
-    case EditedField::HighGain:
-        return L::recordField(L::kHighGainOffset, address.index);
-    case EditedField::MidiLink:
-        return L::recordField(L::kMidiLinkOffset, address.index);
-    case EditedField::StyleLink:
-        return L::recordField(L::kStyleLinkOffset, address.index);
-    case EditedField::DiskLinkStyleLink:
-        break;
+    const std::pair<FieldId, std::pair<std::size_t, std::size_t>> places[] = {
+        {FieldId::LowFreq, {2097, 456}},         {FieldId::LowGain, {2098, 456}},
+        {FieldId::HighFreq, {2099, 456}},        {FieldId::HighGain, {2100, 456}},
+        {FieldId::MidiLink, {2363, 456}},        {FieldId::StyleLink, {2364, 456}},
+        {FieldId::DiskLinkStyleLink, {609, 12}},
+    };
+    for (const auto& [field, place] : places) {
+        if (field == address.field) {
+            return place.first + place.second * address.index;
+        }
     }
-    return L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, address.index);
+    ADD_FAILURE() << "an edit changes a field no edit writes";
+    return 0;
 }
 
 struct EditCase {
@@ -133,7 +131,7 @@ TEST_P(EditPreviewCases, NamesExactlyWhatTheEditChanges) {
         previewed.push_back(offset);
         EXPECT_EQ(change.oldValue, before[offset]) << offset;
         EXPECT_EQ(change.newValue, after[offset]) << offset;
-        if (change.address.field != EditedField::DiskLinkStyleLink) {
+        if (change.address.field != FieldId::DiskLinkStyleLink) {
             records.insert(change.address.index);
         }
     }
@@ -169,14 +167,14 @@ TEST(EditPreviewTest, SentencesCountOneInTheSingular) {
 
 TEST(EditPreviewTest, EditedFieldsAreFoundByTheirOffsetOnly) {
     const std::pair<std::size_t, std::optional<FieldAddress>> rows[] = {
-        {609, FieldAddress{EditedField::DiskLinkStyleLink, 0}},
-        {609 + 12 * 110, FieldAddress{EditedField::DiskLinkStyleLink, 110}},
+        {609, FieldAddress{FieldId::DiskLinkStyleLink, 0}},
+        {609 + 12 * 110, FieldAddress{FieldId::DiskLinkStyleLink, 110}},
         {610, std::nullopt}, // a Disk Link Style name
         {609 + 12 * 111, std::nullopt},
-        {2097, FieldAddress{EditedField::LowFreq, 0}},
-        {2100 + 456 * 191, FieldAddress{EditedField::HighGain, 191}},
-        {2363 + 456 * 7, FieldAddress{EditedField::MidiLink, 7}},
-        {2364 + 456 * 191, FieldAddress{EditedField::StyleLink, 191}},
+        {2097, FieldAddress{FieldId::LowFreq, 0}},
+        {2100 + 456 * 191, FieldAddress{FieldId::HighGain, 191}},
+        {2363 + 456 * 7, FieldAddress{FieldId::MidiLink, 7}},
+        {2364 + 456 * 191, FieldAddress{FieldId::StyleLink, 191}},
         {2180, std::nullopt},             // the tempo
         {2364 + 456 * 192, std::nullopt}, // past the last record
         {0, std::nullopt},

@@ -88,3 +88,38 @@ TEST(SameNameIgnoringCaseTest, FoldsTheLettersOfWindows1252) {
 
 } // namespace
 } // namespace relinkor
+
+namespace relinkor {
+namespace {
+
+TEST(StyleFileNameTest, PartsOfNamesAreFoundWithoutRegardToCase) {
+    const struct {
+        const char* text;
+        const char* part;
+        bool found;
+    } rows[] = {
+        {"MY SHOW ", "show", true},
+        {"showbiz", "SHOW", true},
+        {"CAF\xC3\x89 BAR", "caf\xC3\xA9", true}, // É and é
+        {"MY SHOW", "shows", false},
+        {"SH OW", "show", false},
+        {"A\xFF"
+         "B",
+         "a\xFF"
+         "b",
+         true}, // a byte that is no UTF-8 matches itself only
+        {"A\xFF"
+         "B",
+         "a\xFE"
+         "b",
+         false},
+        {"ANY", "", true},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(containsIgnoringCase(row.text, row.part), row.found)
+            << row.text << " / " << row.part;
+    }
+}
+
+} // namespace
+} // namespace relinkor

@@ -4,16 +4,22 @@
 
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
+#include "ui/look/Accessibility.h"
 #include "ui/main/MainWindow.h"
+#include "ui/restore/RestoreDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 
 namespace relinkor::testing {
 
@@ -32,7 +38,16 @@ inline UpsFixture floppyFixture() {
     return fixture;
 }
 
+/// Settings the windows keep go to a folder of this test process alone,
+/// set before the first window reads them.
+inline bool keepSettingsApart() {
+    static QTemporaryDir folder;
+    static const bool set = qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    return set;
+}
+
 struct MainWindowHarness {
+    bool settingsApart = keepSettingsApart();
     TempDir dir;
     ScriptedPlatformTools platform;
     ui::MainWindow window{platform};
@@ -56,6 +71,8 @@ struct MainWindowHarness {
         return control;
     }
     QAction* action(const char* name) { return find<QAction>(name); }
+    /// A menu entry's caption as it is read, without the '&' of its access key.
+    QString caption(const char* name) { return ui::readableCaption(action(name)->text()); }
     QString text(const char* label) { return find<QLabel>(label)->text(); }
     QString listText(const char* list) { return find<QComboBox>(list)->currentText(); }
     bool enabled(const char* control) { return find<QWidget>(control)->isEnabled(); }
@@ -73,5 +90,21 @@ struct MainWindowHarness {
         combo->setCurrentIndex(combo->findText(entry));
     }
 };
+
+/// Runs `inDialog` on the restore dialog once it is shown modally, then
+/// makes sure it is closed, so that the test never waits on it.
+inline void whenRestoreDialogShows(const std::function<void(ui::RestoreDialog&)>& inDialog) {
+    QTimer::singleShot(0, [inDialog] {
+        auto* dialog = qobject_cast<ui::RestoreDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            qWarning("no restore dialog shown");
+            return;
+        }
+        inDialog(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
 
 } // namespace relinkor::testing

@@ -373,23 +373,23 @@ void MainWindowTest::edit() {
         const LinkCode code = option == "ID2" ? 2 : 255;
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
             const bool internal = r > 12;
-            expect(L::recordField(L::kStyleLinkOffset, r), internal || r == 11 ? 254 : code);
+            expect(fieldOffset(FieldId::StyleLink, r), internal || r == 11 ? 254 : code);
         }
         for (std::size_t k = 0; k < L::kDiskLinkStyleCount; ++k) {
-            expect(L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, k), code);
+            expect(fieldOffset(FieldId::DiskLinkStyleLink, k), code);
         }
         QCOMPARE(h.enabled("OpenCpyForm"), code == 255);
     } else if (button == "savMidi") {
         // Every midi link that is not 0 becomes 0, record 30's too.
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            expect(L::recordField(L::kMidiLinkOffset, r), 0);
+            expect(fieldOffset(FieldId::MidiLink, r), 0);
         }
     } else {
         for (std::size_t r = 0; r < L::kRecordCount; ++r) {
-            expect(L::recordField(L::kLowFreqOffset, r), 1);
-            expect(L::recordField(L::kLowGainOffset, r), 64);
-            expect(L::recordField(L::kHighFreqOffset, r), 1);
-            expect(L::recordField(L::kHighGainOffset, r), 52);
+            expect(fieldOffset(FieldId::LowFreq, r), 1);
+            expect(fieldOffset(FieldId::LowGain, r), 64);
+            expect(fieldOffset(FieldId::HighFreq, r), 1);
+            expect(fieldOffset(FieldId::HighGain, r), 52);
         }
         QCOMPARE(h.listText("HGain"), QStringLiteral("-12db"));
     }
@@ -480,8 +480,8 @@ void MainWindowTest::optionGroupSurvivesCloseAndLoads() {
     h.click("savStyle");
 
     const auto bytes = readAllBytes(pathOf(path));
-    QCOMPARE(int(bytes[L::recordField(L::kStyleLinkOffset, 0)]), 5);
-    QCOMPARE(int(bytes[L::diskLinkStyleField(L::kDiskLinkStyleLinkOffset, 110)]), 5);
+    QCOMPARE(int(bytes[fieldOffset(FieldId::StyleLink, 0)]), 5);
+    QCOMPARE(int(bytes[fieldOffset(FieldId::DiskLinkStyleLink, 110)]), 5);
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ZIP (ID5)"));
     QVERIFY(h.find<QRadioButton>("ZIP")->isChecked());
 }
@@ -568,8 +568,8 @@ void MainWindowTest::unencodedEqualizerBytesNeedAChoice() {
     h.click("savEQ");
     QCOMPARE(h.platform.messages.last(), QStringLiteral("Equalizer settings changed in UPS file!"));
     const auto after = readAllBytes(pathOf(path));
-    QCOMPARE(int(after[L::recordField(L::kLowGainOffset, 191)]), 66);
-    QCOMPARE(int(after[L::recordField(L::kHighFreqOffset, 0)]), 0);
+    QCOMPARE(int(after[fieldOffset(FieldId::LowGain, 191)]), 66);
+    QCOMPARE(int(after[fieldOffset(FieldId::HighFreq, 0)]), 0);
     QCOMPARE(h.listText("LGain"), QStringLiteral("2db"));
 }
 

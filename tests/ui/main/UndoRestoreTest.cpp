@@ -68,22 +68,6 @@ struct OpenWindow : MainWindowHarness {
     }
 };
 
-/// Runs `inDialog` on the restore dialog once it is shown modally, then
-/// makes sure it is closed, so that the test never waits on it.
-void whenRestoreDialogShows(const std::function<void(ui::RestoreDialog&)>& inDialog) {
-    QTimer::singleShot(0, [inDialog] {
-        auto* dialog = qobject_cast<ui::RestoreDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            qWarning("no restore dialog shown");
-            return;
-        }
-        inDialog(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
-
 } // namespace
 
 class UndoRestoreTest : public QObject {
@@ -98,6 +82,8 @@ private slots:
     void undoFromThePerformanceMemoriesWindow();
     void historyEndsWithTheFile_data();
     void historyEndsWithTheFile();
+    void reportsWhatWasTakenBack_data();
+    void reportsWhatWasTakenBack();
     void undoOfBytesChangedElsewhereWritesNothing();
     void changeWithoutABackupIsAsked_data();
     void changeWithoutABackupIsAsked();
@@ -143,9 +129,9 @@ void UndoRestoreTest::captionsAndEnablingFollowTheHistory() {
     for (const QString& step : steps) {
         h.step(step);
     }
-    QCOMPARE(h.action("Undo")->text(), undo);
+    QCOMPARE(h.caption("Undo"), undo);
     QCOMPARE(h.action("Undo")->isEnabled(), undo != QLatin1String("Undo"));
-    QCOMPARE(h.action("Redo")->text(), redo);
+    QCOMPARE(h.caption("Redo"), redo);
     QCOMPARE(h.action("Redo")->isEnabled(), redo != QLatin1String("Redo"));
     QCOMPARE(byteDifferences(h.bytes(), h.original) == "", original);
 }
@@ -164,14 +150,14 @@ void UndoRestoreTest::undoReloadsTheFile() {
     h.step("savEQ");
     QCOMPARE(h.listText("LGain"), QStringLiteral("12db"));
     h.choose("LGain", QStringLiteral("-7db")); // pending, never written
-    const int messages = h.platform.messages.size();
 
-    h.action("Undo")->trigger(); // the equalizer
-    QCOMPARE(h.listText("LGain"), QStringLiteral("5db"));
+    h.action("Undo")->trigger();                           // the equalizer
+    QCOMPARE(h.listText("LGain"), QStringLiteral("-7db")); // the choice is kept
+    QCOMPARE(h.find<QComboBox>("LGain")->toolTip(),
+             QStringLiteral("Chosen: -7db; memory A11 holds 5db"));
     h.action("Undo")->trigger(); // the style relink
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Floppy (FDD)"));
     QVERIFY(h.enabled("OpenCpyForm"));
-    QCOMPARE(h.platform.messages.size(), messages); // an undo needs no message
     h.action("Redo")->trigger();
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID2"));
     QVERIFY(!h.enabled("OpenCpyForm"));
@@ -206,8 +192,8 @@ void UndoRestoreTest::everyShortcutOfThePlatform() {
     }
     QApplication::setActiveWindow(&h.window);
     QTest::keySequence(&h.window, keys);
-    QCOMPARE(h.action("Undo")->text(), undo ? QStringLiteral("Undo") : "Undo Styles relink");
-    QCOMPARE(h.action("Redo")->text(), undo ? QStringLiteral("Redo Styles relink") : "Redo");
+    QCOMPARE(h.caption("Undo"), undo ? QStringLiteral("Undo") : "Undo Styles relink");
+    QCOMPARE(h.caption("Redo"), undo ? QStringLiteral("Redo Styles relink") : "Redo");
 }
 
 void UndoRestoreTest::undoFromThePerformanceMemoriesWindow() {
@@ -221,16 +207,16 @@ void UndoRestoreTest::undoFromThePerformanceMemoriesWindow() {
     table->setFocus();
     QTest::keySequence(table, QKeySequence::Undo);
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
-    QCOMPARE(h.action("Redo")->text(), QStringLiteral("Redo Styles relink"));
+    QCOMPARE(h.caption("Redo"), QStringLiteral("Redo Styles relink"));
     QTest::keySequence(table, QKeySequence::Redo);
-    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+    QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Styles relink"));
 
     // In the filter field the keys undo the typing, not the file.
     auto* filter = memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"));
     filter->setFocus();
     QTest::keyClicks(filter, QStringLiteral("ID"));
     QTest::keySequence(filter, QKeySequence::Undo);
-    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+    QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Styles relink"));
 }
 
 void UndoRestoreTest::historyEndsWithTheFile_data() {
@@ -268,15 +254,40 @@ void UndoRestoreTest::historyEndsWithTheFile() {
 
     QCOMPARE(h.action("Undo")->isEnabled(), kept);
     QCOMPARE(h.action("Redo")->isEnabled(), kept);
-    QCOMPARE(h.action("Undo")->text(), kept ? QStringLiteral("Undo Midi's relink") : "Undo");
-    QCOMPARE(h.action("Redo")->text(), kept ? QStringLiteral("Redo Styles relink") : "Redo");
+    QCOMPARE(h.caption("Undo"), kept ? QStringLiteral("Undo Midi's relink") : "Undo");
+    QCOMPARE(h.caption("Redo"), kept ? QStringLiteral("Redo Styles relink") : "Redo");
     QCOMPARE(h.action("Restore")->isEnabled(), then != "close" && then != "bad");
+}
+
+void UndoRestoreTest::reportsWhatWasTakenBack_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("undo") << QStringList{"savStyle", "undo"}
+                          << "Undone: Styles relink. song.ups holds again what it held before.";
+    QTest::newRow("undo of the equalizer")
+        << QStringList{"savStyle", "savEQ", "undo"}
+        << "Undone: Equalizer. song.ups holds again what it held before.";
+    QTest::newRow("redo") << QStringList{"savMidi", "undo", "redo"}
+                          << "Redone: Midi's relink. song.ups holds again what the change wrote.";
+}
+
+void UndoRestoreTest::reportsWhatWasTakenBack() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, report);
+    OpenWindow h;
+    for (const QString& step : steps) {
+        h.step(step);
+    }
+    QCOMPARE(h.platform.messages.last(), report);
+    QCOMPARE(h.platform.messageIcons.last(), ui::MessageIcon::Information);
+    // The edits' own messages stay as they were: no icon.
+    QCOMPARE(h.platform.messageIcons.first(), ui::MessageIcon::None);
 }
 
 void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
     OpenWindow h;
     h.click("savStyle");
-    const std::size_t offset = L::recordField(L::kStyleLinkOffset, 3);
+    const std::size_t offset = fieldOffset(FieldId::StyleLink, 3);
     overwrite(pathOf(h.path), offset, 6); // another program relinks one style
     const auto before = h.bytes();
     const int messages = h.platform.messages.size();
@@ -288,8 +299,9 @@ void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
                  QStringLiteral("song.ups was changed by another program: the style link of A14 ")),
              qPrintable(h.platform.messages.last()));
     QVERIFY(h.platform.messages.last().endsWith(QStringLiteral("Nothing was written.")));
+    QCOMPARE(h.platform.messageIcons.last(), ui::MessageIcon::Warning); // a refusal
     QCOMPARE(byteDifferences(h.bytes(), before), "");
-    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+    QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Styles relink"));
     // the window shows the file as it is, the other program's change included
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Mixed ID's"));
 }
@@ -323,7 +335,7 @@ void UndoRestoreTest::changeWithoutABackupIsAsked() {
         QCOMPARE(h.platform.messages.mid(messages),
                  QStringList{QStringLiteral("Style ID's changed in UPS file!")});
         QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID2"));
-        QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Styles relink"));
+        QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Styles relink"));
     } else {
         QCOMPARE(h.platform.messages.size(), messages);
         QCOMPARE(byteDifferences(h.bytes(), h.original), "");
@@ -363,7 +375,7 @@ void UndoRestoreTest::restoreDialogListsAndRestores() {
     h.action("Restore")->trigger();
 
     QCOMPARE(shownParent, QStringLiteral("frmMain"));
-    QVERIFY(!restoreEnabledBeforeChoice);
+    QVERIFY(restoreEnabledBeforeChoice); // the newest row is chosen at first
     QCOMPARE(rows.size(), 2);
     const QString newest = QString::fromStdString(localTimeText(entries[0].time));
     const QString oldest = QString::fromStdString(localTimeText(entries[1].time));
@@ -372,12 +384,14 @@ void UndoRestoreTest::restoreDialogListsAndRestores() {
 
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
     QCOMPARE(h.platform.messages.last(),
-             QStringLiteral("Backup of %1 restored in UPS file!").arg(oldest));
+             QStringLiteral("Restored: the backup of %1. song.ups holds again what it held then.")
+                 .arg(oldest));
+    QCOMPARE(h.platform.messageIcons.last(), ui::MessageIcon::Information);
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Floppy (FDD)"));
     QCOMPARE(h.text("lblMidis"), QStringLiteral("5 links to ZIP (ID5)"));
     // The state before the restore was backed up, and the restore can be undone.
     QCOMPARE(h.backups().size(), std::size_t(3));
-    QCOMPARE(h.action("Undo")->text(), QStringLiteral("Undo Restore from backup"));
+    QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Restore from backup"));
     h.action("Undo")->trigger();
     QCOMPARE(h.text("lblMidis"), QStringLiteral("5 links to ID2"));
     (void)afterStyles;

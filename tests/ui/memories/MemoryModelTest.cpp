@@ -3,6 +3,7 @@
 // the cells an edit's plan would change, and the copied text.
 
 #include "core/edit/EditPreview.h"
+#include "core/edit/PreviewRows.h"
 #include "core/view/MemoryColumns.h"
 #include "tests/ui/memories/MemoriesFixture.h"
 #include "ui/memories/MemoryCells.h"
@@ -29,35 +30,32 @@ namespace {
 
 const QString kArrow = QStringLiteral(" \u2192 ");
 
-int col(MemoryColumn column) {
-    return static_cast<int>(column);
+int col(FieldId field) {
+    return static_cast<int>(*FieldColumns(kMemoryColumns).columnOf(field));
 }
 
 /// The memories of `fixture` with the previews of `choices` (none: no preview).
 struct Shown {
     UpsData data;
-    std::vector<EditPreview> previews;
-    MemoryTableModel memories{ui::memoryTitles()};
-    MemoryTableModel diskLinkStyles{ui::diskLinkStyleTitles()};
+    MemoryTableModel memories{ui::columnTitles(kMemoryColumns)};
+    MemoryTableModel diskLinkStyles{ui::columnTitles(kDiskLinkStyleColumns)};
     MemoryFilter order;
 
     explicit Shown(const UpsFixture& fixture, std::optional<EditChoices> choices = std::nullopt)
         : data(parseFixture(fixture)) {
-        if (choices) {
-            previews = previewOfferedEdits(data, *choices);
-        }
-        memories.setRows(ui::memoryRows(data.table, previews, data.statistics));
-        diskLinkStyles.setRows(ui::diskLinkStyleRows(data.table, previews));
+        const PreviewTables tables = previewTables(data, choices);
+        memories.setRows(ui::shownRows(tables.memories));
+        diskLinkStyles.setRows(ui::shownRows(tables.diskLinkStyles));
         order.setSourceModel(&memories);
     }
-    QString text(int row, MemoryColumn column) const {
-        return memories.index(row, col(column)).data().toString();
+    QString text(int row, FieldId field) const {
+        return memories.index(row, col(field)).data().toString();
     }
     /// The Memory labels of the rows the filter shows, in its order.
     QStringList shownMemories() const {
         QStringList labels;
         for (int row = 0; row < order.rowCount(); ++row) {
-            labels << order.index(row, col(MemoryColumn::Memory)).data().toString();
+            labels << order.index(row, col(FieldId::Memory)).data().toString();
         }
         return labels;
     }
@@ -121,7 +119,7 @@ void MemoryModelTest::cellTexts_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
-    using C = MemoryColumn;
+    using C = FieldId;
     QTest::newRow("first memory") << 0 << col(C::Memory) << "A11";
     QTest::newRow("last of bank A") << 63 << col(C::Memory) << "A88";
     QTest::newRow("first of bank B") << 64 << col(C::Memory) << "B11";
@@ -150,7 +148,7 @@ void MemoryModelTest::cellTexts() {
     QFETCH(int, column);
     QFETCH(QString, text);
     const Shown shown(mixedFixture());
-    QCOMPARE(shown.text(record, static_cast<MemoryColumn>(column)), text);
+    QCOMPARE(shown.memories.index(record, column).data().toString(), text);
     const QModelIndex cell = shown.memories.index(record, column);
     QVERIFY(!cell.data(MemoryTableModel::MarkedRole).toBool());
     QVERIFY(!cell.data(Qt::FontRole).isValid());
@@ -202,10 +200,10 @@ void MemoryModelTest::controlCharactersInNames() {
     QString shownText;
     if (where == QLatin1String("performance")) {
         fixture.performanceName(7, raw);
-        shownText = Shown(fixture).text(7, MemoryColumn::Performance);
+        shownText = Shown(fixture).text(7, FieldId::Performance);
     } else if (where == QLatin1String("song")) {
         fixture.song(7, raw, 5);
-        shownText = Shown(fixture).text(7, MemoryColumn::MidiSong);
+        shownText = Shown(fixture).text(7, FieldId::MidiSong);
     } else {
         fixture.diskLinkStyleName(2, raw);
         shownText = Shown(fixture).diskLinkStyles.index(2, 1).data().toString();
@@ -218,7 +216,7 @@ void MemoryModelTest::sortOrder_data() {
     QTest::addColumn<Qt::SortOrder>("order");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QString>("last");
-    using C = MemoryColumn;
+    using C = FieldId;
     QTest::newRow("memory ascending")
         << col(C::Memory) << Qt::AscendingOrder << QStringList{"A11", "A12", "A13"} << "C88";
     QTest::newRow("memory descending")
@@ -269,7 +267,7 @@ void MemoryModelTest::filter() {
     QFETCH(int, rows);
     QFETCH(QString, firstShown);
     Shown shown(mixedFixture());
-    shown.order.sort(col(MemoryColumn::Memory), Qt::AscendingOrder);
+    shown.order.sort(col(FieldId::Memory), Qt::AscendingOrder);
     shown.order.setText(text);
     shown.order.setOnlyMakesMixed(onlyMixed);
     const QStringList labels = shown.shownMemories();
@@ -362,20 +360,10 @@ void MemoryModelTest::previewMarks() {
         shownSentences << QString::fromStdString(preview.sentence);
         for (const FieldChange& change : preview.changes) {
             const int index = static_cast<int>(change.address.index);
-            switch (change.address.field) {
-            case EditedField::DiskLinkStyleLink:
+            if (change.address.field == FieldId::DiskLinkStyleLink) {
                 diskLinkStyleCells.insert(index);
-                break;
-            case EditedField::StyleLink:
-                memoryCells.insert({index, col(MemoryColumn::StyleLink)});
-                break;
-            case EditedField::MidiLink:
-                memoryCells.insert({index, col(MemoryColumn::MidiLink)});
-                break;
-            default: // the four equalizer fields, in the order of their columns
-                memoryCells.insert(
-                    {index, col(MemoryColumn::LowFreq) + static_cast<int>(change.address.field)});
-                break;
+            } else {
+                memoryCells.insert({index, col(change.address.field)});
             }
         }
     }
@@ -400,7 +388,7 @@ void MemoryModelTest::previewMarks() {
 
 void MemoryModelTest::markedCellTexts() {
     const Shown shown(mixedFixture(), loadedChoices(3));
-    using C = MemoryColumn;
+    using C = FieldId;
     QCOMPARE(shown.text(0, C::StyleLink), "ZIP (ID5)" + kArrow + "ID3");
     QCOMPARE(shown.text(30, C::StyleLink), QStringLiteral("ID3")); // already there
     QCOMPARE(shown.text(40, C::StyleLink), QStringLiteral("Internal"));
@@ -423,11 +411,10 @@ void MemoryModelTest::sameRowCountKeepsRows() {
     Shown shown(mixedFixture());
     QSignalSpy resets(&shown.memories, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&shown.memories, &QAbstractItemModel::dataChanged);
-    const auto previews = previewOfferedEdits(shown.data, loadedChoices(3));
-    shown.memories.setRows(ui::memoryRows(shown.data.table, previews, shown.data.statistics));
+    shown.memories.setRows(ui::shownRows(previewTables(shown.data, loadedChoices(3)).memories));
     QCOMPARE(resets.size(), 0);
     QCOMPARE(changes.size(), 1);
-    QVERIFY(shown.memories.index(0, col(MemoryColumn::StyleLink))
+    QVERIFY(shown.memories.index(0, col(FieldId::StyleLink))
                 .data(MemoryTableModel::MarkedRole)
                 .toBool());
     shown.memories.setRows({});
@@ -437,7 +424,7 @@ void MemoryModelTest::sameRowCountKeepsRows() {
 
 void MemoryModelTest::copiedText() {
     Shown shown(mixedFixture(), loadedChoices(3));
-    shown.order.sort(col(MemoryColumn::Memory), Qt::DescendingOrder);
+    shown.order.sort(col(FieldId::Memory), Qt::DescendingOrder);
     // Rows of the sorted view: C88, then A17 (record 6) and A11 (record 0).
     const QString text = ui::rowsAsTabSeparatedText(shown.order, {0, 185, 191});
     QCOMPARE(text,

@@ -63,7 +63,9 @@ void RestoreDialogTest::choosing() {
     auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
     auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
     QVERIFY(list && restore);
-    QVERIFY(!restore->isEnabled());
+    // The newest readable copy is chosen to begin with.
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    QVERIFY(restore->isEnabled());
 
     QTreeWidgetItem* item = list->topLevelItem(row);
     list->setCurrentItem(item);

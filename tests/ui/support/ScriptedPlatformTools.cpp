@@ -17,8 +17,10 @@ QString ScriptedPlatformTools::openFileName(QWidget*, const QString& filter) {
     return nextFileAnswer();
 }
 
-QString ScriptedPlatformTools::saveFileName(QWidget*, const QString& filter) {
+QString ScriptedPlatformTools::saveFileName(QWidget*, const QString& filter,
+                                            const QString& folder) {
     ++saveDialogs;
+    saveFolders << folder;
     filtersAsked << filter;
     return nextFileAnswer();
 }
@@ -33,14 +35,17 @@ QString ScriptedPlatformTools::existingFolder(QWidget*, const QString& title) {
     return answer;
 }
 
-void ScriptedPlatformTools::showMessage(QWidget* parent, const QString& text) {
+void ScriptedPlatformTools::showMessage(QWidget* parent, const QString& text,
+                                        ui::MessageIcon icon) {
     showMessageWithDetails(parent, text, QString());
+    messageIcons.last() = icon;
 }
 
 void ScriptedPlatformTools::showMessageWithDetails(QWidget*, const QString& text,
                                                    const QString& details) {
     messages << text;
     messageDetails << details;
+    messageIcons << ui::MessageIcon::None;
     if (onMessage_) {
         onMessage_(text);
     }

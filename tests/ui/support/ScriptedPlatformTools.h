@@ -4,6 +4,7 @@
 
 #include "ui/platform/PlatformTools.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -22,21 +23,23 @@ public:
     }
 
     QString openFileName(QWidget*, const QString& filter) override;
-    QString saveFileName(QWidget*, const QString& filter) override;
+    QString saveFileName(QWidget*, const QString& filter, const QString& folder) override;
     QString existingFolder(QWidget*, const QString& title) override;
-    void showMessage(QWidget*, const QString& text) override;
+    void showMessage(QWidget*, const QString& text, ui::MessageIcon icon) override;
     void showMessageWithDetails(QWidget*, const QString& text, const QString& details) override;
     /// Answers the next questions in order (true: the accepting button);
     /// an unscripted question is answered with the rejecting one.
     void setNextAnswer(bool accept) { answers_.push_back(accept); }
     bool ask(QWidget*, const QString& text, const QString& accept, const QString& reject) override;
 
-    QStringList messages;       // every message shown, in order
-    QStringList messageDetails; // the details of each message, "" for none
-    QStringList filtersAsked;   // the filter of every file dialog, in order
-    QStringList foldersAsked;   // the title of every folder browser, in order
-    QStringList questions;      // every question asked, in order
-    QStringList answersOffered; // the two buttons of every question: "accept|reject"
+    QStringList messages;                // every message shown, in order
+    QStringList messageDetails;          // the details of each message, "" for none
+    QList<ui::MessageIcon> messageIcons; // the icon of each message
+    QStringList saveFolders;             // the folder every save dialog showed first ("" its own)
+    QStringList filtersAsked;            // the filter of every file dialog, in order
+    QStringList foldersAsked;            // the title of every folder browser, in order
+    QStringList questions;               // every question asked, in order
+    QStringList answersOffered;          // the two buttons of every question: "accept|reject"
     int openDialogs = 0;
     int saveDialogs = 0;
 

@@ -85,9 +85,7 @@ void closeAndWait(QWidget* window) {
 } // namespace
 
 bool ProgramWindows::keepSettingsApart() {
-    static QTemporaryDir folder;
-    static const bool set = qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
-    return set;
+    return testing::keepSettingsApart();
 }
 
 void ProgramWindows::visitEach(

@@ -1,0 +1,46 @@
+#pragma once
+// Every failure the core reports, by id: the id says what went wrong, the
+// error's arguments say about what. Its English sentence is in
+// core/errors/ErrorText.cpp; a window may show its own by the id.
+
+namespace relinkor {
+
+enum class ErrorId {
+    // the file layer (core/files)
+    NoFileName,           // an empty name was given for the UPS file
+    IsFolder,             // {file} is a folder
+    NotRegularFile,       // {file} is a device or another special file
+    CannotOpenForReading, // {file}, {reason}
+    CannotOpenForWriting, // {file}, {reason}
+    CannotRead,           // {file}, {reason}
+    CannotLock,           // {file}, {reason}
+    CannotWrite,          // {file}, {reason}
+    // the UPS file (core/format)
+    NotUpsFile,      // the signature does not match: the message is fixed
+    NoLongerUpsFile, // {file} lost its signature between the open and the edit
+    Incomplete,      // {file}, holds {1} bytes, a complete one at least {2}
+    // the in-place change (core/edit)
+    Busy,          // {file} was held by another program for the whole wait
+    CutShort,      // {file}, holds {1} bytes now, {2} before
+    Replaced,      // {file} was renamed over while it was being changed
+    Removed,       // {file} was removed while it was being changed
+    LengthChanged, // {file} grew while it was being changed
+    // the store of backups (core/backups)
+    NoBackupFolder,    // neither XDG_DATA_HOME nor HOME names a folder
+    CannotSaveBackup,  // of {file}, in the folder {1}, {reason}
+    CannotReadBackups, // of {file}, in the folder {1}, {reason}
+    // undo, redo and restore (core/history)
+    BackupNotUpsFile,   // the backup {1}
+    BackupIncomplete,   // the backup {1} holds {2} bytes, a complete one at least {3}
+    RestoreWouldResize, // {file} holds {1} bytes, the backup {2} holds {3}
+    NoBackups,          // {file} has none in the folder {1}
+    CannotUndo,         // {file}: {field} no longer holds what the change wrote
+    CannotRedo,         // {file}: {field} no longer holds what the undo left
+    // the workbook (export)
+    NoWorkbookName,      // an empty name was given for the workbook
+    CannotWriteWorkbook, // {file}, {reason}
+    WorkbookIsUpsFile,   // {file} is the UPS file being exported
+    WorkbookHoldsUpsFile // {file} holds a UPS file
+};
+
+} // namespace relinkor

@@ -1,0 +1,160 @@
+// The one place where an error's English sentence is made from its id and
+// arguments, and where what a failed change left in the file is said.
+
+#include "core/errors/Error.h"
+
+#include <cctype>
+#include <cstddef>
+
+namespace relinkor {
+
+const char* const kNothingWritten = "Nothing was written.";
+const char* const kNotUpsFileMessage = "This is not a Zarnu UPS-file!";
+const char* const kNoUpsFileNameMessage = "No file name was given: name the UPS file to open.";
+
+namespace {
+
+// In a sentence: {file} the file's name, {File} the same at the start of a
+// sentence, {field}, {reason}, and {1}, {2}, ... the further values. Where
+// the front end names the file itself, {file} reads "the file".
+const char* sentenceOf(ErrorId id) {
+    switch (id) {
+    case ErrorId::NoFileName:
+        return kNoUpsFileNameMessage;
+    case ErrorId::IsFolder:
+        return "{File} is a folder, not a file.";
+    case ErrorId::NotRegularFile:
+        return "{File} is not a regular file (a device or other special file).";
+    case ErrorId::CannotOpenForReading:
+        return "Cannot open {file} for reading: {reason}.";
+    case ErrorId::CannotOpenForWriting:
+        return "Cannot open {file} for writing: {reason}.";
+    case ErrorId::CannotRead:
+        return "Cannot read {file}: {reason}.";
+    case ErrorId::CannotLock:
+        return "Cannot lock {file} against other programs: {reason}.";
+    case ErrorId::CannotWrite:
+        return "Cannot write {file}: {reason}.";
+    case ErrorId::NotUpsFile:
+        return kNotUpsFileMessage;
+    case ErrorId::NoLongerUpsFile:
+        return "{File} is no longer a Zarnu UPS-file.";
+    case ErrorId::Incomplete:
+        return "{File} is an incomplete UPS file: it holds {1} bytes, a complete one at least {2}.";
+    case ErrorId::Busy:
+        return "{File} is being changed by another program.";
+    case ErrorId::CutShort:
+        return "{File} was cut short while it was being changed: it holds {1} bytes now, {2} "
+               "before.";
+    case ErrorId::Replaced:
+        return "{File} was replaced while it was being changed: the changes went to the old file.";
+    case ErrorId::Removed:
+        return "{File} was removed while it was being changed: the changes went to the removed "
+               "file.";
+    case ErrorId::LengthChanged:
+        return "{File} changed its length while it was being changed: another program wrote to "
+               "it.";
+    case ErrorId::NoBackupFolder:
+        return "There is no folder for backups: neither XDG_DATA_HOME nor HOME names one.";
+    case ErrorId::CannotSaveBackup:
+        return "Cannot save a backup of {file} in {1}: {reason}.";
+    case ErrorId::CannotReadBackups:
+        return "Cannot read the backups of {file} in {1}: {reason}.";
+    case ErrorId::BackupNotUpsFile:
+        return "{1} is not a Zarnu UPS-file, so it cannot be restored.";
+    case ErrorId::BackupIncomplete:
+        return "{1} is an incomplete UPS file: it holds {2} bytes, a complete one at least {3}, so "
+               "it cannot be restored.";
+    case ErrorId::RestoreWouldResize:
+        return "{File} holds {1} bytes and the backup {2} {3}: restoring it would change the "
+               "file's length.";
+    case ErrorId::NoBackups:
+        return "{File} has no backups in {1}: there is nothing to restore.";
+    case ErrorId::CannotUndo:
+        return "{File} was changed by another program: {field} no longer holds what this program "
+               "wrote there, so the change cannot be undone.";
+    case ErrorId::CannotRedo:
+        return "{File} was changed by another program: {field} no longer holds what this program "
+               "left there, so the change cannot be redone.";
+    case ErrorId::NoWorkbookName:
+        return "No file name was given for the spreadsheet.";
+    case ErrorId::CannotWriteWorkbook:
+        return "Cannot write {file}: {reason}.";
+    case ErrorId::WorkbookIsUpsFile:
+        return "{File} is the UPS file itself; give the spreadsheet another name.";
+    case ErrorId::WorkbookHoldsUpsFile:
+        return "{File} is a UPS file; give the spreadsheet another name.";
+    }
+    return "{reason}";
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+std::string valueOf(const std::string& placeholder, const ErrorArgs& args, bool nameFile) {
+    const std::string file = nameFile ? args.file : std::string("the file");
+    if (placeholder == "file") {
+        return file;
+    }
+    if (placeholder == "File") {
+        return nameFile ? file : capitalised(file);
+    }
+    if (placeholder == "field") {
+        return args.field;
+    }
+    if (placeholder == "reason") {
+        return args.reason;
+    }
+    const std::size_t index = std::stoul(placeholder);
+    return index >= 1 && index <= args.values.size() ? args.values[index - 1] : std::string();
+}
+
+std::string filledIn(const std::string& pattern, const ErrorArgs& args, bool nameFile) {
+    std::string text;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t open = pattern.find('{', at);
+        const std::size_t close = pattern.find('}', open);
+        if (open == std::string::npos || close == std::string::npos) {
+            text += pattern.substr(at);
+            break;
+        }
+        text += pattern.substr(at, open - at);
+        text += valueOf(pattern.substr(open + 1, close - open - 1), args, nameFile);
+        at = close + 1;
+    }
+    return text;
+}
+
+} // namespace
+
+const char* const kPartWritten = "The file may be partly changed; check it against your copy.";
+
+std::string errorSentence(ErrorId id, const ErrorArgs& args, Written written, bool nameFile) {
+    std::string sentence = filledIn(sentenceOf(id), args, nameFile);
+    switch (written) {
+    case Written::NotSaid:
+        break;
+    case Written::Nothing:
+        sentence += std::string(" ") + kNothingWritten;
+        break;
+    case Written::Part:
+        sentence += std::string(" ") + kPartWritten;
+        break;
+    }
+    return sentence;
+}
+
+Error::Error(ErrorId id, ErrorArgs args, Written written)
+    : std::runtime_error(errorSentence(id, args, written, true)), id_(id), args_(std::move(args)),
+      written_(written) {}
+
+std::string Error::sentenceWithoutFile() const {
+    return errorSentence(id_, args_, written_, false);
+}
+
+} // namespace relinkor

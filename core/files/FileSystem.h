@@ -1,0 +1,173 @@
+#pragma once
+// The file layer's one door to the operating system, in the spirit of
+// leveldb's Env: every open, read, write, flush, rename, look-up, lock,
+// folder listing, free-space question and change watch of the core goes
+// through a FileSystem. The system's own (core/files/PosixPlatform.cpp) is in
+// use unless a test puts another in its place (UseFileSystem), such as the
+// recording double of tests/support, which sees every call and can make any
+// of them fail or do something first.
+//
+// Calls report failure as a std::error_code (the system's errno); they never
+// throw. The callers phrase the messages.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace relinkor::files {
+
+/// What a path names.
+enum class EntryType { Missing, Regular, Folder, Link, Other };
+
+/// What a look-up (stat, lstat or fstat) tells.
+struct FileInfo {
+    EntryType type = EntryType::Missing;
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::uintmax_t size = 0;
+    unsigned permissions = 0; // the permission bits, 07777
+
+    /// Whether both name one existing file (device and inode alike).
+    bool sameFileAs(const FileInfo& other) const {
+        return type != EntryType::Missing && other.type != EntryType::Missing &&
+               device == other.device && inode == other.inode;
+    }
+};
+
+/// The free space of a file system, in its blocks (statvfs).
+struct SpaceInfo {
+    std::uintmax_t blockSize = 0;       // bytes a block
+    std::uintmax_t totalBlocks = 0;     // the file system's size
+    std::uintmax_t freeBlocks = 0;      // free, the reserved ones included
+    std::uintmax_t availableBlocks = 0; // free for this user
+    std::uintmax_t availableBytes() const { return blockSize * availableBlocks; }
+};
+
+enum class OpenMode {
+    Read,      // an existing file, for reading
+    ReadWrite, // an existing file, for reading and writing; never created or truncated
+    Create     // for writing, created when missing and emptied when there
+};
+
+/// The answer to one attempt at a lock.
+enum class LockAttempt {
+    Locked,      // held until the file is closed
+    Held,        // another holder has it now
+    Unsupported, // the file's file system keeps no locks; nothing is held
+    Failed       // the system refused it (the error code says why)
+};
+
+/// An open file. Reads and writes name their offset (pread, pwrite); the
+/// file is closed by close() or, silently, by its destruction.
+class File {
+public:
+    virtual ~File() = default;
+    /// Reads up to `count` bytes at `offset` into `into`; `got` is less than
+    /// `count` only at the end of the file.
+    virtual std::error_code readAt(std::uint64_t offset, std::uint8_t* into, std::size_t count,
+                                   std::size_t& got) = 0;
+    /// Writes all `count` bytes at `offset`, or fails.
+    virtual std::error_code writeAt(std::uint64_t offset, const std::uint8_t* from,
+                                    std::size_t count) = 0;
+    /// Flushes what was written to the device (fsync).
+    virtual std::error_code sync() = 0;
+    /// What the open file is now (fstat).
+    virtual std::error_code info(FileInfo& out) = 0;
+    /// One attempt at an exclusive lock of the whole file, held by this open
+    /// of it (not by the process), released by its close.
+    virtual LockAttempt tryLock(std::error_code& error) = 0;
+    /// Closes the file; what the close reports.
+    virtual std::error_code close() = 0;
+};
+
+/// One change a ChangeWatch saw.
+struct WatchEvent {
+    int watch = -1;   // the id add() or addMountTable() gave
+    std::string name; // the entry of a watched folder that changed; empty for the watched path
+    bool gone = false; // the watched path was removed or renamed away; its watch ends
+};
+
+/// Tells that files, folders or the mount table changed. It waits for
+/// nothing itself: descriptor() becomes readable when changes wait (for
+/// poll(), select() or a window's socket notifier), and drain() returns them.
+class ChangeWatch {
+public:
+    virtual ~ChangeWatch() = default;
+    /// A descriptor that is readable while changes wait to be drained.
+    virtual int descriptor() const = 0;
+    /// Watches a file (its content, its name, its removal) or a folder (its
+    /// entries being made, changed, renamed or removed). `id` names it in
+    /// the events.
+    virtual std::error_code add(const std::filesystem::path& path, int& id) = 0;
+    /// Watches the mount table: an event whenever a file system is mounted
+    /// or unmounted anywhere (a disk on a drive folder).
+    virtual std::error_code addMountTable(int& id) = 0;
+    /// Stops a watch.
+    virtual void remove(int id) = 0;
+    /// The changes seen since the last drain, without waiting for any.
+    virtual std::vector<WatchEvent> drain() = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode,
+                                       std::error_code& error) = 0;
+    /// Creates a new file of a name of its own in `folder`, starting with
+    /// `prefix` (mkstemp), readable and writable as a new file of the user's
+    /// is; `created` is its path.
+    virtual std::unique_ptr<File> createTemporary(const std::filesystem::path& folder,
+                                                  const std::string& prefix,
+                                                  std::filesystem::path& created,
+                                                  std::error_code& error) = 0;
+    /// What `path` names, following links (stat); Missing is no error.
+    virtual std::error_code info(const std::filesystem::path& path, FileInfo& out) = 0;
+    /// What `path` itself is, a link not followed (lstat); Missing is no error.
+    virtual std::error_code linkInfo(const std::filesystem::path& path, FileInfo& out) = 0;
+    /// Renames `from` over `to`, atomically replacing a file there.
+    virtual std::error_code rename(const std::filesystem::path& from,
+                                   const std::filesystem::path& to) = 0;
+    /// Removes a file or an empty folder.
+    virtual std::error_code remove(const std::filesystem::path& path) = 0;
+    /// Creates one folder with the permission bits `permissions`.
+    virtual std::error_code createFolder(const std::filesystem::path& path,
+                                         unsigned permissions) = 0;
+    /// Sets the permission bits of a file or folder.
+    virtual std::error_code setPermissions(const std::filesystem::path& path,
+                                           unsigned permissions) = 0;
+    /// Flushes a folder's entries (a file made or renamed in it) to the device.
+    virtual std::error_code syncFolder(const std::filesystem::path& folder) = 0;
+    /// The names of a folder's entries, "." and ".." left out, in no order.
+    virtual std::error_code list(const std::filesystem::path& folder,
+                                 std::vector<std::string>& names) = 0;
+    /// The free space of the file system that holds `path` (statvfs).
+    virtual std::error_code space(const std::filesystem::path& path, SpaceInfo& out) = 0;
+    /// A new, empty change watch.
+    virtual std::unique_ptr<ChangeWatch> watch(std::error_code& error) = 0;
+};
+
+/// The file system in use: the system's, or the one a UseFileSystem put.
+FileSystem& fileSystem();
+
+/// The operating system's own file system.
+FileSystem& systemFileSystem();
+
+/// Puts `replacement` in use for as long as it lives, then the one before.
+/// For tests: not meant to be switched while other threads use files.
+class UseFileSystem {
+public:
+    explicit UseFileSystem(FileSystem& replacement);
+    ~UseFileSystem();
+    UseFileSystem(const UseFileSystem&) = delete;
+    UseFileSystem& operator=(const UseFileSystem&) = delete;
+
+private:
+    FileSystem* previous_;
+};
+
+} // namespace relinkor::files

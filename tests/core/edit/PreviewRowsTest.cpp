@@ -1,0 +1,104 @@
+// The rows the core gives the Performance Memories window in one call: each
+// cell's text and sort number, and the present and new text of each field
+// an offered edit would change.
+
+#include "core/edit/PreviewRows.h"
+
+#include "core/format/UpsParser.h"
+#include "tests/support/UpsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace relinkor {
+
+void PrintTo(const ValueChange& change, std::ostream* out) {
+    *out << '"' << change.present << "\" -> \"" << change.next << '"';
+}
+
+namespace {
+
+using testing::UpsFixture;
+
+/// Record 0 a style on ZIP and a song on ZIP; record 1 no song but a midi
+/// byte of 6; record 2 tempo 250 and L-Gain 12db.
+UpsData loaded() {
+    UpsFixture f;
+    f.externalStyle(0, "STY", 5).song(0, "SONG", 5).midiLink(1, 6).tempo(2, 250);
+    f.equalizer(2, 0, 76, 0, 64);
+    return parseUpsData(f.bytes().data(), f.bytes().size(), "rows.ups");
+}
+
+const FieldCell& cellOf(const std::vector<FieldTableRow>& rows, std::size_t record, FieldId field) {
+    return rows.at(record).cells.at(*FieldColumns(kMemoryColumns).columnOf(field));
+}
+
+TEST(PreviewRowsTest, NoFileGivesNoRows) {
+    const PreviewTables tables = previewTables(UpsData{}, EditChoices{});
+    EXPECT_TRUE(tables.memories.empty());
+    EXPECT_TRUE(tables.diskLinkStyles.empty());
+    EXPECT_TRUE(tables.sentences.empty());
+}
+
+TEST(PreviewRowsTest, WithoutChoicesNothingIsMarked) {
+    const PreviewTables tables = previewTables(loaded(), std::nullopt);
+    ASSERT_EQ(tables.memories.size(), 192u);
+    ASSERT_EQ(tables.diskLinkStyles.size(), 111u);
+    EXPECT_TRUE(tables.sentences.empty());
+    for (const auto* rows : {&tables.memories, &tables.diskLinkStyles}) {
+        for (const FieldTableRow& row : *rows) {
+            for (const FieldCell& cell : row.cells) {
+                EXPECT_FALSE(cell.change.has_value()) << cell.text;
+            }
+        }
+    }
+    EXPECT_EQ(tables.memories[0].cells.size(), kMemoryColumns.size());
+    EXPECT_EQ(tables.diskLinkStyles[110].cells.size(), kDiskLinkStyleColumns.size());
+}
+
+TEST(PreviewRowsTest, CellsSortByNumberWhereTheirTextWouldMislead) {
+    const auto rows = previewTables(loaded(), std::nullopt).memories;
+    EXPECT_EQ(cellOf(rows, 2, FieldId::Memory).sortNumber, 2);
+    EXPECT_EQ(cellOf(rows, 2, FieldId::Tempo).text, "250 bps");
+    EXPECT_EQ(cellOf(rows, 2, FieldId::Tempo).sortNumber, 250);
+    EXPECT_EQ(cellOf(rows, 2, FieldId::LowGain).text, "12db");
+    EXPECT_EQ(cellOf(rows, 2, FieldId::LowGain).sortNumber, 24); // its list position
+    EXPECT_EQ(cellOf(rows, 0, FieldId::Style).sortNumber, std::nullopt);
+}
+
+// A record without a song shows its midi link as ID0, whatever its byte; the
+// relink still writes a byte that is not 0, and the change names that byte.
+TEST(PreviewRowsTest, ChangesGiveThePresentAndTheNewText) {
+    EditChoices choices;
+    choices.newLinkCode = 3;
+    choices.equalizer = defaultEqualizerPositions();
+    const PreviewTables tables = previewTables(loaded(), choices);
+    EXPECT_EQ(tables.sentences,
+              (std::vector<std::string>{
+                  "Styles to ID3 would change 1 memory and 111 Disk Link Styles",
+                  "Midi's to ID3 would change 2 memories", "Equalizer would change 1 memory"}));
+    EXPECT_EQ(cellOf(tables.memories, 0, FieldId::StyleLink).change,
+              (ValueChange{"ZIP (ID5)", "ID3"}));
+    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).text, "ID0");
+    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).change, (ValueChange{"ID6", "ID3"}));
+    EXPECT_EQ(cellOf(tables.memories, 2, FieldId::LowGain).change, (ValueChange{"12db", "0db"}));
+    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::StyleLink).change, std::nullopt); // internal
+    const auto link = *FieldColumns(kDiskLinkStyleColumns).columnOf(FieldId::DiskLinkStyleLink);
+    EXPECT_EQ(tables.diskLinkStyles[110].cells[link].change, (ValueChange{"ZIP (ID5)", "ID3"}));
+}
+
+// A table of other columns gets its cells, and its changes, in its own order.
+TEST(PreviewRowsTest, AnyListOfColumnsGetsItsCells) {
+    static constexpr std::array columns{FieldColumn{FieldId::MidiLink},
+                                        FieldColumn{FieldId::Memory, "Group"}};
+    EditChoices choices;
+    choices.newLinkCode = 255;
+    const PreviewTables tables = previewTables(loaded(), choices, columns);
+    ASSERT_EQ(tables.memories[0].cells.size(), 2u);
+    EXPECT_EQ(tables.memories[0].cells[1].text, "A11");
+    EXPECT_EQ(tables.memories[0].cells[0].change, (ValueChange{"ZIP (ID5)", "Floppy (FDD)"}));
+    EXPECT_EQ(FieldColumns(columns)[1].title(), "Group");
+    EXPECT_EQ(FieldColumns(columns)[0].title(), "Midi link");
+}
+
+} // namespace
+} // namespace relinkor
