@@ -129,8 +129,8 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
     plan.request = request;
     const FolderRead intoRead = files.readFolder(request.into);
     if (intoRead.state != FolderRead::State::Read) {
-        throw DriveError("Cannot copy into " + quoted(request.into) + ": " + intoRead.reason +
-                         ". Nothing was copied.");
+        throw DriveError(ErrorId::CannotCollectInto,
+                         ErrorArgs{request.into.u8string(), {}, intoRead.reason});
     }
     const FolderIndex target(intoRead.fileNames);
     const ReadDriveFolders read(folders, files);
@@ -182,7 +182,12 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
 
 CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
     if (!plan.fits) {
-        throw DriveError(notFitMessage(plan));
+        std::string lines;
+        for (const std::string& line : spaceLines(plan)) {
+            lines += (lines.empty() ? "" : "\n") + line;
+        }
+        throw DriveError(ErrorId::FilesDoNotFit,
+                         ErrorArgs{"\"" + plan.request.into.u8string() + "\"", {}, {}, {lines}});
     }
     CollectOutcome outcome;
     for (const CollectFile& file : plan.files) {
@@ -253,18 +258,6 @@ std::vector<std::string> spaceLines(const CollectPlan& plan) {
         lines.push_back("  " + disk);
     }
     return lines;
-}
-
-std::string notFitMessage(const CollectPlan& plan) {
-    std::string message =
-        "The files do not fit in " + quoted(plan.request.into) + ", so nothing was copied. ";
-    for (const std::string& line : spaceLines(plan)) {
-        message += line + "\n";
-    }
-    if (!message.empty() && message.back() == '\n') {
-        message.pop_back();
-    }
-    return message;
 }
 
 } // namespace relinkor

@@ -69,7 +69,8 @@ struct CollectOutcome {
 
 /// Copies the plan's files of status ToCopy, each with the replace-whole
 /// save, refusing a name that appeared in DIR since the plan. Throws
-/// DriveError, copying nothing, when they do not fit (notFitMessage).
+/// DriveError (FilesDoNotFit, with spaceLines), copying nothing, when they
+/// do not fit.
 CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files = systemDriveFiles());
 
 /// True when the plan leaves DIR ready: no conflict, nothing missing.
@@ -81,9 +82,5 @@ std::string collectFileLine(const CollectFile& file);
 
 /// "The files need 1.52 MB in /mnt/fd, and 1.38 MB is free." and the plan.
 std::vector<std::string> spaceLines(const CollectPlan& plan);
-
-/// The message when the files do not fit: needed, free, nothing copied, and
-/// the plan of disks.
-std::string notFitMessage(const CollectPlan& plan);
 
 } // namespace relinkor

@@ -1,15 +1,15 @@
 #pragma once
-// Why drive folders could not be read, saved or used: a message a person can
-// act on, naming the file or folder and the reason.
+// Why drive folders could not be read, saved or used, or a drive not made
+// ready: an error of the one shape (core/errors/Error.h), naming the list,
+// folder or file and the reason.
 
-#include <stdexcept>
-#include <string>
+#include "core/errors/Error.h"
 
 namespace relinkor {
 
-class DriveError : public std::runtime_error {
+class DriveError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 } // namespace relinkor

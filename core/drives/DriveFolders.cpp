@@ -1,11 +1,12 @@
 #include "core/drives/DriveFolders.h"
 
 #include "core/drives/DriveError.h"
+#include "core/files/FileAccess.h"
+#include "core/files/FileSystem.h"
 #include "core/files/ReplaceFile.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace relinkor {
@@ -36,10 +37,6 @@ std::string_view targetNameOf(LinkCode code) {
         }
     }
     return {};
-}
-
-std::string quoted(const fs::path& path) {
-    return "\"" + path.u8string() + "\"";
 }
 
 } // namespace
@@ -73,18 +70,16 @@ bool removeDriveFolder(DriveFolders& folders, LinkCode target, const fs::path& f
 DriveFolder parseDriveFolder(std::string_view text) {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) {
-        throw DriveError("\"" + std::string(text) +
-                         "\" is not TARGET=DIR, such as Floppy=/mnt/floppy");
+        throw DriveError(ErrorId::NotDriveFolder, ErrorArgs{{}, {}, {}, {std::string(text)}});
     }
-    const std::string_view name = text.substr(0, equals);
+    const std::string name(text.substr(0, equals));
     const std::string_view folder = text.substr(equals + 1);
     const auto code = linkTargetByName(name);
     if (!code) {
-        throw DriveError("\"" + std::string(name) + "\" is none of the drives; use " +
-                         targetNames());
+        throw DriveError(ErrorId::UnknownDrive, ErrorArgs{{}, {}, {}, {name, targetNames()}});
     }
     if (folder.empty()) {
-        throw DriveError("no folder is given after \"" + std::string(name) + "=\"");
+        throw DriveError(ErrorId::NoFolderForDrive, ErrorArgs{{}, {}, {}, {name}});
     }
     return DriveFolder{*code, fs::u8path(folder)};
 }
@@ -108,8 +103,7 @@ std::optional<fs::path> driveFoldersFileOf(const char* xdgConfigHome, const char
 fs::path driveFoldersFile() {
     const auto file = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (!file) {
-        throw DriveError("There is no folder for the drive folders' list: neither "
-                         "XDG_CONFIG_HOME nor HOME names one.");
+        throw DriveError(ErrorId::NoDriveListFolder, ErrorArgs{});
     }
     return *file;
 }
@@ -126,17 +120,29 @@ std::string homeRelativeText(const fs::path& path) {
 }
 
 DriveFolders readDriveFolders(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file, ec))) {
+    const ErrorArgs about{homeRelativeText(file), {}, {}};
+    files::FileInfo seen;
+    if (const auto error = files::fileSystem().linkInfo(file, seen)) {
+        throw DriveError(ErrorId::CannotReadDriveList, ErrorArgs{about.file, {}, error.message()});
+    }
+    if (seen.type == files::EntryType::Missing) {
         return {};
     }
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        throw DriveError("Cannot read the drive folders' list " + quoted(file) + ".");
+    std::string text;
+    try {
+        const auto bytes = files::readFileBytes(file);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const Error& error) {
+        throw DriveError(ErrorId::CannotReadDriveList,
+                         ErrorArgs{about.file, {}, error.args().reason});
     }
     DriveFolders folders;
-    std::string line;
-    for (std::size_t number = 1; std::getline(input, line); ++number) {
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -147,12 +153,9 @@ DriveFolders readDriveFolders(const fs::path& file) {
             const DriveFolder folder = parseDriveFolder(line);
             addDriveFolder(folders, folder.target, folder.folder);
         } catch (const DriveError& error) {
-            throw DriveError(homeRelativeText(file) + ", line " + std::to_string(number) + ": " +
-                             error.what() + ".");
+            throw DriveError(ErrorId::DriveListLine,
+                             ErrorArgs{about.file, {}, error.what(), {std::to_string(number)}});
         }
-    }
-    if (input.bad()) {
-        throw DriveError("Cannot read the drive folders' list " + quoted(file) + ".");
     }
     return folders;
 }
@@ -162,29 +165,24 @@ void saveDriveFolders(const fs::path& file, const DriveFolders& folders) {
     for (const DriveFolder& folder : folders) {
         const std::string line = driveFolderLine(folder);
         if (line.find_first_of("\r\n") != std::string::npos) {
-            throw DriveError("The folder " + quoted(folder.folder) +
-                             " holds a line break and cannot be kept in the drive folders' list.");
+            throw DriveError(ErrorId::FolderNameHasLineBreak,
+                             ErrorArgs{{}, {}, {}, {folder.folder.u8string()}});
         }
         text += line + "\n";
     }
+    auto fail = [&](const std::string& reason) {
+        throw DriveError(ErrorId::CannotSaveDriveList,
+                         ErrorArgs{homeRelativeText(file), {}, reason});
+    };
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) {
-        throw DriveError("Cannot create the folder " + quoted(file.parent_path()) + ": " +
-                         ec.message() + ".");
+        fail("cannot create its folder: " + ec.message());
     }
     try {
-        replaceFile(file, [&](const fs::path& temporary) {
-            std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-            output << text;
-            output.close();
-            if (!output) {
-                throw ReplaceError(ReplaceError::Step::Write, "the text could not be written");
-            }
-        });
+        replaceFileBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
     } catch (const ReplaceError& error) {
-        throw DriveError("Cannot save the drive folders' list " + quoted(file) + ": " +
-                         error.what() + ".");
+        fail(error.what());
     }
 }
 

@@ -1,257 +1,142 @@
-// The drive files of the system itself, over POSIX calls.
-#include "core/drives/DriveError.h"
+// The drive files of the system, over the file layer (core/files): its
+// listing of a folder, its look-ups, its free space and its replace-whole
+// save.
 #include "core/drives/DriveFiles.h"
+
+#include "core/drives/DriveError.h"
+#include "core/files/FileAccess.h"
+#include "core/files/FileSystem.h"
 #include "core/files/ReplaceFile.h"
 
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-#if defined(__linux__)
-#include <sys/vfs.h>
-#endif
 
 namespace relinkor {
 
 namespace fs = std::filesystem;
+using files::EntryType;
 
 namespace {
 
-constexpr long kFatMagic = 0x4d44; // MSDOS_SUPER_MAGIC: vfat and msdos
+constexpr std::uintmax_t kFatMagic = 0x4d44; // MSDOS_SUPER_MAGIC: vfat and msdos
+constexpr std::size_t kChunk = 64 * 1024;
 
-std::string quoted(const fs::path& path) {
-    return "\"" + path.u8string() + "\"";
-}
-
-std::string reason() {
-    return std::strerror(errno);
-}
-
-/// An open descriptor that closes itself.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-/// An open folder listing that closes itself.
-class Listing {
-public:
-    explicit Listing(const fs::path& folder) : dir_(::opendir(folder.c_str())) {}
-    ~Listing() {
-        if (dir_ != nullptr) {
-            ::closedir(dir_);
-        }
-    }
-    Listing(const Listing&) = delete;
-    Listing& operator=(const Listing&) = delete;
-    DIR* get() const { return dir_; }
-
-private:
-    DIR* dir_;
-};
-
-bool isDotOrDotDot(const char* name) {
-    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
-}
-
-/// Whether the entry `name` of the folder open as `dir` is a file, or a link
-/// to one.
-bool isFileEntry(DIR* dir, const dirent& entry) {
-    if (entry.d_type == DT_REG) {
-        return true;
-    }
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
-        return false;
-    }
-    struct stat status {};
-    return ::fstatat(::dirfd(dir), entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
-}
-
-/// Every entry name of `folder`, subfolders included.
-std::vector<std::string> allEntryNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    Listing listing(folder);
-    if (listing.get() == nullptr) {
-        return names;
-    }
-    while (const dirent* entry = ::readdir(listing.get())) {
-        if (!isDotOrDotDot(entry->d_name)) {
-            names.emplace_back(entry->d_name);
-        }
-    }
-    return names;
+[[noreturn]] void fail(ErrorId id, const fs::path& file, const std::error_code& error,
+                       std::vector<std::string> values = {}) {
+    throw DriveError(id, ErrorArgs{file.u8string(), {}, error.message(), std::move(values)});
 }
 
 /// Whether `folder` is the root of the file system it is on.
 bool isFileSystemRoot(const fs::path& folder) {
-    struct stat self {};
-    struct stat parent {};
-    if (::stat(folder.c_str(), &self) != 0 || ::stat((folder / "..").c_str(), &parent) != 0) {
+    files::FileInfo self;
+    files::FileInfo parent;
+    if (files::fileSystem().info(folder, self) || files::fileSystem().info(folder / "..", parent)) {
         return false;
     }
-    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+    return self.device != parent.device || self.inode == parent.inode;
 }
 
-bool isFat(const fs::path& folder) {
-#if defined(__linux__)
-    struct statfs info {};
-    return ::statfs(folder.c_str(), &info) == 0 && static_cast<long>(info.f_type) == kFatMagic;
-#else
-    (void)folder;
-    return false;
-#endif
+FolderRead unreadable(FolderRead::State state, std::string reason) {
+    FolderRead read;
+    read.state = state;
+    read.reason = std::move(reason);
+    return read;
 }
 
-void copyBytesInto(const fs::path& source, const fs::path& temporary) {
-    auto fail = [&](const std::string& what) {
-        throw ReplaceError(ReplaceError::Step::Write, what + ": " + reason());
-    };
-    Descriptor input(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (input.get() < 0) {
-        fail("cannot open " + quoted(source));
+/// Reads `count` bytes at `offset`, or fewer at the end of the file.
+std::size_t readChunk(files::File& file, const fs::path& path, std::uint64_t offset,
+                      std::uint8_t* into) {
+    std::size_t got = 0;
+    if (const auto error = file.readAt(offset, into, kChunk, got)) {
+        fail(ErrorId::CannotLookUpFile, path, error);
     }
-    Descriptor output(::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (output.get() < 0) {
-        fail("cannot write " + quoted(temporary));
-    }
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(input.get(), buffer.data(), buffer.size());
-        if (got < 0) {
-            fail("cannot read " + quoted(source));
-        }
-        if (got == 0) {
-            break;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put =
-                ::write(output.get(), buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (put < 0) {
-                fail("cannot write " + quoted(temporary));
-            }
-            done += put;
-        }
-    }
-    if (!output.close()) {
-        fail("cannot write " + quoted(temporary));
-    }
+    return got;
 }
 
 class SystemDriveFiles : public DriveFiles {
 public:
     FolderRead readFolder(const fs::path& folder) const override {
+        auto& system = files::fileSystem();
+        files::FileInfo seen;
+        if (const auto error = system.info(folder, seen)) {
+            return unreadable(FolderRead::State::Unreadable, error.message());
+        }
+        if (seen.type == EntryType::Missing) {
+            return unreadable(FolderRead::State::Missing, "no such folder");
+        }
+        if (seen.type != EntryType::Folder) {
+            return unreadable(FolderRead::State::NotAFolder, seen.type == EntryType::Regular
+                                                                 ? "it is a file, not a folder"
+                                                                 : "it is not a folder");
+        }
+        std::vector<files::FolderEntry> entries;
+        if (const auto error = system.listEntries(folder, entries)) {
+            return unreadable(FolderRead::State::Unreadable, error.message());
+        }
         FolderRead read;
-        struct stat status {};
-        if (::stat(folder.c_str(), &status) != 0) {
-            read.state =
-                errno == ENOENT ? FolderRead::State::Missing : FolderRead::State::Unreadable;
-            read.reason = errno == ENOENT ? "no such folder" : reason();
-            return read;
-        }
-        if (!S_ISDIR(status.st_mode)) {
-            read.state = FolderRead::State::NotAFolder;
-            read.reason =
-                S_ISREG(status.st_mode) ? "it is a file, not a folder" : "it is not a folder";
-            return read;
-        }
-        Listing listing(folder);
-        if (listing.get() == nullptr) {
-            read.state = FolderRead::State::Unreadable;
-            read.reason = reason();
-            return read;
-        }
-        errno = 0;
-        while (const dirent* entry = ::readdir(listing.get())) {
-            if (!isDotOrDotDot(entry->d_name) && isFileEntry(listing.get(), *entry)) {
-                read.fileNames.emplace_back(entry->d_name);
+        read.fileNames.reserve(entries.size());
+        for (files::FolderEntry& entry : entries) {
+            if (entry.type == EntryType::Link) {
+                files::FileInfo target;
+                entry.type = system.info(folder / entry.name, target) ? EntryType::Other
+                                                                       : target.type;
             }
-            errno = 0;
-        }
-        if (errno != 0) {
-            read.state = FolderRead::State::Unreadable;
-            read.reason = reason();
-            read.fileNames.clear();
+            if (entry.type == EntryType::Regular) {
+                read.fileNames.push_back(std::move(entry.name));
+            }
         }
         return read;
     }
 
     std::uint64_t fileSize(const fs::path& path) const override {
-        struct stat status {};
-        if (::stat(path.c_str(), &status) != 0) {
-            throw DriveError("Cannot look up " + quoted(path) + ": " + reason() + ".");
+        files::FileInfo seen;
+        if (const auto error = files::fileSystem().info(path, seen)) {
+            fail(ErrorId::CannotLookUpFile, path, error);
         }
-        return static_cast<std::uint64_t>(status.st_size);
+        return seen.size;
     }
 
     bool sameContent(const fs::path& a, const fs::path& b) const override {
         if (fileSize(a) != fileSize(b)) {
             return false;
         }
-        Descriptor left(::open(a.c_str(), O_RDONLY | O_CLOEXEC));
-        Descriptor right(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
-        if (left.get() < 0 || right.get() < 0) {
-            throw DriveError("Cannot read " + quoted(left.get() < 0 ? a : b) + ": " + reason() +
-                             ".");
+        std::error_code error;
+        const auto left = files::fileSystem().open(a, files::OpenMode::Read, error);
+        if (!left) {
+            fail(ErrorId::CannotCompareFiles, a, error, {b.u8string()});
         }
-        std::array<char, 64 * 1024> one{};
-        std::array<char, 64 * 1024> other{};
-        for (;;) {
-            const ssize_t got = ::read(left.get(), one.data(), one.size());
-            ssize_t gotOther = 0;
-            while (got > 0 && gotOther < got) {
-                const ssize_t more = ::read(right.get(), other.data() + gotOther,
-                                            static_cast<std::size_t>(got - gotOther));
-                if (more <= 0) {
-                    break;
-                }
-                gotOther += more;
-            }
-            if (got < 0 || (got > 0 && gotOther != got)) {
-                throw DriveError("Cannot compare " + quoted(a) + " with " + quoted(b) + ": " +
-                                 reason() + ".");
-            }
-            if (got == 0) {
-                return true;
-            }
-            if (std::memcmp(one.data(), other.data(), static_cast<std::size_t>(got)) != 0) {
+        const auto right = files::fileSystem().open(b, files::OpenMode::Read, error);
+        if (!right) {
+            fail(ErrorId::CannotCompareFiles, b, error, {a.u8string()});
+        }
+        std::array<std::uint8_t, kChunk> one{};
+        std::array<std::uint8_t, kChunk> other{};
+        for (std::uint64_t offset = 0;; offset += kChunk) {
+            const std::size_t got = readChunk(*left, a, offset, one.data());
+            const std::size_t gotOther = readChunk(*right, b, offset, other.data());
+            if (got != gotOther || std::memcmp(one.data(), other.data(), got) != 0) {
                 return false;
+            }
+            if (got < kChunk) {
+                return true;
             }
         }
     }
 
     DiskSpace spaceOf(const fs::path& folder) const override {
-        struct statvfs info {};
-        if (::statvfs(folder.c_str(), &info) != 0) {
-            throw DriveError("Cannot find the free space of " + quoted(folder) + ": " + reason() +
-                             ".");
+        files::SpaceInfo seen;
+        if (const auto error = files::fileSystem().space(folder, seen)) {
+            fail(ErrorId::CannotMeasureFreeSpace, folder, error);
         }
         DiskSpace space;
-        space.blockSize = info.f_frsize > 0 ? info.f_frsize : info.f_bsize;
-        space.freeBytes = static_cast<std::uint64_t>(info.f_bavail) * space.blockSize;
-        space.totalBytes = static_cast<std::uint64_t>(info.f_blocks) * space.blockSize;
-        if (isFat(folder) && isFileSystemRoot(folder)) {
+        space.blockSize = seen.blockSize > 0 ? seen.blockSize : 1;
+        space.freeBytes = seen.availableBytes();
+        space.totalBytes = seen.totalBlocks * seen.blockSize;
+        if (seen.fileSystemType == kFatMagic && isFileSystemRoot(folder)) {
             space.rootEntries = fatFixedRootEntries(space.totalBytes);
-            for (const std::string& name : allEntryNames(folder)) {
+            std::vector<std::string> names;
+            files::fileSystem().list(folder, names);
+            for (const std::string& name : names) {
                 space.rootEntriesTaken += fatEntriesOf(name);
             }
         }
@@ -260,15 +145,29 @@ public:
 
     void copyFile(const fs::path& source, const fs::path& target) const override {
         try {
-            replaceFile(target,
-                        [&](const fs::path& temporary) { copyBytesInto(source, temporary); });
+            const auto input = files::openForReading(source);
+            replaceFileWriting(target, [&](files::File& output) {
+                std::array<std::uint8_t, kChunk> buffer{};
+                for (std::uint64_t offset = 0;; offset += kChunk) {
+                    const std::size_t got = readChunk(*input, source, offset, buffer.data());
+                    if (const auto error = output.writeAt(offset, buffer.data(), got)) {
+                        throw ReplaceError(ReplaceError::Step::Write, error.message());
+                    }
+                    if (got < kChunk) {
+                        break;
+                    }
+                }
+            });
         } catch (const ReplaceError& error) {
-            std::string message = "Cannot copy " + quoted(source) + " to " + quoted(target) + ": " +
-                                  error.what() + ".";
+            std::string reason = error.what();
             if (!error.leftBehind().empty()) {
-                message += " The unfinished copy " + error.leftBehind() + ".";
+                reason += "; the unfinished copy " + error.leftBehind();
             }
-            throw DriveError(message);
+            throw DriveError(ErrorId::CannotCopyFile,
+                             ErrorArgs{target.u8string(), {}, reason, {source.u8string()}});
+        } catch (const Error& error) {
+            throw DriveError(ErrorId::CannotCopyFile,
+                             ErrorArgs{target.u8string(), {}, error.what(), {source.u8string()}});
         }
     }
 };

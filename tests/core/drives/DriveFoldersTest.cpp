@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DriveFolderLines,
                                                    "\"ID7\" is none of the drives; use ID0, "
                                                    "ID1, ID2, ID3, ID4, ZIP, ID6 or Floppy"},
                                            BadLine{"no_folder",
-                                                   "ZIP=", "no folder is given after \"ZIP=\""}),
+                                                   "ZIP=", "No folder is given after \"ZIP=\""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveFolders, ListLivesInTheConfigFolder) {
