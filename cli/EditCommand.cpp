@@ -2,6 +2,8 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
+#include "core/edit/ChangeListing.h"
+#include "core/edit/EditPreview.h"
 #include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
@@ -15,27 +17,36 @@ std::string counted(std::size_t count, const std::string& singular, const std::s
 void EditCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more, each changed in place");
     defineEditArguments(command);
+    scope_.addTo(command, choosesDiskLinkStyles());
     command.add_flag("--dry-run", dryRun_,
-                     "Write nothing; print how many bytes the edit would change");
+                     "Write nothing; list each memory the edit would change, with its old and "
+                     "new values, and print how many bytes it would change");
     backup_.addTo(command);
+}
+
+GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const UpsData& current) {
+    return scope_.scoped(makeEdit(path, current), current.table);
 }
 
 int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream&) {
     const std::filesystem::path path(file);
     // Loading first reports a file that is no UPS file, or an incomplete one,
     // in the same words as `show` does.
-    const GlobalEdit edit = makeEdit(path, loadUpsFile(path));
+    const UpsData current = loadUpsFile(path);
+    const GlobalEdit edit = makeScopedEdit(path, current);
     if (dryRun_) {
-        out << dryRunText(edit, previewEdit(path, edit)) << '\n';
+        out << dryRunListing(edit, current.fileBytes);
         return kExitSuccess;
     }
     const EditOptions options = backup_.changeOptions();
     // Made again from the file as the edit's lock finds it: set-eq keeps the
-    // bands it is not given as record 0 holds them then, also when another
-    // program changed them since the load above.
+    // bands it is not given as record 0 holds them then, and the --only
+    // options choose from the links and names it holds then, also when
+    // another program changed them since the load above.
     const ChangeResult change = BackupOption::run([&] {
         return applyEdit(
-                   path, [&](const UpsData& locked) { return makeEdit(path, locked); }, options)
+                   path, [&](const UpsData& locked) { return makeScopedEdit(path, locked); },
+                   options)
             .change;
     });
     const UpsData reloaded = loadUpsFile(path);
@@ -43,6 +54,15 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::
     BackupOption::printBackupLine(out, change);
     printFileSummary(out, path, reloaded);
     return kExitSuccess;
+}
+
+std::string dryRunListing(const GlobalEdit& edit, const std::vector<std::uint8_t>& fileBytes) {
+    const EditPreview preview = previewChanges(fileBytes, edit);
+    std::string text;
+    for (const std::string& line : changeListing(preview.changes)) {
+        text += line + '\n';
+    }
+    return text + dryRunText(edit, preview.report) + '\n';
 }
 
 std::string dryRunText(const GlobalEdit& edit, const EditReport& report) {

@@ -1,11 +1,12 @@
 #pragma once
-// What the three edits share: FILE..., --dry-run and --no-backup, the check
-// that each FILE is a complete UPS file, the edit itself (backed up first) or
-// its preview, and the report. Over many files every line about a file
-// begins with "PATH: ".
+// What the three edits share: FILE..., --dry-run, --no-backup and the --only
+// options, the check that each FILE is a complete UPS file, the edit itself
+// (backed up first) or its preview, and the report. Over many files every
+// line about a file begins with "PATH: ".
 
 #include "cli/BackupOption.h"
 #include "cli/FileCommand.h"
+#include "cli/ScopeOptions.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/format/UpsData.h"
 
@@ -26,11 +27,21 @@ protected:
     /// The edit to make on the file whose current content is `current`.
     /// Throws UsageError when the options do not say enough for this file.
     virtual GlobalEdit makeEdit(const std::filesystem::path& path, const UpsData& current) = 0;
+    /// True for the edit that may relink Disk Link Styles (--disk-link-styles).
+    virtual bool choosesDiskLinkStyles() const { return false; }
 
 private:
+    /// makeEdit over the memories the --only options choose in `current`.
+    GlobalEdit makeScopedEdit(const std::filesystem::path& path, const UpsData& current);
+
     bool dryRun_ = false;
     BackupOption backup_;
+    ScopeOptions scope_;
 };
+
+/// The lines of a dry run: each memory and Disk Link Style the edit would
+/// change, with its old and new values, then dryRunText.
+std::string dryRunListing(const GlobalEdit& edit, const std::vector<std::uint8_t>& fileBytes);
 
 /// "Dry run: the edit would change 12 bytes in 3 records[ and 111 Disk Link
 /// Styles]. Nothing was written."; the Disk Link Styles for a style relink.

@@ -15,6 +15,7 @@ public:
 protected:
     void defineEditArguments(CLI::App& command) override;
     GlobalEdit makeEdit(const std::filesystem::path& path, const UpsData& current) override;
+    bool choosesDiskLinkStyles() const override { return links_ == Links::Styles; }
 
 private:
     Links links_;

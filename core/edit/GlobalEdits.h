@@ -42,6 +42,10 @@ public:
     /// The code a relink writes (0 for the equalizer edit).
     LinkCode newLinkCode() const { return code_; }
     const EditScope& scope() const { return scope_; }
+    /// The same edit over `scope`.
+    GlobalEdit inScope(const EditScope& scope) const {
+        return GlobalEdit(kind_, code_, eqBytes_, scope);
+    }
 
     /// The bytes this edit writes into a file whose bytes are `file` (a
     /// complete UPS file), in the order they are written: record by record,

@@ -1,6 +1,6 @@
 #include "core/edit/MemoryList.h"
 
-#include "core/edit/ScopeError.h"
+#include "core/errors/Error.h"
 #include "core/format/TrimSpaces.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/PrintableText.h"
@@ -8,17 +8,18 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace relinkor {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& message) {
-    throw ScopeError(ScopeError::Kind::Unreadable, message);
-}
-
-std::string quoted(std::string_view part) {
-    return "\"" + printableText(std::string(part)) + "\"";
+[[noreturn]] void refuse(ErrorId id, std::string_view part, std::string more = {}) {
+    std::vector<std::string> values{printableText(std::string(part))};
+    if (!more.empty()) {
+        values.push_back(std::move(more));
+    }
+    throw Error(id, ErrorArgs{{}, {}, {}, values});
 }
 
 bool isGroupDigit(char c) {
@@ -31,13 +32,12 @@ bool isGroupDigit(char c) {
                         std::isdigit(static_cast<unsigned char>(label[1])) &&
                         std::isdigit(static_cast<unsigned char>(label[2]));
     if (!shaped) {
-        refuse("no such memory " + quoted(given) +
-               ": a memory is a bank A, B or C and two digits 1 to 8, as in A11");
+        refuse(ErrorId::MemoryNotShaped, given);
     }
     if (label[0] != 'A' && label[0] != 'B' && label[0] != 'C') {
-        refuse("no such memory " + quoted(given) + ": the banks are A, B and C");
+        refuse(ErrorId::NoSuchMemoryBank, given);
     }
-    refuse("no such memory " + quoted(given) + ": groups run 1 to 8");
+    refuse(ErrorId::NoSuchMemoryGroup, given);
 }
 
 std::size_t recordOfLabel(std::string_view given) {
@@ -57,8 +57,7 @@ std::size_t recordOfLabel(std::string_view given) {
 void addPart(std::string_view part, std::string_view whole, RecordSet& records) {
     const std::string_view trimmed = trimSpaces(part);
     if (trimmed.empty()) {
-        refuse("an empty part in the memories " + quoted(whole) +
-               ": name a memory or a range such as A11-A28 between the commas");
+        refuse(ErrorId::EmptyMemoryListPart, whole);
     }
     const std::size_t hyphen = trimmed.find('-');
     if (hyphen == std::string_view::npos) {
@@ -67,14 +66,12 @@ void addPart(std::string_view part, std::string_view whole, RecordSet& records) 
     }
     const bool twoEnds = hyphen > 0 && hyphen + 1 < trimmed.size();
     if (!twoEnds || trimmed.find('-', hyphen + 1) != std::string_view::npos) {
-        refuse(quoted(trimmed) + " is no memory and no range: a range is two memories joined "
-                                 "by a hyphen, as in A11-A28");
+        refuse(ErrorId::NotMemoryOrRange, trimmed);
     }
     const std::size_t first = recordOfLabel(trimmed.substr(0, hyphen));
     const std::size_t last = recordOfLabel(trimmed.substr(hyphen + 1));
     if (last < first) {
-        refuse("the range " + quoted(trimmed) + " runs backwards: give its first memory first, " +
-               groupLabels()[last] + "-" + groupLabels()[first]);
+        refuse(ErrorId::RangeBackwards, trimmed, groupLabels()[last] + "-" + groupLabels()[first]);
     }
     for (std::size_t r = first; r <= last; ++r) {
         records.set(r);

@@ -10,8 +10,10 @@ namespace relinkor {
 /// The records a list of memories names. The parts are separated by commas;
 /// each is one group label (A11 ... C88) or a range of two labels joined by
 /// a hyphen, first to last in file order (A81-B18 runs across the banks).
-/// Letter case and spaces around a part do not matter. Throws ScopeError
-/// (Unreadable) naming the first part that names no memory.
+/// Letter case and spaces around a part do not matter. Throws Error
+/// (MemoryNotShaped, NoSuchMemoryBank, NoSuchMemoryGroup, NotMemoryOrRange,
+/// RangeBackwards, EmptyMemoryListPart) naming the first part that names no
+/// memory.
 RecordSet parseMemoryList(std::string_view text);
 
 } // namespace relinkor

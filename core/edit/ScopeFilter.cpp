@@ -1,6 +1,6 @@
 #include "core/edit/ScopeFilter.h"
 
-#include "core/edit/ScopeError.h"
+#include "core/errors/Error.h"
 #include "core/format/TextCodec.h"
 #include "core/styles/StyleFileName.h"
 
@@ -80,7 +80,7 @@ EditScope makeScope(const ScopeFilter& filter, const PerformanceTable& table, Sc
     }
     const RecordSet records = matchingRecords(filter, table, link);
     if (records.none()) {
-        throw ScopeError(ScopeError::Kind::NoMatch, kNoMemoryMatches);
+        throw Error(ErrorId::NoMemoryMatches, {});
     }
     EntrySet entries;
     switch (diskLinkStyles.value_or(DiskLinkStyleChoice::None)) {

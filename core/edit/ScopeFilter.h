@@ -53,8 +53,8 @@ EntrySet diskLinkStylesUsedBy(const PerformanceTable& table, const RecordSet& re
 /// The scope an edit gets from `filter` on `table`. With no filter and the
 /// Disk Link Styles left to their default (or All), the scope of all
 /// (EditScope::everything()); otherwise a selective scope of the matching
-/// records and the chosen Disk Link Styles, None by default. Throws
-/// ScopeError (NoMatch, kNoMemoryMatches) when no record matches.
+/// records and the chosen Disk Link Styles, None by default. Throws Error
+/// (NoMemoryMatches) when no record matches.
 EditScope makeScope(const ScopeFilter& filter, const PerformanceTable& table, ScopedLink link,
                     std::optional<DiskLinkStyleChoice> diskLinkStyles = std::nullopt);
 

@@ -25,6 +25,14 @@ enum class ErrorId {
     Replaced,      // {file} was renamed over while it was being changed
     Removed,       // {file} was removed while it was being changed
     LengthChanged, // {file} grew while it was being changed
+    // the scope of a selective edit (core/edit)
+    NoMemoryMatches,     // no memory passes the filters of a selective edit
+    MemoryNotShaped,     // {1} is no bank letter and two digits
+    NoSuchMemoryBank,    // {1} has a bank other than A, B or C
+    NoSuchMemoryGroup,   // {1} has a digit outside 1 to 8
+    NotMemoryOrRange,    // {1} has no memory on one side of its hyphen, or two hyphens
+    RangeBackwards,      // the range {1} runs backwards; {2} is it the right way round
+    EmptyMemoryListPart, // the list of memories {1} has an empty part
     // the store of backups (core/backups)
     NoBackupFolder,    // neither XDG_DATA_HOME nor HOME names a folder
     CannotSaveBackup,  // of {file}, in the folder {1}, {reason}

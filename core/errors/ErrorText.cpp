@@ -54,6 +54,23 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::LengthChanged:
         return "{File} changed its length while it was being changed: another program wrote to "
                "it.";
+    case ErrorId::NoMemoryMatches:
+        return "No memory matches: nothing was written.";
+    case ErrorId::MemoryNotShaped:
+        return "no such memory \"{1}\": a memory is a bank A, B or C and two digits 1 to 8, as "
+               "in A11";
+    case ErrorId::NoSuchMemoryBank:
+        return "no such memory \"{1}\": the banks are A, B and C";
+    case ErrorId::NoSuchMemoryGroup:
+        return "no such memory \"{1}\": groups run 1 to 8";
+    case ErrorId::NotMemoryOrRange:
+        return "\"{1}\" is no memory and no range: a range is two memories joined by a hyphen, "
+               "as in A11-A28";
+    case ErrorId::RangeBackwards:
+        return "the range \"{1}\" runs backwards: give its first memory first, {2}";
+    case ErrorId::EmptyMemoryListPart:
+        return "an empty part in the memories \"{1}\": name a memory or a range such as A11-A28 "
+               "between the commas";
     case ErrorId::NoBackupFolder:
         return "There is no folder for backups: neither XDG_DATA_HOME nor HOME names one.";
     case ErrorId::CannotSaveBackup:

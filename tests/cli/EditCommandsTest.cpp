@@ -183,8 +183,30 @@ struct DryRunCase {
     Build build;
     const char* command;
     std::vector<std::string> options;
-    const char* expectedOut;
+    std::string expectedOut;
 };
+
+/// One line a Disk Link Style, as a dry run lists the relink of all 111.
+std::string everyDiskLinkStyleLine(const std::string& from, const std::string& to) {
+    std::string lines;
+    for (int k = 1; k <= 111; ++k) {
+        lines += "Disk Link Style " + std::to_string(k) + " link " + from + " -> " + to + "\n";
+    }
+    return lines;
+}
+
+/// One line a memory, A11 to C88, with the same change.
+std::string everyMemoryLine(const std::string& change) {
+    std::string lines;
+    for (char bank : {'A', 'B', 'C'}) {
+        for (char tens = '1'; tens <= '8'; ++tens) {
+            for (char units = '1'; units <= '8'; ++units) {
+                lines += std::string{bank, tens, units} + " " + change + "\n";
+            }
+        }
+    }
+    return lines;
+}
 
 void PrintTo(const DryRunCase& c, std::ostream* os) {
     *os << c.name;
@@ -216,8 +238,11 @@ const DryRunCase kDryRunCases[] = {
      [](UpsFixture& f) { f.externalStyle(0, "A", 5).externalStyle(1, "B", 5); },
      "relink-styles",
      {"--to", "Floppy"},
-     "Dry run: the edit would change 113 bytes in 2 records and 111 Disk Link Styles. "
-     "Nothing was written.\n"},
+     "A11 style link ZIP (ID5) -> Floppy (FDD)\n"
+     "A12 style link ZIP (ID5) -> Floppy (FDD)\n" +
+         everyDiskLinkStyleLine("ZIP (ID5)", "Floppy (FDD)") +
+         "Dry run: the edit would change 113 bytes in 2 records and 111 Disk Link Styles. "
+         "Nothing was written.\n"},
     {"StylesAlreadyThere",
      [](UpsFixture& f) { f.externalStyle(0, "A", 5).externalStyle(1, "B", 5); },
      "relink-styles",
@@ -228,12 +253,14 @@ const DryRunCase kDryRunCases[] = {
      [](UpsFixture& f) { f.song(3, "S", 3); },
      "relink-midis",
      {"--to", "Floppy"},
+     "A14 midi link ID3 -> Floppy (FDD)\n"
      "Dry run: the edit would change 1 byte in 1 record. Nothing was written.\n"},
     {"EqualizerOneBand",
      [](UpsFixture&) {},
      "set-eq",
      {"--low-freq", "400Hz"},
-     "Dry run: the edit would change 192 bytes in 192 records. Nothing was written.\n"},
+     everyMemoryLine("L-Freq 200Hz -> 400Hz") +
+         "Dry run: the edit would change 192 bytes in 192 records. Nothing was written.\n"},
     {"EqualizerSameValues",
      [](UpsFixture&) {},
      "set-eq",

@@ -61,6 +61,11 @@ folders only for copy-styles --from|copy-styles --from |floppy styles
 folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
 options of list|list --|--help --tsv
 a backup file for restore --from|restore gig1.ups --from n|notes.txt
+targets of --only-linked|relink-midis --only-linked z|ZIP
+no completion of memory labels|relink-styles --only |
+no completion of a name|set-eq --only-named |
+which Disk Link Styles|relink-styles gig1.ups --disk-link-styles |all none used
+copy-styles --disk-link-styles takes no value|copy-styles --disk-link-styles |floppy gig1.ups gig2.ups notes.txt styles
 EOF_CASES
 
 # restore --from offers the backups of the file named on the line, as
@@ -99,10 +104,14 @@ done
 # stops at the command line (exit status 2); notes.txt then fails as no UPS
 # file (exit status 1), before anything is written.
 for pair in "relink-styles --to" "relink-midis --to" "set-eq --low-freq" "set-eq --low-gain" \
-    "set-eq --high-freq" "set-eq --high-gain"; do
+    "set-eq --high-freq" "set-eq --high-gain" "relink-styles --only-linked" \
+    "set-eq --only-linked" "relink-styles --disk-link-styles"; do
     read -r command option <<<"$pair"
+    # A relink needs its target besides the option tried.
+    required=()
+    [[ $command == relink-* && $option != --to ]] && required=(--to ID0)
     for value in $(complete_line relinkor-cli "$command" "$option" ""); do
-        "$cli" "$command" "$option" "$value" --dry-run notes.txt >/dev/null 2>&1
+        "$cli" "$command" "${required[@]}" "$option" "$value" --dry-run notes.txt >/dev/null 2>&1
         status=$?
         ((status == 1)) || fail "relinkor-cli $command $option $value exits with $status"
     done

@@ -50,6 +50,29 @@ QString helpText() {
             "file with the backup, and try the swap once at home before you need it on stage."),
 
         QStringLiteral("Have a great gig, and may your drives never let you down!"),
+
+        QStringLiteral(
+            "Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open "
+            "file, be it Styles, Midi's, Equalizer or a restore, and writes back exactly the "
+            "bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program "
+            "says what it took back. It refuses when another program has changed those bytes "
+            "since. The list of changes ends when the file is closed or another file opened."),
+
+        QStringLiteral(
+            "Restore from backup: before every change the program keeps a copy of the whole "
+            "file in your data folder. File, Restore from backup... lists the copies of the open "
+            "file, newest first, with where their Styles and Midi's were linked, and writes the "
+            "one you choose back into the file. The file as it is then is kept as a copy first, "
+            "so a restore can be undone or restored in turn."),
+
+        QStringLiteral(
+            "The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the "
+            "192 memories and the 111 Disk Link Styles as the file holds them. Sort by any "
+            "column, filter by any text (letter case and accents do not matter), or show only "
+            "the memories that make a summary read \"Mixed ID's\". Choose a Preview to see "
+            "which cells Styles, Midi's or Equalizer would change with the choices made in the "
+            "main window: they are tinted and bold. Ctrl+C copies the selected rows for a "
+            "spreadsheet or a mail; Escape closes the window."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }

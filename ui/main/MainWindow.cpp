@@ -20,6 +20,8 @@
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 #include "ui/restore/RestoreDialog.h"
+#include "ui/settings/ProgramSettings.h"
+#include "ui/settings/RecentFiles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -112,8 +115,54 @@ void MainWindow::openPath(const QString& path) {
     // Opening, even the same file again, starts from the file's own values.
     chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
-    if (!upsFilePath_.isEmpty()) {
-        loadUpsData();
+    if (!upsFilePath_.isEmpty() && loadUpsData()) {
+        RecentFiles::add(upsFilePath_);
+        updateRecentMenu();
+    }
+}
+
+void MainWindow::updateRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = RecentFiles::load();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(paths[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        entry->setObjectName(QStringLiteral("OpenRecent%1").arg(i + 1));
+        const QString path = paths[i];
+        connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        askAboutMissingRecent(path);
+        return;
+    }
+    openPath(path);
+}
+
+void MainWindow::askAboutMissingRecent(const QString& path) {
+    QString question = QStringLiteral("%1 was not found: there is no file %2. If it is on a disk "
+                                      "that is not inserted, insert it and choose the file again.")
+                           .arg(stripPath(path), QDir::toNativeSeparators(path));
+    try {
+        const BackupStore store = BackupStore::forUser();
+        const auto backups = store.list(toFsPath(path));
+        if (!backups.empty()) {
+            question += QStringLiteral("\n\n%1 backups of it are kept in %2.")
+                            .arg(backups.size())
+                            .arg(QDir::toNativeSeparators(QString::fromStdString(
+                                store.folderFor(toFsPath(path)).u8string())));
+        }
+    } catch (const std::exception&) {
+        // Without a readable store there is nothing to offer about backups.
+    }
+    question += QStringLiteral("\n\nRemove it from Open Recent?");
+    if (platform_.ask(this, question, removeRecentCaption(), keepRecentCaption())) {
+        RecentFiles::remove(path);
+        updateRecentMenu();
     }
 }
 
@@ -423,12 +472,9 @@ void MainWindow::styleCopyingClicked() {
 }
 
 void MainWindow::exportClicked() {
-    QString path = platform_.saveFileName(this, kWorkbookFilter);
+    const QString path = chooseWorkbookPath();
     if (path.isEmpty()) {
         return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += kWorkbookSuffix;
     }
     try {
         exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
@@ -440,7 +486,30 @@ void MainWindow::exportClicked() {
                         .arg(QDir::toNativeSeparators(path), textOf(error)));
         return;
     }
+    programSettings().setValue(settingsKey::kExportFolder, QFileInfo(path).absolutePath());
     showMessage(kFileCreated);
+}
+
+QString MainWindow::chooseWorkbookPath() {
+    // The dialog shows the folder of the last export; after a name it
+    // refuses, the folder of that name.
+    QString folder = programSettings().value(settingsKey::kExportFolder).toString();
+    for (;;) {
+        QString path = platform_.saveFileName(this, kWorkbookFilter, folder);
+        if (path.isEmpty()) {
+            return {};
+        }
+        if (QFileInfo(path).suffix().isEmpty()) {
+            path += kWorkbookSuffix;
+        }
+        try {
+            requireNoUpsFileAt(toFsPath(path), toFsPath(upsFilePath_));
+            return path;
+        } catch (const ExportError& error) {
+            showFailure(textOf(error));
+        }
+        folder = QFileInfo(path).absolutePath();
+    }
 }
 
 void MainWindow::memoriesClicked() {

@@ -63,6 +63,9 @@ public:
     /// The two buttons of the question asked when a change cannot be backed up.
     static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
     static QString cancelCaption() { return QStringLiteral("Cancel"); }
+    /// The two buttons of the question about a recent file that is not there.
+    static QString removeRecentCaption() { return QStringLiteral("Remove from the list"); }
+    static QString keepRecentCaption() { return QStringLiteral("Keep it"); }
 
     /// The changes made to the open file in this run, for Undo and Redo.
     const EditHistory& history() const { return history_; }
@@ -92,11 +95,17 @@ private:
 
     // Commands.
     void openClicked();
+    void openRecent(const QString& path);
+    void askAboutMissingRecent(const QString& path);
+    void updateRecentMenu();
     void closeFile();
     void saveEqualizerClicked();
     void relinkClicked(GlobalEdit::Kind kind);
     void styleCopyingClicked();
     void exportClicked();
+    /// The workbook's path from the save dialog, asked again after a name
+    /// the export refuses; "" when cancelled.
+    QString chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
     void helpClicked();
@@ -154,6 +163,7 @@ private:
     WrapButton* relinkMidisButton_ = nullptr;
     WrapButton* equalizerButton_ = nullptr;
     QAction* restoreAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer

@@ -160,6 +160,10 @@ void MainWindow::buildMenu() {
     file->setObjectName(QStringLiteral("Filer"));
     connect(addEntry(file, "Open", QStringLiteral("Open...")), &QAction::triggered, this,
             &MainWindow::openClicked);
+    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent"));
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("OpenRecentMenu"));
+    updateRecentMenu();
     connect(addEntry(file, "Close", QStringLiteral("Close")), &QAction::triggered, this,
             &MainWindow::closeFile);
     // The entries this program adds beside the original ones have access

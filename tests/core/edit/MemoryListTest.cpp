@@ -2,7 +2,7 @@
 
 #include "core/edit/MemoryList.h"
 
-#include "core/edit/ScopeError.h"
+#include "core/errors/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -38,31 +38,39 @@ TEST(MemoryListTest, LabelsRangesAndListsNameTheirRecords) {
 TEST(MemoryListTest, ABadPartIsNamedWithWhatIsWrongWithIt) {
     const struct {
         const char* text;
+        ErrorId id;
         const char* message;
     } rows[] = {
-        {"A19", "no such memory \"A19\": groups run 1 to 8"},
-        {"A11,A90", "no such memory \"A90\": groups run 1 to 8"},
-        {"Z11", "no such memory \"Z11\": the banks are A, B and C"},
-        {"A1", "no such memory \"A1\": a memory is a bank A, B or C and two digits 1 to 8, as "
-               "in A11"},
-        {"ZIP", "no such memory \"ZIP\": a memory is a bank A, B or C and two digits 1 to 8, as "
-                "in A11"},
-        {"A28-A11", "the range \"A28-A11\" runs backwards: give its first memory first, A11-A28"},
-        {"A11-A12-A13", "\"A11-A12-A13\" is no memory and no range: a range is two memories "
-                        "joined by a hyphen, as in A11-A28"},
-        {"A11-", "\"A11-\" is no memory and no range: a range is two memories joined by a "
-                 "hyphen, as in A11-A28"},
-        {"A11,,B12", "an empty part in the memories \"A11,,B12\": name a memory or a range such "
-                     "as A11-A28 between the commas"},
-        {"", "an empty part in the memories \"\": name a memory or a range such as A11-A28 "
-             "between the commas"},
+        {"A19", ErrorId::NoSuchMemoryGroup, "no such memory \"A19\": groups run 1 to 8"},
+        {"A11,A90", ErrorId::NoSuchMemoryGroup, "no such memory \"A90\": groups run 1 to 8"},
+        {"Z11", ErrorId::NoSuchMemoryBank, "no such memory \"Z11\": the banks are A, B and C"},
+        {"A1", ErrorId::MemoryNotShaped,
+         "no such memory \"A1\": a memory is a bank A, B or C and two digits 1 to 8, as "
+         "in A11"},
+        {"ZIP", ErrorId::MemoryNotShaped,
+         "no such memory \"ZIP\": a memory is a bank A, B or C and two digits 1 to 8, as "
+         "in A11"},
+        {"A28-A11", ErrorId::RangeBackwards,
+         "the range \"A28-A11\" runs backwards: give its first memory first, A11-A28"},
+        {"A11-A12-A13", ErrorId::NotMemoryOrRange,
+         "\"A11-A12-A13\" is no memory and no range: a range is two memories "
+         "joined by a hyphen, as in A11-A28"},
+        {"A11-", ErrorId::NotMemoryOrRange,
+         "\"A11-\" is no memory and no range: a range is two memories joined by a "
+         "hyphen, as in A11-A28"},
+        {"A11,,B12", ErrorId::EmptyMemoryListPart,
+         "an empty part in the memories \"A11,,B12\": name a memory or a range such "
+         "as A11-A28 between the commas"},
+        {"", ErrorId::EmptyMemoryListPart,
+         "an empty part in the memories \"\": name a memory or a range such as A11-A28 "
+         "between the commas"},
     };
     for (const auto& row : rows) {
         try {
             parseMemoryList(row.text);
             ADD_FAILURE() << row.text << " was taken";
-        } catch (const ScopeError& error) {
-            EXPECT_EQ(error.kind(), ScopeError::Kind::Unreadable) << row.text;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.id(), row.id) << row.text;
             EXPECT_EQ(std::string(error.what()), row.message) << row.text;
         }
     }

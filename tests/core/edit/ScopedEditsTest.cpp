@@ -5,8 +5,8 @@
 #include "core/edit/EditScope.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/edit/MemoryList.h"
-#include "core/edit/ScopeError.h"
 #include "core/edit/ScopeFilter.h"
+#include "core/errors/Error.h"
 #include "core/format/UpsFile.h"
 #include "core/history/EditHistory.h"
 #include "tests/support/ByteCompare.h"
@@ -277,8 +277,8 @@ TEST(ScopedEditEmptyTest, AScopeThatMatchesNothingIsRefusedAndWritesNothing) {
                 return GlobalEdit::styleRelink(kNewLink, scope);
             });
             ADD_FAILURE() << "written";
-        } catch (const ScopeError& error) {
-            EXPECT_EQ(error.kind(), ScopeError::Kind::NoMatch);
+        } catch (const Error& error) {
+            EXPECT_EQ(error.id(), ErrorId::NoMemoryMatches);
             EXPECT_STREQ(error.what(), "No memory matches: nothing was written.");
         }
         EXPECT_EQ(testing::byteDifferences(readAllBytes(path), original.bytes()), "");

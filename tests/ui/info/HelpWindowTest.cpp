@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 
 using relinkor::ui::showHelpWindow;
 
@@ -74,6 +75,18 @@ private slots:
         for (const QString& paragraph : paragraphs) {
             QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')),
                      "plain paragraphs, one empty line between them");
+        }
+        // The paragraphs on what the program adds follow the closing wish.
+        const qsizetype wish = paragraphs.indexOf(
+            QStringLiteral("Have a great gig, and may your drives never let you down!"));
+        QVERIFY(wish > 0);
+        for (const char* start :
+             {"Undo and Redo:", "Restore from backup:", "The Performance Memories window"}) {
+            const auto found =
+                std::find_if(paragraphs.begin(), paragraphs.end(), [&](const QString& paragraph) {
+                    return paragraph.startsWith(QLatin1String(start));
+                });
+            QVERIFY2(found != paragraphs.end() && found - paragraphs.begin() > wish, start);
         }
     }
 

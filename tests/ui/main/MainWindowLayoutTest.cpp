@@ -387,8 +387,8 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         return names;
     };
     QCOMPARE(entries(menuOf["File"]),
-             QStringList({"Open=Open...", "Close=Close", "Restore=Res&tore from backup...",
-                          "mnuFileBar0=-", "Exit=Exit"}));
+             QStringList({"Open=Open...", "OpenRecentMenu=Open &Recent", "Close=Close",
+                          "Restore=Res&tore from backup...", "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories..."}));
     QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
