@@ -131,6 +131,9 @@ const char* sentenceOf(ErrorId id) {
         return "Cannot copy {1} to {file}: {reason}.";
     case ErrorId::FilesDoNotFit:
         return "The files do not fit in {file}, so nothing was copied. {1}";
+    case ErrorId::NoDriveFolderFor:
+        return "No drive folder is given for {1}, so it cannot be said which of its files are "
+               "missing.";
     }
     return "{reason}";
 }
