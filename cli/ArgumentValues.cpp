@@ -1,19 +1,13 @@
 #include "cli/ArgumentValues.h"
 
+#include "core/text/TextMatch.h"
+
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace relinkor::cli {
 
 namespace {
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string joinChoices(const std::vector<std::string>& choices) {
     std::string text;

@@ -1,7 +1,7 @@
 #include "cli/BackupOption.h"
 
 #include "cli/ErrorReport.h"
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/format/UpsError.h"
 #include "core/view/PrintableText.h"
 
@@ -27,7 +27,7 @@ EditOptions BackupOption::changeOptions() {
     }
     try {
         store_ = BackupStore::forUser();
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         throw withHint(error.saying(Written::Nothing));
     }
     options.backups = &*store_;

@@ -4,6 +4,7 @@
 #include "cli/FileSummary.h"
 #include "core/edit/ChangeListing.h"
 #include "core/edit/EditPreview.h"
+#include "core/errors/Error.h"
 #include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
@@ -76,7 +77,7 @@ std::string dryRunText(const GlobalEdit& edit, const EditReport& report) {
         text +=
             " and " + counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
     }
-    return text + ". Nothing was written.";
+    return text + ". " + kNothingWritten;
 }
 
 } // namespace relinkor::cli

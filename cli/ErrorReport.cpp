@@ -19,8 +19,8 @@ std::string errorLine(const std::string& path, const std::string& message) {
 }
 
 std::string sentenceAbout(const std::string& path, const Error& error) {
-    (void)path;
-    std::string sentence = error.what();
+    const bool named = !path.empty() && error.args().file == displayName(path);
+    std::string sentence = named ? error.sentenceWithoutFile() : std::string(error.what());
     if (const auto* hinted = dynamic_cast<const HintedError*>(&error)) {
         sentence += ' ' + hinted->hint();
     }

@@ -19,6 +19,7 @@ int FileCommand::execute(std::ostream& out, std::ostream& err) {
     for (const auto& path : files_) {
         status = std::max(status, runOnFile(path, out, err));
     }
+    endOutput(out);
     return status;
 }
 

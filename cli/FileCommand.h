@@ -35,6 +35,9 @@ protected:
     /// The work on one file, its results to `out`. Throws as Command::execute.
     virtual int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) = 0;
     virtual Separation separation() const = 0;
+    /// What comes after the last file's output (a page made of the files'
+    /// sections); nothing unless overridden.
+    virtual void endOutput(std::ostream&) {}
 
 private:
     int runOnFile(const std::string& path, std::ostream& out, std::ostream& err);

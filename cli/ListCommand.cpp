@@ -1,10 +1,14 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
+#include "core/files/SystemCalendar.h"
 #include "core/format/UpsFile.h"
+#include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
+#include "export/SetListHtml.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace relinkor::cli {
 
@@ -31,6 +35,14 @@ void printPadded(std::ostream& out, const ExportRow& row,
     out << line << '\n';
 }
 
+/// Today's date in the local time zone, as 2026-12-31.
+std::string todayText() {
+    const std::tm local = files::localCalendar(std::time(nullptr));
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 } // namespace
 
 ListCommand::ListCommand()
@@ -40,15 +52,31 @@ ListCommand::ListCommand()
 void ListCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more");
     command.add_flag("--tsv", tsv_,
-                     "Print the seven texts of each row separated by tabs, and nothing else; "
-                     "with many files each row begins with the file's path");
+                     "Print the " + countWord(kExportColumnCount) +
+                         " texts of each row separated by tabs, and nothing else; with many "
+                         "files each row begins with the file's path");
+    command
+        .add_flag("--html", html_,
+                  "Print the set list as one standalone HTML page (XHTML) for a browser or a "
+                  "printer: a table for each bank, with many files a section for each")
+        ->excludes("--tsv");
 }
 
 FileCommand::Separation ListCommand::separation() const {
-    return tsv_ ? Separation::None : Separation::Heading;
+    return tsv_ || html_ ? Separation::None : Separation::Heading;
+}
+
+void ListCommand::endOutput(std::ostream& out) {
+    if (html_) {
+        out << setListHtml(setLists_);
+    }
 }
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
+    if (html_) {
+        setLists_.push_back(buildSetList(loadUpsFile(path), path, todayText()));
+        return kExitSuccess;
+    }
     const ExportTable table = buildExportTable(loadUpsFile(path));
     if (tsv_) {
         printTabSeparated(out, table, manyFiles() ? printableText(path) : std::string());

@@ -1,11 +1,15 @@
 #pragma once
-// `list FILE... [--tsv]`: the 192 rows of the spreadsheet table, as aligned
-// columns for reading or as tab-separated values for scripts. Over many
-// files the tab-separated rows begin with the file's path, and each aligned
-// table has the path above it.
+// `list FILE... [--tsv | --html]`: the 192 rows of the spreadsheet table, as
+// aligned columns for reading or as tab-separated values for scripts, or the
+// set list as one HTML page. Over many files the tab-separated rows begin
+// with the file's path, each aligned table has the path above it, and the
+// page has a section for each file.
 
 #include "cli/FileCommand.h"
+#include "core/setlist/SetList.h"
 #include "export/ExportTable.h"
+
+#include <vector>
 
 namespace relinkor::cli {
 
@@ -17,13 +21,17 @@ protected:
     void defineArguments(CLI::App& command) override;
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
+    void endOutput(std::ostream& out) override;
 
 private:
     bool tsv_ = false;
+    bool html_ = false;
+    std::vector<SetList> setLists_; // with --html, one a file read
+
 };
 
-/// The seven cell texts of each row joined by tabs, one row a line; each
-/// line begins with `firstColumn` and a tab when it is not empty.
+/// The cell texts of each row (a column each of kExportColumns) joined by tabs, one row a line;
+/// each line begins with `firstColumn` and a tab when it is not empty.
 void printTabSeparated(std::ostream& out, const ExportTable& table,
                        const std::string& firstColumn = std::string());
 

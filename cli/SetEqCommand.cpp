@@ -21,7 +21,7 @@ void SetEqCommand::defineEditArguments(CLI::App& command) {
     }
 }
 
-GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& path, const UpsData& current) {
+GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& /*path*/, const UpsData& current) {
     EqualizerPositions positions = current.equalizer;
     for (const EqBandInfo& info : equalizerBands()) {
         const EqBand band = info.band;
@@ -30,11 +30,12 @@ GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& path, const UpsDa
             positions[band] = equalizerPositionOfEntry(band, given_[i]);
         } else if (!positions[band]) {
             // Never write a byte that no setting stands for: the user chooses.
-            throw UsageError("Record 0 of " + displayName(path) + " holds " +
+            // The command line names the file before the message.
+            throw UsageError("Record 0 of the file holds " +
                              equalizerBandCaption(band) + " byte " +
                              std::to_string(current.equalizerBytes[i]) +
                              ", which no setting encodes; give " + std::string(info.cliOption) +
-                             " to choose one. Nothing was written.");
+                             " to choose one. " + kNothingWritten);
         }
     }
     return GlobalEdit::equalizer(positions);

@@ -1,10 +1,13 @@
 #include "export/WorkbookArchiveCheck.h"
 
+#include "core/files/FileAccess.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include <zlib.h>
 
@@ -20,6 +23,30 @@ constexpr std::size_t kDirectoryEntrySize = 46;
 constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
+
+// Where the fields sit in a member's local header...
+constexpr std::size_t kLocalFlags = 6;
+constexpr std::size_t kLocalCrc = 14;
+constexpr std::size_t kLocalPackedSize = 18;
+constexpr std::size_t kLocalSize = 22;
+constexpr std::size_t kLocalNameLength = 26;
+constexpr std::size_t kLocalExtraLength = 28;
+// ... in its entry of the archive's directory ...
+constexpr std::size_t kEntryMethod = 10;
+constexpr std::size_t kEntryCrc = 16;
+constexpr std::size_t kEntryPackedSize = 20;
+constexpr std::size_t kEntrySize = 24;
+constexpr std::size_t kEntryNameLength = 28;
+constexpr std::size_t kEntryExtraLength = 30;
+constexpr std::size_t kEntryCommentLength = 32;
+constexpr std::size_t kEntryLocalOffset = 42;
+// ... and in the archive's end record.
+constexpr std::size_t kEndMemberCount = 10;
+constexpr std::size_t kEndDirectorySize = 12;
+constexpr std::size_t kEndDirectoryOffset = 16;
+
+/// The flag of a local header whose sizes follow the data instead.
+constexpr std::uint16_t kDataDescriptorFlag = 0x08;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -128,17 +155,6 @@ std::string checkMember(const Reader& reader, const Member& member, std::size_t 
     return {};
 }
 
-bool readWholeFile(const std::filesystem::path& file, Bytes& bytes) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    return static_cast<bool>(
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())));
-}
-
 bool deflateMember(const std::string& content, Bytes& packed) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
@@ -178,9 +194,9 @@ std::string listMembers(const Reader& reader, std::size_t size, std::vector<Memb
         return "the archive has no end record";
     }
     endRecord = size - kEndRecordSize;
-    const std::size_t memberCount = reader.u16(endRecord + 10);
-    const std::size_t directorySize = reader.u32(endRecord + 12);
-    const std::size_t directoryOffset = reader.u32(endRecord + 16);
+    const std::size_t memberCount = reader.u16(endRecord + kEndMemberCount);
+    const std::size_t directorySize = reader.u32(endRecord + kEndDirectorySize);
+    const std::size_t directoryOffset = reader.u32(endRecord + kEndDirectoryOffset);
     if (directoryOffset + directorySize != endRecord || memberCount == 0) {
         return "the archive's directory is not where its end record says";
     }
@@ -189,24 +205,25 @@ std::string listMembers(const Reader& reader, std::size_t size, std::vector<Memb
         if (!reader.has(at, kDirectoryEntrySize) || reader.u32(at) != kDirectoryEntrySignature) {
             return "the archive's directory is damaged";
         }
-        const std::size_t nameLength = reader.u16(at + 28);
-        const std::size_t entrySize =
-            kDirectoryEntrySize + nameLength + reader.u16(at + 30) + reader.u16(at + 32);
+        const std::size_t nameLength = reader.u16(at + kEntryNameLength);
+        const std::size_t entrySize = kDirectoryEntrySize + nameLength +
+                                      reader.u16(at + kEntryExtraLength) +
+                                      reader.u16(at + kEntryCommentLength);
         if (!reader.has(at, entrySize)) {
             return "the archive's directory is damaged";
         }
         const Member member{reader.text(at + kDirectoryEntrySize, nameLength),
-                            reader.u16(at + 10),
-                            reader.u32(at + 16),
-                            reader.u32(at + 20),
-                            reader.u32(at + 24),
-                            reader.u32(at + 42)};
+                            reader.u16(at + kEntryMethod),
+                            reader.u32(at + kEntryCrc),
+                            reader.u32(at + kEntryPackedSize),
+                            reader.u32(at + kEntrySize),
+                            reader.u32(at + kEntryLocalOffset)};
         const std::size_t local = member.localOffset;
         if (!reader.has(local, kLocalHeaderSize) || reader.u32(local) != kLocalHeaderSignature) {
             return member.name + " has no local header";
         }
-        const std::size_t data =
-            local + kLocalHeaderSize + reader.u16(local + 26) + reader.u16(local + 28);
+        const std::size_t data = local + kLocalHeaderSize + reader.u16(local + kLocalNameLength) +
+                                 reader.u16(local + kLocalExtraLength);
         if (!reader.has(data, member.packedSize)) {
             return member.name + " is cut short";
         }
@@ -225,17 +242,18 @@ struct Archive {
 
 /// Reads `file` into `archive` and lists its members; a fault, or empty.
 std::string readArchive(const std::filesystem::path& file, Archive& archive) {
-    if (!readWholeFile(file, archive.bytes)) {
+    try {
+        archive.bytes = files::readFileBytes(file);
+    } catch (const FileError&) {
         return "the archive cannot be read back";
     }
     return listMembers(Reader(archive.bytes), archive.bytes.size(), archive.spans,
                        archive.endRecord);
 }
 
-} // namespace
-
-std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::string& part,
-                                const std::function<std::string(const std::string&)>& edit) {
+/// What rewriteWorkbookPart does; the fault, or empty.
+std::string rewritePart(const std::filesystem::path& file, const std::string& part,
+                        const std::function<std::string(const std::string&)>& edit) {
     Archive archive;
     if (std::string fault = readArchive(file, archive); !fault.empty()) {
         return fault;
@@ -249,7 +267,7 @@ std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::st
     bool changed = false;
     for (const MemberSpan& span : spans) {
         const std::size_t local = span.member.localOffset;
-        if ((reader.u16(local + 6) & 0x08) != 0) {
+        if ((reader.u16(local + kLocalFlags) & kDataDescriptorFlag) != 0) {
             return span.member.name + " has a data descriptor, which cannot be rewritten";
         }
         newOffsets.push_back(static_cast<std::uint32_t>(out.size()));
@@ -279,9 +297,9 @@ std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::st
                    bytes.begin() + static_cast<std::ptrdiff_t>(headerEnd));
         const auto crc = static_cast<std::uint32_t>(crc32(
             0L, reinterpret_cast<const Bytef*>(edited.data()), static_cast<uInt>(edited.size())));
-        putU32(out, header + 14, crc);
-        putU32(out, header + 18, static_cast<std::uint32_t>(packed.size()));
-        putU32(out, header + 22, static_cast<std::uint32_t>(edited.size()));
+        putU32(out, header + kLocalCrc, crc);
+        putU32(out, header + kLocalPackedSize, static_cast<std::uint32_t>(packed.size()));
+        putU32(out, header + kLocalSize, static_cast<std::uint32_t>(edited.size()));
         out.insert(out.end(), packed.begin(), packed.end());
     }
     if (!changed) {
@@ -297,19 +315,22 @@ std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::st
         if (span.member.name == part) {
             // the new local header already holds the new checksum and sizes
             const std::size_t header = newOffsets[i];
-            for (std::size_t field : {14u, 18u, 22u}) {
-                putU32(out, entry + field + 2,
-                       static_cast<std::uint32_t>(Reader(out).u32(header + field)));
+            const std::pair<std::size_t, std::size_t> copied[] = {
+                {kLocalCrc, kEntryCrc},
+                {kLocalPackedSize, kEntryPackedSize},
+                {kLocalSize, kEntrySize}};
+            for (const auto& [inHeader, inEntry] : copied) {
+                putU32(out, entry + inEntry, Reader(out).u32(header + inHeader));
             }
         }
-        putU32(out, entry + 42, newOffsets[i]);
+        putU32(out, entry + kEntryLocalOffset, newOffsets[i]);
     }
     const std::size_t directorySize = out.size() - directoryOffset;
     const std::size_t end = out.size();
     out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(archive.endRecord),
                bytes.end());
-    putU32(out, end + 12, static_cast<std::uint32_t>(directorySize));
-    putU32(out, end + 16, static_cast<std::uint32_t>(directoryOffset));
+    putU32(out, end + kEndDirectorySize, static_cast<std::uint32_t>(directorySize));
+    putU32(out, end + kEndDirectoryOffset, static_cast<std::uint32_t>(directoryOffset));
 
     std::ofstream write(file, std::ios::binary | std::ios::trunc);
     write.write(reinterpret_cast<const char*>(out.data()),
@@ -321,7 +342,8 @@ std::string rewriteWorkbookPart(const std::filesystem::path& file, const std::st
     return {};
 }
 
-std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
+/// The first fault of the workbook `file`, or empty.
+std::string findIncompletePart(const std::filesystem::path& file) {
     Archive archive;
     if (std::string fault = readArchive(file, archive); !fault.empty()) {
         return fault;
@@ -333,6 +355,25 @@ std::string findIncompleteWorkbookPart(const std::filesystem::path& file) {
         }
     }
     return {};
+}
+
+} // namespace
+
+void requireCompleteWorkbook(const std::filesystem::path& file, const std::string& name) {
+    if (const std::string fault = findIncompletePart(file); !fault.empty()) {
+        // A full disk can leave parts of the workbook short without any error
+        // from libxlsxwriter, and without a reason left in errno.
+        throw ExportError::cannotWrite(name, "the workbook came out incomplete (" + fault +
+                                                 "); the disk may be full");
+    }
+}
+
+void rewriteWorkbookPart(const std::filesystem::path& file, const std::string& name,
+                         const std::string& part,
+                         const std::function<std::string(const std::string&)>& edit) {
+    if (const std::string fault = rewritePart(file, part, edit); !fault.empty()) {
+        throw ExportError::cannotWrite(name, fault);
+    }
 }
 
 } // namespace relinkor

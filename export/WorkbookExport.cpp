@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void throwCannotWrite(const std::string& name, const std::string& reason) {
-    throw ExportError("Cannot write " + name + ": " + reason + ".");
-}
-
 fs::path folderOf(const fs::path& path) {
     const fs::path parent = path.parent_path();
     return parent.empty() ? fs::path(".") : parent;
@@ -28,27 +24,28 @@ fs::path folderOf(const fs::path& path) {
 /// before anything is written.
 void requireFileTarget(const fs::path& path, const std::string& name) {
     if (path.empty()) {
-        throw ExportError(kNoWorkbookNameMessage);
+        throw ExportError(ErrorId::NoWorkbookName, {}, Written::Nothing);
     }
     if (!path.has_filename()) {
-        throwCannotWrite(name, "it is a folder, not a file");
+        throw ExportError::cannotWrite(name, "it is a folder, not a file");
     }
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (status.type() == fs::file_type::directory) {
-        throwCannotWrite(name, "it is a folder, not a file");
+        throw ExportError::cannotWrite(name, "it is a folder, not a file");
     }
     if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular &&
         status.type() != fs::file_type::none) {
-        throwCannotWrite(name, "it is not a regular file (a device or other special file)");
+        throw ExportError::cannotWrite(name,
+                                       "it is not a regular file (a device or other special file)");
     }
     const fs::path folder = folderOf(path);
     const auto folderStatus = fs::status(folder, ec);
     if (folderStatus.type() == fs::file_type::not_found) {
-        throwCannotWrite(name, "the folder " + folder.string() + " does not exist");
+        throw ExportError::cannotWrite(name, "the folder " + folder.string() + " does not exist");
     }
     if (folderStatus.type() != fs::file_type::directory && !ec) {
-        throwCannotWrite(name, folder.string() + " is not a folder");
+        throw ExportError::cannotWrite(name, folder.string() + " is not a folder");
     }
 }
 
@@ -67,17 +64,15 @@ bool holdsUpsFile(const fs::path& path) {
 
 } // namespace
 
-void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile) {
+void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile,
+                        const UpsFileRefusal& refusal) {
     const std::string name = displayName(path);
     std::error_code ec;
     if (!upsFile.empty() && fs::equivalent(path, upsFile, ec)) {
-        throw ExportError(name +
-                          " is the UPS file itself; give the spreadsheet another name. Nothing "
-                          "was written.");
+        throw ExportError(refusal.isUpsFile, {name, "", ""}, Written::Nothing);
     }
     if (holdsUpsFile(path)) {
-        throw ExportError(name + " is a UPS file; give the spreadsheet another name. Nothing was "
-                                 "written.");
+        throw ExportError(refusal.holdsUpsFile, {name, "", ""}, Written::Nothing);
     }
 }
 
@@ -91,7 +86,7 @@ void exportWorkbook(const ExportTable& table, const fs::path& path, const fs::pa
             writeWorkbookFile(table, temporary, name); // throws ExportError naming `path`
         });
     } catch (const ReplaceError& error) {
-        throwCannotWrite(name, error.what());
+        throw ExportError::cannotWrite(name, error.what());
     }
 }
 

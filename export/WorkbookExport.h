@@ -17,10 +17,6 @@ inline constexpr std::string_view kWorkbookExtension = ".xlsx";
 /// The message both front ends show once the workbook is written.
 inline constexpr std::string_view kExportDoneMessage = "File created!";
 
-/// The message of an empty path given as the spreadsheet.
-inline constexpr const char* kNoWorkbookNameMessage =
-    "No file name was given for the spreadsheet. Nothing was written.";
-
 /// Writes the export table of `data` (192 rows, a column each of
 /// kExportColumns) to an .xlsx workbook at `path`,
 /// replacing a file of that name. The workbook is written beside it under a
@@ -38,8 +34,20 @@ void exportWorkbook(const UpsData& data, const std::filesystem::path& path,
 void exportWorkbook(const ExportTable& table, const std::filesystem::path& path,
                     const std::filesystem::path& upsFile);
 
-/// Refuses, before anything is written, a spreadsheet path that names the
-/// UPS file `upsFile` (empty: none) or an existing UPS file. Throws ExportError.
-void requireNoUpsFileAt(const std::filesystem::path& path, const std::filesystem::path& upsFile);
+/// The errors of a path refused for a new file: the UPS file itself, another
+/// UPS file.
+struct UpsFileRefusal {
+    ErrorId isUpsFile;
+    ErrorId holdsUpsFile;
+};
+
+inline constexpr UpsFileRefusal kWorkbookRefusal{ErrorId::WorkbookIsUpsFile,
+                                                 ErrorId::WorkbookHoldsUpsFile};
+
+/// Refuses, before anything is written, a path for a new file that names the
+/// UPS file `upsFile` (empty: none) or an existing UPS file, with the errors
+/// of `refusal` (Written::Nothing). Throws ExportError.
+void requireNoUpsFileAt(const std::filesystem::path& path, const std::filesystem::path& upsFile,
+                        const UpsFileRefusal& refusal = kWorkbookRefusal);
 
 } // namespace relinkor

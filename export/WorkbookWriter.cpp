@@ -30,17 +30,6 @@ std::string failureReason(lxw_error error, int systemError) {
     return reason;
 }
 
-[[noreturn]] void throwWriteFailure(const std::string& name, const std::string& reason) {
-    throw ExportError("Cannot write " + name + ": " + reason + ".");
-}
-
-/// A full disk can leave parts of the workbook short without any error
-/// from libxlsxwriter, and without a reason left in errno.
-[[noreturn]] void throwIncomplete(const std::string& name, const std::string& fault) {
-    throwWriteFailure(name,
-                      "the workbook came out incomplete (" + fault + "); the disk may be full");
-}
-
 bool opensEscapedCharacter(const std::string& text, std::size_t at) {
     // "_X" as well as "_x": a reader that takes either as an escape still reads the text right
     if (at + 7 > text.size() || text[at] != '_' || (text[at + 1] != 'x' && text[at + 1] != 'X') ||
@@ -85,7 +74,7 @@ void writeCells(lxw_worksheet* sheet, const ExportTable& table, const std::strin
                 worksheet_write_string(sheet, static_cast<lxw_row_t>(row),
                                        static_cast<lxw_col_t>(column), text.c_str(), nullptr);
             if (error != LXW_NO_ERROR) {
-                throwWriteFailure(name, failureReason(error, 0));
+                throw ExportError::cannotWrite(name, failureReason(error, 0));
             }
         }
     }
@@ -113,11 +102,11 @@ void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& fi
     const std::string fileName = file.string();
     WorkbookPtr workbook(workbook_new(fileName.c_str()));
     if (!workbook) {
-        throwWriteFailure(name, "not enough memory to build the workbook");
+        throw ExportError::cannotWrite(name, "not enough memory to build the workbook");
     }
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
     if (sheet == nullptr) {
-        throwWriteFailure(name, "not enough memory to build the workbook");
+        throw ExportError::cannotWrite(name, "not enough memory to build the workbook");
     }
     writeCells(sheet, table, name);
 
@@ -125,18 +114,11 @@ void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& fi
     const lxw_error error = workbook_close(workbook.release()); // frees it in every case
     const int systemError = errno;
     if (error != LXW_NO_ERROR) {
-        throwWriteFailure(name, failureReason(error, systemError));
+        throw ExportError::cannotWrite(name, failureReason(error, systemError));
     }
-    if (const std::string fault = findIncompleteWorkbookPart(file); !fault.empty()) {
-        throwIncomplete(name, fault);
-    }
-    if (const std::string fault = rewriteWorkbookPart(file, "xl/sharedStrings.xml", withEmptyTexts);
-        !fault.empty()) {
-        throwWriteFailure(name, fault);
-    }
-    if (const std::string fault = findIncompleteWorkbookPart(file); !fault.empty()) {
-        throwIncomplete(name, fault);
-    }
+    requireCompleteWorkbook(file, name);
+    rewriteWorkbookPart(file, name, "xl/sharedStrings.xml", withEmptyTexts);
+    requireCompleteWorkbook(file, name);
 }
 
 } // namespace relinkor

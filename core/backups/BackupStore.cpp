@@ -1,6 +1,6 @@
 #include "core/backups/BackupStore.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/ReplaceFile.h"
 
@@ -18,7 +18,7 @@ constexpr const char* kIndexName = "index.txt";
 constexpr std::size_t kTailLength = 40;
 constexpr int kFolderCandidates = 16; // folders tried for one hash, should paths collide
 
-/// Thrown inside the store; turned into one BackupError naming file and folder.
+/// Thrown inside the store; turned into one BackupStoreError naming file and folder.
 struct SaveFailure {
     std::string reason;
 };
@@ -158,7 +158,7 @@ std::optional<fs::path> BackupStore::userRoot(const char* xdgDataHome, const cha
 BackupStore BackupStore::forUser() {
     const auto root = userRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!root) {
-        throw BackupError(ErrorId::NoBackupFolder, {});
+        throw BackupStoreError(ErrorId::NoBackupFolder, {});
     }
     return BackupStore(*root);
 }
@@ -229,7 +229,7 @@ std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
     files::requireRegularFileOrMissing(file);
     // "No backups" only when there are none, not when they cannot be read.
     if (const std::string why = whyNotReadable(root_); !why.empty()) {
-        throw BackupError(ErrorId::CannotReadBackups,
+        throw BackupStoreError(ErrorId::CannotReadBackups,
                           {displayName(file), {}, why, {root_.string()}});
     }
     const fs::path folder = folderFor(file);
@@ -267,7 +267,7 @@ SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8
         }
         return {folder / name, true};
     } catch (const SaveFailure& failure) {
-        throw BackupError(ErrorId::CannotSaveBackup,
+        throw BackupStoreError(ErrorId::CannotSaveBackup,
                           {displayName(file), {}, failure.reason, {folder.string()}});
     }
 }

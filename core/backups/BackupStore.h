@@ -35,7 +35,7 @@ public:
     /// A store whose folder is `root` (created when the first copy is saved).
     explicit BackupStore(std::filesystem::path root) : root_(std::move(root)) {}
 
-    /// The store of the user who runs the program. Throws BackupError
+    /// The store of the user who runs the program. Throws BackupStoreError
     /// (NoBackupFolder) when neither XDG_DATA_HOME nor HOME names a folder.
     static BackupStore forUser();
 
@@ -48,14 +48,14 @@ public:
 
     /// Saves `bytes` as the newest copy of `file`, written and flushed to the
     /// device before it returns, unless the newest copy holds the same bytes;
-    /// then drops the oldest copies beyond kKeptPerFile. Throws BackupError
+    /// then drops the oldest copies beyond kKeptPerFile. Throws BackupStoreError
     /// (CannotSaveBackup) when the copy cannot be saved.
     SavedBackup save(const std::filesystem::path& file,
                      const std::vector<std::uint8_t>& bytes) const;
 
     /// The copies of `file`, newest first; none when it has no folder yet.
     /// `file` may be missing (removed since). Throws FileError for an empty
-    /// name, a folder or a special file, and BackupError (CannotReadBackups)
+    /// name, a folder or a special file, and BackupStoreError (CannotReadBackups)
     /// when the store cannot be read.
     std::vector<BackupEntry> list(const std::filesystem::path& file) const;
 

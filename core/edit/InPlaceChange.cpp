@@ -1,6 +1,6 @@
 #include "core/edit/InPlaceChange.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
 #include "core/edit/LockedUpsFile.h"
 #include "core/format/UpsError.h"
@@ -33,7 +33,7 @@ fs::path saveBackup(const BackupStore& backups, const fs::path& path,
                     const std::vector<std::uint8_t>& bytes) {
     try {
         return backups.save(path, bytes).path;
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         throw UpsError(error.saying(Written::Nothing));
     }
 }

@@ -29,7 +29,6 @@ LockedUpsFile::LockedUpsFile(const fs::path& path, std::chrono::milliseconds loc
 void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + lockWait;
-    const ErrorArgs aboutFile{name_, {}, {}};
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         asUpsError([&] { files::requireRegularFileOrMissing(path_); });
         std::error_code error;
@@ -41,22 +40,22 @@ void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        switch (files::lockExclusively(*file_, std::max(left, std::chrono::milliseconds(0)),
-                                       error)) {
-        case files::LockOutcome::Locked:
-        case files::LockOutcome::Unsupported: // the checks after the writes still hold
-            break;
-        case files::LockOutcome::Busy:
-            throw UpsError(ErrorId::Busy, aboutFile, Written::Nothing);
-        case files::LockOutcome::Failed:
+        // Unsupported locks pass: the checks after the writes still hold.
+        const files::LockOutcome outcome =
+            files::lockExclusively(*file_, std::max(left, std::chrono::milliseconds(0)), error);
+        if (outcome == files::LockOutcome::Failed) {
             throw UpsError(ErrorId::CannotLock, {name_, {}, error.message()}, Written::Nothing);
+        }
+        if (outcome == files::LockOutcome::Busy) {
+            break; // the wait is over
         }
         if (infoOfOpenFile().sameFileAs(infoOfPath())) {
             return;
         }
         // Renamed over while this edit waited: the lock is on the old file.
     }
-    throw UpsError(ErrorId::Busy, aboutFile, Written::Nothing);
+    // Held by another program for the whole wait, or renamed over at every attempt.
+    throw UpsError(ErrorId::Busy, {name_, {}, {}}, Written::Nothing);
 }
 
 std::vector<std::uint8_t> LockedUpsFile::readWhole() {

@@ -49,6 +49,11 @@ enum class ErrorId {
     CannotWriteWorkbook,  // {file}, {reason}
     WorkbookIsUpsFile,    // {file} is the UPS file being exported
     WorkbookHoldsUpsFile, // {file} holds a UPS file
+    WorkbookExtension,    // {file} ends in {1}, another extension than .xlsx
+    // the set list saved as PDF (ui/print)
+    CannotWritePdf,  // {file}, {reason}
+    PdfIsUpsFile,    // {file} is the UPS file being printed
+    PdfHoldsUpsFile, // {file} holds a UPS file
     // drive folders, the drive check and collect (core/drives)
     NotDriveFolder,         // {1}, the text that is not TARGET=DIR
     UnknownDrive,           // {1} the name given, {2} the names of the drives

@@ -101,6 +101,15 @@ const char* sentenceOf(ErrorId id) {
         return "{File} is the UPS file itself; give the spreadsheet another name.";
     case ErrorId::WorkbookHoldsUpsFile:
         return "{File} is a UPS file; give the spreadsheet another name.";
+    case ErrorId::WorkbookExtension:
+        // Each front end adds how to name the workbook instead.
+        return "The export writes an .xlsx workbook, not a \"{1}\" file";
+    case ErrorId::CannotWritePdf:
+        return "Cannot write {file}: {reason}.";
+    case ErrorId::PdfIsUpsFile:
+        return "{File} is the UPS file itself; give the PDF another name.";
+    case ErrorId::PdfHoldsUpsFile:
+        return "{File} is a UPS file; give the PDF another name.";
     case ErrorId::NotDriveFolder:
         return "\"{1}\" is not TARGET=DIR, such as Floppy=/mnt/floppy.";
     case ErrorId::UnknownDrive:

@@ -1,7 +1,8 @@
 #include "core/format/LinkCode.h"
 
+#include "core/text/TextMatch.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace relinkor {
 
@@ -27,15 +28,8 @@ bool isLinkTarget(LinkCode code) {
 }
 
 std::optional<LinkCode> linkTargetByName(std::string_view name) {
-    auto sameIgnoringCase = [name](std::string_view candidate) {
-        return candidate.size() == name.size() &&
-               std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) ==
-                          std::tolower(static_cast<unsigned char>(b));
-               });
-    };
     for (const auto& target : linkTargets()) {
-        if (sameIgnoringCase(target.name)) {
+        if (sameIgnoringCase(target.name, name)) {
             return target.code;
         }
     }

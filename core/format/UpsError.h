@@ -1,9 +1,9 @@
 #pragma once
-// The failures of reading and changing a UPS file: an Error (core/errors)
-// with the kind of failure a caller acts on. The file layer's own failures
-// (FileError) become a UpsError where the format or the edit meets them, and
-// the store's (BackupError) where a change meets them; the style copier, the
-// replace-whole save and the workbook have errors of their own.
+// The failures of reading and changing a UPS file: one of the core's errors
+// (core/errors/Error.h), with the kind of failure a caller acts on. The file
+// layer's own failures (FileError) become a UpsError where the format or the
+// edit meets them, and the store's (BackupStoreError) where a change meets
+// them.
 
 #include "core/errors/Error.h"
 
@@ -26,7 +26,7 @@ public:
 
     UpsError(ErrorId id, ErrorArgs args, Written written = Written::NotSaid)
         : Error(id, std::move(args), written) {}
-    /// The same failure, met by the format or the edit (a FileError, a BackupError).
+    /// The same failure, met by the format or the edit (a FileError, a BackupStoreError).
     explicit UpsError(const Error& cause) : Error(cause) {}
 
     /// The kind of failure, told by the id and what was written.

@@ -1,6 +1,6 @@
 #include "core/history/Restore.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
 #include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"

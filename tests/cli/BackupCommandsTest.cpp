@@ -321,7 +321,7 @@ const FailureCase kFailures[] = {
      nullptr,
      {"restore", "FILE"},
      1,
-     "memories.ups has no backups in <DATA>: there is nothing to restore. Nothing was written."},
+     "The file has no backups in <DATA>: there is nothing to restore. Nothing was written."},
     {"RestoreFromAFileThatIsNoUpsFile",
      Setting::Normal,
      [](const fs::path& path, std::vector<std::uint8_t> bytes) {
@@ -346,7 +346,7 @@ const FailureCase kFailures[] = {
      },
      {"restore", "FILE", "--from", "CANDIDATE"},
      1,
-     "memories.ups holds 89469 bytes and the backup <DIR>/candidate.ups 89470: restoring it "
+     "The file holds 89469 bytes and the backup <DIR>/candidate.ups 89470: restoring it "
      "would change the file's length. Nothing was written."},
     {"RestoreFromAMissingBackup",
      Setting::Normal,
@@ -368,21 +368,21 @@ const FailureCase kFailures[] = {
      nullptr,
      {"relink-styles", "FILE", "--to", "ID1"},
      1,
-     "Cannot save a backup of memories.ups in <DIR>/data-file/relinkor/backups/",
+     "Cannot save a backup of the file in <DIR>/data-file/relinkor/backups/",
      true},
     {"BackupsWithTheDataFolderUnusableSaysWhy",
      Setting::DataHomeFile,
      nullptr,
      {"backups", "FILE"},
      1,
-     "Cannot read the backups of memories.ups in <DIR>/data-file/relinkor/backups: "
+     "Cannot read the backups of the file in <DIR>/data-file/relinkor/backups: "
      "<DIR>/data-file is not a folder."},
     {"RestoreWithTheDataFolderUnusableSaysWhy",
      Setting::DataHomeFile,
      nullptr,
      {"restore", "FILE"},
      1,
-     "Cannot read the backups of memories.ups in <DIR>/data-file/relinkor/backups: "
+     "Cannot read the backups of the file in <DIR>/data-file/relinkor/backups: "
      "<DIR>/data-file is not a folder.",
      true},
     {"EditWithTheDataFolderUnusableSaysWhy",
@@ -419,7 +419,7 @@ const FailureCase kFailures[] = {
      [](const fs::path& path, std::vector<std::uint8_t>) { fs::create_directory(path); },
      {"backups", "CANDIDATE"},
      1,
-     "candidate.ups is a folder, not a file."},
+     "The file is a folder, not a file."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackupCommandFailure, ::testing::ValuesIn(kFailures),

@@ -4,6 +4,7 @@
 
 #include "tests/support/ChildProcess.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ using CliRun = ProcessRun;
 /// Runs relinkor-cli with `args` (without the program name).
 inline CliRun runCli(const std::vector<std::string>& args) {
     return runProgram(RELINKOR_CLI_PATH, args);
+}
+
+/// The lines of `text`, without their line ends.
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace relinkor::testing

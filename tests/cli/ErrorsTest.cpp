@@ -5,6 +5,7 @@
 #include "config/BuildInfo.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/NoTarget.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -129,8 +130,8 @@ const std::string kNotUps = aboutFile("This is not a Zarnu UPS-file!");
 // An empty name is no path to name: the report is the message alone.
 const std::string kNoFileName = usage("No file name was given: name the UPS file to open.");
 const std::string kMissing =
-    aboutFile("Cannot open memories.ups for reading: No such file or directory.");
-const std::string kIncomplete = aboutFile("memories.ups is an incomplete UPS file: it holds 2000 "
+    aboutFile("Cannot open the file for reading: No such file or directory.");
+const std::string kIncomplete = aboutFile("The file is an incomplete UPS file: it holds 2000 "
                                           "bytes, a complete one at least 89469.");
 
 const ErrorCase kErrorCases[] = {
@@ -169,13 +170,13 @@ const ErrorCase kErrorCases[] = {
      FileKind::Folder,
      {"show", "FILE"},
      1,
-     aboutFile("memories.ups is a folder, not a file."),
+     aboutFile("The file is a folder, not a file."),
      false},
     {"StylesFolder",
      FileKind::Folder,
      {"relink-styles", "FILE", "--to", "ID1"},
      1,
-     aboutFile("memories.ups is a folder"),
+     aboutFile("The file is a folder"),
      true},
     // An empty name: said as such, never taken for the current folder.
     {"ShowEmptyName", FileKind::Valid, {"show", ""}, 1, kNoFileName, false},
@@ -215,9 +216,10 @@ const ErrorCase kErrorCases[] = {
     // The command line is wrong: exit 2, a hint to --help, nothing read.
     {"BadTarget",
      FileKind::Valid,
-     {"relink-styles", "FILE", "--to", "ID7"},
+     {"relink-styles", "FILE", "--to", testing::nameThatIsNoTarget()},
      2,
-     usage("--to: \"ID7\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or "
+     usage("--to: \"" + testing::nameThatIsNoTarget() +
+           "\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or "
            "Floppy. Run 'relinkor-cli relink-styles --help' for usage."),
      false},
     {"BadTargetEvenForMissingFile",
@@ -257,7 +259,7 @@ const ErrorCase kErrorCases[] = {
      FileKind::OddHighGain,
      {"set-eq", "FILE", "--low-gain", "1db"},
      2,
-     aboutFile("Record 0 of memories.ups holds H-Gain byte 90, which no setting encodes; give "
+     aboutFile("Record 0 of the file holds H-Gain byte 90, which no setting encodes; give "
                "--high-gain to choose one. Nothing was written. Run 'relinkor-cli set-eq --help' "
                "for usage."),
      false},
@@ -286,8 +288,8 @@ const ErrorCase kErrorCases[] = {
      FileKind::Valid,
      {"export", "FILE", "FILE"},
      1,
-     aboutFile("memories.ups is the UPS file itself; give the spreadsheet another name. Nothing "
-               "was written."),
+     aboutFile("The file is the UPS file itself; give the spreadsheet another name. Nothing was "
+               "written."),
      false},
     {"ExportWithoutOut", FileKind::Valid, {"export", "FILE"}, 2, "OUT is required", true},
     {"CopyNotUps",

@@ -101,7 +101,7 @@ TEST_F(ManyFilesTest, ShowGoesOnAfterAFailedFileAndExitsWithOne) {
     EXPECT_EQ(run.out, aloneOutput(0, {"show"}) + "\n" + aloneOutput(1, {"show"}) + "\n" +
                            aloneOutput(2, {"show"}));
     EXPECT_EQ(run.err, notUpsReport() + "relinkor-cli: " + missing +
-                           ": Cannot open gone.ups for reading: No such file or directory.\n");
+                           ": Cannot open the file for reading: No such file or directory.\n");
 }
 
 TEST_F(ManyFilesTest, ListTsvBeginsEveryRowWithTheFilesPath) {
@@ -198,7 +198,7 @@ TEST_F(ManyFilesTest, AFileTheOptionsCannotEditIsAUsageErrorOfItsOwnAndTheOthers
 
     EXPECT_EQ(run.status, 2) << "the worst of the files' statuses";
     EXPECT_EQ(run.err, "relinkor-cli: " + oddPath +
-                           ": Record 0 of odd.ups holds H-Gain byte 90, which no setting encodes; "
+                           ": Record 0 of the file holds H-Gain byte 90, which no setting encodes; "
                            "give --high-gain to choose one. Nothing was written. Run "
                            "'relinkor-cli set-eq --help' for usage.\n");
     EXPECT_EQ(byteDifferences(readAllBytes(oddPath), odd.bytes()), "");

@@ -85,7 +85,7 @@ TEST(WorkbookExportTest, AnEmptyNameIsRefusedAsNoNameGiven) {
 TEST(WorkbookArchiveCheckTest, FindsAWorkbookThatIsCutShortOrDamaged) {
     TempDir dir;
     exportWorkbook(loadedTable(), dir / "good.xlsx", kUpsFile);
-    EXPECT_EQ(findIncompleteWorkbookPart(dir / "good.xlsx"), "");
+    EXPECT_NO_THROW(requireCompleteWorkbook(dir / "good.xlsx", "good.xlsx"));
 
     const auto good = testing::readAllBytes(dir / "good.xlsx");
     const std::pair<const char*, std::function<void(std::vector<std::uint8_t>&)>> faults[] = {
@@ -106,7 +106,18 @@ TEST(WorkbookArchiveCheckTest, FindsAWorkbookThatIsCutShortOrDamaged) {
         std::ofstream(dir / "bad.xlsx", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
-        EXPECT_NE(findIncompleteWorkbookPart(dir / "bad.xlsx"), "") << name;
+        try {
+            requireCompleteWorkbook(dir / "bad.xlsx", "bad.xlsx");
+            ADD_FAILURE() << name << " passed the check";
+        } catch (const ExportError& error) {
+            EXPECT_EQ(error.id(), ErrorId::CannotWriteWorkbook) << name;
+            EXPECT_EQ(std::string(error.what())
+                          .rfind("Cannot write bad.xlsx: the workbook came out "
+                                 "incomplete (",
+                                 0),
+                      0u)
+                << error.what();
+        }
     }
 }
 

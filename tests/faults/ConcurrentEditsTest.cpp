@@ -254,7 +254,9 @@ TEST_F(ConcurrentEdits, CliEditOfAFileHeldByAnotherExitsWithOneAndWritesNothing)
     const ProcessRun run = runProgram(*cli, {"relink-styles", file.string(), "--to", "ID4"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, cliErrorLine(file, kBusy) + "\n");
+    EXPECT_EQ(run.err, cliErrorLine(file, "The file is being changed by another program. Nothing "
+                                          "was written.") +
+                           "\n");
     EXPECT_TRUE(readAllBytes(file) == busyFile().bytes());
 }
 

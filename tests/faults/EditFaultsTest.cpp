@@ -75,11 +75,11 @@ const EditFault kEditFaults[] = {
      },
      true,
      failure(Kind::Io, "Cannot open perf.ups for writing: Permission denied. Nothing was written."),
-     "Cannot open perf.ups for writing: Permission denied. Nothing was written.", unchanged},
+     "Cannot open the file for writing: Permission denied. Nothing was written.", unchanged},
     {"Removed", [](const fs::path& file) { fs::remove(file); }, false,
      failure(Kind::Io,
              "Cannot open perf.ups for writing: No such file or directory. Nothing was written."),
-     "Cannot open perf.ups for reading: No such file or directory.",
+     "Cannot open the file for reading: No such file or directory.",
      [](const auto&) { return FileState{}; }},
     {"ReplacedByNonUpsFile",
      [](const fs::path& file) {
@@ -95,7 +95,7 @@ const EditFault kEditFaults[] = {
     {"Truncated", [](const fs::path& file) { fs::resize_file(file, 50000); }, false,
      failure(Kind::Incomplete, "perf.ups is an incomplete UPS file: it holds 50000 bytes, a "
                                "complete one at least 89469. Nothing was written."),
-     "perf.ups is an incomplete UPS file: it holds 50000 bytes, a complete one at least 89469.",
+     "The file is an incomplete UPS file: it holds 50000 bytes, a complete one at least 89469.",
      [](const std::vector<std::uint8_t>& original) {
          return fileWith({original.begin(), original.begin() + 50000});
      }},
@@ -105,7 +105,7 @@ const EditFault kEditFaults[] = {
          fs::create_directory(file);
      },
      false, failure(Kind::NotAFile, "perf.ups is a folder, not a file."),
-     "perf.ups is a folder, not a file.",
+     "The file is a folder, not a file.",
      [](const auto&) {
          FileState folder;
          folder.type = FileState::Type::Folder;
@@ -234,8 +234,8 @@ TEST(EditOnSpecialFile, DevFullIsRefusedAsNotARegularFile) {
             std::vector<std::string> args = editChoice(i).cliArgsFor("/dev/full");
             const ProcessRun run = runProgram(*cli, args);
             EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.err, cliErrorLine("/dev/full", "full is not a regular file (a device or "
-                                                         "other special file).") +
+            EXPECT_EQ(run.err, cliErrorLine("/dev/full", "The file is not a regular file (a device "
+                                                         "or other special file).") +
                                    "\n");
         }
     }

@@ -87,19 +87,18 @@ protected:
 TEST_F(ExportFaults, PathThatIsAFolderIsRefused) {
     const fs::path target = out_ / "sheet.xlsx";
     fs::create_directory(target);
-    const std::string message = "Cannot write sheet.xlsx: it is a folder, not a file.";
-    EXPECT_EQ(exportTo(target), "ExportError: " + message);
-    expectCliFails(target, message + "\n");
+    EXPECT_EQ(exportTo(target),
+              "ExportError: Cannot write sheet.xlsx: it is a folder, not a file.");
+    expectCliFails(target, "Cannot write the file: it is a folder, not a file.\n");
     EXPECT_TRUE(fs::is_directory(target) && fs::is_empty(target));
     EXPECT_EQ(namesIn(out_), (std::set<std::string>{"sheet.xlsx"}));
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);
 }
 
 TEST_F(ExportFaults, SpecialFileIsRefused) {
-    const std::string message =
-        "Cannot write full: it is not a regular file (a device or other special file).";
-    EXPECT_EQ(exportTo("/dev/full"), "ExportError: " + message);
-    expectCliFails("/dev/full", message + "\n");
+    const std::string reason = ": it is not a regular file (a device or other special file).";
+    EXPECT_EQ(exportTo("/dev/full"), "ExportError: Cannot write full" + reason);
+    expectCliFails("/dev/full", "Cannot write the file" + reason + "\n");
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);
 }
 
@@ -113,9 +112,8 @@ TEST_F(ExportFaults, ReadOnlyFolderIsRefusedAndLeftEmpty) {
                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(out_, readOnly);
     const fs::path target = out_ / "sheet.xlsx";
-    const std::string message = "Cannot write sheet.xlsx: Permission denied.";
-    EXPECT_EQ(exportTo(target, true), "ExportError: " + message);
-    expectCliFails(target, message + "\n", true);
+    EXPECT_EQ(exportTo(target, true), "ExportError: Cannot write sheet.xlsx: Permission denied.");
+    expectCliFails(target, "Cannot write the file: Permission denied.\n", true);
     EXPECT_TRUE(fs::is_empty(out_));
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);
 
@@ -140,11 +138,10 @@ TEST_F(ExportFaults, FullDeviceKeepsTheOldFileWhole) {
     const FileState oldSheet = stateOf(target);
     const auto before = namesIn(out_);
 
-    const std::string message = "Cannot write sheet.xlsx: ";
     const std::string outcome = exportTo(target);
-    EXPECT_EQ(outcome.rfind("ExportError: " + message, 0), 0u) << outcome;
+    EXPECT_EQ(outcome.rfind("ExportError: Cannot write sheet.xlsx: ", 0), 0u) << outcome;
     EXPECT_NE(outcome.find("No space left on device"), std::string::npos) << outcome;
-    expectCliFails(target, message, false, false);
+    expectCliFails(target, "Cannot write the file: ", false, false);
     EXPECT_TRUE(stateOf(target) == oldSheet);
     EXPECT_EQ(namesIn(out_), before) << "no unfinished workbook is left behind";
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);
@@ -160,10 +157,10 @@ TEST_F(ExportFaults, CliRefusesToWriteOverAUpsFileByAnyName) {
     UpsFixture().writeTo(out_ / "backup.ups");
     const FileState backup = stateOf(out_ / "backup.ups");
     const std::pair<fs::path, std::string> targets[] = {
-        {ups_, "perf.ups is the UPS file itself"},
-        {out_ / "sheet.xlsx", "sheet.xlsx is the UPS file itself"},
-        {out_ / "linked.xlsx", "linked.xlsx is the UPS file itself"},
-        {out_ / "backup.ups", "backup.ups is a UPS file"},
+        {ups_, "The file is the UPS file itself"},
+        {out_ / "sheet.xlsx", "The file is the UPS file itself"},
+        {out_ / "linked.xlsx", "The file is the UPS file itself"},
+        {out_ / "backup.ups", "The file is a UPS file"},
     };
     for (const auto& [target, what] : targets) {
         const ProcessRun run = runProgram(*cli, {"export", ups_.string(), target.string()});

@@ -137,7 +137,10 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
         if (writesIntoTheHole(c.edit)) {
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, cliErrorLine(file_, message) + "\n");
+            EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write the file: No space left on "
+                                                   "device. The file may be partly changed; "
+                                                   "check it against your copy.") +
+                                   "\n");
         } else {
             EXPECT_EQ(run.status, 0) << run.err;
         }

@@ -41,6 +41,9 @@ struct LoadCase {
     std::function<fs::path(const fs::path& folder)> make;
     bool asOrdinaryUser;
     std::string expected; // outcomeOf form: "ok" or "Kind: message"
+    /// What relinkor-cli says after "relinkor-cli: PATH: ", where it is not
+    /// the core's message (which names the file the line names already).
+    const char* cliMessage = nullptr;
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) {
@@ -49,7 +52,8 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 
 const LoadCase kLoadCases[] = {
     {"MissingPath", [](const fs::path& d) { return d / "missing.ups"; }, false,
-     failure(Kind::Io, "Cannot open missing.ups for reading: No such file or directory.")},
+     failure(Kind::Io, "Cannot open missing.ups for reading: No such file or directory."),
+     "Cannot open the file for reading: No such file or directory."},
     {"EmptyName", [](const fs::path&) { return fs::path(); }, false,
      failure(Kind::NotAFile, "No file name was given: name the UPS file to open.")},
     {"Folder",
@@ -57,7 +61,8 @@ const LoadCase kLoadCases[] = {
          fs::create_directory(d / "folder.ups");
          return d / "folder.ups";
      },
-     false, failure(Kind::NotAFile, "folder.ups is a folder, not a file.")},
+     false, failure(Kind::NotAFile, "folder.ups is a folder, not a file."),
+     "The file is a folder, not a file."},
     {"NoReadPermission",
      [](const fs::path& d) {
          validFile().writeTo(d / "secret.ups");
@@ -65,7 +70,8 @@ const LoadCase kLoadCases[] = {
          fs::permissions(d / "secret.ups", fs::perms::none);
          return d / "secret.ups";
      },
-     true, failure(Kind::Io, "Cannot open secret.ups for reading: Permission denied.")},
+     true, failure(Kind::Io, "Cannot open secret.ups for reading: Permission denied."),
+     "Cannot open the file for reading: Permission denied."},
     {"ReadableAsOrdinaryUser",
      [](const fs::path& d) {
          validFile().writeTo(d / "mine.ups");
@@ -105,9 +111,11 @@ const LoadCase kLoadCases[] = {
      },
      false,
      failure(Kind::Incomplete, "short.ups is an incomplete UPS file: it holds 89468 bytes, a "
-                               "complete one at least 89469.")},
+                               "complete one at least 89469."),
+     "The file is an incomplete UPS file: it holds 89468 bytes, a complete one at least 89469."},
     {"SpecialFileDevZero", [](const fs::path&) { return fs::path("/dev/zero"); }, false,
-     failure(Kind::NotAFile, "zero is not a regular file (a device or other special file).")},
+     failure(Kind::NotAFile, "zero is not a regular file (a device or other special file)."),
+     "The file is not a regular file (a device or other special file)."},
     {"NamedPipe",
      [](const fs::path& d) {
          if (mkfifo((d / "pipe.ups").c_str(), 0644) != 0) {
@@ -116,20 +124,23 @@ const LoadCase kLoadCases[] = {
          return d / "pipe.ups";
      },
      false,
-     failure(Kind::NotAFile, "pipe.ups is not a regular file (a device or other special file).")},
+     failure(Kind::NotAFile, "pipe.ups is not a regular file (a device or other special file)."),
+     "The file is not a regular file (a device or other special file)."},
     {"DanglingSymlink",
      [](const fs::path& d) {
          fs::create_symlink(d / "gone.ups", d / "dangling.ups");
          return d / "dangling.ups";
      },
-     false, failure(Kind::Io, "Cannot open dangling.ups for reading: No such file or directory.")},
+     false, failure(Kind::Io, "Cannot open dangling.ups for reading: No such file or directory."),
+     "Cannot open the file for reading: No such file or directory."},
     {"SymlinkLoop",
      [](const fs::path& d) {
          fs::create_symlink(d / "loop.ups", d / "loop.ups");
          return d / "loop.ups";
      },
      false,
-     failure(Kind::Io, "Cannot open loop.ups for reading: Too many levels of symbolic links.")},
+     failure(Kind::Io, "Cannot open loop.ups for reading: Too many levels of symbolic links."),
+     "Cannot open the file for reading: Too many levels of symbolic links."},
     {"SymlinkToValidFile",
      [](const fs::path& d) {
          validFile().writeTo(d / "real.ups");
@@ -208,8 +219,10 @@ TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
     } else {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err,
-                  cliErrorLine(path_, c.expected.substr(c.expected.find(": ") + 2)) + "\n");
+        const std::string message = c.cliMessage != nullptr
+                                        ? std::string(c.cliMessage)
+                                        : c.expected.substr(c.expected.find(": ") + 2);
+        EXPECT_EQ(run.err, cliErrorLine(path_, message) + "\n");
     }
     expectNothingChanged();
 }

@@ -80,7 +80,7 @@ TEST_P(WriteFailsPartWay, CoreSaysTheFileMayBePartlyChangedAndWroteOnlyTheFirstB
     EXPECT_EQ(changes.changedOutsideEdit, 0u);
 }
 
-TEST_P(WriteFailsPartWay, CliExitsWithOneAndTheSameMessage) {
+TEST_P(WriteFailsPartWay, CliExitsWithOneAndTheSameReason) {
     const auto cli = cliProgram();
     if (!cli) {
         GTEST_SKIP() << "relinkor-cli is not part of this build";
@@ -88,7 +88,7 @@ TEST_P(WriteFailsPartWay, CliExitsWithOneAndTheSameMessage) {
     const ProcessRun run = runProgram(*cli, cliArgs(), ProgramOptions{false, kLimit});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write perf.ups: File too large. The file may "
+    EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write the file: File too large. The file may "
                                            "be partly changed; check it against your copy.") +
                            "\n");
     EXPECT_TRUE(stateOf(file_) == fileWith(writtenUntil(original_, GetParam().edit, kLimit)));

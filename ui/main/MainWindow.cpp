@@ -1,6 +1,6 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/format/Equalizer.h"
@@ -10,6 +10,7 @@
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
+#include "export/WorkbookName.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
@@ -19,6 +20,7 @@
 #include "ui/memories/MemoriesWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/print/SetListPrinting.h"
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
@@ -46,8 +48,6 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix =
-    QString::fromLatin1(kWorkbookExtension.data(), qsizetype(kWorkbookExtension.size()));
 const QString kFileCreated =
     QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
@@ -355,7 +355,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             std::optional<BackupStore> store;
             try {
                 store = BackupStore::forUser();
-            } catch (const BackupError& error) {
+            } catch (const BackupStoreError& error) {
                 throw UpsError(error.saying(Written::Nothing));
             }
             EditOptions options;
@@ -472,44 +472,63 @@ void MainWindow::styleCopyingClicked() {
 }
 
 void MainWindow::exportClicked() {
-    const QString path = chooseWorkbookPath();
-    if (path.isEmpty()) {
+    const std::filesystem::path path = chooseWorkbookPath();
+    if (path.empty()) {
         return;
     }
     try {
-        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, path, toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
     } catch (const std::exception& error) {
         showFailure(QStringLiteral("Cannot write %1: %2")
-                        .arg(QDir::toNativeSeparators(path), textOf(error)));
+                        .arg(QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())),
+                             textOf(error)));
         return;
     }
-    programSettings().setValue(settingsKey::kExportFolder, QFileInfo(path).absolutePath());
+    programSettings().setValue(
+        settingsKey::kExportFolder,
+        QFileInfo(QString::fromStdU16String(path.u16string())).absolutePath());
     showMessage(kFileCreated);
 }
 
-QString MainWindow::chooseWorkbookPath() {
+std::filesystem::path MainWindow::chooseWorkbookPath() {
     // The dialog shows the folder of the last export; after a name it
     // refuses, the folder of that name.
     QString folder = programSettings().value(settingsKey::kExportFolder).toString();
     for (;;) {
-        QString path = platform_.saveFileName(this, kWorkbookFilter, folder);
-        if (path.isEmpty()) {
+        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
+        if (chosen.isEmpty()) {
             return {};
         }
-        if (QFileInfo(path).suffix().isEmpty()) {
-            path += kWorkbookSuffix;
-        }
         try {
-            requireNoUpsFileAt(toFsPath(path), toFsPath(upsFilePath_));
+            // The UPS file named as the workbook is the worse slip, so it is
+            // refused before the extension is.
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
+            const std::filesystem::path path = workbookPathFor(toFsPath(chosen));
+            requireNoUpsFileAt(path, toFsPath(upsFilePath_));
             return path;
+        } catch (const WorkbookNameError& error) {
+            showFailure(textOf(error) +
+                        QStringLiteral("; give the file the extension .xlsx, or none to have "
+                                       "it added."));
         } catch (const ExportError& error) {
             showFailure(textOf(error));
         }
-        folder = QFileInfo(path).absolutePath();
+        folder = QFileInfo(chosen).absolutePath();
     }
+}
+
+void MainWindow::buildPrintEntries(QMenu* file) {
+    printing_ = new SetListPrinting(platform_, this, [this] {
+        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
+                                       SetListPrinting::printedDate().toStdString()),
+                          upsFilePath_};
+    });
+    file->addActions(printing_->actions());
+    connect(this, &MainWindow::shownFileChanged, printing_,
+            [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
 }
 
 void MainWindow::memoriesClicked() {

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@ namespace relinkor::ui {
 
 class ElidedLabel;
 class MemoriesWindow;
+class SetListPrinting;
 class WindowStyle;
 class WrapButton;
 
@@ -87,6 +89,7 @@ private:
     // Construction (MainWindowLayout.cpp).
     void buildMenu();
     void buildViewMenu(QMenu* before);
+    void buildPrintEntries(QMenu* file);
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -104,8 +107,8 @@ private:
     void styleCopyingClicked();
     void exportClicked();
     /// The workbook's path from the save dialog, asked again after a name
-    /// the export refuses; "" when cancelled.
-    QString chooseWorkbookPath();
+    /// the export refuses; an empty path when cancelled.
+    std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
     void helpClicked();
@@ -169,6 +172,7 @@ private:
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
 };
 
 } // namespace relinkor::ui

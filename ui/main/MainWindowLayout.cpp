@@ -171,6 +171,7 @@ void MainWindow::buildMenu() {
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
     restoreAction_->setEnabled(false); // while no file is open
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
+    buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     connect(addEntry(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,
             &QWidget::close);

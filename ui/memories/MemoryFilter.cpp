@@ -15,6 +15,7 @@ void MemoryFilter::setText(const QString& text) {
         return;
     }
     text_ = text;
+    search_ = TextSearch(text.toStdString());
     invalidateRowsFilter();
 }
 
@@ -32,14 +33,14 @@ bool MemoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
         !model->index(sourceRow, 0, sourceParent).data(MemoryTableModel::MakesMixedRole).toBool()) {
         return false;
     }
-    if (text_.isEmpty()) {
+    if (search_.empty()) {
         return true;
     }
     for (int column = 0; column < model->columnCount(sourceParent); ++column) {
-        if (model->index(sourceRow, column, sourceParent)
-                .data(Qt::DisplayRole)
-                .toString()
-                .contains(text_, Qt::CaseInsensitive)) {
+        if (search_.foundIn(model->index(sourceRow, column, sourceParent)
+                                .data(Qt::DisplayRole)
+                                .toString()
+                                .toStdString())) {
             return true;
         }
     }

@@ -3,6 +3,8 @@
 // column's natural order, kept when a cell holds the typed text, and, when
 // asked, only the rows that make a summary mixed.
 
+#include "core/text/TextMatch.h"
+
 #include <QSortFilterProxyModel>
 #include <QString>
 
@@ -13,7 +15,8 @@ class MemoryFilter : public QSortFilterProxyModel {
 public:
     explicit MemoryFilter(QObject* parent = nullptr);
 
-    /// Keeps the rows with `text` in any cell, in any case ("" keeps all).
+    /// Keeps the rows with `text` in any cell, in any case, with or without
+    /// accents ("" keeps all).
     void setText(const QString& text);
     /// Keeps only the rows that make a summary mixed.
     void setOnlyMakesMixed(bool only);
@@ -23,6 +26,7 @@ protected:
 
 private:
     QString text_;
+    TextSearch search_;
     bool onlyMakesMixed_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupListing.h"
-#include "core/backups/BackupError.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/files/FileError.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
@@ -211,7 +211,7 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeWrittenSaysWhereAndWhy) {
     try {
         store_.save(file_, variant(1));
         FAIL() << "saved";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot save a backup of gig.ups in "), std::string::npos)
@@ -226,7 +226,7 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
     try {
         store_.list(file_);
         FAIL() << "listed";
-    } catch (const BackupError& error) {
+    } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotReadBackups);
         const std::string message = error.what();
         EXPECT_NE(message.find("Cannot read the backups of gig.ups in "), std::string::npos)
@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StampCase{"Plain", "20261231-092121-123.ups", true},
                       StampCase{"LeapDay", "20240229-235959-999.ups", true},
                       StampCase{"Epoch", "19700101-000000-000.ups", true},
+                      StampCase{"BeforeEpoch", "19691231-235959-999.ups", true},
                       StampCase{"Index", "index.txt", false},
                       StampCase{"Temporary", ".relinkor-0123abcd.tmp", false},
                       StampCase{"NoMilliseconds", "20261231-092121.ups", false},

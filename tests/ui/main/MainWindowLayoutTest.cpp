@@ -388,7 +388,9 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     };
     QCOMPARE(entries(menuOf["File"]),
              QStringList({"Open=Open...", "OpenRecentMenu=Open &Recent", "Close=Close",
-                          "Restore=Res&tore from backup...", "mnuFileBar0=-", "Exit=Exit"}));
+                          "Restore=Res&tore from backup...", "PrintSetList=&Print...",
+                          "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
+                          "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories..."}));
     QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));

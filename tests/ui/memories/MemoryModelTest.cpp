@@ -89,6 +89,7 @@ private slots:
     void sortOrder();
     void filter_data();
     void filter();
+    void filterIgnoresAccents();
     void rowsThatMakeItMixed_data();
     void rowsThatMakeItMixed();
     void previewMarks_data();
@@ -276,6 +277,17 @@ void MemoryModelTest::filter() {
     shown.order.setText({});
     shown.order.setOnlyMakesMixed(false);
     QCOMPARE(shown.order.rowCount(), 192);
+}
+
+void MemoryModelTest::filterIgnoresAccents() {
+    UpsFixture fixture = mixedFixture();
+    fixture.performanceName(20, "Caf\xE9 Bossa"); // Windows-1252 é
+    Shown shown(fixture);
+    for (const QString& typed :
+         {QStringLiteral("CAFE"), QStringLiteral("caf\u00E9"), QStringLiteral("\u00C9 b")}) {
+        shown.order.setText(typed);
+        QCOMPARE(shown.shownMemories(), QStringList{"A35"});
+    }
 }
 
 void MemoryModelTest::rowsThatMakeItMixed_data() {

@@ -92,6 +92,12 @@ void KeyboardTest::menuKeys_data() {
                              << "Res&tore from backup..." << QStringList();
     QTest::newRow("Performance Memories") << "OpenFrmMemories"
                                           << "Performance &Memories..." << QStringList{"Ctrl+M"};
+    QTest::newRow("Print") << "PrintSetList"
+                           << "&Print..." << QStringList{"Ctrl+P"};
+    QTest::newRow("Print Preview") << "PreviewSetList"
+                                   << "Print Pre&view..." << QStringList();
+    QTest::newRow("Export as PDF") << "ExportSetListPdf"
+                                   << "Export as P&DF..." << QStringList();
 }
 
 void KeyboardTest::menuKeys() {

@@ -1,5 +1,7 @@
 #include "tests/ui/windows/ProgramWindows.h"
 
+#include "ui/print/SetListPrinting.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -83,6 +85,12 @@ void closeAndWait(QWidget* window) {
 }
 
 } // namespace
+
+ProgramWindows::ProgramWindows() {
+    harness.window.findChild<ui::SetListPrinting*>(QStringLiteral("setListPrinting"))
+        ->setPrintDialogs(printDialogs);
+    loadFile();
+}
 
 bool ProgramWindows::keepSettingsApart() {
     return testing::keepSettingsApart();

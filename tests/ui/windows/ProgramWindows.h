@@ -5,6 +5,7 @@
 // named here.
 
 #include "tests/ui/main/MainWindowHarness.h"
+#include "ui/print/PrintDialogs.h"
 
 #include <QString>
 #include <functional>
@@ -12,6 +13,13 @@
 class QWidget;
 
 namespace relinkor::testing {
+
+/// The print dialog and preview are the toolkit's own windows, not the
+/// program's: printing is cancelled and the preview drawn nowhere.
+struct NoPrintDialogs : ui::PrintDialogs {
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    void showPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
+};
 
 /// The main window with a file loaded that enables every command.
 struct ProgramWindows {
@@ -22,7 +30,9 @@ struct ProgramWindows {
     MainWindowHarness harness;
     QString upsFile = harness.write("PERFORM.UPS", floppyFixture());
 
-    ProgramWindows() { loadFile(); }
+    NoPrintDialogs printDialogs;
+
+    ProgramWindows();
 
     void loadFile() { harness.open(upsFile); }
 

@@ -7,7 +7,7 @@
 
 namespace relinkor {
 
-class BackupError : public Error {
+class BackupStoreError : public Error {
 public:
     using Error::Error;
 };

@@ -1,0 +1,119 @@
+#include "export/SetListHtml.h"
+
+namespace relinkor {
+
+namespace {
+
+// Never smaller than 9 pt on paper; a bank begins on a new page where the
+// browser can, and a row is never cut between pages.
+constexpr std::string_view kStyleSheet = R"(
+body { font-family: sans-serif; font-size: 10pt; margin: 1em; }
+h1 { font-size: 13pt; margin: 0 0 0.5em 0; }
+table { border-collapse: collapse; margin: 0 0 1.2em 0; }
+caption { font-weight: bold; text-align: left; padding: 0.3em 0; }
+th, td { text-align: left; padding: 0.1em 0.8em 0.1em 0; border-bottom: 1px solid #ccc; }
+th { border-bottom: 1px solid #000; }
+.small { font-size: 9pt; color: #444; }
+@media print {
+  body { margin: 0; }
+  section + section { page-break-before: always; break-before: page; }
+  table { page-break-inside: auto; }
+  tr { page-break-inside: avoid; break-inside: avoid; }
+  thead { display: table-header-group; }
+}
+)";
+
+void appendEscaped(std::string& to, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            to += "&amp;";
+            break;
+        case '<':
+            to += "&lt;";
+            break;
+        case '>':
+            to += "&gt;";
+            break;
+        case '"':
+            to += "&quot;";
+            break;
+        case '\'':
+            to += "&#39;";
+            break;
+        default:
+            to += c;
+        }
+    }
+}
+
+std::string classOf(SetListColumn column) {
+    return setListColumnIsSmall(column) ? " class=\"small\"" : "";
+}
+
+void appendHeaderRow(std::string& page) {
+    page += "<thead><tr>";
+    for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
+        const auto column = static_cast<SetListColumn>(c);
+        page += "<th" + classOf(column) + ">";
+        appendEscaped(page, setListColumnTitle(column));
+        page += "</th>";
+    }
+    page += "</tr></thead>\n";
+}
+
+void appendRow(std::string& page, const SetListRow& row) {
+    page += "<tr>";
+    for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
+        page += "<td" + classOf(static_cast<SetListColumn>(c)) + ">";
+        appendEscaped(page, row.cells[c]);
+        page += "</td>";
+    }
+    page += "</tr>\n";
+}
+
+void appendSection(std::string& page, const SetListSection& section) {
+    page += "<table>\n";
+    if (section.isBank()) {
+        page += "<caption>";
+        appendEscaped(page, section.heading);
+        page += "</caption>\n";
+    }
+    appendHeaderRow(page);
+    page += "<tbody>\n";
+    for (const auto& row : section.rows) {
+        appendRow(page, row);
+    }
+    page += "</tbody>\n</table>\n";
+}
+
+} // namespace
+
+std::string escapeHtml(std::string_view text) {
+    std::string escaped;
+    appendEscaped(escaped, text);
+    return escaped;
+}
+
+std::string setListHtml(const std::vector<SetList>& lists) {
+    std::string page = "<!DOCTYPE html>\n"
+                       "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n"
+                       "<head>\n<meta charset=\"utf-8\"/>\n<title>";
+    appendEscaped(page, lists.size() == 1 ? lists.front().title : std::string("Set lists"));
+    page += "</title>\n<style>";
+    page += kStyleSheet;
+    page += "</style>\n</head>\n<body>\n";
+    for (const auto& list : lists) {
+        page += "<section>\n<h1>";
+        appendEscaped(page, list.title);
+        page += "</h1>\n";
+        for (const auto& section : list.sections) {
+            appendSection(page, section);
+        }
+        page += "</section>\n";
+    }
+    page += "</body>\n</html>\n";
+    return page;
+}
+
+} // namespace relinkor

@@ -1,0 +1,273 @@
+// The printed set list: pages for A4 and Letter, every memory once in the
+// document's text, a filtered print, the PDF's guard, and the File menu's
+// three entries of the main window.
+
+#include "core/format/UpsFile.h"
+#include "core/setlist/SetList.h"
+#include "core/view/GroupLabels.h"
+#include "tests/support/UpsFixture.h"
+#include "tests/ui/main/MainWindowHarness.h"
+#include "ui/print/PrintDialogs.h"
+#include "ui/print/SetListPainter.h"
+#include "ui/print/SetListPdf.h"
+#include "ui/print/SetListPrinting.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace relinkor;
+using namespace relinkor::testing;
+
+namespace {
+
+const QString kPdfToText = QStringLiteral(RELINKOR_PDFTOTEXT);
+
+/// The text of the PDF at `path`, as pdftotext reads it, page by page; the
+/// font's ligatures ("fi" drawn as one sign) read as their letters.
+QStringList pdfPages(const QString& path) {
+    QProcess process;
+    process.start(kPdfToText, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("pdftotext failed: %s", process.readAllStandardError().constData());
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC)
+                            .split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast(); // after the last page's form feed
+    }
+    return pages;
+}
+
+/// Saves the first page of the PDF at `path` as `<name>.png` in
+/// $RELINKOR_SCREENSHOTS, when set, for a person to look at.
+void savePicture(const QString& path, const QString& name) {
+    const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    const QString pdfToPng = QFileInfo(kPdfToText).absolutePath() + QStringLiteral("/pdftoppm");
+    QProcess::execute(pdfToPng, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                 QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                 QStringLiteral("1"), path, folder + QChar('/') + name});
+}
+
+/// How often each memory label A11 ... C88 stands in `text`.
+QMap<QString, int> labelCounts(const QString& text) {
+    static const QRegularExpression label(QStringLiteral(R"(\b[ABC][1-8][1-8]\b)"));
+    QMap<QString, int> counts;
+    for (auto match = label.globalMatch(text); match.hasNext();) {
+        ++counts[match.next().captured()];
+    }
+    return counts;
+}
+
+SetList setListOf(const UpsFixture& fixture, const SetListChoice& choice = {}) {
+    TempDir dir;
+    fixture.writeTo(dir / "gig.ups");
+    return buildSetList(loadUpsFile(dir / "gig.ups"), "gig.ups", "2026-12-31", choice);
+}
+
+/// Prints `list` to a PDF at `path` on `size`, portrait, as the program sets
+/// up its pages; returns the pages painted.
+int printToPdf(const SetList& list, const QString& path, QPageSize::PageSizeId size) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ui::setUpSetListPage(printer);
+    printer.setPageSize(QPageSize(size));
+    return ui::paintSetList(list, printer);
+}
+
+/// A print dialog that prints to a PDF file, and a preview that draws into one.
+class PdfPrintDialogs : public ui::PrintDialogs {
+public:
+    explicit PdfPrintDialogs(QString path) : path_(std::move(path)) {}
+    bool choosePrinter(QWidget*, QPrinter& printer) override {
+        ++printDialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        return answer;
+    }
+    void showPreview(QWidget*, QPrinter& printer,
+                     const std::function<void(QPrinter&)>& paint) override {
+        ++previews;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        paint(printer);
+    }
+    bool answer = true;
+    int printDialogs = 0;
+    int previews = 0;
+
+private:
+    QString path_;
+};
+
+/// A file whose memories hold names a filter can find: every seventh one is a ballad.
+UpsFixture namedFixture() {
+    UpsFixture fixture;
+    for (std::size_t r = 0; r < 192; r += 7) {
+        fixture.performanceName(r, "Ballad");
+    }
+    fixture.externalStyle(5, "POP1", 5).song(5, "INTRO", 255);
+    return fixture;
+}
+
+} // namespace
+
+class SetListPrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!QFileInfo(kPdfToText).isExecutable()) {
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+        }
+    }
+
+    void pagesAndLabels_data() {
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<int>("pages");
+        // At 10 pt a bank of 64 memories does not fit on either page, so each
+        // bank is split between A48 and A51: two pages a bank, six in all.
+        QTest::newRow("A4") << int(QPageSize::A4) << 6;
+        QTest::newRow("Letter") << int(QPageSize::Letter) << 6;
+    }
+    void pagesAndLabels() {
+        QFETCH(int, pageSize);
+        QFETCH(int, pages);
+        TempDir dir;
+        const QString pdf = QString::fromStdString((dir / "setlist.pdf").string());
+
+        QCOMPARE(printToPdf(setListOf(namedFixture()), pdf, QPageSize::PageSizeId(pageSize)),
+                 pages);
+
+        savePicture(pdf, QStringLiteral("setlist-") + QString::fromLatin1(QTest::currentDataTag()));
+        const QStringList text = pdfPages(pdf);
+        QCOMPARE(text.size(), pages);
+        const QMap<QString, int> counts = labelCounts(text.join(QChar('\n')));
+        QCOMPARE(counts.size(), 192);
+        for (auto it = counts.begin(); it != counts.end(); ++it) {
+            QVERIFY2(it.value() == 1, qPrintable(it.key() + " appears more than once"));
+        }
+        QVERIFY(text[0].contains(QStringLiteral("gig.ups \u2014 printed 2026-12-31")));
+        QVERIFY(text[0].contains(QStringLiteral("Bank A")));
+        QVERIFY(text[0].contains(QStringLiteral("A48")) && !text[0].contains("A51"));
+        QVERIFY(text[1].contains(QStringLiteral("A51")) && text[1].contains("A88"));
+        QVERIFY(text[2].contains(QStringLiteral("Bank B")));
+        QVERIFY(text[1].contains(QStringLiteral("Page 2 of 6")));
+        QVERIFY(text[0].contains(QStringLiteral("POP1")));
+        QVERIFY(text[0].contains(QStringLiteral("INTRO")));
+        QVERIFY(text[0].contains(QStringLiteral("Floppy (FDD)")));
+    }
+
+    void filteredPrintHoldsOnlyTheFilteredMemories() {
+        SetListChoice choice{SetListChoice::Scope::Filtered, "ballad", {}};
+        for (std::size_t r = 0; r < 192; r += 7) {
+            choice.records.push_back(r);
+        }
+        TempDir dir;
+        const QString pdf = QString::fromStdString((dir / "ballads.pdf").string());
+
+        QCOMPARE(printToPdf(setListOf(namedFixture(), choice), pdf, QPageSize::A4), 1);
+        savePicture(pdf, QStringLiteral("setlist-filtered"));
+
+        const QString text = pdfPages(pdf).join(QChar('\n'));
+        QVERIFY2(text.contains(QStringLiteral("(filtered: 'ballad', 28 of 192 memories)")),
+                 qPrintable(text));
+        QMap<QString, int> expected;
+        for (std::size_t r : choice.records) {
+            expected[QString::fromStdString(groupLabels().at(r))] = 1;
+        }
+        QCOMPARE(labelCounts(text), expected);
+    }
+
+    void pdfOverAUpsFileIsRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the open file") << "gig.ups"
+                                       << "gig.ups is the UPS file itself; give the PDF another "
+                                          "name. Nothing was written.";
+        QTest::newRow("another UPS file")
+            << "other.ups" << "other.ups is a UPS file; give the PDF another name. Nothing was "
+                              "written.";
+    }
+    void pdfOverAUpsFileIsRefused() {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        MainWindowHarness harness;
+        const QString open = harness.write("gig.ups", namedFixture());
+        harness.write("other.ups", UpsFixture());
+        const auto before = readAllBytes(harness.dir / target.toStdString());
+        harness.open(open);
+
+        harness.platform.setNextFileName(
+            QString::fromStdString((harness.dir / target.toStdString()).string()));
+        harness.action("ExportSetListPdf")->trigger();
+
+        QCOMPARE(harness.platform.messages, QStringList{message});
+        QCOMPARE(readAllBytes(harness.dir / target.toStdString()), before);
+    }
+
+    void entriesAreEnabledWhileAFileIsOpen() {
+        MainWindowHarness harness;
+        for (const char* name : {"PrintSetList", "PreviewSetList", "ExportSetListPdf"}) {
+            QVERIFY2(!harness.action(name)->isEnabled(), name);
+        }
+        QCOMPARE(harness.action("PrintSetList")->shortcut(), QKeySequence(QKeySequence::Print));
+        harness.open(harness.write("gig.ups", UpsFixture()));
+        for (const char* name : {"PrintSetList", "PreviewSetList", "ExportSetListPdf"}) {
+            QVERIFY2(harness.action(name)->isEnabled(), name);
+        }
+        harness.action("Close")->trigger();
+        QVERIFY(!harness.action("ExportSetListPdf")->isEnabled());
+    }
+
+    void exportAsPdfSavesTheWholeListWithTheExtension() {
+        MainWindowHarness harness;
+        harness.open(harness.write("gig.ups", namedFixture()));
+        harness.platform.setNextFileName(
+            QString::fromStdString((harness.dir / "setlist").string()));
+        harness.action("ExportSetListPdf")->trigger();
+
+        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+        QCOMPARE(harness.platform.filtersAsked.last(), QStringLiteral("PDF files (*.pdf)"));
+        const QStringList text =
+            pdfPages(QString::fromStdString((harness.dir / "setlist.pdf").string()));
+        QCOMPARE(labelCounts(text.join(QChar('\n'))).size(), 192);
+        QVERIFY(text[0].contains(QStringLiteral("gig.ups \u2014 printed ") +
+                                 ui::SetListPrinting::printedDate()));
+    }
+
+    void printAndPreviewGoThroughTheirDialogs() {
+        MainWindowHarness harness;
+        harness.open(harness.write("gig.ups", namedFixture()));
+        const QString pdf = QString::fromStdString((harness.dir / "printed.pdf").string());
+        PdfPrintDialogs dialogs(pdf);
+        harness.window.findChild<ui::SetListPrinting*>(QStringLiteral("setListPrinting"))
+            ->setPrintDialogs(dialogs);
+
+        dialogs.answer = false;
+        harness.action("PrintSetList")->trigger();
+        QCOMPARE(dialogs.printDialogs, 1);
+        QVERIFY(!QFileInfo::exists(pdf)); // cancelled: nothing printed
+
+        dialogs.answer = true;
+        harness.action("PrintSetList")->trigger();
+        QCOMPARE(pdfPages(pdf).size(), 6);
+        QFile::remove(pdf);
+
+        harness.action("PreviewSetList")->trigger();
+        QCOMPARE(dialogs.previews, 1);
+        QCOMPARE(pdfPages(pdf).size(), 6);
+        QCOMPARE(harness.platform.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(SetListPrintTest)
+#include "SetListPrintTest.moc"

@@ -1,0 +1,204 @@
+#include "ui/print/SetListPainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <array>
+#include <cmath>
+
+namespace relinkor::ui {
+
+namespace {
+
+constexpr double kBodyPointSize = 10.0;
+constexpr double kTitlePointSize = 12.0;
+constexpr double kMarginMillimetres = 15.0;
+/// A row is this many times the body font's line spacing high.
+constexpr double kRowSpacing = 1.3;
+/// The title takes two rows at the top of each page, the page number two at its foot.
+constexpr int kTitleRows = 2;
+constexpr int kFooterRows = 2;
+/// A piece's heading: a gap, the bank's name, the column titles.
+constexpr std::size_t kHeadingRows = 3;
+
+/// Each column's share of the page's width, by SetListColumn.
+constexpr std::array<double, kSetListColumnCount> kColumnShares{0.11, 0.18, 0.15, 0.10,
+                                                                0.16, 0.15, 0.15};
+
+const QColor kShade(236, 236, 236);
+const QColor kRule(0, 0, 0);
+
+QFont fontOf(double pointSize, bool bold = false) {
+    QFont font;
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString textOf(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+/// The page's measures on `printer`, in its device pixels.
+class PageGeometry {
+public:
+    explicit PageGeometry(QPrinter& printer)
+        : area_(printer.pageLayout().paintRectPixels(printer.resolution())),
+          rowHeight_(QFontMetricsF(fontOf(kBodyPointSize), &printer).lineSpacing() * kRowSpacing) {
+    }
+
+    double rowHeight() const { return rowHeight_; }
+    double width() const { return area_.width(); }
+    double height() const { return area_.height(); }
+
+    /// The rows between the title and the page number.
+    std::size_t sectionRows() const {
+        const int rows = static_cast<int>(std::floor(height() / rowHeight_));
+        return static_cast<std::size_t>(std::max(0, rows - kTitleRows - kFooterRows));
+    }
+
+    SetListPageSpace space() const { return {sectionRows(), kHeadingRows}; }
+
+    QRectF rowRect(double top) const { return {0, top, width(), rowHeight_}; }
+
+    QRectF cellRect(double top, std::size_t column) const {
+        double left = 0;
+        for (std::size_t c = 0; c < column; ++c) {
+            left += kColumnShares[c] * width();
+        }
+        return {left, top, kColumnShares[column] * width(), rowHeight_};
+    }
+
+private:
+    QRect area_;
+    double rowHeight_;
+};
+
+/// Draws one page: the title, the pieces, the page number.
+class PageDrawer {
+public:
+    PageDrawer(QPainter& painter, const PageGeometry& geometry, const SetList& list)
+        : painter_(painter), geometry_(geometry), list_(list) {}
+
+    void draw(const SetListPage& page, int number, int count) {
+        drawTitle();
+        double top = kTitleRows * geometry_.rowHeight();
+        for (const SetListPiece& piece : page) {
+            top = drawPiece(piece, top);
+        }
+        drawPageNumber(number, count);
+    }
+
+private:
+    void drawTitle() {
+        painter_.setFont(fontOf(kTitlePointSize, true));
+        painter_.setPen(Qt::black);
+        const QRectF line = geometry_.rowRect(0);
+        painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter_.fontMetrics().elidedText(textOf(list_.title), Qt::ElideRight,
+                                                            int(line.width())));
+    }
+
+    double drawPiece(const SetListPiece& piece, double top) {
+        const SetListSection& section = list_.sections[piece.section];
+        top += geometry_.rowHeight(); // the gap above each piece
+        if (section.isBank()) {
+            painter_.setFont(fontOf(kBodyPointSize, true));
+            painter_.drawText(geometry_.rowRect(top), Qt::AlignLeft | Qt::AlignBottom,
+                              textOf(section.heading));
+        }
+        top += geometry_.rowHeight();
+        drawColumnTitles(top);
+        top += geometry_.rowHeight();
+        for (std::size_t r = piece.firstRow; r < piece.endRow; ++r) {
+            drawRow(section.rows[r], top, (r - piece.firstRow) % 2 == 1);
+            top += geometry_.rowHeight();
+        }
+        return top;
+    }
+
+    void drawColumnTitles(double top) {
+        for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
+            const auto column = static_cast<SetListColumn>(c);
+            drawCell(top, c, textOf(setListColumnTitle(column)), true);
+        }
+        const QRectF line = geometry_.rowRect(top);
+        painter_.setPen(QPen(kRule, 0));
+        painter_.drawLine(line.bottomLeft(), line.bottomRight());
+    }
+
+    void drawRow(const SetListRow& row, double top, bool shaded) {
+        if (shaded) {
+            painter_.fillRect(geometry_.rowRect(top), kShade);
+        }
+        for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
+            drawCell(top, c, textOf(row.cells[c]), false);
+        }
+    }
+
+    void drawCell(double top, std::size_t column, const QString& text, bool bold) {
+        const bool small = setListColumnIsSmall(static_cast<SetListColumn>(column));
+        painter_.setFont(fontOf(small ? kSmallestPrintedPointSize : kBodyPointSize, bold));
+        painter_.setPen(Qt::black);
+        const QRectF cell = geometry_.cellRect(top, column).adjusted(2, 0, -2, 0);
+        painter_.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                          painter_.fontMetrics().elidedText(text, Qt::ElideRight,
+                                                            int(cell.width())));
+    }
+
+    void drawPageNumber(int number, int count) {
+        painter_.setFont(fontOf(kSmallestPrintedPointSize));
+        painter_.setPen(Qt::black);
+        const double top = geometry_.height() - geometry_.rowHeight();
+        painter_.drawText(geometry_.rowRect(top), Qt::AlignRight | Qt::AlignVCenter,
+                          QStringLiteral("Page %1 of %2").arg(number).arg(count));
+    }
+
+    QPainter& painter_;
+    const PageGeometry& geometry_;
+    const SetList& list_;
+};
+
+} // namespace
+
+void setUpSetListPage(QPrinter& printer) {
+    const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
+    printer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4),
+                                      QPageLayout::Portrait,
+                                      QMarginsF(kMarginMillimetres, kMarginMillimetres,
+                                                kMarginMillimetres, kMarginMillimetres),
+                                      QPageLayout::Millimeter));
+}
+
+std::vector<SetListPage> setListPagesFor(const SetList& list, QPrinter& printer) {
+    return paginateSetList(list, PageGeometry(printer).space());
+}
+
+int paintSetList(const SetList& list, QPrinter& printer) {
+    const PageGeometry geometry(printer);
+    const std::vector<SetListPage> pages = paginateSetList(list, geometry.space());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw SetListPrintError("the printer could not be started");
+    }
+    PageDrawer drawer(painter, geometry, list);
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
+        if (p > 0 && !printer.newPage()) {
+            throw SetListPrintError("the printer could not start page " + std::to_string(p + 1) +
+                                    " of " + std::to_string(count));
+        }
+        drawer.draw(pages[static_cast<std::size_t>(p)], p + 1, count);
+    }
+    if (!painter.end()) {
+        throw SetListPrintError("the printer could not finish the set list");
+    }
+    return count;
+}
+
+} // namespace relinkor::ui

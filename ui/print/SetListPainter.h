@@ -1,0 +1,39 @@
+#pragma once
+// Draws a set list on the pages of a printer (a real printer, the preview or
+// a PDF file): the title line at the top of every page, the sections as
+// core/setlist lays them out, the two links in small type, and "Page 2 of 3"
+// at the foot. No text is smaller than 9 pt.
+
+#include "core/setlist/SetList.h"
+#include "core/setlist/SetListPages.h"
+
+#include <stdexcept>
+#include <vector>
+
+class QPrinter;
+
+namespace relinkor::ui {
+
+/// A set list that could not be printed; what() is the reason, for the
+/// caller's message ("the printer could not be started").
+class SetListPrintError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The smallest text on the page, in points.
+inline constexpr double kSmallestPrintedPointSize = 9.0;
+
+/// Gives `printer` the page a set list is printed on when nothing else is
+/// chosen: portrait, A4, or Letter where the locale measures in inches,
+/// with margins of 15 mm.
+void setUpSetListPage(QPrinter& printer);
+
+/// How `list` falls onto the pages of `printer` at its page size.
+std::vector<SetListPage> setListPagesFor(const SetList& list, QPrinter& printer);
+
+/// Draws `list` on `printer`'s pages. Returns the number of pages drawn.
+/// Throws SetListPrintError when the printer cannot be started.
+int paintSetList(const SetList& list, QPrinter& printer);
+
+} // namespace relinkor::ui

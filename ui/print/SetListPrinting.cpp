@@ -1,0 +1,112 @@
+#include "ui/print/SetListPrinting.h"
+
+#include "export/ExportError.h"
+#include "export/WorkbookExport.h"
+#include "ui/platform/PathConversion.h"
+#include "ui/platform/PlatformTools.h"
+#include "ui/print/PrintDialogs.h"
+#include "ui/print/SetListPainter.h"
+#include "ui/print/SetListPdf.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QPrinter>
+#include <QWidget>
+
+namespace relinkor::ui {
+
+namespace {
+
+QAction* makeEntry(QObject* parent, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setMenuRole(QAction::NoRole);
+    action->setEnabled(false);
+    return action;
+}
+
+QString pdfPathFrom(const QString& chosen) {
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
+}
+
+} // namespace
+
+SetListPrinting::SetListPrinting(PlatformTools& platform, QWidget* window, Source source)
+    : QObject(window), platform_(platform), window_(window), source_(std::move(source)),
+      ownDialogs_(std::make_unique<QtPrintDialogs>()), dialogs_(ownDialogs_.get()),
+      printAction_(makeEntry(this, "PrintSetList", QStringLiteral("&Print..."))),
+      previewAction_(makeEntry(this, "PreviewSetList", QStringLiteral("Print Pre&view..."))),
+      pdfAction_(makeEntry(this, "ExportSetListPdf", QStringLiteral("Export as P&DF..."))) {
+    setObjectName(QStringLiteral("setListPrinting"));
+    printAction_->setShortcut(QKeySequence::Print);
+    connect(printAction_, &QAction::triggered, this, &SetListPrinting::print);
+    connect(previewAction_, &QAction::triggered, this, &SetListPrinting::preview);
+    connect(pdfAction_, &QAction::triggered, this, &SetListPrinting::exportPdf);
+}
+
+SetListPrinting::~SetListPrinting() = default;
+
+QList<QAction*> SetListPrinting::actions() const {
+    return {printAction_, previewAction_, pdfAction_};
+}
+
+void SetListPrinting::setAvailable(bool available) {
+    for (QAction* action : actions()) {
+        action->setEnabled(available);
+    }
+}
+
+QString SetListPrinting::printedDate() {
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+void SetListPrinting::print() {
+    const SetListJob job = source_();
+    QPrinter printer(QPrinter::HighResolution);
+    setUpSetListPage(printer);
+    printer.setDocName(QString::fromStdString(job.list.title));
+    if (!dialogs_->choosePrinter(window_, printer)) {
+        return;
+    }
+    paintOrReport(job.list, printer);
+}
+
+void SetListPrinting::preview() {
+    const SetListJob job = source_();
+    QPrinter printer(QPrinter::HighResolution);
+    setUpSetListPage(printer);
+    printer.setDocName(QString::fromStdString(job.list.title));
+    dialogs_->showPreview(window_, printer,
+                          [this, &job](QPrinter& target) { paintOrReport(job.list, target); });
+}
+
+void SetListPrinting::exportPdf() {
+    const QString chosen = platform_.saveFileName(window_, pdfFilter());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = pdfPathFrom(chosen);
+    const SetListJob job = source_();
+    try {
+        saveSetListPdf(job.list, toFsPath(path), toFsPath(job.upsFilePath));
+    } catch (const std::exception& error) {
+        platform_.showMessage(window_, QString::fromStdString(error.what()));
+        return;
+    }
+    platform_.showMessage(window_, QString::fromLatin1(kExportDoneMessage.data(),
+                                                       qsizetype(kExportDoneMessage.size())));
+}
+
+void SetListPrinting::paintOrReport(const SetList& list, QPrinter& printer) {
+    try {
+        paintSetList(list, printer);
+    } catch (const std::exception& error) {
+        platform_.showMessage(window_, QStringLiteral("Cannot print the set list: %1.")
+                                           .arg(QString::fromStdString(error.what())));
+    }
+}
+
+} // namespace relinkor::ui
