@@ -6,6 +6,7 @@
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/edit/SelectionEdit.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
@@ -335,6 +336,26 @@ void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
                                                   : GlobalEdit::midiRelink(newLinkCode_));
 }
 
+void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    const EditChoices choices = editChoices();
+    const std::optional<GlobalEdit> edit = selectionEdit(kind, choices, records);
+    if (!edit) {
+        return;
+    }
+    const SelectionQuestion question =
+        selectionQuestion(*edit, choices, previewChanges(data_.fileBytes, *edit));
+    QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
+    if (!platform_.askWithDetails(asker, QString::fromStdString(question.text),
+                                  QString::fromStdString(question.details), changeCaption(),
+                                  cancelCaption())) {
+        return;
+    }
+    runEdit(*edit);
+}
+
 void MainWindow::runEdit(const GlobalEdit& edit) {
     const auto change = changeFile([&](const EditOptions& options) {
         return applyEdit(toFsPath(upsFilePath_), edit, options).change;
@@ -342,7 +363,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
-    history_.record({edit.name(), change->changes});
+    history_.record(HistoryStep::of(edit.name(), *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(QString::fromLatin1(edit.doneMessage()));
@@ -456,7 +477,7 @@ void MainWindow::restoreClicked() {
     if (!change) {
         return;
     }
-    history_.record({kRestoreChangeName, change->changes});
+    history_.record(HistoryStep::of(kRestoreChangeName, *change));
     updateHistoryActions();
     loadUpsData();
     reportTakenBack(QStringLiteral("Restored"),

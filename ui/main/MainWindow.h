@@ -65,6 +65,8 @@ public:
     /// The two buttons of the question asked when a change cannot be backed up.
     static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
     static QString cancelCaption() { return QStringLiteral("Cancel"); }
+    /// The accepting button of the question before an edit of chosen memories.
+    static QString changeCaption() { return QStringLiteral("Change"); }
     /// The two buttons of the question about a recent file that is not there.
     static QString removeRecentCaption() { return QStringLiteral("Remove from the list"); }
     static QString keepRecentCaption() { return QStringLiteral("Keep it"); }
@@ -104,6 +106,10 @@ private:
     void closeFile();
     void saveEqualizerClicked();
     void relinkClicked(GlobalEdit::Kind kind);
+    /// The edit `kind` with the window's choices on `records` only (the
+    /// memories selected in the Performance Memories window), after a
+    /// question that lists what it changes; one change in Undo.
+    void editSelection(GlobalEdit::Kind kind, const RecordSet& records);
     void styleCopyingClicked();
     void exportClicked();
     /// The workbook's path from the save dialog, asked again after a name
