@@ -6,9 +6,12 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/HelpFormatter.h"
+#include "cli/Signals.h"
 #include "config/BuildInfo.h"
+#include "core/files/Interruption.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -40,9 +43,9 @@ int reportUsageError(const CLI::App& app, const CLI::ParseError& e, int argc, ch
 /// write (a full disk, a closed pipe) is a failure of its own.
 int flushedStatus(int status) {
     if (!std::cout.flush()) {
-        std::cerr << relinkor::cli::errorLine(std::string(), "Cannot write to standard output.")
+        std::cerr << relinkor::cli::errorLine(std::string(), "cannot write to standard output")
                   << '\n';
-        return relinkor::cli::kExitFailure;
+        return std::max(status, relinkor::cli::kExitFailure);
     }
     return status;
 }
@@ -87,5 +90,13 @@ int main(int argc, char** argv) {
     }
 
     Command* command = chosenCommand(commands);
-    return flushedStatus(command->run(std::cout, std::cerr));
+    relinkor::cli::ignoreFileSizeSignal();
+    if (command->changesFiles()) {
+        relinkor::cli::guardChangesAgainstSignals();
+    }
+    const int status = flushedStatus(command->run(std::cout, std::cerr));
+    if (const int signal = relinkor::files::interruptionSignal(); signal != 0) {
+        return relinkor::cli::interruptedStatus(signal);
+    }
+    return status;
 }

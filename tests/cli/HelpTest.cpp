@@ -76,7 +76,7 @@ TEST_P(FullOutputTest, FailsWithAMessage) {
     const ProcessRun run = runProgram("/bin/sh", args);
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "relinkor-cli: Cannot write to standard output.\n");
+    EXPECT_EQ(run.err, "relinkor-cli: cannot write to standard output\n");
 }
 
 const FullOutputCase kFullOutputCases[] = {

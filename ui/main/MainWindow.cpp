@@ -6,6 +6,7 @@
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/edit/SelectionEdit.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -103,7 +105,12 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     selectEqualizer(defaultEqualizerPositions());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The Performance Memories window goes first, while this window is whole:
+    // taken down among this window's children, its menu bar's event filter
+    // ran on a half-destroyed parent under a style sheet and crashed.
+    delete memoriesWindow_;
+}
 
 // --- Opening and closing ----------------------------------------------------
 
@@ -335,6 +342,26 @@ void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
                                                   : GlobalEdit::midiRelink(newLinkCode_));
 }
 
+void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    const EditChoices choices = editChoices();
+    const std::optional<GlobalEdit> edit = selectionEdit(kind, choices, records);
+    if (!edit) {
+        return;
+    }
+    const SelectionQuestion question =
+        selectionQuestion(*edit, choices, previewChanges(data_.fileBytes, *edit));
+    QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
+    if (!platform_.askWithDetails(asker, QString::fromStdString(question.text),
+                                  QString::fromStdString(question.details), changeCaption(),
+                                  cancelCaption())) {
+        return;
+    }
+    runEdit(*edit);
+}
+
 void MainWindow::runEdit(const GlobalEdit& edit) {
     const auto change = changeFile([&](const EditOptions& options) {
         return applyEdit(toFsPath(upsFilePath_), edit, options).change;
@@ -520,15 +547,29 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
     }
 }
 
+SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
+    return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
+                                   SetListPrinting::printedDate().toStdString(), choice),
+                      upsFilePath_};
+}
+
 void MainWindow::buildPrintEntries(QMenu* file) {
-    printing_ = new SetListPrinting(platform_, this, [this] {
-        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
-                                       SetListPrinting::printedDate().toStdString()),
-                          upsFilePath_};
-    });
+    printing_ = new SetListPrinting(platform_, this, [this] { return setListJob({}); });
     file->addActions(printing_->actions());
     connect(this, &MainWindow::shownFileChanged, printing_,
             [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
+}
+
+void MainWindow::buildMemoriesPrintEntries() {
+    auto* printing = new SetListPrinting(platform_, memoriesWindow_, [this] {
+        return setListJob(memoriesWindow_->printedChoice());
+    });
+    QMenu* file = memoriesWindow_->menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("memoriesFileMenu"));
+    file->addActions(printing->actions());
+    const auto follow = [this, printing] { printing->setAvailable(!upsFilePath_.isEmpty()); };
+    follow();
+    connect(this, &MainWindow::shownFileChanged, printing, follow);
 }
 
 void MainWindow::memoriesClicked() {
@@ -536,6 +577,7 @@ void MainWindow::memoriesClicked() {
         memoriesWindow_ = new MemoriesWindow(this);
         // Undo and Redo of the file reach it from the window that shows it too.
         memoriesWindow_->addActions({undoAction_, redoAction_});
+        buildMemoriesPrintEntries();
     }
     memoriesWindow_->show();
     keepOnScreen(*memoriesWindow_);
