@@ -1,6 +1,7 @@
 // The printed set list: pages for A4 and Letter, every memory once in the
-// document's text, a filtered print, the PDF's guard, and the File menu's
-// three entries of the main window.
+// document's text, no type under 9 pt, the paper of the locale, a filtered
+// print, the PDF's guard, and the File menu's three entries of the main
+// window and of the Performance Memories window.
 
 #include "core/format/UpsFile.h"
 #include "core/setlist/SetList.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -48,6 +50,23 @@ QStringList pdfPages(const QString& path) {
         pages.removeLast(); // after the last page's form feed
     }
     return pages;
+}
+
+/// The heights of the words of the PDF at `path` in points, as pdftotext
+/// boxes them: the font's line height, in proportion to its size.
+QList<double> wordHeights(const QString& path) {
+    QProcess process;
+    process.start(kPdfToText, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)")re"));
+    QList<double> heights;
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto box = match.next();
+        heights << box.captured(2).toDouble() - box.captured(1).toDouble();
+    }
+    return heights;
 }
 
 /// Saves the first page of the PDF at `path` as `<name>.png` in
@@ -206,6 +225,35 @@ private slots:
         QVERIFY(text[0].contains(QStringLiteral("POP1")));
         QVERIFY(text[0].contains(QStringLiteral("INTRO")));
         QVERIFY(text[0].contains(QStringLiteral("Floppy (FDD)")));
+
+        // The title is set in 12 pt and is the first word; no word's box is
+        // smaller than that of 9 pt type of the same font.
+        const QList<double> heights = wordHeights(pdf);
+        QVERIFY(heights.size() > 192);
+        const double smallest = *std::min_element(heights.begin(), heights.end());
+        QVERIFY2(smallest >= heights.first() * 9.0 / 12.0 * 0.99,
+                 qPrintable(QStringLiteral("%1 pt against %2 pt of the title")
+                                .arg(smallest)
+                                .arg(heights.first())));
+    }
+
+    void aPdfTakesThePaperOfTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("metric") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("inches") << "en_US" << int(QPageSize::Letter);
+    }
+    void aPdfTakesThePaperOfTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, pageSize);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        ui::setUpSetListPage(printer);
+        QLocale::setDefault(before);
+        QCOMPARE(int(printer.pageLayout().pageSize().id()), pageSize);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     }
 
     void filteredPrintHoldsOnlyTheFilteredMemories() {
