@@ -144,9 +144,10 @@ UpsFixture namedFixture() {
     return fixture;
 }
 
-/// The column of the Performance Memories window's table that shows `field`.
+/// The column of the Performance Memories window's table that shows `field`
+/// (the first of its fields, the memory, is the rows' header).
 int memoriesColumnOf(FieldId field) {
-    return static_cast<int>(FieldColumns(kMemoryColumns).columnOf(field).value());
+    return static_cast<int>(FieldColumns(kMemoryColumns).columnOf(field).value()) - 1;
 }
 
 /// The main window with the named file open and the Performance Memories
@@ -399,10 +400,14 @@ private slots:
     void memoriesWindowPrintsItsSelectionInItsOrder() {
         MemoriesPrintHarness harness;
         harness.memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"))
-            ->setText(QStringLiteral("ballad")); // a selection wins over the filter
+            ->setText(QStringLiteral("a1")); // A11-A18; a selection wins over the filter
         QTableView* table = harness.table();
-        table->sortByColumn(memoriesColumnOf(FieldId::Memory), Qt::DescendingOrder);
-        for (int row : {0, 2}) { // the ballads C86 and C68, in that order
+        // By style, last first: A16 (the only style), then the others in
+        // memory order; rows 0 and 2 are A16 and A12.
+        table->sortByColumn(memoriesColumnOf(FieldId::Style), Qt::DescendingOrder);
+        const QString first = table->model()->headerData(0, Qt::Vertical).toString();
+        const QString third = table->model()->headerData(2, Qt::Vertical).toString();
+        for (int row : {0, 2}) {
             table->selectionModel()->select(table->model()->index(row, 0),
                                             QItemSelectionModel::Select |
                                                 QItemSelectionModel::Rows);
@@ -412,21 +417,23 @@ private slots:
             harness.exportPdf(QStringLiteral("setlist-memories-selected")).join(QChar('\n'));
         QVERIFY2(text.contains(QStringLiteral("(2 selected memories)")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Bank "))); // not in memory order: one list
-        QCOMPARE(labelCounts(text), (QMap<QString, int>{{"C86", 1}, {"C68", 1}}));
-        QVERIFY(text.indexOf(QStringLiteral("C86")) < text.indexOf(QStringLiteral("C68")));
+        QCOMPARE(first, QStringLiteral("A16"));
+        QCOMPARE(labelCounts(text), (QMap<QString, int>{{first, 1}, {third, 1}}));
+        QVERIFY(text.indexOf(first) < text.indexOf(third));
     }
 
     void memoriesWindowPrintsAllRowsInItsSortOrder() {
         MemoriesPrintHarness harness;
-        harness.table()->sortByColumn(memoriesColumnOf(FieldId::Memory), Qt::DescendingOrder);
+        // A16 (the only style) first, then the others in memory order.
+        harness.table()->sortByColumn(memoriesColumnOf(FieldId::Style), Qt::DescendingOrder);
 
         const QStringList pages = harness.exportPdf(QStringLiteral("setlist-memories-sorted"));
         const QString text = pages.join(QChar('\n'));
         QVERIFY(!text.contains(QStringLiteral("(filtered")) && !text.contains("selected"));
         QVERIFY(!text.contains(QStringLiteral("Bank ")));
         QCOMPARE(labelCounts(text).size(), 192);
-        QVERIFY(pages[0].indexOf(QStringLiteral("C88")) < pages[0].indexOf(QStringLiteral("C87")));
-        QVERIFY(pages.last().contains(QStringLiteral("A11")));
+        QVERIFY(pages[0].indexOf(QStringLiteral("A16")) < pages[0].indexOf(QStringLiteral("A11")));
+        QVERIFY(pages.last().contains(QStringLiteral("C88")));
     }
 };
 
