@@ -15,7 +15,7 @@
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
 #include "ui/memories/MemoriesWindow.h"
