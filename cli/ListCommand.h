@@ -27,7 +27,6 @@ private:
     bool tsv_ = false;
     bool html_ = false;
     std::vector<SetList> setLists_; // with --html, one a file read
-
 };
 
 /// The seven cell texts of each row joined by tabs, one row a line; each

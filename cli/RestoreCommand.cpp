@@ -2,9 +2,9 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "core/view/PrintableText.h"
-#include "core/history/Restore.h"
 #include "core/format/UpsFile.h"
+#include "core/history/Restore.h"
+#include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
 
