@@ -23,6 +23,13 @@ void BackupOption::addTo(CLI::App& command) {
 EditOptions BackupOption::changeOptions() {
     EditOptions options;
     if (skip_) {
+        // Recorded all the same, without the copy, where there is a store.
+        try {
+            store_ = BackupStore::forUser();
+            options.backups = &*store_;
+            options.copy = false;
+        } catch (const UpsError&) {
+        }
         return options;
     }
     try {

@@ -2,7 +2,8 @@
 // What the commands that change a file share about backups: by default each
 // change first saves the file, whole and as it was, into the user's backup
 // folder and prints "Backup: PATH" after its done message; --no-backup
-// skips the copy.
+// skips the copy (the change is still recorded in the store's index, so
+// that later restores know the file's state).
 
 #include "core/backups/BackupStore.h"
 #include "core/edit/InPlaceChange.h"

@@ -1,25 +1,68 @@
 #include "cli/BackupsCommand.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/JsonText.h"
 #include "core/backups/BackupListing.h"
 #include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
 
+namespace {
+
+/// Which of the file's states a copy is, as the listing says it.
+std::string ownership(const BackupEntry& entry) {
+    if (entry.current) {
+        return "the file as it is now";
+    }
+    return entry.own ? "own" : "other";
+}
+
+std::string jsonOf(const BackupEntry& entry) {
+    return std::string("{\"path\": ") + jsonString(entry.path.string()) +
+           ", \"time\": " + jsonString(isoTimeText(entry.time)) +
+           ", \"digest\": " + (entry.digest ? jsonString(entry.digest->hex()) : "null") +
+           ", \"following_change\": " +
+           (entry.followingChange.empty() ? "null" : jsonString(entry.followingChange)) +
+           ", \"own\": " + (entry.own ? "true" : "false") +
+           ", \"current\": " + (entry.current ? "true" : "false") +
+           ", \"damaged\": " + (entry.damaged ? "true" : "false") + "}";
+}
+
+} // namespace
+
 BackupsCommand::BackupsCommand()
     : Command("backups", "List the backups of a UPS file, newest first: when each was made, "
-                         "its path, and where its styles and songs are linked") {}
+                         "its path, where its styles and songs are linked, its digest, and "
+                         "whether it is one of the file's own copies") {}
 
 void BackupsCommand::defineArguments(CLI::App& command) {
     command.add_option("FILE", file_, "The UPS file whose backups to list")
         ->required()
         ->type_name("");
+    command.add_flag("--json", json_,
+                     "Print the backups as one JSON array: path, time, digest, the change that "
+                     "followed, and whether each is one of the file's own");
 }
 
 int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
     const std::filesystem::path path(file_);
     const BackupStore store = BackupStore::forUser();
     const auto backups = describeBackups(store, path);
+    const auto ignored = store.listFor(path, std::nullopt).ignored;
+    if (!ignored.empty()) {
+        err << "Note: " << ignored.size() << (ignored.size() == 1 ? " entry" : " entries")
+            << " in " << printableText(ignored.front().parent_path().u8string())
+            << " that the program did not write " << (ignored.size() == 1 ? "is" : "are")
+            << " ignored.\n";
+    }
+    if (json_) {
+        out << '[';
+        for (std::size_t i = 0; i < backups.size(); ++i) {
+            out << (i == 0 ? "\n  " : ",\n  ") << jsonOf(backups[i].entry);
+        }
+        out << (backups.empty() ? "]\n" : "\n]\n");
+        return kExitSuccess;
+    }
     if (backups.empty()) {
         err << printableText(file_) << " has no backups in "
             << printableText(store.root().u8string()) << ".\n";
@@ -27,7 +70,9 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
     }
     for (const BackupDescription& backup : backups) {
         out << backup.when << '\t' << printableText(backup.entry.path.u8string()) << '\t'
-            << printableText(backup.styles) << '\t' << printableText(backup.midis) << '\n';
+            << printableText(backup.styles) << '\t' << printableText(backup.midis) << '\t'
+            << (backup.entry.digest ? backup.entry.digest->shortHex() : std::string("-")) << '\t'
+            << ownership(backup.entry) << '\n';
     }
     return kExitSuccess;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// `backups FILE`: the backups of FILE in the user's backup folder, newest
-// first, one a line: date and time, the backup's path, and the style and
-// midi summaries it holds, separated by tabs.
+// `backups FILE [--json]`: the backups of FILE in the user's backup folder,
+// newest first, one a line: date and time, the backup's path, the style and
+// midi summaries it holds, the start of its digest, and whether it is one
+// of FILE's own copies ("the file as it is now", "own", "other"), separated
+// by tabs. --json gives the same as one JSON array (see relinkor-cli(1)).
 
 #include "cli/Command.h"
 
@@ -18,6 +20,7 @@ protected:
 
 private:
     std::string file_;
+    bool json_ = false;
 };
 
 } // namespace relinkor::cli

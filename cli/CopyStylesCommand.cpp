@@ -3,10 +3,10 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/UsageError.h"
-#include "core/format/UpsFile.h"
-#include "core/styles/StyleCopier.h"
 #include "core/view/LinkSummary.h"
 #include "core/view/PrintableText.h"
+#include "core/styles/StyleCopier.h"
+#include "core/format/UpsFile.h"
 
 #include <optional>
 

@@ -2,9 +2,10 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
-#include "cli/WorkbookName.h"
+#include "cli/UsageError.h"
 #include "core/format/UpsFile.h"
 #include "export/WorkbookExport.h"
+#include "export/WorkbookName.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,22 @@
 namespace relinkor::cli {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// OUT under the workbook-name rule; a name with another extension is a
+/// wrong command line.
+fs::path checkedWorkbookPath(const std::string& out) {
+    try {
+        return workbookPathFor(out);
+    } catch (const WorkbookNameError& error) {
+        throw UsageError(error.sentenceWithoutFile() +
+                         "; give OUT the extension .xlsx, or none to have it added. " +
+                         kNothingWritten);
+    }
+}
+
+} // namespace
 
 ExportCommand::ExportCommand()
     : Command("export", "Save the table of the 192 memories as a spreadsheet (.xlsx)") {}
@@ -33,7 +50,7 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
         // The UPS file as OUT is the worse slip, so it is named before the
         // extension is; the export checks the name with ".xlsx" added again.
         requireNoUpsFileAt(workbook_, upsPath);
-        workbookPath = workbookPathFor(workbook_);
+        workbookPath = checkedWorkbookPath(workbook_);
     } catch (...) {
         return reportFailure(err, name(), workbook_);
     }

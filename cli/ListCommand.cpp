@@ -3,6 +3,7 @@
 #include "cli/ExitStatus.h"
 #include "core/files/SystemCalendar.h"
 #include "core/format/UpsFile.h"
+#include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
 #include "export/SetListHtml.h"
 
@@ -51,8 +52,9 @@ ListCommand::ListCommand()
 void ListCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more");
     command.add_flag("--tsv", tsv_,
-                     "Print the seven texts of each row separated by tabs, and nothing else; "
-                     "with many files each row begins with the file's path");
+                     "Print the " + countWord(kExportColumnCount) +
+                         " texts of each row separated by tabs, and nothing else; with many "
+                         "files each row begins with the file's path");
     command
         .add_flag("--html", html_,
                   "Print the set list as one standalone HTML page (XHTML) for a browser or a "

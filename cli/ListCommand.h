@@ -27,10 +27,11 @@ private:
     bool tsv_ = false;
     bool html_ = false;
     std::vector<SetList> setLists_; // with --html, one a file read
+
 };
 
-/// The seven cell texts of each row joined by tabs, one row a line; each
-/// line begins with `firstColumn` and a tab when it is not empty.
+/// The cell texts of each row (a column each of kExportColumns) joined by tabs, one row a line;
+/// each line begins with `firstColumn` and a tab when it is not empty.
 void printTabSeparated(std::ostream& out, const ExportTable& table,
                        const std::string& firstColumn = std::string());
 

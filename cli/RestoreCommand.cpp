@@ -1,10 +1,12 @@
 #include "cli/RestoreCommand.h"
 
+#include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "core/format/UpsFile.h"
-#include "core/history/Restore.h"
 #include "core/view/PrintableText.h"
+#include "core/history/Restore.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
 
@@ -31,13 +33,49 @@ void RestoreCommand::defineArguments(CLI::App& command) {
     command.add_option("--from", from_, "The backup to restore (see relinkor-cli backups FILE)")
         ->type_name("BACKUP")
         ->check(backupName());
+    command.add_flag("--force", force_,
+                     "Restore also a backup that is not one of the file's own (another disk of "
+                     "the same name, or a file changed elsewhere)");
     backup_.addTo(command);
+}
+
+namespace {
+
+/// A restore refused because the file holds other memories, with the way on.
+[[noreturn]] void rethrowWithForceHint(const UpsError& error) {
+    if (error.kind() == UpsError::Kind::OtherMemories) {
+        throw HintedError(error, "Run again with --force to restore it all the same.");
+    }
+    throw error;
+}
+
+} // namespace
+
+int RestoreCommand::rescue(const fs::path& path, std::ostream& out, std::ostream&) {
+    const BackupStore store = BackupStore::forUser();
+    const auto from = from_.empty() ? std::nullopt : std::optional<fs::path>(from_);
+    const Rescue rescued = rescueFromBackup(path, store, from, force_);
+    const UpsData reloaded = loadUpsFile(path);
+    out << "Restored " << printableText(displayName(path)) << " from "
+        << printableText(rescued.backup.u8string()) << ".\n";
+    if (rescued.damaged) {
+        out << "Backup: " << printableText(rescued.damaged->u8string())
+            << " (the damaged file as it was)\n";
+    }
+    printFileSummary(out, path, reloaded);
+    return kExitSuccess;
 }
 
 int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
     const fs::path path(file_);
-    // Loading first reports a file that is no UPS file, or an incomplete one,
-    // in the same words as `show` does.
+    asUpsError([&] { files::requireRegularFileOrMissing(path); });
+    if (const FileCondition condition = conditionOf(path);
+        condition == FileCondition::Damaged || condition == FileCondition::Missing) {
+        // Not a whole UPS file: it has no memories of its own to lose.
+        return rescue(path, out, err);
+    }
+    // Loading first reports a file that cannot be read in the same words as
+    // `show` does.
     loadUpsFile(path);
     fs::path from(from_);
     const EditOptions options = backup_.changeOptions();
@@ -48,12 +86,30 @@ int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
         const BackupStore store = BackupStore::forUser();
         NewestRestore restored;
         change = BackupOption::run([&] {
-            restored = restoreNewestBackup(path, store, options);
+            try {
+                restored = restoreNewestBackup(path, store, options, force_);
+            } catch (const UpsError& error) {
+                rethrowWithForceHint(error);
+            }
             return restored.change;
         });
         from = restored.backup;
     } else {
-        change = BackupOption::run([&] { return restoreBackup(path, from, options); });
+        // The store tells the file's own states; without one (no data
+        // folder, --no-backup) every copy is the user's own choice.
+        std::optional<BackupStore> store;
+        try {
+            store = BackupStore::forUser();
+        } catch (const Error&) {
+        }
+        change = BackupOption::run([&] {
+            try {
+                return restoreBackup(path, from, options,
+                                     RestoreCheck{store ? &*store : nullptr, force_});
+            } catch (const UpsError& error) {
+                rethrowWithForceHint(error);
+            }
+        });
     }
     const UpsData reloaded = loadUpsFile(path);
     out << "Restored " << printableText(displayName(path)) << " from "

@@ -1,10 +1,15 @@
 #pragma once
-// `restore FILE [--from BACKUP] [--no-backup]`: writes a backup back into
-// FILE in place, the newest one of FILE unless --from names another, after
-// saving FILE as it is now (a restore can be taken back like an edit).
+// `restore FILE [--from BACKUP] [--force] [--no-backup]`: writes a backup
+// back into FILE in place, the newest of FILE's own copies unless --from
+// names another, after saving FILE as it is now (a restore can be taken
+// back like an edit). A copy that is not one of FILE's own is written only
+// with --force. A FILE that is damaged or missing is rescued: written whole
+// from its newest whole copy, its damaged bytes saved first.
 
 #include "cli/BackupOption.h"
 #include "cli/Command.h"
+
+#include <filesystem>
 
 namespace relinkor::cli {
 
@@ -20,7 +25,10 @@ protected:
 private:
     std::string file_;
     std::string from_;
+    bool force_ = false;
     BackupOption backup_;
+
+    int rescue(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
 };
 
 } // namespace relinkor::cli

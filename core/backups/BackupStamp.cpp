@@ -72,4 +72,21 @@ std::string localTimeText(BackupTime time) {
     return text;
 }
 
+std::string isoTimeText(BackupTime time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::floor<std::chrono::seconds>(time)));
+    const long long ms = (time.time_since_epoch() % std::chrono::seconds(1)).count();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    char offset[8];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
+    std::strftime(offset, sizeof offset, "%z", &local); // "+0100"
+    char text[48];
+    std::snprintf(text, sizeof text, "%s.%03lld%.3s:%.2s", stamp, (ms + 1000) % 1000, offset,
+                  offset + 3);
+    return text;
+}
+
 } // namespace relinkor

@@ -20,4 +20,8 @@ std::optional<BackupTime> backupTimeOfName(const std::string& name);
 /// The moment as the user reads it, in local time: "2026-12-31 10:21:21".
 std::string localTimeText(BackupTime time);
 
+/// The moment in ISO 8601, local time to the millisecond with its offset
+/// from UTC: "2026-12-31T10:21:21.123+01:00".
+std::string isoTimeText(BackupTime time);
+
 } // namespace relinkor

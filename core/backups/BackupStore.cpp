@@ -2,10 +2,13 @@
 
 #include "core/backups/BackupStoreError.h"
 #include "core/files/FileAccess.h"
+#include "core/files/FileLock.h"
 #include "core/files/ReplaceFile.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <set>
 #include <system_error>
 
 namespace relinkor {
@@ -15,6 +18,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kIndexName = "index.txt";
+constexpr const char* kLockName = ".lock";
+constexpr const char* kStagingPrefix = ".relinkor-new-"; // a folder made whole before it is named
+constexpr const char* kTemporaryPrefix = ".relinkor-";   // the replace-whole save's unfinished files
+constexpr std::chrono::seconds kStoreLockWait{5};
 constexpr std::size_t kTailLength = 40;
 constexpr int kFolderCandidates = 16; // folders tried for one hash, should paths collide
 
@@ -53,21 +60,45 @@ bool somethingAt(const fs::path& path) {
     return files::fileSystem().linkInfo(path, info) || info.type != files::EntryType::Missing;
 }
 
-/// The path a folder's index records, or nothing when it has no readable index.
-std::optional<std::string> indexedKey(const fs::path& folder) {
-    if (typeAt(folder / kIndexName) != files::EntryType::Regular) {
+/// Whether `path` itself (a link not followed) is a regular file.
+bool isRegularEntry(const fs::path& path) {
+    files::FileInfo info;
+    return !files::fileSystem().linkInfo(path, info) && info.type == files::EntryType::Regular;
+}
+
+/// The text of a regular file, not read through a link; nothing when it
+/// cannot be read.
+std::optional<std::string> readRegularText(const fs::path& path) {
+    if (!isRegularEntry(path)) {
         return std::nullopt;
     }
     try {
-        const auto bytes = files::readFileBytes(folder / kIndexName);
-        std::string text(bytes.begin(), bytes.end());
-        if (!text.empty() && text.back() == '\n') {
-            text.pop_back();
-        }
-        return text;
+        const auto bytes = files::readWholeFile(path);
+        return std::string(bytes.begin(), bytes.end());
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+/// A folder's index, or nothing when it has no readable one.
+std::optional<BackupIndex> readIndex(const fs::path& folder) {
+    const auto text = readRegularText(folder / kIndexName);
+    return text ? BackupIndex::parse(*text) : std::nullopt;
+}
+
+std::optional<std::string> indexedKey(const fs::path& folder) {
+    const auto index = readIndex(folder);
+    return index ? std::optional<std::string>(index->key) : std::nullopt;
+}
+
+bool isTemporaryName(const std::string& name) {
+    return name.rfind(kTemporaryPrefix, 0) == 0 && name.rfind(kStagingPrefix, 0) != 0;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    files::fileSystem().list(folder, names); // a folder that cannot be listed holds none
+    return names;
 }
 
 /// Creates every missing folder of `path`, each readable by its owner only.
@@ -84,6 +115,11 @@ void createPrivateFolders(const fs::path& path) {
     const auto error = files::fileSystem().createFolder(path, 0700);
     if (error && error != std::errc::file_exists) {
         throw SaveFailure{error.message()};
+    }
+    // The new folder's name is on the device before anything is put in it.
+    if (const auto synced = files::fileSystem().syncFolder(files::folderOf(path));
+        synced && synced != std::errc::invalid_argument) {
+        throw SaveFailure{synced.message()};
     }
 }
 
@@ -119,26 +155,219 @@ void saveWhole(const fs::path& folder, const std::string& name,
     }
 }
 
-std::vector<BackupEntry> entriesIn(const fs::path& folder) {
-    std::vector<BackupEntry> entries;
-    std::vector<std::string> names;
-    files::fileSystem().list(folder, names); // a folder that cannot be listed holds none
-    for (const std::string& name : names) {
-        const auto time = backupTimeOfName(name);
-        files::FileInfo info;
-        if (time && !files::fileSystem().info(folder / name, info) &&
-            info.type == files::EntryType::Regular) {
-            entries.push_back({folder / name, *time});
-        }
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
-    return entries;
-}
-
 BackupTime now() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now());
+}
+
+void newestFirst(std::vector<BackupEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
+}
+
+/// The copies of a folder whose index records no digests: its regular
+/// files named as copies, up to now (a name in the future is no copy the
+/// store made). Every other entry goes to `ignored`.
+std::vector<BackupEntry> legacyEntriesIn(const fs::path& folder, std::vector<fs::path>& ignored) {
+    std::vector<BackupEntry> entries;
+    const BackupTime latest = now() + std::chrono::minutes(1);
+    for (const std::string& name : namesIn(folder)) {
+        if (name == kIndexName || isTemporaryName(name)) {
+            continue;
+        }
+        const auto time = backupTimeOfName(name);
+        if (time && *time <= latest && isRegularEntry(folder / name)) {
+            entries.push_back({folder / name, *time, std::nullopt, {}, false, false, false});
+        } else {
+            ignored.push_back(folder / name);
+        }
+    }
+    newestFirst(entries);
+    return entries;
+}
+
+/// The copies a folder's index names that stand there as regular files,
+/// newest first; every other entry goes to `ignored`.
+std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIndex& index,
+                                          std::vector<fs::path>& ignored) {
+    std::vector<BackupEntry> entries;
+    std::set<std::string> listed;
+    for (const IndexedCopy& copy : index.copies) {
+        const auto time = backupTimeOfName(copy.name);
+        const fs::path path = folder / copy.name;
+        if (time && isRegularEntry(path) && listed.insert(copy.name).second) {
+            entries.push_back({path, *time, copy.digest, index.changeFollowing(copy.name), false,
+                               false, copy.damaged});
+        }
+    }
+    for (const std::string& name : namesIn(folder)) {
+        if (name != kIndexName && !isTemporaryName(name) && listed.count(name) == 0) {
+            ignored.push_back(folder / name);
+        }
+    }
+    newestFirst(entries);
+    return entries;
+}
+
+/// Appends `line` to a folder's index in one write and flushes it. A line a
+/// crash cut short before it is ended first, so that it stays one bad line.
+void appendToIndex(const fs::path& folder, const std::string& line) {
+    const fs::path path = folder / kIndexName;
+    if (!isRegularEntry(path)) {
+        throw SaveFailure{"its index " + path.string() + " is not a regular file"};
+    }
+    std::error_code error;
+    auto file = files::fileSystem().open(path, files::OpenMode::ReadWrite, error);
+    files::FileInfo info;
+    if (!file || (error = file->info(info))) {
+        throw SaveFailure{error.message()};
+    }
+    std::string record = line;
+    if (info.size > 0) {
+        std::uint8_t last = 0;
+        std::size_t got = 0;
+        if ((error = file->readAt(info.size - 1, &last, 1, got))) {
+            throw SaveFailure{error.message()};
+        }
+        if (got == 1 && last != '\n') {
+            record = '\n' + record;
+        }
+    }
+    if ((error = file->writeAt(info.size, reinterpret_cast<const std::uint8_t*>(record.data()),
+                               record.size())) ||
+        (error = file->sync()) || (error = file->close())) {
+        throw SaveFailure{error.message()};
+    }
+}
+
+/// The store's lock, held while it is changed: by saves, and by the
+/// clearing of what a killed run left.
+class StoreLock {
+public:
+    explicit StoreLock(const fs::path& root) {
+        createPrivateFolders(root);
+        const fs::path path = root / kLockName;
+        if (somethingAt(path) && !isRegularEntry(path)) {
+            throw SaveFailure{path.string() + " is not a regular file"};
+        }
+        std::error_code error;
+        file_ = files::fileSystem().open(path, files::OpenMode::Create, error);
+        if (!file_) {
+            throw SaveFailure{"cannot open its lock " + path.string() + ": " + error.message()};
+        }
+        switch (files::lockExclusively(*file_, kStoreLockWait, error)) {
+        case files::LockOutcome::Locked:
+        case files::LockOutcome::Unsupported:
+            return;
+        case files::LockOutcome::Busy:
+            throw SaveFailure{"another program kept the backup folder busy"};
+        case files::LockOutcome::Failed:
+            throw SaveFailure{"cannot lock it: " + error.message()};
+        }
+    }
+
+private:
+    std::unique_ptr<files::File> file_; // its close releases the lock
+};
+
+/// Removes the unfinished files a killed save left in `folder`; run under
+/// the store's lock, where no save is under way.
+void removeStaleTemporaries(const fs::path& folder) {
+    for (const std::string& name : namesIn(folder)) {
+        if (isTemporaryName(name) && isRegularEntry(folder / name)) {
+            files::fileSystem().remove(folder / name);
+        }
+    }
+}
+
+/// Removes a folder that a killed first backup left without an index, when
+/// it holds nothing but unfinished files. True when it is gone.
+bool removeIfOrphan(const fs::path& folder) {
+    files::FileInfo info;
+    if (files::fileSystem().linkInfo(folder, info) || info.type != files::EntryType::Folder ||
+        readIndex(folder)) {
+        return false;
+    }
+    for (const std::string& name : namesIn(folder)) {
+        if (!(isTemporaryName(name) || name == kIndexName) || !isRegularEntry(folder / name)) {
+            return false; // something the store did not leave: kept, and not used
+        }
+    }
+    for (const std::string& name : namesIn(folder)) {
+        files::fileSystem().remove(folder / name);
+    }
+    return !files::fileSystem().remove(folder);
+}
+
+/// Removes the staging folders of first backups that a kill interrupted.
+void removeStaleStaging(const fs::path& root) {
+    for (const std::string& name : namesIn(root)) {
+        files::FileInfo info;
+        const fs::path folder = root / name;
+        if (name.rfind(kStagingPrefix, 0) == 0 && !files::fileSystem().linkInfo(folder, info) &&
+            info.type == files::EntryType::Folder) {
+            for (const std::string& inside : namesIn(folder)) {
+                if (isRegularEntry(folder / inside)) {
+                    files::fileSystem().remove(folder / inside);
+                }
+            }
+            files::fileSystem().remove(folder);
+        }
+    }
+}
+
+std::string randomName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char digits[] = "0123456789abcdef";
+    std::string name;
+    for (int i = 0; i < 12; ++i) {
+        name += digits[generator() % 16];
+    }
+    return name;
+}
+
+/// Makes a file's folder whole before it gets its name: a staging folder
+/// with the index in it, renamed to `folder`, its parent then flushed.
+void createFolderWithIndex(const fs::path& folder, const std::string& index) {
+    const fs::path staging = folder.parent_path() / (kStagingPrefix + randomName());
+    if (const auto error = files::fileSystem().createFolder(staging, 0700)) {
+        throw SaveFailure{error.message()};
+    }
+    const auto removeStaging = [&] {
+        for (const std::string& name : namesIn(staging)) {
+            files::fileSystem().remove(staging / name);
+        }
+        files::fileSystem().remove(staging);
+    };
+    try {
+        saveWhole(staging, kIndexName, std::vector<std::uint8_t>(index.begin(), index.end()));
+    } catch (...) {
+        removeStaging();
+        throw;
+    }
+    if (const auto error = files::fileSystem().rename(staging, folder)) {
+        removeStaging();
+        throw SaveFailure{error.message()};
+    }
+    if (const auto error = files::fileSystem().syncFolder(folder.parent_path());
+        error && error != std::errc::invalid_argument) {
+        throw SaveFailure{error.message()};
+    }
+}
+
+/// Gives a folder whose index records no digests an index that does: its
+/// copies (as legacyEntriesIn finds them), each with the digest of its bytes.
+void adoptLegacyFolder(const fs::path& folder, const BackupIndex& legacy) {
+    std::vector<fs::path> ignored;
+    auto entries = legacyEntriesIn(folder, ignored);
+    std::reverse(entries.begin(), entries.end()); // oldest first, as saved
+    std::string text = BackupIndex::headerFor(legacy.key);
+    for (const BackupEntry& entry : entries) {
+        if (const auto digest = digestOfFile(entry.path)) {
+            text += BackupIndex::copyLine({entry.path.filename().string(), *digest, false});
+        }
+    }
+    saveWhole(folder, kIndexName, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 } // namespace
@@ -210,21 +439,44 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
 }
 
 fs::path BackupStore::makeFolderFor(const fs::path& file) const {
+    // Under the store's lock: what a killed first backup left is cleared
+    // here, so that its folder names are free again.
+    removeStaleStaging(root_);
+    const fs::path key = backupKeyOf(file);
+    const std::string base = backupFolderName(key);
+    for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
+        removeIfOrphan(root_ / candidateName(base, candidate));
+    }
     const fs::path folder = folderFor(file);
-    const std::string key = backupKeyOf(file).string();
-    if (indexedKey(folder) == key) {
+    if (const auto index = readIndex(folder); index && index->key == key.string()) {
+        removeStaleTemporaries(folder);
+        if (index->legacy) {
+            adoptLegacyFolder(folder, *index);
+        }
         return folder;
     }
-    if (typeAt(folder) != files::EntryType::Missing) {
-        throw SaveFailure{"every folder for this file's copies belongs to another file"};
+    if (somethingAt(folder)) {
+        throw SaveFailure{"each of the " + std::to_string(kFolderCandidates) +
+                          " folders its copies may go in holds another file's copies or "
+                          "something the program did not write"};
     }
-    createPrivateFolders(folder);
-    const std::string index = key + '\n';
-    saveWhole(folder, kIndexName, std::vector<std::uint8_t>(index.begin(), index.end()));
+    createFolderWithIndex(folder, BackupIndex::headerFor(key.string()));
     return folder;
 }
 
-std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
+bool BackupStore::readable() const {
+    return whyNotReadable(root_).empty();
+}
+
+BackupIndex BackupStore::indexOf(const fs::path& file) const {
+    const auto index = readIndex(folderFor(file));
+    if (index && index->key == backupKeyOf(file).string()) {
+        return *index;
+    }
+    return BackupIndex{backupKeyOf(file).string(), false, {}, {}};
+}
+
+BackupList BackupStore::listFor(const fs::path& file, const std::optional<Digest>& current) const {
     // A removed file's copies are still listed; an empty name or a folder has none.
     files::requireRegularFileOrMissing(file);
     // "No backups" only when there are none, not when they cannot be read.
@@ -232,45 +484,95 @@ std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
         throw BackupStoreError(ErrorId::CannotReadBackups,
                           {displayName(file), {}, why, {root_.string()}});
     }
+    BackupList list;
     const fs::path folder = folderFor(file);
-    if (indexedKey(folder) != backupKeyOf(file).string()) {
-        return {};
+    const auto index = readIndex(folder);
+    if (!index || index->key != backupKeyOf(file).string()) {
+        return list;
     }
-    return entriesIn(folder);
+    list.entries = index->legacy ? legacyEntriesIn(folder, list.ignored)
+                                 : indexedEntriesIn(folder, *index, list.ignored);
+    if (current) {
+        const auto own = index->ownStates(*current);
+        for (BackupEntry& entry : list.entries) {
+            entry.current = entry.digest == current;
+            entry.own = entry.digest && own.count(entry.digest->hex()) != 0;
+        }
+    }
+    return list;
+}
+
+std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
+    files::requireRegularFileOrMissing(file);
+    return listFor(file, digestOfFile(file)).entries;
+}
+
+SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<std::uint8_t>& bytes,
+                                    bool damaged) const {
+    const Digest digest = Digest::of(bytes);
+    std::vector<fs::path> ignored;
+    const auto index = readIndex(folder);
+    const auto entries =
+        index ? indexedEntriesIn(folder, *index, ignored) : std::vector<BackupEntry>{};
+    if (!entries.empty() && entries.front().digest == digest) {
+        return {entries.front().path, false};
+    }
+    BackupTime time = now();
+    if (!entries.empty() && time <= entries.front().time) {
+        time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
+    }
+    while (somethingAt(folder / backupFileName(time))) {
+        time += std::chrono::milliseconds(1);
+    }
+    const std::string name = backupFileName(time);
+    saveWhole(folder, name, bytes);
+    appendToIndex(folder, BackupIndex::copyLine({name, digest, damaged}));
+    for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
+        files::fileSystem().remove(entries[i].path); // a copy that stays is no failure
+    }
+    return {folder / name, true};
 }
 
 SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8_t>& bytes) const {
     fs::path folder = folderFor(file);
     try {
+        const StoreLock lock(root_);
         folder = makeFolderFor(file);
-        const auto entries = entriesIn(folder);
-        if (!entries.empty()) {
-            try {
-                if (files::readFileBytes(entries.front().path) == bytes) {
-                    return {entries.front().path, false};
-                }
-            } catch (const FileError&) {
-                // An unreadable newest copy is no reason to make none.
-            }
-        }
-        BackupTime time = now();
-        if (!entries.empty() && time <= entries.front().time) {
-            time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
-        }
-        while (somethingAt(folder / backupFileName(time))) {
-            time += std::chrono::milliseconds(1);
-        }
-        const std::string name = backupFileName(time);
-        saveWhole(folder, name, bytes);
-        for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
-            files::fileSystem().remove(entries[i].path); // a copy that stays is no failure
-        }
-        return {folder / name, true};
+        return saveLocked(folder, bytes, false);
     } catch (const SaveFailure& failure) {
         throw BackupStoreError(ErrorId::CannotSaveBackup,
                           {displayName(file), {}, failure.reason, {folder.string()}});
     }
 }
 
+std::optional<SavedBackup> BackupStore::recordChange(const fs::path& file,
+                                                     const std::vector<std::uint8_t>& before,
+                                                     const ChangeRecord& change) const {
+    fs::path folder = folderFor(file);
+    try {
+        const StoreLock lock(root_);
+        folder = makeFolderFor(file);
+        std::optional<SavedBackup> saved;
+        if (change.withCopy) {
+            saved = saveLocked(folder, before, change.damaged);
+        }
+        appendToIndex(folder,
+                      BackupIndex::changeLine({Digest::of(before), change.after,
+                                               saved ? saved->path.filename().string() : "",
+                                               change.name}));
+        return saved;
+    } catch (const SaveFailure& failure) {
+        throw BackupStoreError(ErrorId::CannotSaveBackup,
+                          {displayName(file), {}, failure.reason, {folder.string()}});
+    }
+}
+
+std::optional<Digest> digestOfFile(const fs::path& file) {
+    try {
+        return Digest::of(files::readWholeFile(file));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
 
 } // namespace relinkor

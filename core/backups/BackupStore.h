@@ -3,9 +3,15 @@
 // changes them: $XDG_DATA_HOME/relinkor/backups (~/.local/share/relinkor/backups
 // by default), never beside the file itself. Each file's copies share a
 // folder named after its absolute path (a hash and the file's own name, made
-// safe), whose index.txt records that path; each copy is named by the moment
-// it was made. The newest kKeptPerFile copies of a file are kept.
+// safe), whose index.txt records that path, every copy with its digest and
+// every change with the digests before and after it (core/backups/BackupIndex.h);
+// each copy is named by the moment it was made. The newest kKeptPerFile
+// copies of a file are kept. The store lists only the copies its index
+// names, as regular files; whatever else stands in a folder is ignored.
+// Changes to the store are made under its lock (a file in its root), which
+// also lets the next use clear what a killed run left behind.
 
+#include "core/backups/BackupIndex.h"
 #include "core/backups/BackupStamp.h"
 
 #include <cstdint>
@@ -20,6 +26,32 @@ namespace relinkor {
 struct BackupEntry {
     std::filesystem::path path;
     BackupTime time;
+    /// The digest of its bytes; none for a copy saved before digests were recorded.
+    std::optional<Digest> digest;
+    /// The name of the change made to the file after this copy was saved
+    /// ("Styles relink"); "" when the store knows of none.
+    std::string followingChange;
+    /// One of the file's own states: reachable backwards, change by change,
+    /// from what the file holds now (so not another disk's of the same path).
+    bool own = false;
+    /// It holds exactly what the file holds now.
+    bool current = false;
+    /// Saved from a file that was no whole UPS file (before a rescue).
+    bool damaged = false;
+};
+
+/// What a listing found in a file's folder.
+struct BackupList {
+    std::vector<BackupEntry> entries;         // newest first
+    std::vector<std::filesystem::path> ignored; // entries the store did not write
+};
+
+/// A change of a file as the store records it.
+struct ChangeRecord {
+    std::string name;     // the change's name in Undo and Redo ("Styles relink")
+    Digest after;         // what the file holds once it is made
+    bool withCopy = true; // save the bytes before it as a copy
+    bool damaged = false; // those bytes are no whole UPS file
 };
 
 /// What a save left in the store.
@@ -46,6 +78,10 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
+    /// False when the store's folder cannot be read (a file stands in its
+    /// way); true also while it does not exist yet.
+    bool readable() const;
+
     /// Saves `bytes` as the newest copy of `file`, written and flushed to the
     /// device before it returns, unless the newest copy holds the same bytes;
     /// then drops the oldest copies beyond kKeptPerFile. Throws BackupStoreError
@@ -53,7 +89,24 @@ public:
     SavedBackup save(const std::filesystem::path& file,
                      const std::vector<std::uint8_t>& bytes) const;
 
-    /// The copies of `file`, newest first; none when it has no folder yet.
+    /// Records in the index a change of `file` from `before` (its whole
+    /// bytes) to `change.after`, first saving `before` as save() does when
+    /// change.withCopy; returns the copy then. Throws BackupStoreError (CannotSaveBackup).
+    std::optional<SavedBackup> recordChange(const std::filesystem::path& file,
+                                            const std::vector<std::uint8_t>& before,
+                                            const ChangeRecord& change) const;
+
+    /// The copies of `file` when it holds `current` (nothing: it cannot be
+    /// read), newest first, each marked own or not, and the entries of its
+    /// folder that the store ignored. Throws as list().
+    BackupList listFor(const std::filesystem::path& file,
+                       const std::optional<Digest>& current) const;
+
+    /// The index of `file`'s folder; an empty one when it has none.
+    BackupIndex indexOf(const std::filesystem::path& file) const;
+
+    /// The copies of `file`, newest first, marked against what the file holds
+    /// now (listFor); none when it has no folder yet.
     /// `file` may be missing (removed since). Throws FileError for an empty
     /// name, a folder or a special file, and BackupStoreError (CannotReadBackups)
     /// when the store cannot be read.
@@ -64,6 +117,8 @@ public:
 
 private:
     std::filesystem::path makeFolderFor(const std::filesystem::path& file) const;
+    SavedBackup saveLocked(const std::filesystem::path& folder,
+                           const std::vector<std::uint8_t>& bytes, bool damaged) const;
     std::filesystem::path root_;
 };
 
@@ -77,5 +132,7 @@ std::filesystem::path backupKeyOf(const std::filesystem::path& file);
 /// and '_' replaced by '_', cut to 40 characters.
 std::string backupFolderName(const std::filesystem::path& key);
 
+/// The digest of what `file` holds now; nothing when it cannot be read whole.
+std::optional<Digest> digestOfFile(const std::filesystem::path& file);
 
 } // namespace relinkor

@@ -170,14 +170,17 @@ applyMadeEdit(const fs::path& path,
               const std::function<GlobalEdit(const std::vector<std::uint8_t>& bytes)>& make,
               const EditOptions& options) {
     EditOutcome outcome;
+    EditOptions named = options; // the change's name is known once the edit is made
     outcome.change = changeInPlace(
         path,
         [&](const std::vector<std::uint8_t>& bytes) {
-            auto patches = make(bytes).plan(bytes);
+            const GlobalEdit edit = make(bytes);
+            auto patches = edit.plan(bytes);
             outcome.report = summarisePatches(bytes, patches);
+            named.changeName = edit.name();
             return patches;
         },
-        options);
+        named);
     return outcome;
 }
 

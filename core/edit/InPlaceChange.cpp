@@ -3,6 +3,7 @@
 #include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
 #include "core/edit/LockedUpsFile.h"
+#include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 
 #include <stdexcept>
@@ -29,13 +30,49 @@ std::vector<ByteChange> changesOf(const std::vector<std::uint8_t>& file,
     return changes;
 }
 
-fs::path saveBackup(const BackupStore& backups, const fs::path& path,
-                    const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> applied(std::vector<std::uint8_t> bytes,
+                                  const std::vector<ByteChange>& changes) {
+    for (const auto& change : changes) {
+        bytes[change.offset] = change.after;
+    }
+    return bytes;
+}
+
+/// Saves the file as the change finds it and records the change; without
+/// a copy, a record that cannot be made does not stop the change.
+std::optional<fs::path> recordChange(const fs::path& path, const std::vector<std::uint8_t>& whole,
+                                     const Digest& after, const EditOptions& options) {
+    const ChangeRecord record{options.changeName, after, options.copy, false};
     try {
-        return backups.save(path, bytes).path;
+        const auto saved = options.backups->recordChange(path, whole, record);
+        return saved ? std::optional<fs::path>(saved->path) : std::nullopt;
     } catch (const BackupStoreError& error) {
+        if (!options.copy) {
+            return std::nullopt;
+        }
         throw UpsError(error.saying(Written::Nothing));
     }
+}
+
+/// After a write that failed part-way, records what the file holds now as
+/// the outcome of the change, so that a restore knows it for the file's own.
+void recordPartState(const fs::path& path, const std::vector<std::uint8_t>& whole,
+                     const EditOptions& options) {
+    try {
+        EditOptions recordOnly = options;
+        recordOnly.copy = false;
+        recordOnly.changeName = options.changeName + " (cut short)";
+        recordChange(path, whole, Digest::of(files::readWholeFile(path)), recordOnly);
+    } catch (const Error&) {
+        // What the file holds cannot be read: a restore then asks first.
+    }
+}
+
+/// The failure of a write made in part, naming the copy that brings the file back.
+UpsError withCopy(const UpsError& error, const fs::path& copy) {
+    ErrorArgs args = error.args();
+    args.copy = copy.string();
+    return UpsError(error.id(), args, error.written());
 }
 
 } // namespace
@@ -47,16 +84,31 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
     const auto patches = plan(whole);
     ChangeResult result;
     result.changes = changesOf(whole, patches);
+    result.before = Digest::of(whole);
+    result.after = Digest::of(applied(whole, result.changes));
     if (options.backups != nullptr) {
         // The copy is the file exactly as this change starts from: read under
         // the lock that the writes below still hold.
-        result.backup = saveBackup(*options.backups, path, whole);
+        result.backup = recordChange(path, whole, result.after, options);
     }
     if (options.beforeWriting) {
         options.beforeWriting(file.bytes());
     }
-    file.write(patches);
-    file.finish();
+    try {
+        file.write(patches);
+        file.finish();
+    } catch (const UpsError& error) {
+        if (error.written() != Written::Part) {
+            throw;
+        }
+        if (options.backups != nullptr) {
+            recordPartState(path, whole, options);
+        }
+        if (result.backup) {
+            throw withCopy(error, *result.backup);
+        }
+        throw;
+    }
     return result;
 }
 

@@ -6,6 +6,8 @@
 // lock, the same checks and the same backup.
 
 #include "core/edit/BytePatch.h"
+#include "core/files/Digest.h"
+#include "core/format/UpsError.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,8 +27,15 @@ inline constexpr std::chrono::milliseconds kEditLockWait = std::chrono::seconds(
 struct EditOptions {
     std::chrono::milliseconds lockWait = kEditLockWait;
     /// Where the file is saved, whole and as the change finds it, before the
-    /// first write; no backup is made when null.
+    /// first write, and where the change is recorded (its name, and the
+    /// digests of the file before and after it); neither when null.
     const BackupStore* backups = nullptr;
+    /// False: the change is recorded in `backups` without a copy of the file
+    /// (a change the user chose to make without a backup).
+    bool copy = true;
+    /// The change's name as recorded ("Styles relink"). Read once the plan
+    /// has been made, so a planner may still set it.
+    std::string changeName;
     /// Run under the lock once the file has been checked (and backed up),
     /// before the first write, with the checked bytes the change is planned
     /// on. What it throws ends the change with nothing written.
@@ -41,14 +50,20 @@ using ChangePlanner = std::function<std::vector<BytePatch>(const std::vector<std
 struct ChangeResult {
     std::vector<ByteChange> changes;             // the bytes whose value changed, in write order
     std::optional<std::filesystem::path> backup; // the copy of the file as it was, if one was made
+    Digest before;                               // the whole file as the change found it
+    Digest after;                                // and as it left it
 };
+
 
 /// Locks `path` (waiting at most options.lockWait), checks it and reads it
 /// whole under the lock, asks `plan` for the bytes to write, saves the file
-/// as read into options.backups (when set), written and synced, then writes
+/// as read into options.backups (when set), written and synced, and records
+/// the change there with the digests before and after it, then writes
 /// the bytes in place, flushes them, checks that the path still names the
 /// written file with its length, and closes it. Nothing is written when a
-/// check, the plan or the backup fails. Throws UpsError: NoBackup when the
+/// check, the plan or the backup fails. A write that fails part-way throws
+/// UpsError (PartlyWritten) whose args().copy names the copy. Throws
+/// UpsError: NoBackup when the
 /// copy cannot be saved, and the kinds of LockedUpsFile (Busy, Io,
 /// PartlyWritten, ChangedDuringEdit, NotUpsFile, Incomplete, NotAFile).
 ChangeResult changeInPlace(const std::filesystem::path& path, const ChangePlanner& plan,

@@ -60,7 +60,7 @@ void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
 
 std::vector<std::uint8_t> LockedUpsFile::readWhole() {
     try {
-        return files::readBytes(*file_, name_);
+        return files::readWhole(*file_, name_);
     } catch (const FileError& error) {
         throw UpsError(error.saying(Written::Nothing));
     }

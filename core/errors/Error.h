@@ -27,6 +27,9 @@ struct ErrorArgs {
     std::string field;                    // a field of a record ("the style link of A14"), or empty
     std::string reason;                   // the system's or another layer's reason, or empty
     std::vector<std::string> values = {}; // further values, {1}, {2}, ... of the sentence
+    /// Where a copy of the file as it was is saved, for a change written in
+    /// part: the sentence then says how to bring the file back.
+    std::string copy = {};
 };
 
 class Error : public std::runtime_error {

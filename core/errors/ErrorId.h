@@ -15,6 +15,7 @@ enum class ErrorId {
     CannotRead,           // {file}, {reason}
     CannotLock,           // {file}, {reason}
     CannotWrite,          // {file}, {reason}
+    TooLarge,             // {file} holds {1} bytes, more than {2} MiB
     // the UPS file (core/format)
     NotUpsFile,      // the signature does not match: the message is fixed
     NoLongerUpsFile, // {file} lost its signature between the open and the edit
@@ -46,11 +47,20 @@ enum class ErrorId {
     NoBackups,          // {file} has none in the folder {1}
     CannotUndo,         // {file}: {field} no longer holds what the change wrote
     CannotRedo,         // {file}: {field} no longer holds what the undo left
+    NoLongerTheFile,    // {file} does not hold the state an undo or redo was made for
+    OtherMemories,      // {file} holds other memories than the backup was taken from
+    NotDamaged,         // {file} is a whole UPS file: a rescue is not for it
+    RescueFolderMissing, // {file}: its folder {1} does not exist
+    RescueFolderEmpty,   // {file}: its folder {1} is empty
+    NoWholeBackup,       // {file} has no whole backup in the folder {1}
+    BackupsOfManyFiles,  // {file}: the backups belong to more than one file, listed in {1}
+    Interrupted,         // {file}: a signal ended the change before it wrote
     // the workbook (export)
     NoWorkbookName,       // an empty name was given for the workbook
     CannotWriteWorkbook,  // {file}, {reason}
     WorkbookIsUpsFile,    // {file} is the UPS file being exported
     WorkbookHoldsUpsFile, // {file} holds a UPS file
+    WorkbookExtension,    // {file} ends in {1}, another extension than .xlsx
     // the set list saved as PDF (ui/print)
     CannotWritePdf, // {file}, {reason}
     PdfIsUpsFile,   // {file} is the UPS file being printed

@@ -36,6 +36,9 @@ const char* sentenceOf(ErrorId id) {
         return "Cannot lock {file} against other programs: {reason}.";
     case ErrorId::CannotWrite:
         return "Cannot write {file}: {reason}.";
+    case ErrorId::TooLarge:
+        return "{File} holds {1} bytes, more than the {2} MiB that this program edits, backs up "
+               "or restores (a Zarnu UPS file holds less than 100 KB).";
     case ErrorId::NotUpsFile:
         return kNotUpsFileMessage;
     case ErrorId::NoLongerUpsFile:
@@ -99,6 +102,27 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::CannotRedo:
         return "{File} was changed by another program: {field} no longer holds what this program "
                "left there, so the change cannot be redone.";
+    case ErrorId::NoLongerTheFile:
+        return "{File} is no longer the file this change was made to (it was replaced or changed "
+               "elsewhere): nothing was written. File > Restore from backup... lists its copies.";
+    case ErrorId::OtherMemories:
+        return "{File} now holds other memories than this backup was taken from (another disk of "
+               "the same name, or a change made elsewhere); restoring replaces all of them.";
+    case ErrorId::NotDamaged:
+        return "{File} is a whole UPS file: it is restored in place, not rescued.";
+    case ErrorId::RescueFolderMissing:
+        return "The folder {1} of {file} does not exist: is the disk inserted?";
+    case ErrorId::RescueFolderEmpty:
+        return "The folder {1} of {file} is empty: is the disk inserted and mounted there? "
+               "--force restores into the empty folder all the same.";
+    case ErrorId::NoWholeBackup:
+        return "{File} has no backup that is a whole UPS file in {1}: there is nothing to "
+               "restore.";
+    case ErrorId::BackupsOfManyFiles:
+        return "The backups of {file} belong to more than one file (another disk of the same "
+               "name?); nothing was written. Choose one with --from:{1}";
+    case ErrorId::Interrupted:
+        return "{File} was left as it was: the change was interrupted before it wrote.";
     case ErrorId::NoWorkbookName:
         return "No file name was given for the spreadsheet.";
     case ErrorId::CannotWriteWorkbook:
@@ -107,6 +131,9 @@ const char* sentenceOf(ErrorId id) {
         return "{File} is the UPS file itself; give the spreadsheet another name.";
     case ErrorId::WorkbookHoldsUpsFile:
         return "{File} is a UPS file; give the spreadsheet another name.";
+    case ErrorId::WorkbookExtension:
+        // Each front end adds how to name the workbook instead.
+        return "The export writes an .xlsx workbook, not a \"{1}\" file";
     case ErrorId::CannotWritePdf:
         return "Cannot write {file}: {reason}.";
     case ErrorId::PdfIsUpsFile:
@@ -172,7 +199,13 @@ std::string errorSentence(ErrorId id, const ErrorArgs& args, Written written, bo
         sentence += std::string(" ") + kNothingWritten;
         break;
     case Written::Part:
-        sentence += std::string(" ") + kPartWritten;
+        if (args.copy.empty()) {
+            sentence += std::string(" ") + kPartWritten;
+        } else {
+            sentence += " The file may be partly changed. A copy of it as it was is saved at " +
+                        args.copy + "; 'relinkor-cli restore " + args.file +
+                        "' (or File > Restore from backup...) brings it back.";
+        }
         break;
     }
     return sentence;

@@ -66,6 +66,24 @@ std::vector<std::uint8_t> readFileBytes(const fs::path& path, std::size_t maxByt
     return bytes;
 }
 
+std::vector<std::uint8_t> readWhole(File& file, const std::string& name) {
+    FileInfo info;
+    if (!file.info(info) && info.size > kLargestWholeRead) {
+        throw FileError(ErrorId::TooLarge,
+                        {name, {}, {},
+                         {std::to_string(info.size),
+                          std::to_string(kLargestWholeRead / (1024 * 1024))}});
+    }
+    return readBytes(file, name, 0, static_cast<std::size_t>(kLargestWholeRead) + 1);
+}
+
+std::vector<std::uint8_t> readWholeFile(const fs::path& path) {
+    auto file = openForReading(path);
+    auto bytes = readWhole(*file, displayName(path));
+    file->close(); // read only: nothing a failed close could lose
+    return bytes;
+}
+
 fs::path folderOf(const fs::path& path) {
     const fs::path parent = path.parent_path();
     return parent.empty() ? fs::path(".") : parent;

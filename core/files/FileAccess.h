@@ -24,6 +24,12 @@ std::string displayName(const std::filesystem::path& path);
 
 namespace relinkor::files {
 
+/// The largest file the program reads whole: one it edits, backs up or
+/// restores. The instrument's own files hold less than 100 KB; a larger one
+/// is refused rather than read and copied whole. Reading only the fields
+/// (`show`, `list`) is not limited.
+inline constexpr std::uintmax_t kLargestWholeRead = std::uintmax_t(16) * 1024 * 1024;
+
 /// Refuses an empty path and paths that are not regular files (folders,
 /// devices, sockets) with a FileError (NoFileName, IsFolder, NotRegularFile);
 /// a missing path passes, so that opening it reports the system's reason.
@@ -45,6 +51,14 @@ readBytes(File& file, const std::string& name, std::uint64_t offset = 0,
 std::vector<std::uint8_t>
 readFileBytes(const std::filesystem::path& path,
               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+/// Reads the whole of an open file, refusing one of more than
+/// kLargestWholeRead bytes before reading any. Throws FileError (TooLarge,
+/// CannotRead) naming `name`.
+std::vector<std::uint8_t> readWhole(File& file, const std::string& name);
+
+/// Opens `path` for reading and reads it whole, as readWhole. Throws FileError.
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
 
 /// The folder a file is in: "." for a bare name.
 std::filesystem::path folderOf(const std::filesystem::path& path);

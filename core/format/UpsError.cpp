@@ -33,7 +33,21 @@ UpsError::Kind UpsError::kind() const {
     case ErrorId::CannotUndo:
     case ErrorId::CannotRedo:
     case ErrorId::SourceChanged:
+    case ErrorId::NoLongerTheFile:
         return Kind::ChangedElsewhere;
+    case ErrorId::TooLarge:
+        return Kind::TooLarge;
+    case ErrorId::OtherMemories:
+        return Kind::OtherMemories;
+    case ErrorId::NotDamaged:
+        return Kind::NotAFile;
+    case ErrorId::RescueFolderMissing:
+    case ErrorId::RescueFolderEmpty:
+    case ErrorId::NoWholeBackup:
+    case ErrorId::BackupsOfManyFiles:
+        return Kind::NotRestorable;
+    case ErrorId::Interrupted:
+        return Kind::Interrupted;
     default:
         return Kind::Io;
     }

@@ -21,7 +21,10 @@ public:
         ChangedDuringEdit, // the file was replaced or cut short while an edit wrote it
         NoBackup,          // the copy of the file could not be saved; nothing was written
         NotRestorable,     // a backup cannot be written back into the file; nothing was written
-        ChangedElsewhere // the bytes an undo or redo would replace were changed by another program
+        ChangedElsewhere, // the bytes an undo or redo would replace were changed by another program
+        TooLarge,         // larger than the program reads whole; nothing was written
+        OtherMemories,    // a restore would replace memories that the backup was not taken from
+        Interrupted       // a signal ended the change before it wrote; nothing was written
     };
 
     UpsError(ErrorId id, ErrorArgs args, Written written = Written::NotSaid)

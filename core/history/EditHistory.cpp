@@ -24,7 +24,8 @@ UpsError changedElsewhere(const fs::path& path, std::size_t offset, Direction di
 /// a copy of the file, so that every check sees the value the step before
 /// would have left.
 ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& changes,
-                       Direction direction, const EditOptions& options) {
+                       Direction direction, const EditOptions& options,
+                       const std::optional<Digest>& expected = std::nullopt) {
     const bool back = direction == Direction::Back;
     return changeInPlace(
         path,
@@ -44,12 +45,35 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
             } else {
                 std::for_each(changes.begin(), changes.end(), step);
             }
+            if (expected && Digest::of(file) != *expected) {
+                throw UpsError(ErrorId::NoLongerTheFile, {displayName(path), {}, {}});
+            }
             return patches;
         },
         options);
 }
 
+EditOptions named(const EditOptions& options, const std::string& name) {
+    EditOptions copy = options;
+    copy.changeName = name;
+    return copy;
+}
+
 } // namespace
+
+std::string noLongerTheFileText(const fs::path& path) {
+    return UpsError(ErrorId::NoLongerTheFile, {displayName(path), {}, {}}).what();
+}
+
+ChangeResult undoStep(const fs::path& path, const HistoryStep& step, const EditOptions& options) {
+    return writeSide(path, step.changes, Direction::Back, named(options, "Undo " + step.name),
+                     step.after);
+}
+
+ChangeResult redoStep(const fs::path& path, const HistoryStep& step, const EditOptions& options) {
+    return writeSide(path, step.changes, Direction::Again, named(options, "Redo " + step.name),
+                     step.before);
+}
 
 ChangeResult undoChanges(const fs::path& path, const std::vector<ByteChange>& changes,
                          const EditOptions& options) {
@@ -67,14 +91,14 @@ void EditHistory::record(HistoryStep step) {
 }
 
 ChangeResult EditHistory::undo(const fs::path& path, const EditOptions& options) {
-    ChangeResult result = undoChanges(path, nextUndo().changes, options);
+    ChangeResult result = undoStep(path, nextUndo(), options);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     return result;
 }
 
 ChangeResult EditHistory::redo(const fs::path& path, const EditOptions& options) {
-    ChangeResult result = redoChanges(path, nextRedo().changes, options);
+    ChangeResult result = redoStep(path, nextRedo(), options);
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
     return result;

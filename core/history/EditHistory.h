@@ -1,13 +1,16 @@
 #pragma once
 // Undo and redo of the changes made to one file in this run, newest first.
 // An undo writes back exactly the bytes a change replaced, and only when the
-// file still holds, at each of those offsets, the byte the change wrote; a
-// redo writes them again under the mirror check. Both are changes of their
-// own: checked, backed up and written like an edit.
+// file holds exactly what the change left (by the digest of its whole
+// content, and at each of those offsets the byte the change wrote), so that
+// it never writes into another file that has come to bear the name; a redo
+// writes them again under the mirror check. Both are changes of their own:
+// checked, backed up and written like an edit.
 
 #include "core/edit/InPlaceChange.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,18 @@ namespace relinkor {
 struct HistoryStep {
     std::string name;
     std::vector<ByteChange> changes;
+    std::optional<Digest> before; // the whole file as the change found it
+    std::optional<Digest> after;  // and as the change left it
+
+    /// The step of a change just made, as changeInPlace reported it.
+    static HistoryStep of(std::string name, const ChangeResult& result) {
+        return {std::move(name), result.changes, result.before, result.after};
+    }
 };
+
+/// Why an undo or redo of a change is refused when the file does not hold
+/// what it should, though the bytes the change wrote are as they were.
+std::string noLongerTheFileText(const std::filesystem::path& path);
 
 /// Writes back the `before` of every change, after checking that the file
 /// holds its `after`. Throws UpsError (ChangedElsewhere), having written
@@ -29,6 +43,15 @@ ChangeResult undoChanges(const std::filesystem::path& path, const std::vector<By
 /// holds its `before`. Throws as undoChanges.
 ChangeResult redoChanges(const std::filesystem::path& path, const std::vector<ByteChange>& changes,
                          const EditOptions& options = {});
+
+/// undoChanges of the step's changes, refused also (ChangedElsewhere, with
+/// noLongerTheFileText) when the file as a whole does not hold the step's
+/// `after`; recorded as "Undo NAME".
+ChangeResult undoStep(const std::filesystem::path& path, const HistoryStep& step,
+                      const EditOptions& options = {});
+/// redoChanges of the step's changes under the mirror check of its `before`.
+ChangeResult redoStep(const std::filesystem::path& path, const HistoryStep& step,
+                      const EditOptions& options = {});
 
 class EditHistory {
 public:

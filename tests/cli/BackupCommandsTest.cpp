@@ -69,14 +69,20 @@ const EditCommandCase kEditCommands[] = {
 class EveryEditCommand : public BackupCommandsTest,
                          public ::testing::WithParamInterface<EditCommandCase> {};
 
-TEST_P(EveryEditCommand, NoBackupChangesTheFileAndSavesNothing) {
+TEST_P(EveryEditCommand, NoBackupChangesTheFileAndSavesNoCopyButRecordsTheChange) {
     auto args = GetParam().args;
     args.push_back("--no-backup");
     const CliRun done = run(args);
     EXPECT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.out.find("Backup:"), std::string::npos) << done.out;
     EXPECT_NE(byteDifferences(readAllBytes(file_), startFile().bytes()), "");
-    EXPECT_FALSE(fs::exists(home_.path() / "relinkor"));
+    EXPECT_TRUE(backups().empty());
+    const BackupIndex index = store_.indexOf(file_);
+    ASSERT_EQ(index.changes.size(), 1u);
+    EXPECT_EQ(index.changes[0].before, Digest::of(startFile().bytes()));
+    EXPECT_EQ(index.changes[0].after, Digest::of(readAllBytes(file_)));
+    EXPECT_EQ(index.changes[0].copy, "");
+    EXPECT_FALSE(index.changes[0].name.empty());
 }
 
 TEST_P(EveryEditCommand, BackupLineNamesACopyOfTheFileBeforeTheEdit) {
@@ -117,10 +123,14 @@ TEST_F(BackupCommandsTest, BackupsListsNewestFirstWithTimeAndSummaries) {
     const UpsData second = loadUpsFile(entries[0].path); // before the midi relink
     EXPECT_EQ(listed.out, localTimeText(entries[0].time) + "\t" + entries[0].path.string() + "\t" +
                               linkSummaryText(second.statistics.styles) + "\t" +
-                              linkSummaryText(second.statistics.midis) + "\n" +
-                              localTimeText(entries[1].time) + "\t" + entries[1].path.string() +
-                              "\t" + linkSummaryText(first.statistics.styles) + "\t" +
-                              linkSummaryText(first.statistics.midis) + "\n");
+                              linkSummaryText(second.statistics.midis) + "\t" +
+                              Digest::of(readAllBytes(entries[0].path)).hex().substr(0, 12) +
+                              "\town\n" + localTimeText(entries[1].time) + "\t" +
+                              entries[1].path.string() + "\t" +
+                              linkSummaryText(first.statistics.styles) + "\t" +
+                              linkSummaryText(first.statistics.midis) + "\t" +
+                              Digest::of(readAllBytes(entries[1].path)).hex().substr(0, 12) +
+                              "\town\n");
     EXPECT_EQ(linkSummaryText(second.statistics.styles), "2 links to ID2");
     EXPECT_EQ(linkSummaryText(first.statistics.styles), "2 links to ZIP (ID5)");
 }
@@ -354,15 +364,6 @@ const FailureCase kFailures[] = {
      {"restore", "FILE", "--from", "CANDIDATE"},
      1,
      "Cannot open candidate.ups for reading: No such file or directory."},
-    {"RestoreIntoAFileThatIsNoUpsFile",
-     Setting::Normal,
-     [](const fs::path& path, std::vector<std::uint8_t> bytes) {
-         bytes[0] = 'u';
-         saveBytes(path, bytes);
-     },
-     {"restore", "CANDIDATE", "--from", "FILE"},
-     1,
-     "This is not a Zarnu UPS-file!"},
     {"EditWithTheDataFolderUnusable",
      Setting::DataHomeFile,
      nullptr,

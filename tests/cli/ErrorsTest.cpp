@@ -5,6 +5,7 @@
 #include "config/BuildInfo.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/NoTarget.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -215,9 +216,10 @@ const ErrorCase kErrorCases[] = {
     // The command line is wrong: exit 2, a hint to --help, nothing read.
     {"BadTarget",
      FileKind::Valid,
-     {"relink-styles", "FILE", "--to", "ID7"},
+     {"relink-styles", "FILE", "--to", testing::nameThatIsNoTarget()},
      2,
-     usage("--to: \"ID7\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or "
+     usage("--to: \"" + testing::nameThatIsNoTarget() +
+           "\" is not a link target; use ID0, ID1, ID2, ID3, ID4, ZIP, ID6 or "
            "Floppy. Run 'relinkor-cli relink-styles --help' for usage."),
      false},
     {"BadTargetEvenForMissingFile",

@@ -84,7 +84,8 @@ TEST_P(ScopeOptionsTest, DryRunListsTheChangesThenTheEditWritesExactlyThem) {
         expected.bytes()[offset] = value;
     }
     EXPECT_EQ(byteDifferences(readAllBytes(file), expected.bytes()), "");
-    EXPECT_FALSE(std::filesystem::exists(home.backupsRoot()));
+    // --no-backup records the change in the store's index, with no copy.
+    EXPECT_TRUE(BackupStore(home.backupsRoot()).list(file).empty());
 }
 
 const ScopeCase kScopeCases[] = {

@@ -2,6 +2,7 @@
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/NoTarget.h"
 #include "tests/support/UpsFixture.h"
 
 #include <functional>
@@ -55,7 +56,9 @@ const ShowCase kShowCases[] = {
      "Style links to Floppy (FDD): 1\n"
      "Midi links to ID3: 2\n"},
     {"CodesWithoutMeaningMergeAsInternal",
-     [](UpsFixture& f) { f.externalStyle(0, "X", 7).externalStyle(1, "Y", 250); },
+     [](UpsFixture& f) {
+         f.externalStyle(0, "X", testing::codeThatIsNoTarget()).externalStyle(1, "Y", 250);
+     },
      "File: memories.ups\n"
      "Styles: 2 links to Mixed ID's\n"
      "Midi's: None\n"

@@ -1,6 +1,7 @@
 #include "tests/export/ExportCases.h"
 
 #include "core/view/GroupLabels.h"
+#include "tests/support/NoTarget.h"
 
 #include <string_view>
 
@@ -44,9 +45,9 @@ const std::vector<ExportCase>& exportCases() {
              f.song(r, "  BALLAD", 255);
          },
          row(2, "MY  SONG", "BIG BND", "1 bps", "ID6", "BALLAD", "Floppy (FDD)")},
-        {"code 7 and 250 are internal", 3,
+        {"a code that is no target and 250 are internal", 3,
          [](UpsFixture& f, std::size_t r) {
-             f.externalStyle(r, "SEVEN", 7).song(r, "MIXED", 250).tempo(r, 99);
+             f.externalStyle(r, "SEVEN", codeThatIsNoTarget()).song(r, "MIXED", 250).tempo(r, 99);
          },
          row(3, defaultPerformance(3), "SEVEN", "99 bps", "Internal", "MIXED", "Internal")},
         {"code 250 style, 254 midi", 4,

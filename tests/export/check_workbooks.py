@@ -10,7 +10,8 @@ and the table the export built (SET.json). Every workbook is read with
 openpyxl and with a plain reading of its XML parts that decodes the
 format's "_xHHHH_" escapes; openpyxl 3.0 leaves those escapes in the text,
 so the set with control characters is compared through the XML reading only.
-Each of the 192 x 7 cells must hold a text, an empty text included.
+Each of the 192 rows x the table's columns must hold a text, an empty text
+included.
 """
 
 import json
@@ -23,7 +24,8 @@ import zipfile
 from pathlib import Path
 
 SKIP = 77
-ROWS, COLUMNS = 192, 7
+ROWS = 192
+COLUMNS = None  # as many as the table the export built (its kExportColumns)
 NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
 
 try:
@@ -118,8 +120,10 @@ def compare(path, got, expected):
 
 
 def check_set(folder, name, through_openpyxl):
+    global COLUMNS
     expected = json.loads((folder / f"{name}.json").read_text(encoding="utf-8"))
-    expect(len(expected) == ROWS and all(len(row) == COLUMNS for row in expected),
+    COLUMNS = len(expected[0]) if expected else 0
+    expect(len(expected) == ROWS and COLUMNS > 0 and all(len(row) == COLUMNS for row in expected),
            f"{name}.json is not {ROWS} x {COLUMNS}")
     expect([row[0] for row in expected] == group_labels(), f"{name}.json: column A order")
     readings = []

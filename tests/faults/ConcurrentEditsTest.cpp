@@ -309,7 +309,7 @@ TEST_F(ConcurrentEdits, RestoreOfTheNewestBackupTakesTheOneSavedWhileItWaited) {
     auto older = start;
     older[2364] = 1;
     const BackupStore store = BackupStore::forUser(); // the restore's store too
-    store.save(file, older);
+    store.recordChange(file, older, {"Styles relink", Digest::of(start), true, false});
     std::optional<OtherProgramsLock> other(std::in_place, file);
     ASSERT_TRUE(other->locked());
     const Started run = startCli(*cli, {"restore", file.string()}, dir / "out", dir / "err");
@@ -317,7 +317,10 @@ TEST_F(ConcurrentEdits, RestoreOfTheNewestBackupTakesTheOneSavedWhileItWaited) {
     ASSERT_TRUE(waitUntilOpenForWriting(run.pid, file)) << textOf(run.errFile);
 
     // The other program's edit: it saves the file as it finds it, then changes a byte.
-    const fs::path newest = store.save(file, start).path;
+    auto changed = start;
+    changed[2364] = 4;
+    const fs::path newest =
+        store.recordChange(file, start, {"Styles relink", Digest::of(changed), true, false})->path;
     ASSERT_TRUE(other->write(2364, 4));
     other.reset();
 

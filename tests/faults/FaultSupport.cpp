@@ -30,6 +30,12 @@ std::string kindName(UpsError::Kind kind) {
         return "NoBackup";
     case UpsError::Kind::NotRestorable:
         return "NotRestorable";
+    case UpsError::Kind::TooLarge:
+        return "TooLarge";
+    case UpsError::Kind::OtherMemories:
+        return "OtherMemories";
+    case UpsError::Kind::Interrupted:
+        return "Interrupted";
     case UpsError::Kind::ChangedElsewhere:
         break;
     }

@@ -7,6 +7,7 @@
 
 #include "tests/faults/FullDevice.h"
 
+#include "core/backups/BackupStore.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/format/UpsError.h"
 #include "tests/faults/FaultSupport.h"
@@ -135,12 +136,21 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
         ASSERT_EQ(afterCli.bytes.size(), original_.size());
         EXPECT_EQ(compareWithEdit(original_, afterCli.bytes, c.edit).changedOutsideEdit, 0u);
         if (writesIntoTheHole(c.edit)) {
+            // The message names the copy of the file as it was, and how to bring it back.
+            const auto copies = BackupStore::forUser().list(file_);
+            ASSERT_FALSE(copies.empty());
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.err, cliErrorLine(file_, "Cannot write the file: No space left on "
-                                                   "device. The file may be partly changed; "
-                                                   "check it against your copy.") +
+                                                   "device. The file may be partly changed. A "
+                                                   "copy of it as it was is saved at " +
+                                                       copies.front().path.string() +
+                                                       "; 'relinkor-cli restore perf.ups' (or "
+                                                       "File > Restore from backup...) brings it "
+                                                       "back.") +
                                    "\n");
+            EXPECT_EQ(readAllBytes(copies.front().path), original_);
+            EXPECT_TRUE(copies.front().own) << "the file as the failed write left it is known";
         } else {
             EXPECT_EQ(run.status, 0) << run.err;
         }

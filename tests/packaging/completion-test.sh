@@ -2,7 +2,8 @@
 # completion-test.sh RELINKOR_CLI COMPLETION: sources the bash completion of
 # relinkor-cli and checks what it offers: a table of command lines and their
 # completions, then, from relinkor-cli's own help, every command and every
-# option of each, and that every value it offers is one the program takes.
+# option of each, that every value it offers is one the program takes, and
+# that every value the program takes is offered.
 set -uo pipefail
 cli=$1
 completion=$2
@@ -100,24 +101,56 @@ for command in $commands; do
     [[ $got == "$options" ]] || fail "relinkor-cli $command --<TAB> gave '$got', the command has '$options'"
 done
 
+# A relink needs its target besides the option tried.
+required_for() {
+    required=()
+    [[ $1 == relink-* && $2 != --to ]] && required=(--to ID0)
+}
+
 # Every value offered is one relinkor-cli takes: with a value it refuses it
 # stops at the command line (exit status 2); notes.txt then fails as no UPS
 # file (exit status 1), before anything is written.
-for pair in "relink-styles --to" "relink-midis --to" "set-eq --low-freq" "set-eq --low-gain" \
-    "set-eq --high-freq" "set-eq --high-gain" "relink-styles --only-linked" \
-    "set-eq --only-linked" "relink-styles --disk-link-styles"; do
-    read -r command option <<<"$pair"
-    # A relink needs its target besides the option tried.
-    required=()
-    [[ $command == relink-* && $option != --to ]] && required=(--to ID0)
+takes() {
+    required_for "$1" "$2"
+    "$cli" "$1" "${required[@]}" "$2" "$3" --dry-run notes.txt >/dev/null 2>&1
+    (($? == 1))
+}
+valued_options=("relink-styles --to to" "relink-midis --to to" "set-eq --low-freq freq"
+    "set-eq --low-gain gain" "set-eq --high-freq freq" "set-eq --high-gain gain"
+    "relink-styles --only-linked to" "set-eq --only-linked to"
+    "relink-styles --disk-link-styles disk")
+for triple in "${valued_options[@]}"; do
+    read -r command option _ <<<"$triple"
     for value in $(complete_line relinkor-cli "$command" "$option" ""); do
-        "$cli" "$command" "${required[@]}" "$option" "$value" --dry-run notes.txt >/dev/null 2>&1
-        status=$?
-        ((status == 1)) || fail "relinkor-cli $command $option $value exits with $status"
+        takes "$command" "$option" "$value" ||
+            fail "relinkor-cli $command $option $value is refused, yet the completion offers it"
     done
+done
+
+# And every value relinkor-cli takes is offered: of the values its help names
+# and of their near neighbours (other drives and codes, other frequencies,
+# gains beyond the list), it takes exactly those the completion offers.
+help_targets=$("$cli" relink-styles --help | sed -n 's/.*The new link: //p' | sed 's/,/ /g; s/ or / /')
+[[ -n $help_targets ]] || fail "relink-styles --help names no link targets"
+# shellcheck disable=SC2207 # the words of the lists, on purpose
+candidates_to=($(printf '%s\n' $help_targets ID{0..9} ZIP Floppy FDD Internal Mixed {0..9} 250 254 255 | sort -u))
+candidates_freq=({100,200,300,400,800}Hz {1,2,3,4,6,8,12}kHz 200 3)
+candidates_gain=($(for db in $(seq -24 24); do echo "${db}db"; done) 0 +3db)
+candidates_disk=(none used all some both unused)
+for triple in "${valued_options[@]}"; do
+    read -r command option kind <<<"$triple"
+    offered=" $(complete_line relinkor-cli "$command" "$option" "") "
+    declare -n candidates="candidates_$kind"
+    for value in "${candidates[@]}"; do
+        if takes "$command" "$option" "$value"; then
+            [[ ${offered,,} == *" ${value,,} "* ]] ||
+                fail "relinkor-cli $command $option takes $value, which the completion does not offer"
+        fi
+    done
+    unset -n candidates
 done
 
 if ((failures)); then
     exit 1
 fi
-echo "the completion of relinkor-cli offers what relinkor-cli takes"
+echo "the completion of relinkor-cli offers what relinkor-cli takes, and nothing else"

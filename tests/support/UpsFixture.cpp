@@ -96,6 +96,12 @@ void UpsFixture::writeTo(const std::filesystem::path& path) const {
     }
 }
 
+void writeAllBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    UpsFixture file;
+    file.bytes() = bytes;
+    file.writeTo(path);
+}
+
 std::vector<std::uint8_t> readAllBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

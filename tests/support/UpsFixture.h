@@ -49,6 +49,9 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+/// Writes `bytes` to `path`, replacing any file there.
+void writeAllBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
 /// Reads a whole file into memory (for byte-by-byte comparisons).
 std::vector<std::uint8_t> readAllBytes(const std::filesystem::path& path);
 

@@ -1,5 +1,7 @@
 #include "ui/info/HelpText.h"
 
+#include "core/backups/BackupStore.h"
+
 #include <QStringList>
 
 namespace relinkor::ui {
@@ -20,8 +22,13 @@ QString helpText() {
             "The program always works on all 192 Performance Memories at once. Of these it "
             "changes only the memories that use an external Style; a memory that uses an "
             "internal Style is left as it is. The changes are written straight into the UPS "
-            "file and no backup is made, so copy the file before you start and work on the "
-            "copy."),
+            "file. Before every change the program saves a copy of the whole file, as it was, "
+            "in the folder relinkor/backups of your data folder: "
+            "~/.local/share/relinkor/backups, or $XDG_DATA_HOME/relinkor/backups when "
+            "XDG_DATA_HOME is set. It keeps the %1 newest copies of each file, and File, "
+            "Restore from backup... writes one of them back. When no copy can be saved, the "
+            "program asks before it changes the file without one.")
+            .arg(BackupStore::kKeptPerFile),
 
         QStringLiteral(
             "The two main functions: (1) Change the SCSI ID of the 111 Disk Link Styles and of "

@@ -6,10 +6,12 @@
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/edit/SelectionEdit.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
+#include "export/WorkbookName.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -47,8 +50,6 @@ namespace {
 
 const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
-const QString kWorkbookSuffix =
-    QString::fromLatin1(kWorkbookExtension.data(), qsizetype(kWorkbookExtension.size()));
 const QString kFileCreated =
     QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
@@ -104,7 +105,12 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     selectEqualizer(defaultEqualizerPositions());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The Performance Memories window goes first, while this window is whole:
+    // taken down among this window's children, its menu bar's event filter
+    // ran on a half-destroyed parent under a style sheet and crashed.
+    delete memoriesWindow_;
+}
 
 // --- Opening and closing ----------------------------------------------------
 
@@ -336,6 +342,26 @@ void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
                                                   : GlobalEdit::midiRelink(newLinkCode_));
 }
 
+void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    const EditChoices choices = editChoices();
+    const std::optional<GlobalEdit> edit = selectionEdit(kind, choices, records);
+    if (!edit) {
+        return;
+    }
+    const SelectionQuestion question =
+        selectionQuestion(*edit, choices, previewChanges(data_.fileBytes, *edit));
+    QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
+    if (!platform_.askWithDetails(asker, QString::fromStdString(question.text),
+                                  QString::fromStdString(question.details), changeCaption(),
+                                  cancelCaption())) {
+        return;
+    }
+    runEdit(*edit);
+}
+
 void MainWindow::runEdit(const GlobalEdit& edit) {
     const auto change = changeFile([&](const EditOptions& options) {
         return applyEdit(toFsPath(upsFilePath_), edit, options).change;
@@ -343,7 +369,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
-    history_.record({edit.name(), change->changes});
+    history_.record(HistoryStep::of(edit.name(), *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(QString::fromLatin1(edit.doneMessage()));
@@ -457,7 +483,7 @@ void MainWindow::restoreClicked() {
     if (!change) {
         return;
     }
-    history_.record({kRestoreChangeName, change->changes});
+    history_.record(HistoryStep::of(kRestoreChangeName, *change));
     updateHistoryActions();
     loadUpsData();
     reportTakenBack(QStringLiteral("Restored"),
@@ -473,55 +499,77 @@ void MainWindow::styleCopyingClicked() {
 }
 
 void MainWindow::exportClicked() {
-    const QString path = chooseWorkbookPath();
-    if (path.isEmpty()) {
+    const std::filesystem::path path = chooseWorkbookPath();
+    if (path.empty()) {
         return;
     }
     try {
-        exportWorkbook(data_, toFsPath(path), toFsPath(upsFilePath_));
+        exportWorkbook(data_, path, toFsPath(upsFilePath_));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
     } catch (const std::exception& error) {
         showFailure(QStringLiteral("Cannot write %1: %2")
-                        .arg(QDir::toNativeSeparators(path), textOf(error)));
+                        .arg(QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())),
+                             textOf(error)));
         return;
     }
-    programSettings().setValue(settingsKey::kExportFolder, QFileInfo(path).absolutePath());
+    programSettings().setValue(
+        settingsKey::kExportFolder,
+        QFileInfo(QString::fromStdU16String(path.u16string())).absolutePath());
     showMessage(kFileCreated);
 }
 
-QString MainWindow::chooseWorkbookPath() {
+std::filesystem::path MainWindow::chooseWorkbookPath() {
     // The dialog shows the folder of the last export; after a name it
     // refuses, the folder of that name.
     QString folder = programSettings().value(settingsKey::kExportFolder).toString();
     for (;;) {
-        QString path = platform_.saveFileName(this, kWorkbookFilter, folder);
-        if (path.isEmpty()) {
+        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
+        if (chosen.isEmpty()) {
             return {};
         }
-        if (QFileInfo(path).suffix().isEmpty()) {
-            path += kWorkbookSuffix;
-        }
         try {
-            requireNoUpsFileAt(toFsPath(path), toFsPath(upsFilePath_));
+            // The UPS file named as the workbook is the worse slip, so it is
+            // refused before the extension is.
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
+            const std::filesystem::path path = workbookPathFor(toFsPath(chosen));
+            requireNoUpsFileAt(path, toFsPath(upsFilePath_));
             return path;
+        } catch (const WorkbookNameError& error) {
+            showFailure(textOf(error) +
+                        QStringLiteral("; give the file the extension .xlsx, or none to have "
+                                       "it added."));
         } catch (const ExportError& error) {
             showFailure(textOf(error));
         }
-        folder = QFileInfo(path).absolutePath();
+        folder = QFileInfo(chosen).absolutePath();
     }
 }
 
+SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
+    return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
+                                   SetListPrinting::printedDate().toStdString(), choice),
+                      upsFilePath_};
+}
+
 void MainWindow::buildPrintEntries(QMenu* file) {
-    printing_ = new SetListPrinting(platform_, this, [this] {
-        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
-                                       SetListPrinting::printedDate().toStdString()),
-                          upsFilePath_};
-    });
+    printing_ = new SetListPrinting(platform_, this, [this] { return setListJob({}); });
     file->addActions(printing_->actions());
     connect(this, &MainWindow::shownFileChanged, printing_,
             [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
+}
+
+void MainWindow::buildMemoriesPrintEntries() {
+    auto* printing = new SetListPrinting(platform_, memoriesWindow_, [this] {
+        return setListJob(memoriesWindow_->printedChoice());
+    });
+    QMenu* file = memoriesWindow_->menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("memoriesFileMenu"));
+    file->addActions(printing->actions());
+    const auto follow = [this, printing] { printing->setAvailable(!upsFilePath_.isEmpty()); };
+    follow();
+    connect(this, &MainWindow::shownFileChanged, printing, follow);
 }
 
 void MainWindow::memoriesClicked() {
@@ -529,6 +577,7 @@ void MainWindow::memoriesClicked() {
         memoriesWindow_ = new MemoriesWindow(this);
         // Undo and Redo of the file reach it from the window that shows it too.
         memoriesWindow_->addActions({undoAction_, redoAction_});
+        buildMemoriesPrintEntries();
     }
     memoriesWindow_->show();
     keepOnScreen(*memoriesWindow_);

@@ -9,6 +9,7 @@
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
 #include "core/history/EditHistory.h"
+#include "core/setlist/SetList.h"
 #include "ui/layout/UnitLayout.h"
 #include "ui/platform/PlatformTools.h"
 
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -31,6 +33,7 @@ namespace relinkor::ui {
 class ElidedLabel;
 class MemoriesWindow;
 class SetListPrinting;
+struct SetListJob;
 class WindowStyle;
 class WrapButton;
 
@@ -64,6 +67,8 @@ public:
     /// The two buttons of the question asked when a change cannot be backed up.
     static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
     static QString cancelCaption() { return QStringLiteral("Cancel"); }
+    /// The accepting button of the question before an edit of chosen memories.
+    static QString changeCaption() { return QStringLiteral("Change"); }
     /// The two buttons of the question about a recent file that is not there.
     static QString removeRecentCaption() { return QStringLiteral("Remove from the list"); }
     static QString keepRecentCaption() { return QStringLiteral("Keep it"); }
@@ -89,6 +94,11 @@ private:
     void buildMenu();
     void buildViewMenu(QMenu* before);
     void buildPrintEntries(QMenu* file);
+    /// The Performance Memories window's File menu: its own three print
+    /// entries, which print what that window shows.
+    void buildMemoriesPrintEntries();
+    /// What a print of the open file holds: the memories of `choice`.
+    SetListJob setListJob(const SetListChoice& choice) const;
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);
@@ -103,11 +113,15 @@ private:
     void closeFile();
     void saveEqualizerClicked();
     void relinkClicked(GlobalEdit::Kind kind);
+    /// The edit `kind` with the window's choices on `records` only (the
+    /// memories selected in the Performance Memories window), after a
+    /// question that lists what it changes; one change in Undo.
+    void editSelection(GlobalEdit::Kind kind, const RecordSet& records);
     void styleCopyingClicked();
     void exportClicked();
     /// The workbook's path from the save dialog, asked again after a name
-    /// the export refuses; "" when cancelled.
-    QString chooseWorkbookPath();
+    /// the export refuses; an empty path when cancelled.
+    std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
     void helpClicked();

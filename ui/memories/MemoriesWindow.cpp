@@ -6,6 +6,7 @@
 #include "ui/look/WindowPlacement.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
+#include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
 
 #include <QAction>
@@ -236,6 +237,11 @@ void MemoriesWindow::updateMixedToggle() {
 
 void MemoriesWindow::copySelection() {
     copyRows(tabs_->currentIndex() == 0 ? memoriesTable_ : diskLinkStylesTable_);
+}
+
+SetListChoice MemoriesWindow::printedChoice() const {
+    return ui::printedChoice(*memoriesTable_, filter_->text(),
+                             onlyMixed_->isEnabled() && onlyMixed_->isChecked());
 }
 
 void MemoriesWindow::copyRows(QTableView* table) {

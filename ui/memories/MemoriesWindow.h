@@ -7,6 +7,7 @@
 
 #include "core/edit/EditPreview.h"
 #include "core/format/UpsData.h"
+#include "core/setlist/SetList.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -39,6 +40,10 @@ public:
     /// Puts the selected rows of the table of the tab shown on the clipboard
     /// as tab-separated text with the column titles.
     void copySelection();
+
+    /// The memories a print from this window holds: the selected rows of
+    /// the memories table, else the rows its filter keeps, in the order shown.
+    SetListChoice printedChoice() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

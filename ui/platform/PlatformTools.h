@@ -55,6 +55,10 @@ public:
     /// chosen.
     virtual bool ask(QWidget* parent, const QString& text, const QString& accept,
                      const QString& reject) = 0;
+
+    /// As ask, with `details` behind the box's button for details ("": none).
+    virtual bool askWithDetails(QWidget* parent, const QString& text, const QString& details,
+                                const QString& accept, const QString& reject) = 0;
 };
 
 /// Makes `box` wide enough for its whole title beside the title bar's
@@ -74,6 +78,8 @@ public:
                                 const QString& details) override;
     bool ask(QWidget* parent, const QString& text, const QString& accept,
              const QString& reject) override;
+    bool askWithDetails(QWidget* parent, const QString& text, const QString& details,
+                        const QString& accept, const QString& reject) override;
 };
 
 } // namespace relinkor::ui

@@ -82,7 +82,13 @@ void QtPlatformTools::showMessageWithDetails(QWidget* parent, const QString& tex
 
 bool QtPlatformTools::ask(QWidget* parent, const QString& text, const QString& accept,
                           const QString& reject) {
+    return askWithDetails(parent, text, QString(), accept, reject);
+}
+
+bool QtPlatformTools::askWithDetails(QWidget* parent, const QString& text, const QString& details,
+                                     const QString& accept, const QString& reject) {
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setDetailedText(details);
     keepTitleWhole(box);
     QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(reject, QMessageBox::RejectRole);

@@ -111,7 +111,9 @@ TEST_F(BackupStoreTest, SavesTheBytesExactlyWithAnIndexOfTheOriginalPath) {
     EXPECT_EQ(saved.path.parent_path().parent_path(), store_.root());
     EXPECT_TRUE(backupTimeOfName(saved.path.filename().string()));
     const auto index = readAllBytes(saved.path.parent_path() / "index.txt");
-    EXPECT_EQ(std::string(index.begin(), index.end()), backupKeyOf(file_).string() + "\n");
+    EXPECT_EQ(std::string(index.begin(), index.end()),
+              "relinkor backups index 2\npath\t" + backupKeyOf(file_).string() + "\ncopy\t" +
+                  saved.path.filename().string() + '\t' + Digest::of(bytes).hex() + "\n");
     EXPECT_EQ(fs::status(store_.root()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
@@ -241,10 +243,10 @@ TEST_F(BackupStoreTest, DescribesEachBackupWithItsTwoSummaries) {
     store_.save(file_, floppy.bytes());
     UpsFixture zip;
     zip.externalStyle(0, "POP", 5);
-    const auto newest = store_.save(file_, zip.bytes());
-    const BackupTime later =
-        *backupTimeOfName(newest.path.filename().string()) + std::chrono::milliseconds(5);
-    std::ofstream(newest.path.parent_path() / backupFileName(later)) << "not a UPS file";
+    store_.save(file_, zip.bytes());
+    // A copy spoilt since it was saved.
+    const auto spoilt = store_.save(file_, variant(3));
+    std::ofstream(spoilt.path) << "not a UPS file";
 
     const auto described = describeBackups(store_, file_);
 

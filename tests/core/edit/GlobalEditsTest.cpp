@@ -5,6 +5,7 @@
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/NoTarget.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
@@ -237,7 +238,8 @@ TEST(GlobalEditTest, RefusesValuesNoEntryOrTargetEncodes) {
     EXPECT_THROW(GlobalEdit::equalizer({0, std::nullopt, 0, 12}), std::invalid_argument);
     EXPECT_THROW(GlobalEdit::equalizer({2, 12, 0, 12}), std::out_of_range);
     EXPECT_THROW(GlobalEdit::equalizer({0, 25, 0, 12}), std::out_of_range);
-    for (LinkCode bad : {7, 100, 250, 254}) {
+    for (LinkCode bad :
+         {testing::codeThatIsNoTarget(), LinkCode{100}, LinkCode{250}, LinkCode{254}}) {
         EXPECT_THROW(GlobalEdit::styleRelink(bad), std::invalid_argument) << int(bad);
         EXPECT_THROW(GlobalEdit::midiRelink(bad), std::invalid_argument) << int(bad);
     }

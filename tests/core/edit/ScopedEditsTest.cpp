@@ -243,7 +243,7 @@ TEST_P(ScopedEditTest, WritesTheChosenRecordsOnlyAndUndoesByteForByte) {
     EXPECT_EQ(outcome.report.diskLinkStylesChanged, row.entries.size());
 
     EditHistory history;
-    history.record({edit.name(), outcome.change.changes});
+    history.record(HistoryStep::of(edit.name(), outcome.change));
     history.undo(path_);
     EXPECT_EQ(testing::byteDifferences(readAllBytes(path_), original_.bytes()), "");
     history.redo(path_);

@@ -1,7 +1,8 @@
 // Link statistics gathered by the loader, and the summary texts.
 
-#include "core/view/LinkSummary.h"
 #include "core/format/UpsParser.h"
+#include "core/view/LinkSummary.h"
+#include "tests/support/NoTarget.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "2 links to Mixed ID's"},
         StatisticsCase{"SongLinkedToZeroCounts", {}, {0, 0}, "None", "2 links to ID0"},
         StatisticsCase{"StoredCode250", {250}, {}, "1 links to Mixed ID's", "None"},
-        StatisticsCase{"StoredCode7", {7}, {7}, "1 links to Internal", "1 links to Internal"},
+        StatisticsCase{"StoredCodeOfNoTarget",
+                       {testing::codeThatIsNoTarget()},
+                       {testing::codeThatIsNoTarget()},
+                       "1 links to Internal",
+                       "1 links to Internal"},
         StatisticsCase{"EveryRecordOnFloppy",
                        std::vector<int>(192, 255),
                        {},

@@ -7,6 +7,7 @@
 #include "core/edit/GlobalEdits.h"
 #include "core/history/Restore.h"
 #include "core/format/UpsError.h"
+#include "tests/support/ThrownKind.h"
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>
@@ -44,13 +45,7 @@ EditOptions into(const BackupStore& store) {
 }
 
 UpsError::Kind kindOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const UpsError& error) {
-        return error.kind();
-    }
-    ADD_FAILURE() << "no UpsError";
-    return UpsError::Kind::Io;
+    return testing::thrownKind(call);
 }
 
 class EditHistoryTest : public ::testing::Test {
@@ -63,7 +58,7 @@ protected:
     }
     HistoryStep edit(const GlobalEdit& e) {
         auto outcome = applyEdit(path_, e, into(store_));
-        HistoryStep step{e.name(), outcome.change.changes};
+        HistoryStep step = HistoryStep::of(e.name(), outcome.change);
         history_.record(step);
         return step;
     }
@@ -193,14 +188,78 @@ TEST_F(EditHistoryTest, RedoOfAByteChangedByAnotherProgramWritesNothing) {
     EXPECT_EQ(readAllBytes(path_), before);
 }
 
-TEST_F(EditHistoryTest, ChangesElsewhereAtOtherBytesDoNotStopAnUndo) {
-    edit(kEqualizer);
-    overwrite(path_, 89469 + 50, 0xAB); // a byte no edit writes
-    auto expected = original_;
-    expected[89469 + 50] = 0xAB;
-    history_.undo(path_, into(store_));
-    EXPECT_EQ(readAllBytes(path_), expected);
+/// Another gig put at the path after an equalizer edit, whose equalizers
+/// happen to hold what the edit wrote: only its names differ.
+std::vector<std::uint8_t> anotherGigWithTheEditedEqualizers(const std::vector<std::uint8_t>& edited) {
+    UpsFixture other;
+    other.bytes() = edited;
+    for (std::size_t r = 0; r < 192; ++r) {
+        other.performanceName(r, "OTHERGIG");
+    }
+    return other.bytes();
 }
+
+struct ReplacementCase {
+    const char* name;
+    bool sameInode; // copied over the file (cp), or renamed over it (mv)
+};
+
+void PrintTo(const ReplacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoIntoAReplacedFileTest : public EditHistoryTest,
+                                  public ::testing::WithParamInterface<ReplacementCase> {
+protected:
+    /// Puts `other` at the path as the case says: over the same inode, or renamed over.
+    void putAtThePath(const std::vector<std::uint8_t>& other) {
+        if (GetParam().sameInode) {
+            std::ofstream(path_, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(other.data()),
+                       static_cast<std::streamsize>(other.size()));
+        } else {
+            testing::writeAllBytes(dir_ / "other.ups", other);
+            fs::rename(dir_ / "other.ups", path_);
+        }
+    }
+};
+
+TEST_P(UndoIntoAReplacedFileTest, RefusesAndWritesNothing) {
+    const HistoryStep step = edit(kEqualizer);
+    const auto other = anotherGigWithTheEditedEqualizers(readAllBytes(path_));
+    putAtThePath(other);
+    for (const auto& change : step.changes) {
+        ASSERT_EQ(other[change.offset], change.after) << "the bytes the edit wrote are there";
+    }
+    try {
+        history_.undo(path_, into(store_));
+        FAIL() << "undone";
+    } catch (const UpsError& error) {
+        EXPECT_EQ(error.kind(), UpsError::Kind::ChangedElsewhere);
+        EXPECT_EQ(std::string(error.what()),
+                  "gig.ups is no longer the file this change was made to (it was replaced or "
+                  "changed elsewhere): nothing was written. File > Restore from backup... lists "
+                  "its copies.");
+    }
+    EXPECT_EQ(readAllBytes(path_), other);
+    EXPECT_TRUE(history_.canUndo());
+}
+
+TEST_P(UndoIntoAReplacedFileTest, RedoRefusesLikewise) {
+    edit(kEqualizer);
+    history_.undo(path_, into(store_));
+    auto other = original_;
+    other[89469 + 7] ^= 0xFF; // another file, the same where the edit writes
+    putAtThePath(other);
+    EXPECT_EQ(kindOf([&] { history_.redo(path_, into(store_)); }),
+              UpsError::Kind::ChangedElsewhere);
+    EXPECT_EQ(readAllBytes(path_), other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, UndoIntoAReplacedFileTest,
+                         ::testing::Values(ReplacementCase{"CopiedOverTheSameInode", true},
+                                           ReplacementCase{"RenamedOver", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditHistoryTest, ABackupThatCannotBeSavedWritesNothing) {
     std::ofstream(dir_ / "blocked") << "a file where the store's folder should be";

@@ -102,6 +102,8 @@ private slots:
     void exportCancelled();
     void exportWritesWorkbook_data();
     void exportWritesWorkbook();
+    void exportToAnotherExtensionAsksAgain_data();
+    void exportToAnotherExtensionAsksAgain();
     void exportFailureIsReported();
     void exportOverAUpsFileIsRefused_data();
     void exportOverAUpsFileIsRefused();
@@ -637,6 +639,47 @@ void MainWindowTest::exportWritesWorkbook_data() {
                                              << "table.xlsx";
     QTest::newRow("name without extension gets .xlsx") << "table"
                                                        << "table.xlsx";
+    QTest::newRow("dots inside the name") << "table.2024.xlsx"
+                                          << "table.2024.xlsx";
+    QTest::newRow("hidden name gets .xlsx") << ".table"
+                                            << ".table.xlsx";
+}
+
+void MainWindowTest::exportToAnotherExtensionAsksAgain_data() {
+    QTest::addColumn<QString>("second");  // the second answer of the save dialog
+    QTest::addColumn<QString>("written"); // "": nothing
+    QTest::newRow("then cancelled") << ""
+                                    << "";
+    QTest::newRow("then an .xlsx name") << "table.xlsx"
+                                        << "table.xlsx";
+}
+
+void MainWindowTest::exportToAnotherExtensionAsksAgain() {
+    QFETCH(QString, second);
+    QFETCH(QString, written);
+    MainWindowHarness h;
+    h.open(h.write("song.ups", floppyFixture()));
+    const fs::path folder = h.dir / "tables";
+    fs::create_directory(folder);
+    h.platform.setNextFileName(QString::fromStdString((folder / "gig.csv").string()));
+    h.platform.setNextFileName(
+        second.isEmpty() ? QString()
+                         : QString::fromStdString((folder / second.toStdString()).string()));
+
+    h.click("Display");
+
+    QCOMPARE(h.platform.saveDialogs, 2);
+    QCOMPARE(h.platform.saveFolders.last(), QString::fromStdString(folder.string()));
+    QStringList messages{QStringLiteral("The export writes an .xlsx workbook, not a \".csv\" file; "
+                                        "give the file the extension .xlsx, or none to have it "
+                                        "added.")};
+    if (!written.isEmpty()) {
+        messages << QStringLiteral("File created!");
+    }
+    QCOMPARE(h.platform.messages, messages);
+    QVERIFY(!fs::exists(folder / "gig.csv"));
+    QVERIFY(!fs::exists(folder / "gig.csv.xlsx"));
+    QCOMPARE(fs::exists(folder / "table.xlsx"), !written.isEmpty());
 }
 
 void MainWindowTest::exportWritesWorkbook() {

@@ -5,18 +5,24 @@
 #include "core/format/UpsFile.h"
 #include "core/setlist/SetList.h"
 #include "core/view/GroupLabels.h"
+#include "core/view/MemoryColumns.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/main/MainWindowHarness.h"
+#include "ui/memories/MemoriesWindow.h"
 #include "ui/print/PrintDialogs.h"
 #include "ui/print/SetListPainter.h"
 #include "ui/print/SetListPdf.h"
 #include "ui/print/SetListPrinting.h"
 
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 using namespace relinkor;
@@ -119,6 +125,42 @@ UpsFixture namedFixture() {
     return fixture;
 }
 
+/// The column of the Performance Memories window's table that shows `field`.
+int memoriesColumnOf(FieldId field) {
+    return static_cast<int>(FieldColumns(kMemoryColumns).columnOf(field).value());
+}
+
+/// The main window with the named file open and the Performance Memories
+/// window shown, whose own "Export as PDF..." saves to setlist.pdf.
+struct MemoriesPrintHarness : MainWindowHarness {
+    ui::MemoriesWindow* memories = nullptr;
+
+    MemoriesPrintHarness() {
+        open(write("gig.ups", namedFixture()));
+        action("OpenFrmMemories")->trigger();
+        memories = window.findChild<ui::MemoriesWindow*>();
+        if (!memories) {
+            qFatal("no memories window");
+        }
+    }
+    QTableView* table() const {
+        return memories->findChild<QTableView*>(QStringLiteral("memoriesTable"));
+    }
+    QAction* entry(const char* name) const {
+        return memories->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    /// The pages of the PDF that the window's own entry saves; its first
+    /// page as `picture`.png for a person to look at.
+    QStringList exportPdf(const QString& picture) {
+        const QString pdf = QString::fromStdString((dir / "setlist.pdf").string());
+        QFile::remove(pdf);
+        platform.setNextFileName(pdf);
+        entry("ExportSetListPdf")->trigger();
+        savePicture(pdf, picture);
+        return pdfPages(pdf);
+    }
+};
+
 } // namespace
 
 class SetListPrintTest : public QObject {
@@ -194,8 +236,9 @@ private slots:
                                        << "gig.ups is the UPS file itself; give the PDF another "
                                           "name. Nothing was written.";
         QTest::newRow("another UPS file")
-            << "other.ups" << "other.ups is a UPS file; give the PDF another name. Nothing was "
-                              "written.";
+            << "other.ups"
+            << "other.ups is a UPS file; give the PDF another name. Nothing was "
+               "written.";
     }
     void pdfOverAUpsFileIsRefused() {
         QFETCH(QString, target);
@@ -266,6 +309,76 @@ private slots:
         QCOMPARE(dialogs.previews, 1);
         QCOMPARE(pdfPages(pdf).size(), 6);
         QCOMPARE(harness.platform.messages, QStringList());
+    }
+
+    void memoriesWindowHasItsOwnEntries() {
+        MemoriesPrintHarness harness;
+        const QMenuBar* bar = harness.memories->menuBar();
+        const QMenu* file = bar->findChild<QMenu*>(QStringLiteral("memoriesFileMenu"));
+        QVERIFY(file);
+        QCOMPARE(file->title(), QStringLiteral("&File"));
+        QStringList names;
+        for (const QAction* action : file->actions()) {
+            names << action->objectName();
+        }
+        QCOMPARE(names, QStringList({"PrintSetList", "PreviewSetList", "ExportSetListPdf"}));
+        QVERIFY(harness.entry("PrintSetList") != harness.action("PrintSetList"));
+        QCOMPARE(harness.entry("PrintSetList")->shortcut(), QKeySequence(QKeySequence::Print));
+        QVERIFY(harness.entry("ExportSetListPdf")->isEnabled());
+        harness.action("Close")->trigger();
+        QVERIFY(!harness.entry("ExportSetListPdf")->isEnabled());
+    }
+
+    void memoriesWindowPrintsItsFilteredRows() {
+        MemoriesPrintHarness harness;
+        harness.memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"))
+            ->setText(QStringLiteral("ballad"));
+
+        const QStringList pages = harness.exportPdf(QStringLiteral("setlist-memories-filtered"));
+        const QString text = pages.join(QChar('\n'));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(text.contains(QStringLiteral("(filtered: 'ballad', 28 of 192 memories)")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Bank A")) && text.contains(QStringLiteral("Bank C")));
+        QMap<QString, int> expected;
+        for (std::size_t r = 0; r < 192; r += 7) {
+            expected[QString::fromStdString(groupLabels().at(r))] = 1;
+        }
+        QCOMPARE(labelCounts(text), expected);
+        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+    }
+
+    void memoriesWindowPrintsItsSelectionInItsOrder() {
+        MemoriesPrintHarness harness;
+        harness.memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"))
+            ->setText(QStringLiteral("ballad")); // a selection wins over the filter
+        QTableView* table = harness.table();
+        table->sortByColumn(memoriesColumnOf(FieldId::Memory), Qt::DescendingOrder);
+        for (int row : {0, 2}) { // the ballads C86 and C68, in that order
+            table->selectionModel()->select(table->model()->index(row, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+        }
+
+        const QString text =
+            harness.exportPdf(QStringLiteral("setlist-memories-selected")).join(QChar('\n'));
+        QVERIFY2(text.contains(QStringLiteral("(2 selected memories)")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Bank "))); // not in memory order: one list
+        QCOMPARE(labelCounts(text), (QMap<QString, int>{{"C86", 1}, {"C68", 1}}));
+        QVERIFY(text.indexOf(QStringLiteral("C86")) < text.indexOf(QStringLiteral("C68")));
+    }
+
+    void memoriesWindowPrintsAllRowsInItsSortOrder() {
+        MemoriesPrintHarness harness;
+        harness.table()->sortByColumn(memoriesColumnOf(FieldId::Memory), Qt::DescendingOrder);
+
+        const QStringList pages = harness.exportPdf(QStringLiteral("setlist-memories-sorted"));
+        const QString text = pages.join(QChar('\n'));
+        QVERIFY(!text.contains(QStringLiteral("(filtered")) && !text.contains("selected"));
+        QVERIFY(!text.contains(QStringLiteral("Bank ")));
+        QCOMPARE(labelCounts(text).size(), 192);
+        QVERIFY(pages[0].indexOf(QStringLiteral("C88")) < pages[0].indexOf(QStringLiteral("C87")));
+        QVERIFY(pages.last().contains(QStringLiteral("A11")));
     }
 };
 

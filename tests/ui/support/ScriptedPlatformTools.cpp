@@ -51,9 +51,15 @@ void ScriptedPlatformTools::showMessageWithDetails(QWidget*, const QString& text
     }
 }
 
-bool ScriptedPlatformTools::ask(QWidget*, const QString& text, const QString& accept,
+bool ScriptedPlatformTools::ask(QWidget* parent, const QString& text, const QString& accept,
                                 const QString& reject) {
+    return askWithDetails(parent, text, QString(), accept, reject);
+}
+
+bool ScriptedPlatformTools::askWithDetails(QWidget*, const QString& text, const QString& details,
+                                           const QString& accept, const QString& reject) {
     questions << text;
+    questionDetails << details;
     answersOffered << accept + QLatin1Char('|') + reject;
     if (answers_.empty()) {
         return false;

@@ -31,6 +31,8 @@ public:
     /// an unscripted question is answered with the rejecting one.
     void setNextAnswer(bool accept) { answers_.push_back(accept); }
     bool ask(QWidget*, const QString& text, const QString& accept, const QString& reject) override;
+    bool askWithDetails(QWidget*, const QString& text, const QString& details,
+                        const QString& accept, const QString& reject) override;
 
     QStringList messages;                // every message shown, in order
     QStringList messageDetails;          // the details of each message, "" for none
@@ -39,6 +41,7 @@ public:
     QStringList filtersAsked;            // the filter of every file dialog, in order
     QStringList foldersAsked;            // the title of every folder browser, in order
     QStringList questions;               // every question asked, in order
+    QStringList questionDetails;         // the details of each question, "" for none
     QStringList answersOffered;          // the two buttons of every question: "accept|reject"
     int openDialogs = 0;
     int saveDialogs = 0;

@@ -1,0 +1,150 @@
+#include "core/backups/BackupIndex.h"
+
+#include <sstream>
+
+namespace relinkor {
+
+namespace {
+
+constexpr const char* kHeader = "relinkor backups index 2";
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+    }
+    return out;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, '\t')) {
+        fields.push_back(field);
+    }
+    if (!line.empty() && line.back() == '\t') {
+        fields.emplace_back();
+    }
+    return fields;
+}
+
+/// Reads one record line into `index`; a line that is no record is skipped.
+void readRecord(const std::string& line, BackupIndex& index) {
+    const auto fields = fieldsOf(line);
+    if (fields.size() >= 3 && fields[0] == "copy") {
+        const auto digest = Digest::fromHex(fields[2]);
+        if (digest && !fields[1].empty()) {
+            index.copies.push_back({fields[1], *digest, fields.size() > 3 && fields[3] == "damaged"});
+        }
+    } else if (fields.size() == 5 && fields[0] == "change") {
+        const auto before = Digest::fromHex(fields[1]);
+        const auto after = Digest::fromHex(fields[2]);
+        if (before && after) {
+            index.changes.push_back({*before, *after, fields[3] == "-" ? "" : fields[3],
+                                     unescaped(fields[4])});
+        }
+    }
+}
+
+} // namespace
+
+std::optional<BackupIndex> BackupIndex::parse(const std::string& text) {
+    BackupIndex index;
+    if (text.rfind(std::string(kHeader) + '\n', 0) != 0) {
+        // Written before digests were recorded: the path and a line break.
+        if (text.empty()) {
+            return std::nullopt;
+        }
+        index.key = text.back() == '\n' ? text.substr(0, text.size() - 1) : text;
+        index.legacy = true;
+        return index;
+    }
+    std::size_t at = 0;
+    bool keyRead = false;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) {
+            break; // cut short by a crash
+        }
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!keyRead && line.rfind("path\t", 0) == 0) {
+            index.key = unescaped(line.substr(5));
+            keyRead = true;
+        } else if (keyRead) {
+            readRecord(line, index);
+        }
+    }
+    if (!keyRead) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+std::string BackupIndex::headerFor(const std::string& key) {
+    return std::string(kHeader) + "\npath\t" + escaped(key) + '\n';
+}
+
+std::string BackupIndex::copyLine(const IndexedCopy& copy) {
+    return "copy\t" + copy.name + '\t' + copy.digest.hex() + (copy.damaged ? "\tdamaged" : "") +
+           '\n';
+}
+
+std::string BackupIndex::changeLine(const IndexedChange& change) {
+    return "change\t" + change.before.hex() + '\t' + change.after.hex() + '\t' +
+           (change.copy.empty() ? std::string("-") : change.copy) + '\t' + escaped(change.name) +
+           '\n';
+}
+
+const IndexedCopy* BackupIndex::copyNamed(const std::string& name) const {
+    for (const auto& copy : copies) {
+        if (copy.name == name) {
+            return &copy;
+        }
+    }
+    return nullptr;
+}
+
+std::set<std::string> BackupIndex::ownStates(const Digest& current) const {
+    std::set<std::string> states{current.hex()};
+    Digest state = current;
+    // One pass from the newest change back: each step can only reach older
+    // changes, so a file that went back and forth never loops.
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        if (change->after == state) {
+            state = change->before;
+            states.insert(state.hex());
+        }
+    }
+    return states;
+}
+
+std::string BackupIndex::changeFollowing(const std::string& name) const {
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        if (change->copy == name) {
+            return change->name;
+        }
+    }
+    return {};
+}
+
+} // namespace relinkor

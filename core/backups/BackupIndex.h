@@ -1,0 +1,71 @@
+#pragma once
+// The index of one file's folder in the backup store: the path the copies
+// belong to, every copy the store wrote there with the digest of its bytes,
+// and every change made to the file with the digests of the file before and
+// after it and the change's name. From these the store tells which copies
+// are the file's own: those reachable backwards from what the file holds
+// now (its digest is the after of a change, whose before is the after of an
+// earlier change, and so on), so that two disks mounted in turn under one
+// path keep their copies apart.
+//
+// The index is a text file, one record a line, fields separated by tabs:
+//   relinkor backups index 2
+//   path    /media/zip/GIG.UPS               (tabs, line breaks, '\' escaped)
+//   copy    20261231-092121-123.ups  DIGEST  [damaged]
+//   change  BEFORE  AFTER  COPY-or--  NAME
+// Lines are only ever appended, each in one write; a line cut short by a
+// crash is ignored. An index of one line holding only the path was written
+// before digests were recorded.
+
+#include "core/files/Digest.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace relinkor {
+
+/// A copy the store saved: its name in the folder and the digest of its bytes.
+struct IndexedCopy {
+    std::string name;
+    Digest digest;
+    bool damaged = false; // the file was no whole UPS file when it was saved
+};
+
+/// A change of the file: what it held before and after, the copy that holds
+/// the before ("" when the change was made without one), and its name.
+struct IndexedChange {
+    Digest before;
+    Digest after;
+    std::string copy;
+    std::string name;
+};
+
+struct BackupIndex {
+    std::string key;     // the path the folder's copies belong to
+    bool legacy = false; // written before digests were recorded: path only
+    std::vector<IndexedCopy> copies;   // in the order saved
+    std::vector<IndexedChange> changes; // in the order made
+
+    /// The index's text, or nothing when `text` is no index.
+    static std::optional<BackupIndex> parse(const std::string& text);
+    /// The first lines of a new index for `key` (header and path).
+    static std::string headerFor(const std::string& key);
+    static std::string copyLine(const IndexedCopy& copy);
+    static std::string changeLine(const IndexedChange& change);
+
+    /// The copy of that name, if the index has one.
+    const IndexedCopy* copyNamed(const std::string& name) const;
+
+    /// The digests of the file's own states when it holds `current` now:
+    /// `current`, the before of the newest change whose after it is, the
+    /// before of the newest earlier change whose after that is, and so on.
+    std::set<std::string> ownStates(const Digest& current) const;
+
+    /// The name of the newest change made after the copy `name` was saved
+    /// from the file (the change whose before it holds); "" when none is known.
+    std::string changeFollowing(const std::string& name) const;
+};
+
+} // namespace relinkor
