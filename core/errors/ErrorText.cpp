@@ -116,7 +116,8 @@ const char* sentenceOf(ErrorId id) {
         return "The backups of {file} belong to more than one file (another disk of the same "
                "name?); nothing was written. Choose one with --from:{1}";
     case ErrorId::Interrupted:
-        return "{File} was left as it was: the change was interrupted before it wrote.";
+        return "The change of {file} was interrupted before it wrote: the program was asked to "
+               "stop.";
     case ErrorId::NoWorkbookName:
         return "No file name was given for the spreadsheet.";
     case ErrorId::CannotWriteWorkbook:

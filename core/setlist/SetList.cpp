@@ -29,7 +29,7 @@ SetListRow rowOf(const std::vector<FieldTableRow>& rows, std::size_t record) {
 }
 
 std::vector<std::size_t> chosenRecords(const SetListChoice& choice) {
-    if (choice.scope != SetListChoice::Scope::All) {
+    if (choice.scope != SetListChoice::Scope::All || !choice.records.empty()) {
         return choice.records;
     }
     std::vector<std::size_t> all(layout::kRecordCount);
@@ -43,6 +43,18 @@ std::string bankHeading(std::size_t record) {
 
 std::string memoriesText(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " memory" : " memories");
+}
+
+/// What a filter keeps: "'ballad'", "only those that make it mixed", or both.
+std::string filterDescription(const SetListChoice& choice) {
+    std::string text;
+    if (!choice.filterText.empty() || !choice.onlyMakesMixed) {
+        text = "'" + printableText(choice.filterText) + "'";
+    }
+    if (choice.onlyMakesMixed) {
+        text += (text.empty() ? "" : ", ") + std::string("only those that make it mixed");
+    }
+    return text;
 }
 
 } // namespace
@@ -68,7 +80,7 @@ std::string setListScopeText(const SetListChoice& choice) {
     case SetListChoice::Scope::All:
         return {};
     case SetListChoice::Scope::Filtered:
-        return "(filtered: '" + printableText(choice.filterText) + "', " +
+        return "(filtered: " + filterDescription(choice) + ", " +
                std::to_string(choice.records.size()) + " of " + memoriesText(layout::kRecordCount) +
                ")";
     case SetListChoice::Scope::Selected:

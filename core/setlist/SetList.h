@@ -79,18 +79,22 @@ struct SetList {
 /// Which memories a set list holds, and in which order.
 struct SetListChoice {
     enum class Scope {
-        All,      // the 192 memories in memory order; `records` is not read
+        All,      // the 192 memories, in the order of `records` or, without, in memory order
         Filtered, // the rows a filter keeps, in the order shown
         Selected  // the selected rows, in the order shown
     };
     Scope scope = Scope::All;
-    /// The filter's text, for Filtered.
+    /// The filter's text, for Filtered ("" when only onlyMakesMixed filters).
     std::string filterText;
-    /// Record indexes 0 to 191 in the order they are listed (Filtered, Selected).
+    /// Record indexes 0 to 191 in the order they are listed.
     std::vector<std::size_t> records;
+    /// For Filtered: the filter keeps only the memories that make a summary mixed.
+    bool onlyMakesMixed = false;
 };
 
 /// "" for All, "(filtered: 'ballad', 14 of 192 memories)",
+/// "(filtered: 'ballad', only those that make it mixed, 3 of 192 memories)",
+/// "(filtered: only those that make it mixed, 3 of 192 memories)",
 /// "(12 selected memories)" ("(1 selected memory)").
 std::string setListScopeText(const SetListChoice& choice);
 

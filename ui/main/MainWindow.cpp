@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -104,7 +105,12 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     selectEqualizer(defaultEqualizerPositions());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The Performance Memories window goes first, while this window is whole:
+    // taken down among this window's children, its menu bar's event filter
+    // ran on a half-destroyed parent under a style sheet and crashed.
+    delete memoriesWindow_;
+}
 
 // --- Opening and closing ----------------------------------------------------
 
@@ -541,15 +547,29 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
     }
 }
 
+SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
+    return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
+                                   SetListPrinting::printedDate().toStdString(), choice),
+                      upsFilePath_};
+}
+
 void MainWindow::buildPrintEntries(QMenu* file) {
-    printing_ = new SetListPrinting(platform_, this, [this] {
-        return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
-                                       SetListPrinting::printedDate().toStdString()),
-                          upsFilePath_};
-    });
+    printing_ = new SetListPrinting(platform_, this, [this] { return setListJob({}); });
     file->addActions(printing_->actions());
     connect(this, &MainWindow::shownFileChanged, printing_,
             [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
+}
+
+void MainWindow::buildMemoriesPrintEntries() {
+    auto* printing = new SetListPrinting(platform_, memoriesWindow_, [this] {
+        return setListJob(memoriesWindow_->printedChoice());
+    });
+    QMenu* file = memoriesWindow_->menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("memoriesFileMenu"));
+    file->addActions(printing->actions());
+    const auto follow = [this, printing] { printing->setAvailable(!upsFilePath_.isEmpty()); };
+    follow();
+    connect(this, &MainWindow::shownFileChanged, printing, follow);
 }
 
 void MainWindow::memoriesClicked() {
@@ -557,6 +577,7 @@ void MainWindow::memoriesClicked() {
         memoriesWindow_ = new MemoriesWindow(this);
         // Undo and Redo of the file reach it from the window that shows it too.
         memoriesWindow_->addActions({undoAction_, redoAction_});
+        buildMemoriesPrintEntries();
     }
     memoriesWindow_->show();
     keepOnScreen(*memoriesWindow_);

@@ -9,6 +9,7 @@
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
 #include "core/history/EditHistory.h"
+#include "core/setlist/SetList.h"
 #include "ui/layout/UnitLayout.h"
 #include "ui/platform/PlatformTools.h"
 
@@ -32,6 +33,7 @@ namespace relinkor::ui {
 class ElidedLabel;
 class MemoriesWindow;
 class SetListPrinting;
+struct SetListJob;
 class WindowStyle;
 class WrapButton;
 
@@ -92,6 +94,11 @@ private:
     void buildMenu();
     void buildViewMenu(QMenu* before);
     void buildPrintEntries(QMenu* file);
+    /// The Performance Memories window's File menu: its own three print
+    /// entries, which print what that window shows.
+    void buildMemoriesPrintEntries();
+    /// What a print of the open file holds: the memories of `choice`.
+    SetListJob setListJob(const SetListChoice& choice) const;
     void buildControls(QWidget* client);
     void buildOptionGroup(QWidget* frame);
     void buildEqualizer(QWidget* frame);

@@ -49,8 +49,7 @@ class PageGeometry {
 public:
     explicit PageGeometry(QPrinter& printer)
         : area_(printer.pageLayout().paintRectPixels(printer.resolution())),
-          rowHeight_(QFontMetricsF(fontOf(kBodyPointSize), &printer).lineSpacing() * kRowSpacing) {
-    }
+          rowHeight_(QFontMetricsF(fontOf(kBodyPointSize), &printer).lineSpacing() * kRowSpacing) {}
 
     double rowHeight() const { return rowHeight_; }
     double width() const { return area_.width(); }
@@ -146,9 +145,9 @@ private:
         painter_.setFont(fontOf(small ? kSmallestPrintedPointSize : kBodyPointSize, bold));
         painter_.setPen(Qt::black);
         const QRectF cell = geometry_.cellRect(top, column).adjusted(2, 0, -2, 0);
-        painter_.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                          painter_.fontMetrics().elidedText(text, Qt::ElideRight,
-                                                            int(cell.width())));
+        painter_.drawText(
+            cell, Qt::AlignLeft | Qt::AlignVCenter,
+            painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(cell.width())));
     }
 
     void drawPageNumber(int number, int count) {
@@ -166,13 +165,22 @@ private:
 
 } // namespace
 
-void setUpSetListPage(QPrinter& printer) {
+QPageSize::PageSizeId setListPageSize(const QPrinter& printer) {
+    const QPageSize::PageSizeId chosen = printer.pageLayout().pageSize().id();
+    const bool printerDefault = printer.outputFormat() == QPrinter::NativeFormat &&
+                                (chosen == QPageSize::A4 || chosen == QPageSize::Letter);
+    if (printerDefault) {
+        return chosen;
+    }
     const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
-    printer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4),
-                                      QPageLayout::Portrait,
-                                      QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                                kMarginMillimetres, kMarginMillimetres),
-                                      QPageLayout::Millimeter));
+    return inches ? QPageSize::Letter : QPageSize::A4;
+}
+
+void setUpSetListPage(QPrinter& printer) {
+    printer.setPageLayout(QPageLayout(
+        QPageSize(setListPageSize(printer)), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
 }
 
 std::vector<SetListPage> setListPagesFor(const SetList& list, QPrinter& printer) {

@@ -7,6 +7,7 @@
 #include "core/setlist/SetList.h"
 #include "core/setlist/SetListPages.h"
 
+#include <QPageSize>
 #include <stdexcept>
 #include <vector>
 
@@ -24,9 +25,13 @@ public:
 /// The smallest text on the page, in points.
 inline constexpr double kSmallestPrintedPointSize = 9.0;
 
+/// The paper a set list is printed on when nothing else is chosen: the
+/// printer's default where that is A4 or Letter; else (another paper, or a
+/// PDF) A4, or Letter where the locale measures in inches.
+QPageSize::PageSizeId setListPageSize(const QPrinter& printer);
+
 /// Gives `printer` the page a set list is printed on when nothing else is
-/// chosen: portrait, A4, or Letter where the locale measures in inches,
-/// with margins of 15 mm.
+/// chosen: portrait, on setListPageSize, with margins of 15 mm.
 void setUpSetListPage(QPrinter& printer);
 
 /// How `list` falls onto the pages of `printer` at its page size.

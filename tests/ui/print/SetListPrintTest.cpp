@@ -1,23 +1,31 @@
 // The printed set list: pages for A4 and Letter, every memory once in the
-// document's text, a filtered print, the PDF's guard, and the File menu's
-// three entries of the main window.
+// document's text, no type under 9 pt, the paper of the locale, a filtered
+// print, the PDF's guard, and the File menu's three entries of the main
+// window and of the Performance Memories window.
 
 #include "core/format/UpsFile.h"
 #include "core/setlist/SetList.h"
 #include "core/view/GroupLabels.h"
+#include "core/view/MemoryColumns.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/main/MainWindowHarness.h"
+#include "ui/memories/MemoriesWindow.h"
 #include "ui/print/PrintDialogs.h"
 #include "ui/print/SetListPainter.h"
 #include "ui/print/SetListPdf.h"
 #include "ui/print/SetListPrinting.h"
 
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -42,6 +50,23 @@ QStringList pdfPages(const QString& path) {
         pages.removeLast(); // after the last page's form feed
     }
     return pages;
+}
+
+/// The heights of the words of the PDF at `path` in points, as pdftotext
+/// boxes them: the font's line height, in proportion to its size.
+QList<double> wordHeights(const QString& path) {
+    QProcess process;
+    process.start(kPdfToText, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)")re"));
+    QList<double> heights;
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto box = match.next();
+        heights << box.captured(2).toDouble() - box.captured(1).toDouble();
+    }
+    return heights;
 }
 
 /// Saves the first page of the PDF at `path` as `<name>.png` in
@@ -119,6 +144,43 @@ UpsFixture namedFixture() {
     return fixture;
 }
 
+/// The column of the Performance Memories window's table that shows `field`
+/// (the first of its fields, the memory, is the rows' header).
+int memoriesColumnOf(FieldId field) {
+    return static_cast<int>(FieldColumns(kMemoryColumns).columnOf(field).value()) - 1;
+}
+
+/// The main window with the named file open and the Performance Memories
+/// window shown, whose own "Export as PDF..." saves to setlist.pdf.
+struct MemoriesPrintHarness : MainWindowHarness {
+    ui::MemoriesWindow* memories = nullptr;
+
+    MemoriesPrintHarness() {
+        open(write("gig.ups", namedFixture()));
+        action("OpenFrmMemories")->trigger();
+        memories = window.findChild<ui::MemoriesWindow*>();
+        if (!memories) {
+            qFatal("no memories window");
+        }
+    }
+    QTableView* table() const {
+        return memories->findChild<QTableView*>(QStringLiteral("memoriesTable"));
+    }
+    QAction* entry(const char* name) const {
+        return memories->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    /// The pages of the PDF that the window's own entry saves; its first
+    /// page as `picture`.png for a person to look at.
+    QStringList exportPdf(const QString& picture) {
+        const QString pdf = QString::fromStdString((dir / "setlist.pdf").string());
+        QFile::remove(pdf);
+        platform.setNextFileName(pdf);
+        entry("ExportSetListPdf")->trigger();
+        savePicture(pdf, picture);
+        return pdfPages(pdf);
+    }
+};
+
 } // namespace
 
 class SetListPrintTest : public QObject {
@@ -164,6 +226,35 @@ private slots:
         QVERIFY(text[0].contains(QStringLiteral("POP1")));
         QVERIFY(text[0].contains(QStringLiteral("INTRO")));
         QVERIFY(text[0].contains(QStringLiteral("Floppy (FDD)")));
+
+        // The title is set in 12 pt and is the first word; no word's box is
+        // smaller than that of 9 pt type of the same font.
+        const QList<double> heights = wordHeights(pdf);
+        QVERIFY(heights.size() > 192);
+        const double smallest = *std::min_element(heights.begin(), heights.end());
+        QVERIFY2(smallest >= heights.first() * 9.0 / 12.0 * 0.99,
+                 qPrintable(QStringLiteral("%1 pt against %2 pt of the title")
+                                .arg(smallest)
+                                .arg(heights.first())));
+    }
+
+    void aPdfTakesThePaperOfTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("metric") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("inches") << "en_US" << int(QPageSize::Letter);
+    }
+    void aPdfTakesThePaperOfTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, pageSize);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        ui::setUpSetListPage(printer);
+        QLocale::setDefault(before);
+        QCOMPARE(int(printer.pageLayout().pageSize().id()), pageSize);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     }
 
     void filteredPrintHoldsOnlyTheFilteredMemories() {
@@ -194,8 +285,9 @@ private slots:
                                        << "gig.ups is the UPS file itself; give the PDF another "
                                           "name. Nothing was written.";
         QTest::newRow("another UPS file")
-            << "other.ups" << "other.ups is a UPS file; give the PDF another name. Nothing was "
-                              "written.";
+            << "other.ups"
+            << "other.ups is a UPS file; give the PDF another name. Nothing was "
+               "written.";
     }
     void pdfOverAUpsFileIsRefused() {
         QFETCH(QString, target);
@@ -266,6 +358,82 @@ private slots:
         QCOMPARE(dialogs.previews, 1);
         QCOMPARE(pdfPages(pdf).size(), 6);
         QCOMPARE(harness.platform.messages, QStringList());
+    }
+
+    void memoriesWindowHasItsOwnEntries() {
+        MemoriesPrintHarness harness;
+        const QMenuBar* bar = harness.memories->menuBar();
+        const QMenu* file = bar->findChild<QMenu*>(QStringLiteral("memoriesFileMenu"));
+        QVERIFY(file);
+        QCOMPARE(file->title(), QStringLiteral("&File"));
+        QStringList names;
+        for (const QAction* action : file->actions()) {
+            names << action->objectName();
+        }
+        QCOMPARE(names, QStringList({"PrintSetList", "PreviewSetList", "ExportSetListPdf"}));
+        QVERIFY(harness.entry("PrintSetList") != harness.action("PrintSetList"));
+        QCOMPARE(harness.entry("PrintSetList")->shortcut(), QKeySequence(QKeySequence::Print));
+        QVERIFY(harness.entry("ExportSetListPdf")->isEnabled());
+        harness.action("Close")->trigger();
+        QVERIFY(!harness.entry("ExportSetListPdf")->isEnabled());
+    }
+
+    void memoriesWindowPrintsItsFilteredRows() {
+        MemoriesPrintHarness harness;
+        harness.memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"))
+            ->setText(QStringLiteral("ballad"));
+
+        const QStringList pages = harness.exportPdf(QStringLiteral("setlist-memories-filtered"));
+        const QString text = pages.join(QChar('\n'));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(text.contains(QStringLiteral("(filtered: 'ballad', 28 of 192 memories)")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Bank A")) && text.contains(QStringLiteral("Bank C")));
+        QMap<QString, int> expected;
+        for (std::size_t r = 0; r < 192; r += 7) {
+            expected[QString::fromStdString(groupLabels().at(r))] = 1;
+        }
+        QCOMPARE(labelCounts(text), expected);
+        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+    }
+
+    void memoriesWindowPrintsItsSelectionInItsOrder() {
+        MemoriesPrintHarness harness;
+        harness.memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"))
+            ->setText(QStringLiteral("a1")); // A11-A18; a selection wins over the filter
+        QTableView* table = harness.table();
+        // By style, last first: A16 (the only style), then the others in
+        // memory order; rows 0 and 2 are A16 and A12.
+        table->sortByColumn(memoriesColumnOf(FieldId::Style), Qt::DescendingOrder);
+        const QString first = table->model()->headerData(0, Qt::Vertical).toString();
+        const QString third = table->model()->headerData(2, Qt::Vertical).toString();
+        for (int row : {0, 2}) {
+            table->selectionModel()->select(table->model()->index(row, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+        }
+
+        const QString text =
+            harness.exportPdf(QStringLiteral("setlist-memories-selected")).join(QChar('\n'));
+        QVERIFY2(text.contains(QStringLiteral("(2 selected memories)")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Bank "))); // not in memory order: one list
+        QCOMPARE(first, QStringLiteral("A16"));
+        QCOMPARE(labelCounts(text), (QMap<QString, int>{{first, 1}, {third, 1}}));
+        QVERIFY(text.indexOf(first) < text.indexOf(third));
+    }
+
+    void memoriesWindowPrintsAllRowsInItsSortOrder() {
+        MemoriesPrintHarness harness;
+        // A16 (the only style) first, then the others in memory order.
+        harness.table()->sortByColumn(memoriesColumnOf(FieldId::Style), Qt::DescendingOrder);
+
+        const QStringList pages = harness.exportPdf(QStringLiteral("setlist-memories-sorted"));
+        const QString text = pages.join(QChar('\n'));
+        QVERIFY(!text.contains(QStringLiteral("(filtered")) && !text.contains("selected"));
+        QVERIFY(!text.contains(QStringLiteral("Bank ")));
+        QCOMPARE(labelCounts(text).size(), 192);
+        QVERIFY(pages[0].indexOf(QStringLiteral("A16")) < pages[0].indexOf(QStringLiteral("A11")));
+        QVERIFY(pages.last().contains(QStringLiteral("C88")));
     }
 };
 
