@@ -478,8 +478,16 @@ void MainWindow::restoreClicked() {
         return;
     }
     const auto backup = *dialog.chosenBackup();
-    const auto change = changeFile(
-        [&](const EditOptions& options) { return restoreBackup(path, backup, options); });
+    // Another file's copy (another disk of the same name, or the file was
+    // changed elsewhere) replaces memories it was not taken from: asked first.
+    const bool force = !dialog.chosenIsOwn();
+    if (force && !platform_.ask(this, QString::fromStdString(otherMemoriesText(path)),
+                                QStringLiteral("Yes"), QStringLiteral("No"))) {
+        return;
+    }
+    const auto change = changeFile([&](const EditOptions& options) {
+        return restoreBackup(path, backup, options, RestoreCheck{nullptr, force});
+    });
     if (!change) {
         return;
     }
