@@ -3,6 +3,7 @@
 #include "core/edit/PreviewRows.h"
 #include "core/view/MemoryColumns.h"
 #include "ui/layout/CaptionFit.h"
+#include "ui/layout/FlowLayout.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
 #include "ui/look/WindowPlacement.h"
@@ -149,6 +150,10 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
     layout->addWidget(tabs_, 1);
+    // How many rows the filter keeps, under the table it counts.
+    count_ = new QLabel(client);
+    count_->setObjectName(QStringLiteral("memoriesCount"));
+    layout->addWidget(count_);
 
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns), this);
     memoriesOrder_ = new MemoryFilter(this);
@@ -202,12 +207,17 @@ MemoriesWindow::~MemoriesWindow() {
 }
 
 QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
+    // The selector and the legends, on as many lines as the width needs.
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("previewRow"));
-    auto* layout = new QHBoxLayout(row);
+    auto* layout = new FlowLayout(row, 12);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Preview:"), row);
-    previewChoice_ = new QComboBox(row);
+    auto* selector = new QWidget(row);
+    selector->setObjectName(QStringLiteral("previewSelector"));
+    auto* selectorLayout = new QHBoxLayout(selector);
+    selectorLayout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QStringLiteral("&Preview:"), selector);
+    previewChoice_ = new QComboBox(selector);
     previewChoice_->setObjectName(QStringLiteral("previewChoice"));
     previewChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Sized from its entries in the font a style sheet gives it.
@@ -220,12 +230,11 @@ QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
         "changedLegend", QStringLiteral("Tinted and bold: what the preview would change"), row);
     mixedLegend_ = makeLegend("mixedLegend",
                               QStringLiteral("Tinted: the links that make a summary mixed"), row);
-    layout->addWidget(caption);
-    layout->addWidget(previewChoice_);
-    layout->addSpacing(12);
+    selectorLayout->addWidget(caption);
+    selectorLayout->addWidget(previewChoice_);
+    layout->addWidget(selector);
     layout->addWidget(changedLegend_);
     layout->addWidget(mixedLegend_);
-    layout->addStretch(1);
     connect(previewChoice_, &QComboBox::currentIndexChanged, this, &MemoriesWindow::showTables);
     return row;
 }
@@ -250,14 +259,10 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
                                           "link most of them share, when a summary reads "
                                           "\"Mixed ID's\", and tints those links"));
     onlyMixed_->setEnabled(false);
-    count_ = new QLabel(row);
-    count_->setObjectName(QStringLiteral("memoriesCount"));
     layout->addWidget(caption);
     layout->addWidget(filter_, 1);
     layout->addSpacing(12);
     layout->addWidget(onlyMixed_);
-    layout->addSpacing(12);
-    layout->addWidget(count_);
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
         memoriesOrder_->setText(text);
         diskLinkStylesOrder_->setText(text);
@@ -459,11 +464,15 @@ void MemoriesWindow::updateLegend() {
 }
 
 void MemoriesWindow::applyTint() {
-    const Tint tint = markingTint(memoriesTable_->palette());
-    memories_->setTint(tint);
-    diskLinkStyles_->setTint(tint);
-    paintSwatch(changedLegend_, tint);
-    paintSwatch(mixedLegend_, tint);
+    const QPalette& palette = memoriesTable_->palette();
+    // The mixed links in the colour opposite the highlight's, so that the
+    // two marks stay apart when both are shown.
+    const Tint changed = markingTint(palette);
+    const Tint mixed = markingTint(palette, 3.0, 180);
+    memories_->setTints(changed, mixed);
+    diskLinkStyles_->setTints(changed, mixed);
+    paintSwatch(changedLegend_, changed);
+    paintSwatch(mixedLegend_, mixed);
 }
 
 void MemoriesWindow::changeEvent(QEvent* event) {
