@@ -11,6 +11,7 @@
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
+#include "ui/memories/SelectionActions.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -165,8 +166,20 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
                                      diskLinkStyles_, diskLinkStylesOrder_, tabs_);
     tabs_->addTab(diskLinkStylesTable_, QStringLiteral("Disk Link Styles"));
+
+    // The actions on the selected memories, under their table.
+    selection_ = new SelectionActions(memoriesTable_, client);
+    layout->addWidget(selection_->bar());
+    connect(selection_, &SelectionActions::editRequested, this,
+            &MemoriesWindow::selectionEditRequested);
+    connect(selection_, &SelectionActions::selectionChanged, this,
+            &MemoriesWindow::selectionChanged);
+    const auto showBarWithItsTable = [this](int tab) { selection_->bar()->setVisible(tab == 0); };
+
     tabs_->setCurrentIndex(std::clamp(settings().value(kTabKey, 0).toInt(), 0, tabs_->count() - 1));
+    showBarWithItsTable(tabs_->currentIndex());
     connect(tabs_, &QTabWidget::currentChanged, this, &MemoriesWindow::updateCount);
+    connect(tabs_, &QTabWidget::currentChanged, this, showBarWithItsTable);
 
     auto* close = new QAction(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeMemories"));
@@ -345,8 +358,27 @@ void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
     data_ = data ? *data : UpsData{};
     choices_ = choices;
     setWindowTitle(open_ ? windowCaption() + QStringLiteral(" - ") + fileName : windowCaption());
+    // The rows chosen in one file mean nothing in another.
+    const QString shown = open_ ? fileName : QString();
+    if (shown != shownFile_) {
+        memoriesTable_->clearSelection();
+        shownFile_ = shown;
+    }
+    selection_->follow(open_ ? &data_.table : nullptr, choices_);
     fillPreviewSelector();
     showTables();
+}
+
+/// The captions of the selection's entries follow the count; the tables
+/// follow a preview of the selection.
+void MemoriesWindow::selectionChanged() {
+    const int chosen = previewChoice_->currentIndex();
+    const bool ofSelection =
+        chosen >= 0 && isSelectionEntry(entries_.at(static_cast<std::size_t>(chosen)));
+    fillPreviewSelector();
+    if (ofSelection) {
+        showTables();
+    }
 }
 
 /// The selector's entries for the present choices; the entry chosen stays
@@ -354,6 +386,10 @@ void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
 void MemoriesWindow::fillPreviewSelector() {
     const QString chosen = previewChoice_->currentData().toString();
     entries_ = previewEntries(choices_, data_.statistics);
+    for (PreviewEntry& entry :
+         selectionPreviewEntries(choices_, open_ ? selection_->selectedRecords() : RecordSet())) {
+        entries_.push_back(std::move(entry));
+    }
     const QSignalBlocker quiet(previewChoice_);
     previewChoice_->clear();
     for (const PreviewEntry& entry : entries_) {
