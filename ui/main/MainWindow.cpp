@@ -1,12 +1,12 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
+#include "core/backups/BackupStoreError.h"
+#include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
-#include "core/edit/SelectionEdit.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
@@ -718,6 +718,8 @@ void MainWindow::memoriesClicked() {
         memoriesWindow_ = new MemoriesWindow(this);
         // Undo and Redo of the file reach it from the window that shows it too.
         memoriesWindow_->addActions({undoAction_, redoAction_});
+        connect(memoriesWindow_, &MemoriesWindow::selectionEditRequested, this,
+                &MainWindow::editSelection);
         buildMemoriesPrintEntries();
     }
     memoriesWindow_->show();
