@@ -403,10 +403,10 @@ void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails_data() {
 /// Chooses the newest backup in the next Restore from backup dialog.
 void chooseNewestBackup() {
     whenRestoreDialogShows([](ui::RestoreDialog& dialog) {
-        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
         auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
         QVERIFY(list && restore);
-        list->setCurrentItem(list->topLevelItem(0));
+        list->selectRow(0);
         QTest::mouseClick(restore, Qt::LeftButton);
     });
 }
