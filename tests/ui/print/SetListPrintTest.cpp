@@ -188,6 +188,10 @@ class SetListPrintTest : public QObject {
 private slots:
     void initTestCase() {
         if (!QFileInfo(kPdfToText).isExecutable()) {
+            // CI installs it (scripts/install-deps.sh): there a skip would hide the tests.
+            if (qEnvironmentVariableIsSet("CI")) {
+                QFAIL("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+            }
             QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
         }
     }
