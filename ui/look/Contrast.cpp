@@ -50,11 +50,16 @@ static QColor textOn(const QColor& background, const QPalette& palette, double r
     return best;
 }
 
-Tint markingTint(const QPalette& palette, double ratio) {
+Tint markingTint(const QPalette& palette, double ratio, int hueTurn) {
     constexpr double kTextRatio = 4.5;
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     const QColor alternate = palette.color(QPalette::Active, QPalette::AlternateBase);
-    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    if (hueTurn != 0) {
+        const QColor hsv = highlight.toHsv();
+        highlight = QColor::fromHsv((std::max(0, hsv.hue()) + hueTurn) % 360, hsv.saturation(),
+                                    hsv.value());
+    }
     // Beyond the highlight itself, on towards the text colour: a pale
     // highlight on a pale base still gets a tint that stands apart.
     const QColor far = palette.color(QPalette::Active, QPalette::Text);

@@ -23,7 +23,8 @@ struct Tint {
 /// The palette's highlight mixed into its base until it stands at least
 /// `ratio` apart from both the base and the alternate base (the rows of a
 /// table) and a text colour reads on it at 4.5:1: the palette's text
-/// colours, else black or white.
-Tint markingTint(const QPalette& palette, double ratio = 3.0);
+/// colours, else black or white. `hueTurn` (degrees) turns the highlight's
+/// hue first, for a second kind of mark beside the first.
+Tint markingTint(const QPalette& palette, double ratio = 3.0, int hueTurn = 0);
 
 } // namespace relinkor::ui

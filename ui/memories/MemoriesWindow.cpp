@@ -3,6 +3,7 @@
 #include "core/edit/PreviewRows.h"
 #include "core/view/MemoryColumns.h"
 #include "ui/layout/CaptionFit.h"
+#include "ui/layout/FlowLayout.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
 #include "ui/look/WindowPlacement.h"
@@ -10,6 +11,7 @@
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
+#include "ui/memories/SelectionActions.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -148,6 +150,10 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
     layout->addWidget(tabs_, 1);
+    // How many rows the filter keeps, under the table it counts.
+    count_ = new QLabel(client);
+    count_->setObjectName(QStringLiteral("memoriesCount"));
+    layout->addWidget(count_);
 
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns), this);
     memoriesOrder_ = new MemoryFilter(this);
@@ -160,8 +166,20 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
                                      diskLinkStyles_, diskLinkStylesOrder_, tabs_);
     tabs_->addTab(diskLinkStylesTable_, QStringLiteral("Disk Link Styles"));
+
+    // The actions on the selected memories, under their table.
+    selection_ = new SelectionActions(memoriesTable_, client);
+    layout->addWidget(selection_->bar());
+    connect(selection_, &SelectionActions::editRequested, this,
+            &MemoriesWindow::selectionEditRequested);
+    connect(selection_, &SelectionActions::selectionChanged, this,
+            &MemoriesWindow::selectionChanged);
+    const auto showBarWithItsTable = [this](int tab) { selection_->bar()->setVisible(tab == 0); };
+
     tabs_->setCurrentIndex(std::clamp(settings().value(kTabKey, 0).toInt(), 0, tabs_->count() - 1));
+    showBarWithItsTable(tabs_->currentIndex());
     connect(tabs_, &QTabWidget::currentChanged, this, &MemoriesWindow::updateCount);
+    connect(tabs_, &QTabWidget::currentChanged, this, showBarWithItsTable);
 
     auto* close = new QAction(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeMemories"));
@@ -189,12 +207,17 @@ MemoriesWindow::~MemoriesWindow() {
 }
 
 QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
+    // The selector and the legends, on as many lines as the width needs.
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("previewRow"));
-    auto* layout = new QHBoxLayout(row);
+    auto* layout = new FlowLayout(row, 12);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Preview:"), row);
-    previewChoice_ = new QComboBox(row);
+    auto* selector = new QWidget(row);
+    selector->setObjectName(QStringLiteral("previewSelector"));
+    auto* selectorLayout = new QHBoxLayout(selector);
+    selectorLayout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QStringLiteral("&Preview:"), selector);
+    previewChoice_ = new QComboBox(selector);
     previewChoice_->setObjectName(QStringLiteral("previewChoice"));
     previewChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Sized from its entries in the font a style sheet gives it.
@@ -207,12 +230,11 @@ QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
         "changedLegend", QStringLiteral("Tinted and bold: what the preview would change"), row);
     mixedLegend_ = makeLegend("mixedLegend",
                               QStringLiteral("Tinted: the links that make a summary mixed"), row);
-    layout->addWidget(caption);
-    layout->addWidget(previewChoice_);
-    layout->addSpacing(12);
+    selectorLayout->addWidget(caption);
+    selectorLayout->addWidget(previewChoice_);
+    layout->addWidget(selector);
     layout->addWidget(changedLegend_);
     layout->addWidget(mixedLegend_);
-    layout->addStretch(1);
     connect(previewChoice_, &QComboBox::currentIndexChanged, this, &MemoriesWindow::showTables);
     return row;
 }
@@ -237,14 +259,10 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
                                           "link most of them share, when a summary reads "
                                           "\"Mixed ID's\", and tints those links"));
     onlyMixed_->setEnabled(false);
-    count_ = new QLabel(row);
-    count_->setObjectName(QStringLiteral("memoriesCount"));
     layout->addWidget(caption);
     layout->addWidget(filter_, 1);
     layout->addSpacing(12);
     layout->addWidget(onlyMixed_);
-    layout->addSpacing(12);
-    layout->addWidget(count_);
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
         memoriesOrder_->setText(text);
         diskLinkStylesOrder_->setText(text);
@@ -340,8 +358,27 @@ void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
     data_ = data ? *data : UpsData{};
     choices_ = choices;
     setWindowTitle(open_ ? windowCaption() + QStringLiteral(" - ") + fileName : windowCaption());
+    // The rows chosen in one file mean nothing in another.
+    const QString shown = open_ ? fileName : QString();
+    if (shown != shownFile_) {
+        memoriesTable_->clearSelection();
+        shownFile_ = shown;
+    }
+    selection_->follow(open_ ? &data_.table : nullptr, choices_);
     fillPreviewSelector();
     showTables();
+}
+
+/// The captions of the selection's entries follow the count; the tables
+/// follow a preview of the selection.
+void MemoriesWindow::selectionChanged() {
+    const int chosen = previewChoice_->currentIndex();
+    const bool ofSelection =
+        chosen >= 0 && isSelectionEntry(entries_.at(static_cast<std::size_t>(chosen)));
+    fillPreviewSelector();
+    if (ofSelection) {
+        showTables();
+    }
 }
 
 /// The selector's entries for the present choices; the entry chosen stays
@@ -349,6 +386,10 @@ void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
 void MemoriesWindow::fillPreviewSelector() {
     const QString chosen = previewChoice_->currentData().toString();
     entries_ = previewEntries(choices_, data_.statistics);
+    for (PreviewEntry& entry :
+         selectionPreviewEntries(choices_, open_ ? selection_->selectedRecords() : RecordSet())) {
+        entries_.push_back(std::move(entry));
+    }
     const QSignalBlocker quiet(previewChoice_);
     previewChoice_->clear();
     for (const PreviewEntry& entry : entries_) {
@@ -423,11 +464,15 @@ void MemoriesWindow::updateLegend() {
 }
 
 void MemoriesWindow::applyTint() {
-    const Tint tint = markingTint(memoriesTable_->palette());
-    memories_->setTint(tint);
-    diskLinkStyles_->setTint(tint);
-    paintSwatch(changedLegend_, tint);
-    paintSwatch(mixedLegend_, tint);
+    const QPalette& palette = memoriesTable_->palette();
+    // The mixed links in the colour opposite the highlight's, so that the
+    // two marks stay apart when both are shown.
+    const Tint changed = markingTint(palette);
+    const Tint mixed = markingTint(palette, 3.0, 180);
+    memories_->setTints(changed, mixed);
+    diskLinkStyles_->setTints(changed, mixed);
+    paintSwatch(changedLegend_, changed);
+    paintSwatch(mixedLegend_, mixed);
 }
 
 void MemoriesWindow::changeEvent(QEvent* event) {

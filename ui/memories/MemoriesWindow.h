@@ -13,6 +13,8 @@
 // file and choices (follow) and draws them.
 
 #include "core/edit/EditPreview.h"
+#include "core/edit/EditScope.h"
+#include "core/edit/GlobalEdits.h"
 #include "core/format/UpsData.h"
 #include "core/setlist/SetList.h"
 #include "ui/memories/PreviewChoice.h"
@@ -32,6 +34,7 @@ namespace relinkor::ui {
 
 class MemoryFilter;
 class MemoryTableModel;
+class SelectionActions;
 
 class MemoriesWindow : public QMainWindow {
     Q_OBJECT
@@ -61,6 +64,10 @@ public:
 signals:
     /// The tables were filled again: a new load, a new choice, a new preview.
     void tablesShown();
+    /// The user asked for the edit `kind`, with the main window's choices,
+    /// of the selected memories `records`.
+    void selectionEditRequested(relinkor::GlobalEdit::Kind kind,
+                                const relinkor::RecordSet& records);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +80,7 @@ private:
     QTableView* makeTable(const char* name, const QString& accessibleName, MemoryTableModel* model,
                           MemoryFilter* order, QWidget* parent);
     void fillPreviewSelector();
+    void selectionChanged();
     void showTables();
     void setPreviewLine(const QString& text);
     void copyRows(QTableView* table);
@@ -102,6 +110,8 @@ private:
     QLineEdit* filter_ = nullptr;
     QCheckBox* onlyMixed_ = nullptr;
     QLabel* count_ = nullptr;
+    SelectionActions* selection_ = nullptr;
+    QString shownFile_;
 };
 
 } // namespace relinkor::ui

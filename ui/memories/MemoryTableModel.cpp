@@ -22,8 +22,9 @@ void MemoryTableModel::setRows(std::vector<ShownRow> rows) {
     endResetModel();
 }
 
-void MemoryTableModel::setTint(const Tint& tint) {
-    tint_ = tint;
+void MemoryTableModel::setTints(const Tint& changed, const Tint& mixed) {
+    changedTint_ = changed;
+    mixedTint_ = mixed;
     allCellsChanged();
 }
 
@@ -54,8 +55,12 @@ const ShownCell& MemoryTableModel::cellAt(const QModelIndex& index) const {
         static_cast<std::size_t>(index.column()) + 1);
 }
 
-bool MemoryTableModel::tinted(const ShownCell& cell) const {
-    return cell.changed() || (mixedCellsTinted_ && cell.makesMixed);
+/// The preview's change first: it is what the user asked to see.
+const Tint* MemoryTableModel::tintOf(const ShownCell& cell) const {
+    const Tint* tint = cell.changed()                         ? &changedTint_
+                       : mixedCellsTinted_ && cell.makesMixed ? &mixedTint_
+                                                              : nullptr;
+    return tint && tint->background.isValid() ? tint : nullptr;
 }
 
 QVariant MemoryTableModel::data(const QModelIndex& index, int role) const {
@@ -75,9 +80,15 @@ QVariant MemoryTableModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::BackgroundRole:
-        return tinted(cell) && tint_.background.isValid() ? QBrush(tint_.background) : QVariant();
+        if (const Tint* tint = tintOf(cell)) {
+            return QBrush(tint->background);
+        }
+        return {};
     case Qt::ForegroundRole:
-        return tinted(cell) && tint_.text.isValid() ? QBrush(tint_.text) : QVariant();
+        if (const Tint* tint = tintOf(cell)) {
+            return QBrush(tint->text);
+        }
+        return {};
     case SortRole:
         return cell.sortKey;
     case StoredTextRole:

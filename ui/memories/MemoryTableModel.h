@@ -38,8 +38,9 @@ public:
     /// The title of the rows' header: "Memory", "No.".
     QString rowHeaderTitle() const { return titles_.value(0); }
 
-    /// The colours of a marked cell.
-    void setTint(const Tint& tint);
+    /// The colours of a cell the preview changes, and of a link that makes
+    /// its row mixed.
+    void setTints(const Tint& changed, const Tint& mixed);
     /// Tints the cells that make a row mixed, or stops.
     void setMixedCellsTinted(bool tinted);
 
@@ -51,12 +52,13 @@ public:
 
 private:
     const ShownCell& cellAt(const QModelIndex& index) const;
-    bool tinted(const ShownCell& cell) const;
+    const Tint* tintOf(const ShownCell& cell) const;
     void allCellsChanged();
 
     QStringList titles_;
     std::vector<ShownRow> rows_;
-    Tint tint_;
+    Tint changedTint_;
+    Tint mixedTint_;
     bool mixedCellsTinted_ = false;
 };
 

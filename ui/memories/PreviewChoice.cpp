@@ -1,5 +1,6 @@
 #include "ui/memories/PreviewChoice.h"
 
+#include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
 
@@ -50,6 +51,23 @@ std::vector<PreviewEntry> previewEntries(const EditChoices& choices,
     return entries;
 }
 
+std::vector<PreviewEntry> selectionPreviewEntries(const EditChoices& choices,
+                                                  const RecordSet& records) {
+    std::vector<PreviewEntry> entries;
+    for (const auto& [kind, key] : {std::pair{GlobalEdit::Kind::StyleRelink, "selectedStyles"},
+                                    std::pair{GlobalEdit::Kind::MidiRelink, "selectedMidis"},
+                                    std::pair{GlobalEdit::Kind::Equalizer, "selectedEqualizer"}}) {
+        entries.push_back({QString::fromLatin1(key),
+                           fromStd(selectionPreviewCaption(kind, choices, records.count())),
+                           selectionEdit(kind, choices, records)});
+    }
+    return entries;
+}
+
+bool isSelectionEntry(const PreviewEntry& entry) {
+    return entry.key.startsWith(QStringLiteral("selected"));
+}
+
 std::vector<EditPreview> previewsOf(const PreviewEntry& entry, const UpsData& data) {
     if (!entry.edit || data.fileBytes.empty()) {
         return {};
@@ -60,6 +78,14 @@ std::vector<EditPreview> previewsOf(const PreviewEntry& entry, const UpsData& da
 QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& previews) {
     if (entry.key == QStringLiteral("none")) {
         return QStringLiteral("No preview: the tables show the file as it is.");
+    }
+    if (isSelectionEntry(entry)) {
+        if (previews.empty()) {
+            return entry.edit ? entry.caption
+                              : entry.caption + QStringLiteral(": select the memories to preview "
+                                                               "in the table first.");
+        }
+        return fromStd(selectionPreviewSentence(*entry.edit, previews.front().report));
     }
     if (previews.empty()) {
         return entry.caption + QStringLiteral(": the main window offers no such edit for "

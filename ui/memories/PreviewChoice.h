@@ -27,11 +27,22 @@ struct PreviewEntry {
 std::vector<PreviewEntry> previewEntries(const EditChoices& choices,
                                          const LinkStatistics& statistics);
 
+/// The entries of the edits of the memories selected in the window
+/// (`records`), after the main window's: "Styles of the 12 selected memories
+/// to ID3", "Midi's of ...", "Equalizer of the 12 selected memories"; with
+/// no edit while nothing is selected.
+std::vector<PreviewEntry> selectionPreviewEntries(const EditChoices& choices,
+                                                  const RecordSet& records);
+
+/// True for an entry of selectionPreviewEntries.
+bool isSelectionEntry(const PreviewEntry& entry);
+
 /// What `entry` previews on `data`.
 std::vector<EditPreview> previewsOf(const PreviewEntry& entry, const UpsData& data);
 
 /// The preview line for `entry`: the edit's sentence ("Styles to ID3 would
-/// change 30 memories and 111 Disk Link Styles"), or what stands instead.
+/// change 30 memories and 111 Disk Link Styles", "Styles of the 12 selected
+/// memories to ID3 would change 9 of them"), or what stands instead.
 QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& previews);
 
 } // namespace relinkor::ui

@@ -5,6 +5,7 @@
 #include "core/backups/BackupStore.h"
 #include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/restore/RestoreDialog.h"
@@ -12,8 +13,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QtTest>
 #include <cstdlib>
 #include <fstream>
@@ -85,6 +86,14 @@ private slots:
     void reportsWhatWasTakenBack_data();
     void reportsWhatWasTakenBack();
     void undoOfBytesChangedElsewhereWritesNothing();
+    void undoIntoAnotherFileOfTheNameWritesNothing_data();
+    void undoIntoAnotherFileOfTheNameWritesNothing();
+    void restoreOfAnotherFilesCopyIsAsked_data();
+    void aDamagedFileIsRescuedAfterItsOpenFails_data();
+    void aDamagedFileIsRescuedAfterItsOpenFails();
+    void restoreWithNoFileOpenRescuesAFileThatIsGone();
+    void aChangeWrittenInPartOffersItsCopyAtOnce();
+    void restoreOfAnotherFilesCopyIsAsked();
     void changeWithoutABackupIsAsked_data();
     void changeWithoutABackupIsAsked();
     void restoreDialogListsAndRestores();
@@ -256,7 +265,7 @@ void UndoRestoreTest::historyEndsWithTheFile() {
     QCOMPARE(h.action("Redo")->isEnabled(), kept);
     QCOMPARE(h.caption("Undo"), kept ? QStringLiteral("Undo Midi's relink") : "Undo");
     QCOMPARE(h.caption("Redo"), kept ? QStringLiteral("Redo Styles relink") : "Redo");
-    QCOMPARE(h.action("Restore")->isEnabled(), then != "close" && then != "bad");
+    QVERIFY(h.action("Restore")->isEnabled()); // with no file open too
 }
 
 void UndoRestoreTest::reportsWhatWasTakenBack_data() {
@@ -304,6 +313,184 @@ void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
     QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Styles relink"));
     // the window shows the file as it is, the other program's change included
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Mixed ID's"));
+}
+
+void UndoRestoreTest::undoIntoAnotherFileOfTheNameWritesNothing_data() {
+    QTest::addColumn<bool>("renamedOver"); // a new file renamed over the path, else copied into it
+    QTest::newRow("another gig copied over the file") << false;
+    QTest::newRow("another gig renamed over the path") << true;
+}
+
+void UndoRestoreTest::undoIntoAnotherFileOfTheNameWritesNothing() {
+    QFETCH(bool, renamedOver);
+    OpenWindow h;
+    h.step("savEQ");
+    // Another gig whose equalizers happen to hold the values just written:
+    // every byte the change wrote is as it left it, another name is not.
+    std::vector<std::uint8_t> other = h.bytes();
+    other.at(fieldOffset(FieldId::Performance, 7)) ^= 0x01;
+    if (renamedOver) {
+        const fs::path fresh = pathOf(h.path + ".new");
+        writeAllBytes(fresh, other);
+        fs::rename(fresh, pathOf(h.path));
+    } else {
+        std::ofstream(pathOf(h.path), std::ios::binary | std::ios::in | std::ios::out)
+            .write(reinterpret_cast<const char*>(other.data()),
+                   static_cast<std::streamsize>(other.size()));
+    }
+    const int messages = h.platform.messages.size();
+
+    h.action("Undo")->trigger();
+
+    QCOMPARE(h.platform.messages.size(), messages + 1);
+    QCOMPARE(h.platform.messages.last(),
+             QStringLiteral("song.ups is no longer the file this change was made to (it was "
+                            "replaced or changed elsewhere): nothing was written. File > Restore "
+                            "from backup... lists its copies."));
+    QCOMPARE(byteDifferences(h.bytes(), other), "");
+}
+
+void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes restores the other file's copy") << true;
+    QTest::newRow("No leaves the file as it is") << false;
+}
+
+void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked() {
+    QFETCH(bool, yes);
+    OpenWindow h;
+    h.click("savStyle"); // its copy holds the first disk's file
+    // Another disk of the same name is mounted in its place.
+    UpsFixture otherDisk;
+    otherDisk.externalStyle(0, "OTHER", 5);
+    writeAllBytes(pathOf(h.path), otherDisk.bytes());
+    QStringList marks;
+    whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
+        auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+        QVERIFY(list && restore);
+        for (int i = 0; i < list->rowCount(); ++i) {
+            marks << list->item(i, ui::RestoreDialog::Whose)->text();
+        }
+        list->selectRow(0);
+        QTest::mouseClick(restore, Qt::LeftButton);
+    });
+    h.platform.setNextAnswer(yes);
+    const int questions = h.platform.questions.size();
+
+    h.action("Restore")->trigger();
+
+    QCOMPARE(marks.size(), 1);
+    QVERIFY2(marks[0].startsWith(QStringLiteral("another file's copy")), qPrintable(marks[0]));
+    QCOMPARE(h.platform.questions.size(), questions + 1);
+    QCOMPARE(h.platform.questions.last(),
+             QStringLiteral("song.ups now holds other memories than this backup was taken from "
+                            "(another disk of the same name, or a change made elsewhere); "
+                            "restoring replaces all of them."));
+    QCOMPARE(h.platform.answersOffered.last(), QStringLiteral("Yes|No"));
+    QCOMPARE(byteDifferences(h.bytes(), yes ? h.original : otherDisk.bytes()), "");
+}
+
+void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message"); // the start of the open's own message box
+    QTest::newRow("cut short") << "truncated" << "song.ups is an incomplete UPS file";
+    QTest::newRow("another signature") << "signature" << "This is not a Zarnu UPS-file!";
+    QTest::newRow("emptied") << "empty" << "This is not a Zarnu UPS-file!";
+    QTest::newRow("deleted") << "deleted" << "Cannot open song.ups";
+}
+
+/// Chooses the newest backup in the next Restore from backup dialog.
+void chooseNewestBackup() {
+    whenRestoreDialogShows([](ui::RestoreDialog& dialog) {
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
+        auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+        QVERIFY(list && restore);
+        list->selectRow(0);
+        QTest::mouseClick(restore, Qt::LeftButton);
+    });
+}
+
+void damage(const fs::path& path, const QString& how) {
+    if (how == "deleted") {
+        fs::remove(path);
+    } else if (how == "empty") {
+        fs::resize_file(path, 0);
+    } else if (how == "truncated") {
+        fs::resize_file(path, fs::file_size(path) / 2);
+    } else {
+        overwrite(path, 0, 'X');
+    }
+}
+
+void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails() {
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    OpenWindow h;
+    h.click("savStyle"); // a backup of the file as it first was
+    h.action("Close")->trigger();
+    writeAllBytes(pathOf(h.path).parent_path() / "POP.STY", {1, 2, 3}); // the disk's other files
+    ::damage(pathOf(h.path), damage);
+    h.platform.setNextAnswer(true);
+    chooseNewestBackup();
+    const int messages = h.platform.messages.size();
+
+    h.open(h.path);
+
+    QVERIFY2(h.platform.messages.size() > messages &&
+                 h.platform.messages[messages].startsWith(message),
+             qPrintable(h.platform.messages.join('\n')));
+    QCOMPARE(h.platform.questions.last(), QStringLiteral("Backups of song.ups exist. Restore one?"));
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.window.upsFilePath(), h.path); // and the window shows it
+}
+
+void UndoRestoreTest::restoreWithNoFileOpenRescuesAFileThatIsGone() {
+    OpenWindow h;
+    h.click("savStyle");
+    h.action("Close")->trigger();
+    fs::remove(pathOf(h.path)); // its folder left empty: asked whether the disk is inserted
+    QVERIFY(h.action("Restore")->isEnabled());
+    h.platform.setNextFileName(h.path);
+    h.platform.setNextAnswer(true);
+    chooseNewestBackup();
+
+    h.action("Restore")->trigger();
+
+    QVERIFY2(h.platform.questions.last().endsWith(
+                 QStringLiteral("is empty: is the disk inserted and mounted there?\n\nRestore "
+                                "the file into the empty folder all the same?")),
+             qPrintable(h.platform.questions.last()));
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.window.upsFilePath(), h.path);
+}
+
+void UndoRestoreTest::aChangeWrittenInPartOffersItsCopyAtOnce() {
+    OpenWindow h;
+    const auto before = h.bytes();
+    RecordingFileSystem recording;
+    int writes = 0;
+    recording.setHook([&](const FileCall& call) {
+        if (call.op == FileCall::Op::Write && call.path == pathOf(h.path) && ++writes == 2) {
+            return std::make_error_code(std::errc::io_error);
+        }
+        return std::error_code();
+    });
+    h.platform.setNextAnswer(true);
+
+    h.click("savStyle");
+
+    QVERIFY(!h.platform.questions.isEmpty());
+    const QString question = h.platform.questions.last();
+    QVERIFY2(question.startsWith(QStringLiteral("Cannot write song.ups: Input/output error. The "
+                                                "file may be partly changed. A copy of it as it "
+                                                "was is saved at ")),
+             qPrintable(question));
+    QVERIFY2(question.endsWith(QStringLiteral("Restore that copy now?")), qPrintable(question));
+    QCOMPARE(h.platform.answersOffered.last(), QStringLiteral("Restore|Cancel"));
+    QCOMPARE(byteDifferences(h.bytes(), before), "");
+    QCOMPARE(h.platform.messages.last(),
+             QStringLiteral("song.ups holds again what it held before the failed change."));
 }
 
 void UndoRestoreTest::changeWithoutABackupIsAsked_data() {
@@ -356,19 +543,19 @@ void UndoRestoreTest::restoreDialogListsAndRestores() {
     bool restoreEnabledBeforeChoice = true;
     whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
         shownParent = dialog.parentWidget() ? dialog.parentWidget()->objectName() : QString();
-        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
         auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
         QVERIFY(list && restore);
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = list->topLevelItem(i);
-            rows << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+        for (int i = 0; i < list->rowCount(); ++i) {
+            rows << list->item(i, 0)->text() + " | " + list->item(i, 1)->text() + " | " +
+                        list->item(i, 2)->text();
         }
         restoreEnabledBeforeChoice = restore->isEnabled();
         const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS");
         if (!folder.isEmpty()) {
             dialog.grab().save(folder + "/restore-dialog.png");
         }
-        list->setCurrentItem(list->topLevelItem(1)); // the oldest: before any edit
+        list->selectRow(1); // the oldest: before any edit
         QTest::mouseClick(restore, Qt::LeftButton);
     });
 
@@ -421,8 +608,6 @@ void UndoRestoreTest::restoreWithoutBackups() {
     QCOMPARE(h.platform.messages.last(),
              QStringLiteral("There are no backups of song.ups yet: the program saves one before "
                             "each change of the file."));
-    h.action("Close")->trigger();
-    QVERIFY(!h.action("Restore")->isEnabled());
 }
 
 QTEST_MAIN(UndoRestoreTest)

@@ -9,6 +9,7 @@
 #include "tests/ui/memories/MemoriesFixture.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/look/Contrast.h"
+#include "ui/memories/MemoryTableModel.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -31,6 +32,7 @@
 using namespace relinkor;
 using namespace relinkor::testing;
 using relinkor::ui::MemoriesWindow;
+using relinkor::ui::MemoryTableModel;
 
 namespace {
 
@@ -271,14 +273,15 @@ void MemoriesWindowTest::previewSelectorCarriesTheChoices() {
     MemoriesHarness h;
     h.open(h.path);
     h.showMemories();
-    QCOMPARE(h.previewCaptions(),
+    // The main window's edits; those of the selected memories follow them.
+    QCOMPARE(h.previewCaptions().mid(0, 4),
              QStringList({"None", "Styles to Floppy (FDD)", "Midi's to Floppy (FDD)",
                           "Equalizer 400Hz / 5db / 6kHz / -3db"}));
     h.previewOf("midis");
     h.click("ID3");
     h.choose("HGain", QStringLiteral("12db"));
-    QCOMPARE(h.previewCaptions(), QStringList({"None", "Styles to ID3", "Midi's to ID3",
-                                               "Equalizer 400Hz / 5db / 6kHz / 12db"}));
+    QCOMPARE(h.previewCaptions().mid(0, 4), QStringList({"None", "Styles to ID3", "Midi's to ID3",
+                                                         "Equalizer 400Hz / 5db / 6kHz / 12db"}));
     QCOMPARE(h.inMemories<QComboBox>("previewChoice")->currentText(),
              QStringLiteral("Midi's to ID3"));
     QCOMPARE(h.preview(), QStringLiteral("Midi's to ID3 would change 12 memories"));
@@ -358,10 +361,23 @@ void MemoriesWindowTest::changedCellsAreTinted() {
     dark.setColor(QPalette::Text, Qt::white);
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     dark.setColor(QPalette::HighlightedText, Qt::white);
-    const ui::Tint darkTint = ui::markingTint(dark);
-    QVERIFY(ui::contrastRatio(darkTint.background, dark.color(QPalette::Base)) >= 3.0);
-    QVERIFY(ui::contrastRatio(darkTint.background, dark.color(QPalette::AlternateBase)) >= 3.0);
-    QVERIFY(ui::contrastRatio(darkTint.text, darkTint.background) >= 4.5);
+    // The same rule for the mixed links' tint, and on both palettes.
+    for (const QPalette& colours : {palette, dark}) {
+        for (int hueTurn : {0, 180}) {
+            const ui::Tint mark = ui::markingTint(colours, 3.0, hueTurn);
+            QVERIFY(ui::contrastRatio(mark.background, colours.color(QPalette::Base)) >= 3.0);
+            QVERIFY(ui::contrastRatio(mark.background, colours.color(QPalette::AlternateBase)) >=
+                    3.0);
+            QVERIFY(ui::contrastRatio(mark.text, mark.background) >= 4.5);
+        }
+    }
+    // The two marks look different.
+    h.inMemories<QCheckBox>("onlyMixed")->setChecked(true);
+    const QModelIndex mixed = h.table()->model()->index(0, col(FieldId::MidiLink)); // A25 on ID3
+    QVERIFY(!mixed.data(MemoryTableModel::ChangedRole).toBool());
+    QVERIFY(mixed.data(Qt::BackgroundRole).value<QBrush>().color() != tint);
+    QCOMPARE(h.inMemories<QLabel>("mixedLegendSwatch")->palette().color(QPalette::Window),
+             mixed.data(Qt::BackgroundRole).value<QBrush>().color());
 }
 
 void MemoriesWindowTest::onlyTheMemoriesThatMakeItMixed() {
@@ -480,7 +496,7 @@ void MemoriesWindowTest::copiesStoredValues() {
     // The context menu's entry copies the same.
     QApplication::clipboard()->clear();
     QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(table->actions().size(), 1);
+    // Copy first; the actions on the selected memories follow it.
     QCOMPARE(table->actions().first()->text(), QStringLiteral("Copy"));
     table->actions().first()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), expected);

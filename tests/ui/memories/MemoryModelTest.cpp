@@ -40,6 +40,7 @@ int col(FieldId field) {
 /// The memories of `fixture` with the previews of `choices` (none: no preview).
 struct Shown {
     const ui::Tint tint{Qt::darkCyan, Qt::white};
+    const ui::Tint mixedTint{Qt::darkYellow, Qt::black};
     UpsData data;
     MemoryTableModel memories{ui::columnTitles(kMemoryColumns)};
     MemoryTableModel diskLinkStyles{ui::columnTitles(kDiskLinkStyleColumns)};
@@ -49,8 +50,8 @@ struct Shown {
         : data(parseFixture(fixture)) {
         const PreviewTables tables = previewTables(
             data, choices ? previewOfferedEdits(data, *choices) : std::vector<EditPreview>{});
-        memories.setTint(tint);
-        diskLinkStyles.setTint(tint);
+        memories.setTints(tint, mixedTint);
+        diskLinkStyles.setTints(tint, mixedTint);
         memories.setRows(ui::shownRows(tables.memories));
         diskLinkStyles.setRows(ui::shownRows(tables.diskLinkStyles));
         order.setSourceModel(&memories);
@@ -502,8 +503,8 @@ void MemoryModelTest::mixedCellsTinted() {
     QVERIFY(style.data(MemoryTableModel::MixedCellRole).toBool());
     QVERIFY(!style.data(Qt::BackgroundRole).isValid());
     shown.memories.setMixedCellsTinted(true);
-    QCOMPARE(style.data(Qt::BackgroundRole).value<QBrush>().color(), shown.tint.background);
-    QCOMPARE(style.data(Qt::ForegroundRole).value<QBrush>().color(), shown.tint.text);
+    QCOMPARE(style.data(Qt::BackgroundRole).value<QBrush>().color(), shown.mixedTint.background);
+    QCOMPARE(style.data(Qt::ForegroundRole).value<QBrush>().color(), shown.mixedTint.text);
     QVERIFY(!song.data(Qt::BackgroundRole).isValid()); // record 30 has no song
     QVERIFY(!shown.memories.index(0, col(FieldId::StyleLink)).data(Qt::BackgroundRole).isValid());
     QVERIFY(!style.data(Qt::FontRole).isValid()); // bold is for a preview's changes
