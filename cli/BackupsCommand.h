@@ -12,6 +12,7 @@ namespace relinkor::cli {
 class BackupsCommand : public Command {
 public:
     BackupsCommand();
+    bool changesFiles() const override { return false; }
 
 protected:
     void defineArguments(CLI::App& command) override;

@@ -23,6 +23,10 @@ public:
     /// True when the last parse of the app chose this command.
     bool chosen() const;
 
+    /// False for a command that only reads (show, list, backups): it may
+    /// die of a closed pipe or an interrupt as any Unix tool does.
+    virtual bool changesFiles() const { return true; }
+
     /// Runs the parsed command: results to `out`, a failure to `err` as one
     /// line (see ErrorReport.h). Returns the exit status.
     int run(std::ostream& out, std::ostream& err);

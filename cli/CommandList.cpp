@@ -1,6 +1,8 @@
 #include "cli/CommandList.h"
 
 #include "cli/BackupsCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/CollectCommand.h"
 #include "cli/CopyStylesCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ListCommand.h"
@@ -22,6 +24,8 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<CopyStylesCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<CollectCommand>());
     return commands;
 }
 

@@ -29,12 +29,15 @@ GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const 
     return scope_.scoped(makeEdit(path, current), current.table);
 }
 
-int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream&) {
+int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream& err) {
     const std::filesystem::path path(file);
     // Loading first reports a file that is no UPS file, or an incomplete one,
     // in the same words as `show` does.
     const UpsData current = loadUpsFile(path);
     const GlobalEdit edit = makeScopedEdit(path, current);
+    if (!mayWrite(edit, current, out, err)) {
+        return kExitFailure;
+    }
     if (dryRun_) {
         out << dryRunListing(edit, current.fileBytes);
         return kExitSuccess;

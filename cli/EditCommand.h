@@ -29,6 +29,12 @@ protected:
     virtual GlobalEdit makeEdit(const std::filesystem::path& path, const UpsData& current) = 0;
     /// True for the edit that may relink Disk Link Styles (--disk-link-styles).
     virtual bool choosesDiskLinkStyles() const { return false; }
+    /// Whether `edit` of the file whose content is `current` may be written
+    /// (or its dry run listed); when not, the reasons are printed to `out`
+    /// and nothing is written.
+    virtual bool mayWrite(const GlobalEdit&, const UpsData&, std::ostream&, std::ostream&) {
+        return true;
+    }
 
 private:
     /// makeEdit over the memories the --only options choose in `current`.

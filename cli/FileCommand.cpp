@@ -2,6 +2,8 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
+#include "cli/Signals.h"
+#include "core/files/Interruption.h"
 #include "core/view/PrintableText.h"
 
 #include <algorithm>
@@ -16,10 +18,31 @@ void FileCommand::addFiles(CLI::App& command, const std::string& description) {
 
 int FileCommand::execute(std::ostream& out, std::ostream& err) {
     int status = kExitSuccess;
+    std::size_t done = 0;
     for (const auto& path : files_) {
-        status = std::max(status, runOnFile(path, out, err));
+        // A signal asked to stop: the files after the one in hand stay as they are.
+        if (files::interruptionSignal() != 0) {
+            break;
+        }
+        const int fileStatus = runOnFile(path, out, err);
+        if (files::interruptionSignal() != 0 && fileStatus != kExitSuccess) {
+            break; // abandoned while it waited for another program's lock
+        }
+        status = std::max(status, fileStatus);
+        ++done;
     }
     endOutput(out);
+    if (const int signal = files::interruptionSignal(); signal != 0) {
+        if (manyFiles()) {
+            out.flush();
+            err << errorLine({}, "Interrupted: " + std::to_string(done) + " of " +
+                                     std::to_string(files_.size()) + " files were done; the other " +
+                                     std::to_string(files_.size() - done) +
+                                     " were left as they were.")
+                << '\n';
+        }
+        return interruptedStatus(signal);
+    }
     return status;
 }
 

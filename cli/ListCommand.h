@@ -21,6 +21,7 @@ protected:
     void defineArguments(CLI::App& command) override;
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
+    bool changesFiles() const override { return false; }
     void endOutput(std::ostream& out) override;
 
 private:

@@ -14,6 +14,7 @@ protected:
     void defineArguments(CLI::App& command) override;
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override { return Separation::EmptyLine; }
+    bool changesFiles() const override { return false; }
 };
 
 } // namespace relinkor::cli

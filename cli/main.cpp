@@ -4,9 +4,12 @@
 #include "cli/CommandList.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
+#include "cli/Signals.h"
 #include "config/BuildInfo.h"
+#include "core/files/Interruption.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -99,11 +102,18 @@ int main(int argc, char** argv) {
     }
 
     Command* command = chosenCommand(commands);
-    const int status = command->run(std::cout, std::cerr);
+    relinkor::cli::ignoreFileSizeSignal();
+    if (command->changesFiles()) {
+        relinkor::cli::guardChangesAgainstSignals();
+    }
+    int status = command->run(std::cout, std::cerr);
     if (!std::cout.flush()) {
-        std::cerr << relinkor::cli::errorLine(std::string(), "Cannot write to standard output.")
+        std::cerr << relinkor::cli::errorLine(std::string(), "cannot write to standard output")
                   << '\n';
-        return relinkor::cli::kExitFailure;
+        status = std::max(status, relinkor::cli::kExitFailure);
+    }
+    if (const int signal = relinkor::files::interruptionSignal(); signal != 0) {
+        return relinkor::cli::interruptedStatus(signal);
     }
     return status;
 }

@@ -263,6 +263,9 @@ public:
             throw SaveFailure{"another program kept the backup folder busy"};
         case files::LockOutcome::Failed:
             throw SaveFailure{"cannot lock it: " + error.message()};
+        case files::LockOutcome::Interrupted:
+            throw SaveFailure{"the program was interrupted while another program kept the "
+                              "backup folder busy"};
         }
     }
 

@@ -49,6 +49,9 @@ void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
         if (outcome == files::LockOutcome::Busy) {
             break; // the wait is over
         }
+        if (outcome == files::LockOutcome::Interrupted) {
+            throw UpsError(ErrorId::Interrupted, {name_, {}, {}}, Written::Nothing);
+        }
         if (infoOfOpenFile().sameFileAs(infoOfPath())) {
             return;
         }

@@ -111,9 +111,11 @@ std::string selectionPreviewCaption(GlobalEdit::Kind kind, const EditChoices& ch
     return "Equalizer of " + the;
 }
 
-std::string selectionPreviewSentence(const GlobalEdit& edit, const EditChoices& choices,
-                                     const EditReport& report) {
+std::string selectionPreviewSentence(const GlobalEdit& edit, const EditReport& report) {
     const std::size_t selected = edit.scope().recordCount();
+    EditChoices choices;
+    choices.newLinkCode =
+        edit.kind() == GlobalEdit::Kind::Equalizer ? link::kFloppy : edit.newLinkCode();
     return selectionPreviewCaption(edit.kind(), choices, selected) + " would change " +
            changedOfSelected(report.recordsChanged, selected);
 }

@@ -47,8 +47,7 @@ std::string selectionPreviewCaption(GlobalEdit::Kind kind, const EditChoices& ch
 /// "Styles of the 12 selected memories to ID3 would change 9 of them",
 /// "... would change none of them", "... of the selected memory to ID3
 /// would change it".
-std::string selectionPreviewSentence(const GlobalEdit& edit, const EditChoices& choices,
-                                     const EditReport& report);
+std::string selectionPreviewSentence(const GlobalEdit& edit, const EditReport& report);
 
 /// How many lines of changes the question itself lists; more go into its
 /// details.

@@ -60,9 +60,25 @@ enum class ErrorId {
     WorkbookHoldsUpsFile, // {file} holds a UPS file
     WorkbookExtension,    // {file} ends in {1}, another extension than .xlsx
     // the set list saved as PDF (ui/print)
-    CannotWritePdf, // {file}, {reason}
-    PdfIsUpsFile,   // {file} is the UPS file being printed
-    PdfHoldsUpsFile // {file} holds a UPS file
+    CannotWritePdf,  // {file}, {reason}
+    PdfIsUpsFile,    // {file} is the UPS file being printed
+    PdfHoldsUpsFile, // {file} holds a UPS file
+    // drive folders, the drive check and collect (core/drives)
+    NotDriveFolder,         // {1}, the text that is not TARGET=DIR
+    UnknownDrive,           // {1} the name given, {2} the names of the drives
+    NoFolderForDrive,       // {1} the drive's name as given
+    DriveListLine,          // {file} the list, {1} the line's number, {reason}
+    NoDriveListFolder,      // neither XDG_CONFIG_HOME nor HOME names a folder
+    CannotReadDriveList,    // {file}, {reason}
+    CannotSaveDriveList,    // {file}, {reason}
+    FolderNameHasLineBreak, // {1} the folder
+    CannotCollectInto,      // {file} the folder, {reason}
+    CannotLookUpFile,       // {file}, {reason}
+    CannotCompareFiles,     // {file}, {1} the other file, {reason}
+    CannotMeasureFreeSpace, // {file} the folder, {reason}
+    CannotCopyFile,         // {file} the destination, {1} the source, {reason}
+    FilesDoNotFit,          // {file} the folder, {1} the space and the plan of disks
+    NoDriveFolderFor        // {1} the drive's caption
 };
 
 } // namespace relinkor

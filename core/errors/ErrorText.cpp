@@ -116,7 +116,8 @@ const char* sentenceOf(ErrorId id) {
         return "The backups of {file} belong to more than one file (another disk of the same "
                "name?); nothing was written. Choose one with --from:{1}";
     case ErrorId::Interrupted:
-        return "{File} was left as it was: the change was interrupted before it wrote.";
+        return "The change of {file} was interrupted before it wrote: the program was asked to "
+               "stop.";
     case ErrorId::NoWorkbookName:
         return "No file name was given for the spreadsheet.";
     case ErrorId::CannotWriteWorkbook:
@@ -134,6 +135,39 @@ const char* sentenceOf(ErrorId id) {
         return "{File} is the UPS file itself; give the PDF another name.";
     case ErrorId::PdfHoldsUpsFile:
         return "{File} is a UPS file; give the PDF another name.";
+    case ErrorId::NotDriveFolder:
+        return "\"{1}\" is not TARGET=DIR, such as Floppy=/mnt/floppy.";
+    case ErrorId::UnknownDrive:
+        return "\"{1}\" is none of the drives; use {2}.";
+    case ErrorId::NoFolderForDrive:
+        return "No folder is given after \"{1}=\".";
+    case ErrorId::DriveListLine:
+        return "{File}, line {1}: {reason}";
+    case ErrorId::NoDriveListFolder:
+        return "There is no folder for the drive folders' list: neither XDG_CONFIG_HOME nor HOME "
+               "names one.";
+    case ErrorId::CannotReadDriveList:
+        return "Cannot read the drive folders' list {file}: {reason}.";
+    case ErrorId::CannotSaveDriveList:
+        return "Cannot save the drive folders' list {file}: {reason}.";
+    case ErrorId::FolderNameHasLineBreak:
+        return "The folder \"{1}\" holds a line break and cannot be kept in the drive folders' "
+               "list.";
+    case ErrorId::CannotCollectInto:
+        return "Cannot copy into {file}: {reason}. Nothing was copied.";
+    case ErrorId::CannotLookUpFile:
+        return "Cannot look up {file}: {reason}.";
+    case ErrorId::CannotCompareFiles:
+        return "Cannot compare {file} with {1}: {reason}.";
+    case ErrorId::CannotMeasureFreeSpace:
+        return "Cannot find the free space of {file}: {reason}.";
+    case ErrorId::CannotCopyFile:
+        return "Cannot copy {1} to {file}: {reason}.";
+    case ErrorId::FilesDoNotFit:
+        return "The files do not fit in {file}, so nothing was copied. {1}";
+    case ErrorId::NoDriveFolderFor:
+        return "No drive folder is given for {1}, so it cannot be said which of its files are "
+               "missing.";
     }
     return "{reason}";
 }

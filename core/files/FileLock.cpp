@@ -1,5 +1,7 @@
 #include "core/files/FileLock.h"
 
+#include "core/files/Interruption.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <thread>
@@ -23,6 +25,9 @@ LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::err
             return LockOutcome::Failed;
         case LockAttempt::Held:
             break;
+        }
+        if (interruptionSignal() != 0) {
+            return LockOutcome::Interrupted;
         }
         const auto now = Clock::now();
         if (now >= deadline) {

@@ -13,11 +13,13 @@ enum class LockOutcome {
     Locked,      // held until the file is closed
     Busy,        // another holder kept it for the whole wait
     Unsupported, // the file's file system keeps no locks; nothing is held
-    Failed       // the system refused the lock (the error code says why)
+    Failed,      // the system refused the lock (the error code says why)
+    Interrupted  // a signal asked the program to stop while it waited (core/files/Interruption.h)
 };
 
 /// Takes an exclusive lock on the whole of `file`, waiting at most `wait`
-/// for another holder to release it. The lock goes with the file's close.
+/// for another holder to release it, and no longer once a signal asks the
+/// program to stop. The lock goes with the file's close.
 LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::error_code& error);
 
 } // namespace relinkor::files

@@ -13,6 +13,21 @@ FileSystem& fileSystem() {
     return replacement != nullptr ? *replacement : systemFileSystem();
 }
 
+std::error_code FileSystem::listEntries(const std::filesystem::path& folder,
+                                        std::vector<FolderEntry>& entries) {
+    entries.clear();
+    std::vector<std::string> names;
+    if (const auto error = list(folder, names)) {
+        return error;
+    }
+    for (std::string& name : names) {
+        FileInfo seen;
+        const auto error = linkInfo(folder / name, seen);
+        entries.push_back(FolderEntry{std::move(name), error ? EntryType::Other : seen.type});
+    }
+    return {};
+}
+
 UseFileSystem::UseFileSystem(FileSystem& replacement) : previous_(inUse.exchange(&replacement)) {}
 
 UseFileSystem::~UseFileSystem() {

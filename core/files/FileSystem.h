@@ -44,7 +44,17 @@ struct SpaceInfo {
     std::uintmax_t totalBlocks = 0;     // the file system's size
     std::uintmax_t freeBlocks = 0;      // free, the reserved ones included
     std::uintmax_t availableBlocks = 0; // free for this user
+    /// The kind of file system (statfs's f_type, such as 0x4d44 for FAT);
+    /// 0 where the system does not say.
+    std::uintmax_t fileSystemType = 0;
     std::uintmax_t availableBytes() const { return blockSize * availableBlocks; }
+};
+
+/// One entry of a folder, with what the listing itself tells of it: a link
+/// is Link, not what it leads to.
+struct FolderEntry {
+    std::string name;
+    EntryType type = EntryType::Other;
 };
 
 enum class OpenMode {
@@ -145,6 +155,11 @@ public:
     /// The names of a folder's entries, "." and ".." left out, in no order.
     virtual std::error_code list(const std::filesystem::path& folder,
                                  std::vector<std::string>& names) = 0;
+    /// The entries of a folder with their types, "." and ".." left out, in
+    /// no order: one read of the folder where the system tells the types
+    /// (this default asks linkInfo of each name).
+    virtual std::error_code listEntries(const std::filesystem::path& folder,
+                                        std::vector<FolderEntry>& entries);
     /// The free space of the file system that holds `path` (statvfs).
     virtual std::error_code space(const std::filesystem::path& path, SpaceInfo& out) = 0;
     /// A new, empty change watch.

@@ -33,6 +33,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace relinkor::files {
@@ -66,6 +67,46 @@ EntryType typeOf(mode_t mode) {
         return EntryType::Link;
     }
     return EntryType::Other;
+}
+
+/// The type of a folder entry as the listing tells it, asking lstat only
+/// where the file system does not say.
+EntryType typeOfEntry(DIR* dir, const struct dirent& entry) {
+    switch (entry.d_type) {
+    case DT_REG:
+        return EntryType::Regular;
+    case DT_DIR:
+        return EntryType::Folder;
+    case DT_LNK:
+        return EntryType::Link;
+    case DT_UNKNOWN: {
+        struct stat seen {};
+        return ::fstatat(::dirfd(dir), entry.d_name, &seen, AT_SYMLINK_NOFOLLOW) == 0
+                   ? typeOf(seen.st_mode)
+                   : EntryType::Other;
+    }
+    default:
+        return EntryType::Other;
+    }
+}
+
+/// Calls `visit` with each entry of `folder` but "." and "..", in one read.
+template <typename Visit> std::error_code readFolder(const fs::path& folder, Visit visit) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return lastError();
+    }
+    errno = 0;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+            visit(dir, *entry);
+        }
+        errno = 0;
+    }
+    const auto error = errno != 0 ? lastError() : std::error_code();
+    ::closedir(dir);
+    return error;
 }
 
 FileInfo infoOf(const struct stat& seen) {
@@ -431,21 +472,16 @@ public:
 
     std::error_code list(const fs::path& folder, std::vector<std::string>& names) override {
         names.clear();
-        DIR* dir = ::opendir(folder.c_str());
-        if (dir == nullptr) {
-            return lastError();
-        }
-        errno = 0;
-        while (const struct dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-            errno = 0;
-        }
-        const auto error = errno != 0 ? lastError() : std::error_code();
-        ::closedir(dir);
-        return error;
+        return readFolder(folder, [&](DIR*, const struct dirent& entry) {
+            names.emplace_back(entry.d_name);
+        });
+    }
+
+    std::error_code listEntries(const fs::path& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        return readFolder(folder, [&](DIR* dir, const struct dirent& entry) {
+            entries.push_back(FolderEntry{entry.d_name, typeOfEntry(dir, entry)});
+        });
     }
 
     std::error_code space(const fs::path& path, SpaceInfo& out) override {
@@ -457,6 +493,9 @@ public:
         out.totalBlocks = seen.f_blocks;
         out.freeBlocks = seen.f_bfree;
         out.availableBlocks = seen.f_bavail;
+        struct statfs kind {};
+        out.fileSystemType =
+            ::statfs(path.c_str(), &kind) == 0 ? static_cast<std::uintmax_t>(kind.f_type) : 0;
         return {};
     }
 

@@ -264,6 +264,8 @@ std::unique_ptr<files::File> lockDamaged(const fs::path& path) {
         break;
     case files::LockOutcome::Busy:
         throw UpsError(ErrorId::Busy, {displayName(path), {}, {}}, Written::Nothing);
+    case files::LockOutcome::Interrupted:
+        throw UpsError(ErrorId::Interrupted, {displayName(path), {}, {}}, Written::Nothing);
     case files::LockOutcome::Failed:
         throw UpsError(ErrorId::CannotLock, {displayName(path), {}, error.message()},
                        Written::Nothing);

@@ -75,6 +75,24 @@ char32_t foldCase(char32_t cp) {
     }
 }
 
+void appendUtf8(std::string& to, char32_t cp) {
+    if (cp < 0x80) {
+        to += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        to += static_cast<char>(0xC0 | (cp >> 6));
+        to += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        to += static_cast<char>(0xE0 | (cp >> 12));
+        to += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        to += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        to += static_cast<char>(0xF0 | (cp >> 18));
+        to += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        to += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        to += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 /// The code points of `text` with their letter case folded; a byte that is
 /// not valid UTF-8 stands for itself, apart from every code point.
 std::u32string foldedCodePoints(std::string_view text) {
@@ -123,6 +141,31 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
         }
     }
     return a.empty() && b.empty();
+}
+
+std::string nameCaseKey(std::string_view name) {
+    std::string key(name);
+    bool ascii = true;
+    for (char& c : key) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
+    if (ascii) {
+        return key;
+    }
+    key.clear();
+    while (!name.empty()) {
+        if (const auto cp = decodeUtf8(name)) {
+            appendUtf8(key, foldCase(cp->value));
+            name.remove_prefix(cp->length);
+        } else {
+            key += name[0];
+            name.remove_prefix(1);
+        }
+    }
+    return key;
 }
 
 } // namespace relinkor

@@ -11,9 +11,15 @@
 
 namespace relinkor {
 
+/// How a column writes its field: as the export and `list` write it, or as
+/// the Performance Memories window shows it (a record without a song shows
+/// its midi link only when the byte is not 0, marked "(no song)").
+enum class FieldShown { AsExported, InWindow };
+
 struct FieldColumn {
     FieldId field;
     std::string_view ownTitle = {}; // empty: the field's title
+    FieldShown shown = FieldShown::AsExported;
 
     constexpr std::string_view title() const {
         return ownTitle.empty() ? fieldRow(field).title : ownTitle;

@@ -11,9 +11,12 @@ namespace relinkor {
 
 namespace {
 
-FieldCell cellOf(const UpsData& data, FieldId field, std::size_t index) {
-    return {printableText(storedFieldText(data.fileBytes, field, index)),
-            fieldSortNumber(data.fileBytes, field, index), std::nullopt};
+FieldCell cellOf(const UpsData& data, const FieldColumn& column, std::size_t index) {
+    const bool shownMidiLink =
+        column.shown == FieldShown::InWindow && column.field == FieldId::MidiLink;
+    return {printableText(shownMidiLink ? shownMidiLinkText(data.fileBytes, index)
+                                        : storedFieldText(data.fileBytes, column.field, index)),
+            fieldSortNumber(data.fileBytes, column.field, index), std::nullopt};
 }
 
 void markChanges(std::vector<FieldTableRow>& rows, FieldColumns columns,
@@ -29,15 +32,25 @@ void markChanges(std::vector<FieldTableRow>& rows, FieldColumns columns,
     }
 }
 
-void markMixed(std::vector<FieldTableRow>& rows, const UpsData& data) {
-    const std::pair<LinkKind, const LinkTally*> kinds[] = {
-        {LinkKind::Style, &data.statistics.styles}, {LinkKind::Midi, &data.statistics.midis}};
-    for (const auto& [kind, tally] : kinds) {
-        if (tally->summaryCode != link::kMixed) {
+void markMixed(std::vector<FieldTableRow>& rows, const UpsData& data, FieldColumns columns) {
+    struct Summary {
+        LinkKind kind;
+        const LinkTally* tally;
+        FieldId field;
+    };
+    const Summary summaries[] = {{LinkKind::Style, &data.statistics.styles, FieldId::StyleLink},
+                                 {LinkKind::Midi, &data.statistics.midis, FieldId::MidiLink}};
+    for (const Summary& summary : summaries) {
+        if (summary.tally->summaryCode != link::kMixed) {
             continue;
         }
-        for (std::size_t record : recordsOffMostCommonLink(data.table, kind)) {
-            rows.at(record).makesMixed = true;
+        const auto column = columns.columnOf(summary.field);
+        for (std::size_t record : recordsOffMostCommonLink(data.table, summary.kind)) {
+            FieldTableRow& row = rows.at(record);
+            row.makesMixed = true;
+            if (column) {
+                row.cells[*column].makesMixed = true;
+            }
         }
     }
 }
@@ -54,12 +67,12 @@ std::vector<FieldTableRow> fieldRows(const UpsData& data, FieldColumns columns,
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows[index].cells.reserve(columns.size());
         for (const FieldColumn& column : columns) {
-            rows[index].cells.push_back(cellOf(data, column.field, index));
+            rows[index].cells.push_back(cellOf(data, column, index));
         }
     }
     markChanges(rows, columns, changes);
     if (place == FieldPlace::Record) {
-        markMixed(rows, data);
+        markMixed(rows, data, columns);
     }
     return rows;
 }

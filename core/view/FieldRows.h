@@ -26,6 +26,7 @@ struct FieldCell {
     std::string text;              // as stored; a name's control characters shown as U+FFFD
     std::optional<int> sortNumber; // nullopt: the column sorts by its text
     std::optional<ValueChange> change;
+    bool makesMixed = false; // a link cell whose link differs from the most common one
 };
 
 struct FieldTableRow {
@@ -37,7 +38,7 @@ struct FieldTableRow {
 /// with a cell per column of `columns`, each field of `changes` given its
 /// present and new text. A record makes a summary mixed when its style or
 /// midi link differs from the most common one while that summary reads
-/// "Mixed ID's".
+/// "Mixed ID's"; that link's cell is marked too.
 std::vector<FieldTableRow> fieldRows(const UpsData& data, FieldColumns columns,
                                      const std::vector<FieldChange>& changes = {});
 

@@ -36,11 +36,19 @@ std::string withoutZeros(std::string_view bytes) {
     return kept;
 }
 
+} // namespace
+
 bool recordHasSong(const std::vector<std::uint8_t>& fileBytes, std::size_t record) {
     return !songNameMeansNoSong(std::string(bytesOf(fileBytes, FieldId::MidiSong, record)));
 }
 
-} // namespace
+std::string shownMidiLinkText(const std::vector<std::uint8_t>& fileBytes, std::size_t record) {
+    const std::uint8_t link = byteOf(fileBytes, FieldId::MidiLink, record);
+    if (recordHasSong(fileBytes, record)) {
+        return linkCodeText(link);
+    }
+    return link == 0 ? std::string() : linkCodeText(link) + " (no song)";
+}
 
 std::string storedFieldText(const std::vector<std::uint8_t>& fileBytes, FieldId id,
                             std::size_t index) {

@@ -18,6 +18,15 @@ namespace relinkor {
 std::string storedFieldText(const std::vector<std::uint8_t>& fileBytes, FieldId id,
                             std::size_t index);
 
+/// The midi link of record `record` as the Performance Memories window
+/// shows it: its link for a record with a song; for one without, nothing
+/// when the byte is 0, else its link and " (no song)" (a midi relink of all
+/// memories still writes that byte).
+std::string shownMidiLinkText(const std::vector<std::uint8_t>& fileBytes, std::size_t record);
+
+/// True when record `record` has a song: its song name does not begin with "?".
+bool recordHasSong(const std::vector<std::uint8_t>& fileBytes, std::size_t record);
+
 /// Whose field it is, in words a user knows: "A17" for a record, "Disk Link
 /// Style 12" for an entry.
 std::string holderText(const FieldAddress& address);

@@ -56,7 +56,7 @@ void writeAll(int fd, const std::string& text) {
 void readBoth(int outFd, int errFd, std::string& out, std::string& err) {
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
     std::string* sinks[2] = {&out, &err};
-    int open = 2;
+    int open = (outFd >= 0 ? 1 : 0) + (errFd >= 0 ? 1 : 0);
     while (open > 0) {
         if (poll(fds, 2, -1) < 0) {
             if (errno == EINTR) {
@@ -350,6 +350,10 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
 
     Pipe out;
     Pipe err;
+    if (options.closedOutput) {
+        close(out.read);
+        out.read = -1;
+    }
     const pid_t pid = fork();
     if (pid < 0) {
         throw std::system_error(errno, std::generic_category(), "fork");
@@ -358,7 +362,8 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
         dup2(out.write, STDOUT_FILENO);
         dup2(err.write, STDERR_FILENO);
         if ((user && !becomeOrdinaryUser(*user)) ||
-            (options.writeLimit && !limitWrites(*options.writeLimit))) {
+            (options.writeLimit && !limitWrites(*options.writeLimit)) ||
+            (options.fileSizeSignal && std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR)) {
             writeAll(STDERR_FILENO, "cannot set up the child process\n");
             _exit(127);
         }
@@ -368,6 +373,9 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
     }
     close(out.write);
     close(err.write);
+    if (options.whileRunning) {
+        options.whileRunning(pid);
+    }
     ProcessRun run;
     readBoth(out.read, err.read, run.out, run.err);
     run.status = exitStatusOf(pid);

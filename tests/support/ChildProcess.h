@@ -50,6 +50,16 @@ struct ProcessRun {
 struct ProgramOptions {
     bool asOrdinaryUser = false;
     std::optional<std::size_t> writeLimit; // as for runWithWriteLimit
+    /// With writeLimit: the program starts with SIGXFSZ as the system sets
+    /// it (ending the process), not ignored.
+    bool fileSizeSignal = false;
+    /// Standard output is a pipe whose reading end is closed before the
+    /// program starts: its first write meets a closed pipe (SIGPIPE, EPIPE).
+    bool closedOutput = false;
+    /// Called with the program's process id once it runs, before its output
+    /// is read (to signal it, or to watch what it does). Its output must fit
+    /// in the pipes meanwhile.
+    std::function<void(pid_t)> whileRunning = {};
 };
 
 /// Runs `program` with `args` and collects its output and exit status. Run
@@ -60,7 +70,9 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
                       const ProgramOptions& options);
 inline ProcessRun runProgram(const std::string& program, const std::vector<std::string>& args,
                              bool asOrdinaryUser = false) {
-    return runProgram(program, args, ProgramOptions{asOrdinaryUser, std::nullopt});
+    ProgramOptions options;
+    options.asOrdinaryUser = asOrdinaryUser;
+    return runProgram(program, args, options);
 }
 
 } // namespace relinkor::testing

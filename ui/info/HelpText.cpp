@@ -80,6 +80,17 @@ QString helpText() {
             "which cells Styles, Midi's or Equalizer would change with the choices made in the "
             "main window: they are tinted and bold. Ctrl+C copies the selected rows for a "
             "spreadsheet or a mail; Escape closes the window."),
+
+        QStringLiteral(
+            "To change only some memories, select their rows in the Performance Memories "
+            "window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or "
+            "Select memories linked to... for those on one drive. Then Relink styles of the "
+            "selected memories, Relink midis, or Give them the equalizer, with the drive and "
+            "the equalizer chosen in the main window; the buttons say which. The program shows "
+            "every memory it would change and asks first, and Undo takes the whole change back "
+            "in one step. Changing the filter deselects the rows it hides. Internal Styles, "
+            "Midi's on ID0 and memories without a song stay as they are, and the Disk Link "
+            "Styles are left alone."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }

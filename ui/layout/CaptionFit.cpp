@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace relinkor::ui {
 
@@ -81,7 +83,9 @@ bool groupCaptionFits(const QGroupBox& box, const QString& title) {
     return true;
 }
 
-bool listEntryFits(const QComboBox& list, const QString& entry) {
+/// Where the list's style draws its entry: one pixel in from each side of
+/// the edit field.
+QRect listEntryArea(const QComboBox& list) {
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = false;
@@ -89,12 +93,42 @@ bool listEntryFits(const QComboBox& list, const QString& entry) {
     option.subControls = QStyle::SC_All;
     const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                      QStyle::SC_ComboBoxEditField, &list);
-    // The styles draw the entry one pixel in from each side of the field.
-    return textFits(list.fontMetrics(), field.adjusted(1, 0, -1, 0), entry);
+    return field.adjusted(1, 0, -1, 0);
+}
+
+bool listEntryFits(const QComboBox& list, const QString& entry) {
+    return textFits(list.fontMetrics(), listEntryArea(list), entry);
 }
 
 bool progressTextFits(const QProgressBar& bar, const QString& text) {
     return textFits(bar.fontMetrics(), bar.rect().adjusted(2, 1, -2, -1), text);
+}
+
+/// `caption` as drawn: an access key's '&' is not, a doubled one is one.
+QString withoutAccessKey(const QString& caption) {
+    QString drawn;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        drawn += caption[i];
+    }
+    return drawn;
+}
+
+/// A control hidden by itself or with a part it stands in, where a layout
+/// places that hidden widget: it gets its room only once shown, so its size
+/// now says nothing. (A control placed by hand keeps its place.)
+bool hiddenInALayout(const QWidget& control, const QWidget& root) {
+    for (const QWidget* widget = &control; widget && widget != &root;
+         widget = widget->parentWidget()) {
+        const QWidget* parent = widget->parentWidget();
+        if (widget->isHidden() && parent && parent->layout() &&
+            parent->layout()->indexOf(widget) >= 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QStringList captionsOf(const QWidget& control) {
@@ -109,10 +143,11 @@ QStringList captionsOf(const QWidget& control) {
         return {box->title()};
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        return {button->text()};
+        return {withoutAccessKey(button->text())};
     }
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return {label->text()};
+        // A label draws an access key only for the control it names.
+        return {label->buddy() ? withoutAccessKey(label->text()) : label->text()};
     }
     if (const auto* bar = qobject_cast<const QProgressBar*>(&control)) {
         return {bar->text()};
@@ -128,6 +163,15 @@ bool textFits(const QFontMetrics& metrics, const QRect& area, const QString& tex
         return needed.width() <= area.width() && needed.height() <= area.height();
     }
     return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+}
+
+void fitListToEntries(QComboBox& list) {
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.itemText(i)));
+    }
+    const int frame = list.width() - listEntryArea(list).width();
+    list.setMinimumWidth(std::max(list.sizeHint().width(), widest + frame));
 }
 
 bool captionFits(const QWidget& control, const QString& text) {
@@ -166,6 +210,9 @@ QStringList clippedCaptions(const QWidget& root,
                             const QHash<const QWidget*, QStringList>& alsoShown) {
     QStringList clipped;
     for (const QWidget* control : root.findChildren<QWidget*>()) {
+        if (hiddenInALayout(*control, root) && !alsoShown.contains(control)) {
+            continue;
+        }
         const QStringList texts = captionsOf(*control) + alsoShown.value(control);
         for (const QString& text : texts) {
             if (!captionFits(*control, text)) {

@@ -1,12 +1,12 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
+#include "core/backups/BackupStoreError.h"
+#include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
-#include "core/edit/SelectionEdit.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
@@ -478,8 +478,16 @@ void MainWindow::restoreClicked() {
         return;
     }
     const auto backup = *dialog.chosenBackup();
-    const auto change = changeFile(
-        [&](const EditOptions& options) { return restoreBackup(path, backup, options); });
+    // Another file's copy (another disk of the same name, or the file was
+    // changed elsewhere) replaces memories it was not taken from: asked first.
+    const bool force = !dialog.chosenIsOwn();
+    if (force && !platform_.ask(this, QString::fromStdString(otherMemoriesText(path)),
+                                QStringLiteral("Yes"), QStringLiteral("No"))) {
+        return;
+    }
+    const auto change = changeFile([&](const EditOptions& options) {
+        return restoreBackup(path, backup, options, RestoreCheck{nullptr, force});
+    });
     if (!change) {
         return;
     }
@@ -577,6 +585,8 @@ void MainWindow::memoriesClicked() {
         memoriesWindow_ = new MemoriesWindow(this);
         // Undo and Redo of the file reach it from the window that shows it too.
         memoriesWindow_->addActions({undoAction_, redoAction_});
+        connect(memoriesWindow_, &MemoriesWindow::selectionEditRequested, this,
+                &MainWindow::editSelection);
         buildMemoriesPrintEntries();
     }
     memoriesWindow_->show();

@@ -2,17 +2,24 @@
 
 #include "core/edit/PreviewRows.h"
 #include "core/view/MemoryColumns.h"
+#include "ui/layout/CaptionFit.h"
+#include "ui/layout/FlowLayout.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/Contrast.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
+#include "ui/memories/SelectionActions.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
@@ -34,13 +41,33 @@ namespace relinkor::ui {
 namespace {
 
 const QString kNoFile = QStringLiteral("No UPS file opened");
-const QString kSizeKey = QStringLiteral("PerformanceMemories/size");
+const QString kGeometryKey = QStringLiteral("PerformanceMemories/geometry");
+const QString kTabKey = QStringLiteral("PerformanceMemories/tab");
 const QSize kFirstSize(1200, 640);
+// Set on a table whose column widths the user chose (or that were restored):
+// the window no longer fits them to their texts.
+const char* const kOwnWidths = "relinkorOwnWidths";
+const char* const kFitting = "relinkorFitting";
+
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("relinkor"), QStringLiteral("relinkor"));
+}
+
+/// The key of a table's columns; with their number, so that a table that
+/// gained a column starts afresh.
+QString columnsKey(const QTableView& table) {
+    return QStringLiteral("PerformanceMemories/%1Columns%2")
+        .arg(table.objectName())
+        .arg(table.model()->columnCount());
+}
 
 /// Makes each column as wide as its widest text and its title. Measured
 /// here from the rows, each distinct text once: the view's own measuring
 /// lays out every cell again and costs many times more.
 void fitColumns(QTableView& table, const MemoryTableModel& model) {
+    if (table.property(kOwnWidths).toBool()) {
+        return;
+    }
     QFont boldFont = table.font();
     boldFont.setBold(true);
     const QFontMetrics plain(table.font());
@@ -52,25 +79,50 @@ void fitColumns(QTableView& table, const MemoryTableModel& model) {
     QHash<QString, int> boldWidths;
     for (const ShownRow& row : model.rows()) {
         for (std::size_t c = 0; c < widths.size(); ++c) {
-            const ShownCell& cell = row.cells[c];
-            QHash<QString, int>& known = cell.marked ? boldWidths : plainWidths;
-            auto width = known.constFind(cell.text);
+            const ShownCell& cell = row.cells[c + 1];
+            const QString text = cell.shown();
+            QHash<QString, int>& known = cell.changed() ? boldWidths : plainWidths;
+            auto width = known.constFind(text);
             if (width == known.constEnd()) {
-                width = known.insert(cell.text,
-                                     (cell.marked ? bold : plain).horizontalAdvance(cell.text));
+                width = known.insert(text, (cell.changed() ? bold : plain).horizontalAdvance(text));
             }
             widths[c] = std::max(widths[c], *width + margins);
         }
     }
     QHeaderView* header = table.horizontalHeader();
+    table.setProperty(kFitting, true);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const int column = static_cast<int>(c);
         header->resizeSection(column, std::max(widths[c], header->sectionSizeHint(column)));
     }
+    table.setProperty(kFitting, false);
 }
 
-QSettings settings() {
-    return QSettings(QSettings::UserScope, QStringLiteral("relinkor"), QStringLiteral("relinkor"));
+/// A small patch of the tint and what it means; hidden until it applies.
+QWidget* makeLegend(const char* name, const QString& text, QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QHBoxLayout(legend);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* swatch = new QLabel(legend);
+    swatch->setObjectName(legend->objectName() + QStringLiteral("Swatch"));
+    swatch->setAutoFillBackground(true);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAccessibleName(QStringLiteral("Sample of the tint"));
+    const int side = swatch->fontMetrics().height();
+    swatch->setFixedSize(2 * side, side);
+    auto* caption = new QLabel(text, legend);
+    caption->setObjectName(legend->objectName() + QStringLiteral("Text"));
+    layout->addWidget(swatch);
+    layout->addWidget(caption);
+    return legend;
+}
+
+void paintSwatch(QWidget* legend, const Tint& tint) {
+    auto* swatch = legend->findChild<QLabel*>(legend->objectName() + QStringLiteral("Swatch"));
+    QPalette colours = swatch->palette();
+    colours.setColor(QPalette::Window, tint.background);
+    swatch->setPalette(colours);
 }
 
 } // namespace
@@ -84,79 +136,50 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     client->setObjectName(QStringLiteral("memoriesClient"));
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
+    layout->addWidget(makePreviewRow(client));
+
     previewLabel_ = new QLabel(kNoFile, client);
     previewLabel_->setObjectName(QStringLiteral("previewLabel"));
     previewLabel_->setTextFormat(Qt::PlainText);
     previewLabel_->setWordWrap(true);
     previewLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for the three sentences at all times, so that the tables do not
-    // move when the number of offered edits changes.
-    previewLabel_->setMinimumHeight(3 * previewLabel_->fontMetrics().lineSpacing() +
-                                    2 * previewLabel_->margin());
     previewLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(previewLabel_);
+    layout->addWidget(makeFilterRow(client));
 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
     layout->addWidget(tabs_, 1);
-
-    auto* memoriesPage = new QWidget(tabs_);
-    memoriesPage->setObjectName(QStringLiteral("memoriesPage"));
-    auto* memoriesLayout = new QVBoxLayout(memoriesPage);
-    auto* filterRow = new QHBoxLayout;
-    auto* filterCaption = new QLabel(QStringLiteral("Filter:"), memoriesPage);
-    filter_ = new QLineEdit(memoriesPage);
-    filter_->setObjectName(QStringLiteral("memoriesFilter"));
-    filter_->setClearButtonEnabled(true);
-    filter_->setPlaceholderText(QStringLiteral("Text in any column"));
-    filterCaption->setBuddy(filter_);
-    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("Clear filter"));
-    }
-    onlyMixed_ =
-        new QCheckBox(QStringLiteral("Only the memories that make it mixed"), memoriesPage);
-    onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
-    onlyMixed_->setToolTip(QStringLiteral("Shows only the memories whose link differs from the "
-                                          "link most of them share, when a summary reads "
-                                          "\"Mixed ID's\""));
-    onlyMixed_->setEnabled(false);
-    filterRow->addWidget(filterCaption);
-    filterRow->addWidget(filter_, 1);
-    filterRow->addSpacing(12);
-    filterRow->addWidget(onlyMixed_);
-    memoriesLayout->addLayout(filterRow);
+    // How many rows the filter keeps, under the table it counts.
+    count_ = new QLabel(client);
+    count_->setObjectName(QStringLiteral("memoriesCount"));
+    layout->addWidget(count_);
 
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns), this);
     memoriesOrder_ = new MemoryFilter(this);
-    memoriesOrder_->setSourceModel(memories_);
-    memoriesTable_ =
-        makeTable("memoriesTable", QStringLiteral("Performance Memories"), memories_, memoriesPage);
-    memoriesTable_->setModel(memoriesOrder_);
-    memoriesTable_->sortByColumn(0, Qt::AscendingOrder);
-    memoriesLayout->addWidget(memoriesTable_, 1);
-    tabs_->addTab(memoriesPage, QStringLiteral("Memories"));
+    memoriesTable_ = makeTable("memoriesTable", QStringLiteral("Performance Memories"), memories_,
+                               memoriesOrder_, tabs_);
+    tabs_->addTab(memoriesTable_, QStringLiteral("Memories"));
 
     diskLinkStyles_ = new MemoryTableModel(columnTitles(kDiskLinkStyleColumns), this);
-    auto* diskLinkStylesOrder = new MemoryFilter(this);
-    diskLinkStylesOrder->setSourceModel(diskLinkStyles_);
+    diskLinkStylesOrder_ = new MemoryFilter(this);
     diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
-                                     diskLinkStyles_, tabs_);
-    diskLinkStylesTable_->setModel(diskLinkStylesOrder);
-    diskLinkStylesTable_->sortByColumn(0, Qt::AscendingOrder);
+                                     diskLinkStyles_, diskLinkStylesOrder_, tabs_);
     tabs_->addTab(diskLinkStylesTable_, QStringLiteral("Disk Link Styles"));
 
-    // A table's own actions, for its context menu and Ctrl+C while it has the focus.
-    for (QTableView* table : {memoriesTable_, diskLinkStylesTable_}) {
-        auto* copy = new QAction(QStringLiteral("Copy"), table);
-        copy->setObjectName(table->objectName() + QStringLiteral("Copy"));
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setShortcutContext(Qt::WidgetShortcut);
-        table->addAction(copy);
-        table->setContextMenuPolicy(Qt::ActionsContextMenu);
-        connect(copy, &QAction::triggered, this, [this, table] { copyRows(table); });
-        // The view's own Ctrl+C copies the current cell only; the rows are meant.
-        table->installEventFilter(this);
-    }
+    // The actions on the selected memories, under their table.
+    selection_ = new SelectionActions(memoriesTable_, client);
+    layout->addWidget(selection_->bar());
+    connect(selection_, &SelectionActions::editRequested, this,
+            &MemoriesWindow::selectionEditRequested);
+    connect(selection_, &SelectionActions::selectionChanged, this,
+            &MemoriesWindow::selectionChanged);
+    const auto showBarWithItsTable = [this](int tab) { selection_->bar()->setVisible(tab == 0); };
+
+    tabs_->setCurrentIndex(std::clamp(settings().value(kTabKey, 0).toInt(), 0, tabs_->count() - 1));
+    showBarWithItsTable(tabs_->currentIndex());
+    connect(tabs_, &QTabWidget::currentChanged, this, &MemoriesWindow::updateCount);
+    connect(tabs_, &QTabWidget::currentChanged, this, showBarWithItsTable);
 
     auto* close = new QAction(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeMemories"));
@@ -165,78 +188,306 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    connect(filter_, &QLineEdit::textChanged, memoriesOrder_, &MemoryFilter::setText);
-    connect(onlyMixed_, &QCheckBox::toggled, this, &MemoriesWindow::updateMixedToggle);
+    applyTint();
+    fillPreviewSelector();
+    showTables();
 
     // No larger than the screen has room for, however large it was left.
-    resize(boundedToScreen(
-        settings().value(kSizeKey, kFirstSize).toSize().expandedTo(minimumSizeHint()),
-        screenOf(owner), owner));
+    const QByteArray geometry = settings().value(kGeometryKey).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+        resize(kFirstSize.expandedTo(minimumSizeHint()));
+    }
+    resize(boundedToScreen(size(), screenOf(owner), owner));
 }
 
 MemoriesWindow::~MemoriesWindow() {
     if (isVisible()) {
-        saveSize();
+        saveSettings();
     }
 }
 
+QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
+    // The selector and the legends, on as many lines as the width needs.
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("previewRow"));
+    auto* layout = new FlowLayout(row, 12);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* selector = new QWidget(row);
+    selector->setObjectName(QStringLiteral("previewSelector"));
+    auto* selectorLayout = new QHBoxLayout(selector);
+    selectorLayout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QStringLiteral("&Preview:"), selector);
+    previewChoice_ = new QComboBox(selector);
+    previewChoice_->setObjectName(QStringLiteral("previewChoice"));
+    previewChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Sized from its entries in the font a style sheet gives it.
+    previewChoice_->ensurePolished();
+    previewChoice_->setToolTip(QStringLiteral("Which edit of the main window the tables show "
+                                              "the changes of, with the choices made there"));
+    caption->setBuddy(previewChoice_);
+    previewChoice_->view()->setAccessibleName(QStringLiteral("Preview"));
+    changedLegend_ = makeLegend(
+        "changedLegend", QStringLiteral("Tinted and bold: what the preview would change"), row);
+    mixedLegend_ = makeLegend("mixedLegend",
+                              QStringLiteral("Tinted: the links that make a summary mixed"), row);
+    selectorLayout->addWidget(caption);
+    selectorLayout->addWidget(previewChoice_);
+    layout->addWidget(selector);
+    layout->addWidget(changedLegend_);
+    layout->addWidget(mixedLegend_);
+    connect(previewChoice_, &QComboBox::currentIndexChanged, this, &MemoriesWindow::showTables);
+    return row;
+}
+
+QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("filterRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QStringLiteral("&Filter:"), row);
+    filter_ = new QLineEdit(row);
+    filter_->setObjectName(QStringLiteral("memoriesFilter"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setPlaceholderText(QStringLiteral("Text in any column"));
+    caption->setBuddy(filter_);
+    for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Clear filter"));
+    }
+    onlyMixed_ = new QCheckBox(QStringLiteral("Only the memories that make it &mixed"), row);
+    onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
+    onlyMixed_->setToolTip(QStringLiteral("Shows only the memories whose link differs from the "
+                                          "link most of them share, when a summary reads "
+                                          "\"Mixed ID's\", and tints those links"));
+    onlyMixed_->setEnabled(false);
+    layout->addWidget(caption);
+    layout->addWidget(filter_, 1);
+    layout->addSpacing(12);
+    layout->addWidget(onlyMixed_);
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        memoriesOrder_->setText(text);
+        diskLinkStylesOrder_->setText(text);
+        updateCount();
+    });
+    connect(onlyMixed_, &QCheckBox::toggled, this, &MemoriesWindow::updateMixedToggle);
+    return row;
+}
+
 QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibleName,
-                                      MemoryTableModel* model, QWidget* parent) {
+                                      MemoryTableModel* model, MemoryFilter* order,
+                                      QWidget* parent) {
+    order->setSourceModel(model);
     auto* table = new QTableView(parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setAccessibleName(accessibleName);
+    table->setModel(order);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSortingEnabled(true);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
     // Tab and Shift+Tab leave the table; the arrow keys move within it.
     table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
+    // The memory's label is the rows' header: it stays in view when the
+    // table scrolls sideways, and a screen reader reads it with each row.
+    QHeaderView* rowHeader = table->verticalHeader();
+    rowHeader->setSectionResizeMode(QHeaderView::Fixed);
     // One line of text a row, with a little room above and below.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setSectionsMovable(false);
+    rowHeader->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    rowHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setStretchLastSection(true);
+    columns->setSectionsMovable(false);
+    // A third click on a column's title brings back the file's order.
+    columns->setSortIndicatorClearable(true);
+    table->setSortingEnabled(true);
+    table->sortByColumn(-1, Qt::AscendingOrder);
+    // A column the user made wider or narrower keeps its width. (The last
+    // column stretches with the window: its width is no one's choice.)
+    connect(columns, &QHeaderView::sectionResized, table, [table, columns](int column) {
+        if (!table->property(kFitting).toBool() && column != columns->count() - 1) {
+            table->setProperty(kOwnWidths, true);
+        }
+    });
     // Columns as wide as their texts, each time the texts change.
-    const auto fit = [table, model] { fitColumns(*table, *model); };
+    const auto fit = [this, table, model] {
+        restoreColumns(table);
+        fitColumns(*table, *model);
+    };
     connect(model, &QAbstractItemModel::modelReset, table, fit);
     connect(model, &QAbstractItemModel::dataChanged, table, fit);
+    connect(order, &QAbstractItemModel::rowsInserted, this, &MemoriesWindow::updateCount);
+    connect(order, &QAbstractItemModel::rowsRemoved, this, &MemoriesWindow::updateCount);
+    connect(order, &QAbstractItemModel::modelReset, this, &MemoriesWindow::updateCount);
+
+    // A table's own actions, for its context menu and Ctrl+C while it has the focus.
+    auto* copy = new QAction(QStringLiteral("Copy"), table);
+    copy->setObjectName(table->objectName() + QStringLiteral("Copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    table->addAction(copy);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, [this, table] { copyRows(table); });
+    // The view's own Ctrl+C copies the current cell only; the rows are meant.
+    table->installEventFilter(this);
     return table;
+}
+
+/// The widths and order the user left, once the table has its columns.
+void MemoriesWindow::restoreColumns(QTableView* table) {
+    if (table->property(kOwnWidths).isValid() || table->model()->rowCount() == 0) {
+        return;
+    }
+    table->setProperty(kOwnWidths, false);
+    const QByteArray state = settings().value(columnsKey(*table)).toByteArray();
+    if (state.isEmpty()) {
+        return;
+    }
+    QHeaderView* columns = table->horizontalHeader();
+    table->setProperty(kFitting, true);
+    const bool restored = columns->restoreState(state);
+    table->setProperty(kFitting, false);
+    if (restored) {
+        table->setProperty(kOwnWidths, true);
+        table->sortByColumn(columns->sortIndicatorSection(), columns->sortIndicatorOrder());
+    }
 }
 
 void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
                             const EditChoices& choices) {
-    if (!data) {
-        setWindowTitle(windowCaption());
-        previewLabel_->setText(kNoFile);
-        memories_->setRows({});
-        diskLinkStyles_->setRows({});
-        updateMixedToggle();
-        return;
+    open_ = data != nullptr;
+    data_ = data ? *data : UpsData{};
+    choices_ = choices;
+    setWindowTitle(open_ ? windowCaption() + QStringLiteral(" - ") + fileName : windowCaption());
+    // The rows chosen in one file mean nothing in another.
+    const QString shown = open_ ? fileName : QString();
+    if (shown != shownFile_) {
+        memoriesTable_->clearSelection();
+        shownFile_ = shown;
     }
-    setWindowTitle(windowCaption() + QStringLiteral(" - ") + fileName);
-    const PreviewTables tables = previewTables(*data, choices);
-    QStringList sentences;
-    for (const std::string& sentence : tables.sentences) {
-        sentences << QString::fromStdString(sentence);
+    selection_->follow(open_ ? &data_.table : nullptr, choices_);
+    fillPreviewSelector();
+    showTables();
+}
+
+/// The captions of the selection's entries follow the count; the tables
+/// follow a preview of the selection.
+void MemoriesWindow::selectionChanged() {
+    const int chosen = previewChoice_->currentIndex();
+    const bool ofSelection =
+        chosen >= 0 && isSelectionEntry(entries_.at(static_cast<std::size_t>(chosen)));
+    fillPreviewSelector();
+    if (ofSelection) {
+        showTables();
     }
-    previewLabel_->setText(sentences.join(u'\n'));
+}
+
+/// The selector's entries for the present choices; the entry chosen stays
+/// chosen when its caption changes.
+void MemoriesWindow::fillPreviewSelector() {
+    const QString chosen = previewChoice_->currentData().toString();
+    entries_ = previewEntries(choices_, data_.statistics);
+    for (PreviewEntry& entry :
+         selectionPreviewEntries(choices_, open_ ? selection_->selectedRecords() : RecordSet())) {
+        entries_.push_back(std::move(entry));
+    }
+    const QSignalBlocker quiet(previewChoice_);
+    previewChoice_->clear();
+    for (const PreviewEntry& entry : entries_) {
+        previewChoice_->addItem(entry.caption, entry.key);
+    }
+    previewChoice_->setCurrentIndex(std::max(0, previewChoice_->findData(chosen)));
+    fitListToEntries(*previewChoice_);
+    previewChoice_->setEnabled(open_);
+}
+
+void MemoriesWindow::showTables() {
+    const int chosen = std::max(0, previewChoice_->currentIndex());
+    const PreviewEntry& entry = entries_.at(static_cast<std::size_t>(chosen));
+    const std::vector<EditPreview> previews = previewsOf(entry, data_);
+    const PreviewTables tables = previewTables(data_, previews);
+    setPreviewLine(open_ ? previewLine(entry, previews) : kNoFile);
     memories_->setRows(shownRows(tables.memories));
     diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
     updateMixedToggle();
+    updateCount();
+    updateLegend();
+    emit tablesShown();
+}
+
+void MemoriesWindow::setPreviewLine(const QString& text) {
+    if (text == previewLabel_->text()) {
+        return;
+    }
+    previewLabel_->setText(text);
+    // Read out when it changes, wherever the focus is.
+    QAccessibleEvent changed(previewLabel_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MemoriesWindow::updateMixedToggle() {
     const auto& rows = memories_->rows();
     const bool mixed =
         std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.makesMixed; });
+    if (!mixed) {
+        const QSignalBlocker quiet(onlyMixed_);
+        onlyMixed_->setChecked(false);
+    }
     onlyMixed_->setEnabled(mixed);
-    memoriesOrder_->setOnlyMakesMixed(mixed && onlyMixed_->isChecked());
+    const bool only = mixed && onlyMixed_->isChecked();
+    memoriesOrder_->setOnlyMakesMixed(only);
+    memories_->setMixedCellsTinted(only);
+    updateLegend();
+    updateCount();
+}
+
+void MemoriesWindow::updateCount() {
+    const bool styles = tabs_->currentIndex() == 1;
+    const int shown = (styles ? diskLinkStylesOrder_ : memoriesOrder_)->rowCount();
+    const int all = (styles ? diskLinkStyles_ : memories_)->rowCount();
+    QString text =
+        QStringLiteral("%1 of %2 %3")
+            .arg(shown)
+            .arg(all)
+            .arg(styles ? QStringLiteral("Disk Link Styles") : QStringLiteral("memories"));
+    if (all > 0 && shown == 0) {
+        text += QStringLiteral(": nothing matches the filter");
+    }
+    count_->setText(all > 0 ? text : QString());
+}
+
+void MemoriesWindow::updateLegend() {
+    const int chosen = previewChoice_->currentIndex();
+    const bool previewing =
+        open_ && chosen > 0 && entries_.at(static_cast<std::size_t>(chosen)).edit.has_value();
+    changedLegend_->setVisible(previewing);
+    mixedLegend_->setVisible(onlyMixed_->isChecked());
+}
+
+void MemoriesWindow::applyTint() {
+    const QPalette& palette = memoriesTable_->palette();
+    // The mixed links in the colour opposite the highlight's, so that the
+    // two marks stay apart when both are shown.
+    const Tint changed = markingTint(palette);
+    const Tint mixed = markingTint(palette, 3.0, 180);
+    memories_->setTints(changed, mixed);
+    diskLinkStyles_->setTints(changed, mixed);
+    paintSwatch(changedLegend_, changed);
+    paintSwatch(mixedLegend_, mixed);
+}
+
+void MemoriesWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && memories_) {
+        applyTint();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+QTableView* MemoriesWindow::currentTable() const {
+    return tabs_->currentIndex() == 1 ? diskLinkStylesTable_ : memoriesTable_;
 }
 
 void MemoriesWindow::copySelection() {
-    copyRows(tabs_->currentIndex() == 0 ? memoriesTable_ : diskLinkStylesTable_);
+    copyRows(currentTable());
 }
 
 SetListChoice MemoriesWindow::printedChoice() const {
@@ -253,7 +504,9 @@ void MemoriesWindow::copyRows(QTableView* table) {
         return;
     }
     std::sort(rows.begin(), rows.end());
-    QApplication::clipboard()->setText(rowsAsTabSeparatedText(*table->model(), rows));
+    const auto* model = table == memoriesTable_ ? memories_ : diskLinkStyles_;
+    QApplication::clipboard()->setText(rowsAsTabSeparatedText(
+        *table->model(), rows, model->rowHeaderTitle(), MemoryTableModel::StoredTextRole));
 }
 
 bool MemoriesWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -267,12 +520,19 @@ bool MemoriesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MemoriesWindow::hideEvent(QHideEvent* event) {
-    saveSize();
+    saveSettings();
     QMainWindow::hideEvent(event);
 }
 
-void MemoriesWindow::saveSize() const {
-    settings().setValue(kSizeKey, size());
+void MemoriesWindow::saveSettings() const {
+    QSettings kept = settings();
+    kept.setValue(kGeometryKey, saveGeometry());
+    kept.setValue(kTabKey, tabs_->currentIndex());
+    for (const QTableView* table : {memoriesTable_, diskLinkStylesTable_}) {
+        if (table->property(kOwnWidths).toBool()) {
+            kept.setValue(columnsKey(*table), table->horizontalHeader()->saveState());
+        }
+    }
 }
 
 } // namespace relinkor::ui

@@ -1,19 +1,30 @@
 #pragma once
 // The Performance Memories window: the 192 memories and the 111 Disk Link
-// Styles of the open file as tables, and what each of the main window's
+// Styles of the open file as tables, as the file holds them, and, when the
+// user chooses one in its Preview selector, what one of the main window's
 // edits would change with the choices now made there. Modeless and
-// resizable; its size is remembered. A main window of its own, so that a
-// screen reader announces it as a window.
+// resizable; its geometry, column widths, sort order and tab are
+// remembered. A main window of its own, so that a screen reader announces
+// it as a window.
+//
+// Its parts: the models (MemoryTableModel, one per table, with a
+// MemoryFilter each for order and filter), the Preview selector's entries
+// (PreviewChoice), and this window, which ties them to the main window's
+// file and choices (follow) and draws them.
 
 #include "core/edit/EditPreview.h"
+#include "core/edit/EditScope.h"
+#include "core/edit/GlobalEdits.h"
 #include "core/format/UpsData.h"
 #include "core/setlist/SetList.h"
+#include "ui/memories/PreviewChoice.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <vector>
 
-class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -23,6 +34,7 @@ namespace relinkor::ui {
 
 class MemoryFilter;
 class MemoryTableModel;
+class SelectionActions;
 
 class MemoriesWindow : public QMainWindow {
     Q_OBJECT
@@ -33,38 +45,73 @@ public:
 
     static QString windowCaption() { return QStringLiteral("Performance Memories"); }
 
-    /// Shows the load `data` of the open file `fileName` and what the edits
-    /// would change with `choices`; `data` null: no file is open.
+    /// Shows the load `data` of the open file `fileName`, and offers the
+    /// edits the main window would run with `choices` in the Preview
+    /// selector; `data` null: no file is open.
     void follow(const QString& fileName, const UpsData* data, const EditChoices& choices);
 
     /// Puts the selected rows of the table of the tab shown on the clipboard
-    /// as tab-separated text with the column titles.
+    /// as tab-separated text with the column titles, as the file stores them.
     void copySelection();
 
     /// The memories a print from this window holds: the selected rows of
     /// the memories table, else the rows its filter keeps, in the order shown.
     SetListChoice printedChoice() const;
 
+    /// The table of the tab shown.
+    QTableView* currentTable() const;
+
+signals:
+    /// The tables were filled again: a new load, a new choice, a new preview.
+    void tablesShown();
+    /// The user asked for the edit `kind`, with the main window's choices,
+    /// of the selected memories `records`.
+    void selectionEditRequested(relinkor::GlobalEdit::Kind kind,
+                                const relinkor::RecordSet& records);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    QWidget* makePreviewRow(QWidget* parent);
+    QWidget* makeFilterRow(QWidget* parent);
     QTableView* makeTable(const char* name, const QString& accessibleName, MemoryTableModel* model,
-                          QWidget* parent);
+                          MemoryFilter* order, QWidget* parent);
+    void fillPreviewSelector();
+    void selectionChanged();
+    void showTables();
+    void setPreviewLine(const QString& text);
     void copyRows(QTableView* table);
     void updateMixedToggle();
-    void saveSize() const;
+    void updateCount();
+    void updateLegend();
+    void applyTint();
+    void restoreColumns(QTableView* table);
+    void saveSettings() const;
+
+    UpsData data_;
+    bool open_ = false;
+    EditChoices choices_;
+    std::vector<PreviewEntry> entries_;
 
     MemoryTableModel* memories_ = nullptr;
     MemoryTableModel* diskLinkStyles_ = nullptr;
     MemoryFilter* memoriesOrder_ = nullptr;
+    MemoryFilter* diskLinkStylesOrder_ = nullptr;
     QTableView* memoriesTable_ = nullptr;
     QTableView* diskLinkStylesTable_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QComboBox* previewChoice_ = nullptr;
     QLabel* previewLabel_ = nullptr;
+    QWidget* changedLegend_ = nullptr;
+    QWidget* mixedLegend_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QCheckBox* onlyMixed_ = nullptr;
+    QLabel* count_ = nullptr;
+    SelectionActions* selection_ = nullptr;
+    QString shownFile_;
 };
 
 } // namespace relinkor::ui

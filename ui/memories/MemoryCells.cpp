@@ -10,16 +10,20 @@ QString fromStd(const std::string& text) {
 
 ShownCell shownCell(const FieldCell& cell) {
     ShownCell shown;
-    shown.text = fromStd(cell.text);
-    shown.sortKey = cell.sortNumber ? QVariant(*cell.sortNumber) : QVariant(shown.text);
+    shown.stored = fromStd(cell.text);
+    shown.sortKey = cell.sortNumber ? QVariant(*cell.sortNumber) : QVariant(shown.stored);
+    shown.makesMixed = cell.makesMixed;
     if (cell.change) {
-        shown.text = changeText(fromStd(cell.change->present), fromStd(cell.change->next));
-        shown.marked = true;
+        shown.next = fromStd(cell.change->next);
     }
     return shown;
 }
 
 } // namespace
+
+QString ShownCell::shown() const {
+    return next ? changeText(stored, *next) : stored;
+}
 
 QString changeText(const QString& present, const QString& next) {
     return present + QStringLiteral(" \u2192 ") + next;

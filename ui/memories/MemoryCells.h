@@ -1,7 +1,7 @@
 #pragma once
 // The cells the Performance Memories window shows, from the rows the core
-// gives it (previewTables): the cells an offered edit would change marked
-// and given their new value after an arrow ("ZIP (ID5) → ID3").
+// gives it (previewTables): each cell's stored text, and for a cell the
+// previewed edit would change its new text ("ZIP (ID5) → ID3").
 
 #include "core/view/FieldColumns.h"
 #include "core/view/FieldRows.h"
@@ -9,19 +9,25 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace relinkor::ui {
 
 struct ShownCell {
-    QString text;     // as shown: "ZIP (ID5)", or "ZIP (ID5) → ID3" when marked
-    QVariant sortKey; // the natural order of the column: a number or the text
-    bool marked = false;
+    QString stored;              // what the file holds: "ZIP (ID5)"
+    std::optional<QString> next; // what the previewed edit would write there
+    QVariant sortKey;            // the natural order of the column: a number or the text
+    bool makesMixed = false;     // a link that differs from the most common one
+
+    bool changed() const { return next.has_value(); }
+    /// As the table shows it: the stored text, with the new one after an arrow.
+    QString shown() const;
 };
 
 struct ShownRow {
-    std::vector<ShownCell> cells;
-    bool makesMixed = false; // the record's link differs from the most common one
+    std::vector<ShownCell> cells; // the first is the row's header: "A11", "1"
+    bool makesMixed = false;      // the record's link differs from the most common one
 };
 
 /// The arrow between a cell's present and new value.

@@ -4,6 +4,14 @@
 
 namespace relinkor::ui {
 
+namespace {
+
+bool holds(const TextSearch& search, const QVariant& text) {
+    return search.foundIn(text.toString().toStdString());
+}
+
+} // namespace
+
 MemoryFilter::MemoryFilter(QObject* parent) : QSortFilterProxyModel(parent) {
     setSortRole(MemoryTableModel::SortRole);
     setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -33,14 +41,18 @@ bool MemoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
         !model->index(sourceRow, 0, sourceParent).data(MemoryTableModel::MakesMixedRole).toBool()) {
         return false;
     }
-    if (search_.empty()) {
+    return search_.empty() || holdsText(sourceRow, sourceParent);
+}
+
+bool MemoryFilter::holdsText(int sourceRow, const QModelIndex& sourceParent) const {
+    const QAbstractItemModel* model = sourceModel();
+    if (holds(search_,
+              model->headerData(sourceRow, Qt::Vertical, MemoryTableModel::StoredTextRole))) {
         return true;
     }
     for (int column = 0; column < model->columnCount(sourceParent); ++column) {
-        if (search_.foundIn(model->index(sourceRow, column, sourceParent)
-                                .data(Qt::DisplayRole)
-                                .toString()
-                                .toStdString())) {
+        if (holds(search_, model->index(sourceRow, column, sourceParent)
+                               .data(MemoryTableModel::StoredTextRole))) {
             return true;
         }
     }

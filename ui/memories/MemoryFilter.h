@@ -1,7 +1,9 @@
 #pragma once
 // The order and the choice of rows a memories table shows: sorted by each
-// column's natural order, kept when a cell holds the typed text, and, when
-// asked, only the rows that make a summary mixed.
+// column's natural order (no column: file order), kept when the row's
+// header or a cell holds the typed text as the file stores it (letter case
+// and accents ignored), and, when asked, only the rows that make a summary
+// mixed.
 
 #include "core/text/TextMatch.h"
 
@@ -15,8 +17,7 @@ class MemoryFilter : public QSortFilterProxyModel {
 public:
     explicit MemoryFilter(QObject* parent = nullptr);
 
-    /// Keeps the rows with `text` in any cell, in any case, with or without
-    /// accents ("" keeps all).
+    /// Keeps the rows with `text` in any cell ("" keeps all).
     void setText(const QString& text);
     /// Keeps only the rows that make a summary mixed.
     void setOnlyMakesMixed(bool only);
@@ -25,6 +26,8 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    bool holdsText(int sourceRow, const QModelIndex& sourceParent) const;
+
     QString text_;
     TextSearch search_;
     bool onlyMakesMixed_ = false;

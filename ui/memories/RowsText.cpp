@@ -18,18 +18,19 @@ QString cellText(QString text) {
 
 } // namespace
 
-QString rowsAsTabSeparatedText(const QAbstractItemModel& model, const QList<int>& rows) {
+QString rowsAsTabSeparatedText(const QAbstractItemModel& model, const QList<int>& rows,
+                               const QString& rowHeaderTitle, int role) {
     QString text;
     const int columns = model.columnCount();
-    QStringList cells;
+    QStringList cells{cellText(rowHeaderTitle)};
     for (int c = 0; c < columns; ++c) {
         cells << cellText(model.headerData(c, Qt::Horizontal).toString());
     }
     text += cells.join(u'\t') + u'\n';
     for (int row : rows) {
-        cells.clear();
+        cells = QStringList{cellText(model.headerData(row, Qt::Vertical).toString())};
         for (int c = 0; c < columns; ++c) {
-            cells << cellText(model.index(row, c).data().toString());
+            cells << cellText(model.index(row, c).data(role).toString());
         }
         text += cells.join(u'\t') + u'\n';
     }

@@ -12,10 +12,24 @@ namespace relinkor::ui {
 
 namespace {
 
-enum Column { When, Styles, Midis, ColumnCount };
+enum Column { When, Styles, Midis, Whose, ColumnCount };
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+/// Whose state a copy holds, with the start of its digest, so that two
+/// disks' copies of one name are told apart.
+QString whoseText(const BackupEntry& entry) {
+    if (!entry.digest) {
+        return QStringLiteral("not known (saved before digests were kept)");
+    }
+    const QString digest = text(entry.digest->shortHex());
+    if (entry.current) {
+        return QStringLiteral("the file as it is now, %1").arg(digest);
+    }
+    return entry.own ? QStringLiteral("this file's own, %1").arg(digest)
+                     : QStringLiteral("another file's copy, %1").arg(digest);
 }
 
 } // namespace
@@ -38,8 +52,8 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lstBackups"));
     list_->setColumnCount(ColumnCount);
-    list_->setHeaderLabels(
-        {QStringLiteral("Date and time"), QStringLiteral("Styles"), QStringLiteral("Midi's")});
+    list_->setHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Styles"),
+                            QStringLiteral("Midi's"), QStringLiteral("Whose")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,6 +64,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
         item->setText(When, text(backup.when));
         item->setText(Styles, text(backup.styles));
         item->setText(Midis, text(backup.midis));
+        item->setText(Whose, whoseText(backup.entry));
         item->setToolTip(
             When, QDir::toNativeSeparators(QString::fromStdString(backup.entry.path.u8string())));
         item->setData(When, Qt::UserRole, static_cast<qulonglong>(i));
@@ -110,6 +125,7 @@ void RestoreDialog::restoreClicked() {
     }
     const auto index = selected.first()->data(When, Qt::UserRole).toULongLong();
     chosen_ = backups_.at(index).entry.path;
+    chosenIsOwn_ = backups_.at(index).entry.own;
     chosenWhen_ = text(backups_.at(index).when);
     accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "Restore from backup...": the backups of the open UPS file, newest first,
-// each with the moment it was made and the two link summaries it holds. The
-// dialog only lets the user choose one; the main window restores it.
+// each with the moment it was made, the two link summaries it holds and
+// whose state it is (the file's own, or another file's of the same name, as
+// another disk mounted at the same place). The dialog only lets the user
+// choose one; the main window restores it.
 
 #include "core/backups/BackupListing.h"
 
@@ -30,6 +32,8 @@ public:
     std::optional<std::filesystem::path> chosenBackup() const { return chosen_; }
     /// The moment of the chosen backup as the list shows it.
     QString chosenWhen() const { return chosenWhen_; }
+    /// Whether the chosen backup is one of the file's own states.
+    bool chosenIsOwn() const { return chosenIsOwn_; }
 
 private:
     void restoreClicked();
@@ -40,6 +44,7 @@ private:
     QPushButton* restore_ = nullptr;
     std::optional<std::filesystem::path> chosen_;
     QString chosenWhen_;
+    bool chosenIsOwn_ = false;
 };
 
 } // namespace relinkor::ui

@@ -28,19 +28,26 @@ UpsData loaded() {
     return parseUpsData(f.bytes().data(), f.bytes().size(), "rows.ups");
 }
 
+/// The tables with the main window's offered edits previewed.
+PreviewTables previewed(const UpsData& data, const EditChoices& choices,
+                        FieldColumns columns = kMemoryColumns) {
+    return previewTables(data, previewOfferedEdits(data, choices), columns);
+}
+
 const FieldCell& cellOf(const std::vector<FieldTableRow>& rows, std::size_t record, FieldId field) {
     return rows.at(record).cells.at(*FieldColumns(kMemoryColumns).columnOf(field));
 }
 
 TEST(PreviewRowsTest, NoFileGivesNoRows) {
-    const PreviewTables tables = previewTables(UpsData{}, EditChoices{});
+    const PreviewTables tables =
+        previewTables(UpsData{}, previewOfferedEdits(UpsData{}, EditChoices{}));
     EXPECT_TRUE(tables.memories.empty());
     EXPECT_TRUE(tables.diskLinkStyles.empty());
     EXPECT_TRUE(tables.sentences.empty());
 }
 
-TEST(PreviewRowsTest, WithoutChoicesNothingIsMarked) {
-    const PreviewTables tables = previewTables(loaded(), std::nullopt);
+TEST(PreviewRowsTest, WithoutPreviewsNothingIsMarked) {
+    const PreviewTables tables = previewTables(loaded());
     ASSERT_EQ(tables.memories.size(), 192u);
     ASSERT_EQ(tables.diskLinkStyles.size(), 111u);
     EXPECT_TRUE(tables.sentences.empty());
@@ -56,7 +63,7 @@ TEST(PreviewRowsTest, WithoutChoicesNothingIsMarked) {
 }
 
 TEST(PreviewRowsTest, CellsSortByNumberWhereTheirTextWouldMislead) {
-    const auto rows = previewTables(loaded(), std::nullopt).memories;
+    const auto rows = previewTables(loaded()).memories;
     EXPECT_EQ(cellOf(rows, 2, FieldId::Memory).sortNumber, 2);
     EXPECT_EQ(cellOf(rows, 2, FieldId::Tempo).text, "250 bps");
     EXPECT_EQ(cellOf(rows, 2, FieldId::Tempo).sortNumber, 250);
@@ -65,20 +72,20 @@ TEST(PreviewRowsTest, CellsSortByNumberWhereTheirTextWouldMislead) {
     EXPECT_EQ(cellOf(rows, 0, FieldId::Style).sortNumber, std::nullopt);
 }
 
-// A record without a song shows its midi link as ID0, whatever its byte; the
-// relink still writes a byte that is not 0, and the change names that byte.
+// A record without a song shows its midi link only when its byte is not 0;
+// the relink still writes that byte, and the change names it.
 TEST(PreviewRowsTest, ChangesGiveThePresentAndTheNewText) {
     EditChoices choices;
     choices.newLinkCode = 3;
     choices.equalizer = defaultEqualizerPositions();
-    const PreviewTables tables = previewTables(loaded(), choices);
+    const PreviewTables tables = previewed(loaded(), choices);
     EXPECT_EQ(tables.sentences,
               (std::vector<std::string>{
                   "Styles to ID3 would change 1 memory and 111 Disk Link Styles",
                   "Midi's to ID3 would change 2 memories", "Equalizer would change 1 memory"}));
     EXPECT_EQ(cellOf(tables.memories, 0, FieldId::StyleLink).change,
               (ValueChange{"ZIP (ID5)", "ID3"}));
-    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).text, "ID0");
+    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).text, "ID6 (no song)");
     EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).change, (ValueChange{"ID6", "ID3"}));
     EXPECT_EQ(cellOf(tables.memories, 2, FieldId::LowGain).change, (ValueChange{"12db", "0db"}));
     EXPECT_EQ(cellOf(tables.memories, 1, FieldId::StyleLink).change, std::nullopt); // internal
@@ -92,12 +99,49 @@ TEST(PreviewRowsTest, AnyListOfColumnsGetsItsCells) {
                                         FieldColumn{FieldId::Memory, "Group"}};
     EditChoices choices;
     choices.newLinkCode = 255;
-    const PreviewTables tables = previewTables(loaded(), choices, columns);
+    const PreviewTables tables = previewed(loaded(), choices, columns);
     ASSERT_EQ(tables.memories[0].cells.size(), 2u);
     EXPECT_EQ(tables.memories[0].cells[1].text, "A11");
     EXPECT_EQ(tables.memories[0].cells[0].change, (ValueChange{"ZIP (ID5)", "Floppy (FDD)"}));
+    // A column written as exported keeps "ID0" for a record without a song.
+    EXPECT_EQ(tables.memories[1].cells[0].text, "ID0");
     EXPECT_EQ(FieldColumns(columns)[1].title(), "Group");
     EXPECT_EQ(FieldColumns(columns)[0].title(), "Midi link");
+}
+
+// The window's midi link cell: the link of a song; for a memory without a
+// song nothing when its byte is 0, else the link marked "(no song)".
+TEST(PreviewRowsTest, MidiLinkAsTheWindowShowsIt) {
+    UpsFixture f;
+    f.song(0, "SONG", 5).midiLink(1, 6);
+    const UpsData data = parseUpsData(f.bytes().data(), f.bytes().size(), "midi.ups");
+    const auto rows = previewTables(data).memories;
+    const struct {
+        const char* name;
+        std::size_t record;
+        const char* text;
+    } cases[] = {
+        {"a song on ZIP", 0, "ZIP (ID5)"},
+        {"no song, byte 6", 1, "ID6 (no song)"},
+        {"no song, byte 0", 2, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cellOf(rows, c.record, FieldId::MidiLink).text, c.text) << c.name;
+    }
+}
+
+// Each record that makes a summary mixed has that link's cell marked too.
+TEST(PreviewRowsTest, TheLinkThatMakesARowMixedIsMarked) {
+    UpsFixture f;
+    f.externalStyle(0, "A", 5).externalStyle(1, "B", 5).externalStyle(2, "C", 3);
+    f.song(0, "S", 3).song(1, "T", 3).song(2, "U", 3);
+    const UpsData data = parseUpsData(f.bytes().data(), f.bytes().size(), "mixed.ups");
+    const auto rows = previewTables(data).memories;
+    EXPECT_TRUE(rows[2].makesMixed);
+    EXPECT_TRUE(cellOf(rows, 2, FieldId::StyleLink).makesMixed);
+    EXPECT_FALSE(cellOf(rows, 2, FieldId::MidiLink).makesMixed); // the songs are not mixed
+    EXPECT_FALSE(rows[0].makesMixed);
+    EXPECT_FALSE(cellOf(rows, 0, FieldId::StyleLink).makesMixed);
 }
 
 } // namespace

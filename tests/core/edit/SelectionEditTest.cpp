@@ -133,7 +133,7 @@ TEST(SelectionEditTest, ThePreviewAndTheQuestionSpeakOfTheSelection) {
     const auto three = selectionEdit(GlobalEdit::Kind::StyleRelink, choices, recordsOf({0, 1, 2}));
     ASSERT_TRUE(three);
     const EditPreview preview = previewChanges(f.bytes(), *three);
-    EXPECT_EQ(selectionPreviewSentence(*three, choices, preview.report),
+    EXPECT_EQ(selectionPreviewSentence(*three, preview.report),
               "Styles of the 3 selected memories to ID3 would change 2 of them");
     EXPECT_EQ(selectionQuestion(*three, choices, preview).text,
               "Relink styles of 3 selected memories to ID3?\n\n"
@@ -145,7 +145,7 @@ TEST(SelectionEditTest, ThePreviewAndTheQuestionSpeakOfTheSelection) {
     const auto one = selectionEdit(GlobalEdit::Kind::StyleRelink, choices, recordsOf({1}));
     ASSERT_TRUE(one);
     const EditPreview unchanged = previewChanges(f.bytes(), *one);
-    EXPECT_EQ(selectionPreviewSentence(*one, choices, unchanged.report),
+    EXPECT_EQ(selectionPreviewSentence(*one, unchanged.report),
               "Styles of the selected memory to ID3 would change nothing");
     EXPECT_EQ(selectionQuestion(*one, choices, unchanged).text,
               "Relink styles of 1 selected memory to ID3?\n\n"
@@ -155,7 +155,7 @@ TEST(SelectionEditTest, ThePreviewAndTheQuestionSpeakOfTheSelection) {
     ASSERT_TRUE(none);
     UpsFixture onId3 = f;
     onId3.styleLink(2, 3);
-    EXPECT_EQ(selectionPreviewSentence(*none, choices, previewChanges(onId3.bytes(), *none).report),
+    EXPECT_EQ(selectionPreviewSentence(*none, previewChanges(onId3.bytes(), *none).report),
               "Styles of the 2 selected memories to ID3 would change none of them");
 }
 

@@ -85,6 +85,10 @@ private slots:
     void reportsWhatWasTakenBack_data();
     void reportsWhatWasTakenBack();
     void undoOfBytesChangedElsewhereWritesNothing();
+    void undoIntoAnotherFileOfTheNameWritesNothing_data();
+    void undoIntoAnotherFileOfTheNameWritesNothing();
+    void restoreOfAnotherFilesCopyIsAsked_data();
+    void restoreOfAnotherFilesCopyIsAsked();
     void changeWithoutABackupIsAsked_data();
     void changeWithoutABackupIsAsked();
     void restoreDialogListsAndRestores();
@@ -304,6 +308,82 @@ void UndoRestoreTest::undoOfBytesChangedElsewhereWritesNothing() {
     QCOMPARE(h.caption("Undo"), QStringLiteral("Undo Styles relink"));
     // the window shows the file as it is, the other program's change included
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to Mixed ID's"));
+}
+
+void UndoRestoreTest::undoIntoAnotherFileOfTheNameWritesNothing_data() {
+    QTest::addColumn<bool>("renamedOver"); // a new file renamed over the path, else copied into it
+    QTest::newRow("another gig copied over the file") << false;
+    QTest::newRow("another gig renamed over the path") << true;
+}
+
+void UndoRestoreTest::undoIntoAnotherFileOfTheNameWritesNothing() {
+    QFETCH(bool, renamedOver);
+    OpenWindow h;
+    h.step("savEQ");
+    // Another gig whose equalizers happen to hold the values just written:
+    // every byte the change wrote is as it left it, another name is not.
+    std::vector<std::uint8_t> other = h.bytes();
+    other.at(fieldOffset(FieldId::Performance, 7)) ^= 0x01;
+    if (renamedOver) {
+        const fs::path fresh = pathOf(h.path + ".new");
+        writeAllBytes(fresh, other);
+        fs::rename(fresh, pathOf(h.path));
+    } else {
+        std::ofstream(pathOf(h.path), std::ios::binary | std::ios::in | std::ios::out)
+            .write(reinterpret_cast<const char*>(other.data()),
+                   static_cast<std::streamsize>(other.size()));
+    }
+    const int messages = h.platform.messages.size();
+
+    h.action("Undo")->trigger();
+
+    QCOMPARE(h.platform.messages.size(), messages + 1);
+    QCOMPARE(h.platform.messages.last(),
+             QStringLiteral("song.ups is no longer the file this change was made to (it was "
+                            "replaced or changed elsewhere): nothing was written. File > Restore "
+                            "from backup... lists its copies."));
+    QCOMPARE(byteDifferences(h.bytes(), other), "");
+}
+
+void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes restores the other file's copy") << true;
+    QTest::newRow("No leaves the file as it is") << false;
+}
+
+void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked() {
+    QFETCH(bool, yes);
+    OpenWindow h;
+    h.click("savStyle"); // its copy holds the first disk's file
+    // Another disk of the same name is mounted in its place.
+    UpsFixture otherDisk;
+    otherDisk.externalStyle(0, "OTHER", 5);
+    writeAllBytes(pathOf(h.path), otherDisk.bytes());
+    QStringList marks;
+    whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+        QVERIFY(list && restore);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            marks << list->topLevelItem(i)->text(3);
+        }
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(restore, Qt::LeftButton);
+    });
+    h.platform.setNextAnswer(yes);
+    const int questions = h.platform.questions.size();
+
+    h.action("Restore")->trigger();
+
+    QCOMPARE(marks.size(), 1);
+    QVERIFY2(marks[0].startsWith(QStringLiteral("another file's copy")), qPrintable(marks[0]));
+    QCOMPARE(h.platform.questions.size(), questions + 1);
+    QCOMPARE(h.platform.questions.last(),
+             QStringLiteral("song.ups now holds other memories than this backup was taken from "
+                            "(another disk of the same name, or a change made elsewhere); "
+                            "restoring replaces all of them."));
+    QCOMPARE(h.platform.answersOffered.last(), QStringLiteral("Yes|No"));
+    QCOMPARE(byteDifferences(h.bytes(), yes ? h.original : otherDisk.bytes()), "");
 }
 
 void UndoRestoreTest::changeWithoutABackupIsAsked_data() {

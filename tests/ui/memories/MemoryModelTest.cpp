@@ -11,6 +11,7 @@
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/RowsText.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QSet>
 #include <QtTest>
@@ -30,12 +31,16 @@ namespace {
 
 const QString kArrow = QStringLiteral(" \u2192 ");
 
+/// The model's column of `field`: the first of the columns, the Memory, is
+/// the rows' header.
 int col(FieldId field) {
-    return static_cast<int>(*FieldColumns(kMemoryColumns).columnOf(field));
+    return static_cast<int>(*FieldColumns(kMemoryColumns).columnOf(field)) - 1;
 }
 
 /// The memories of `fixture` with the previews of `choices` (none: no preview).
 struct Shown {
+    const ui::Tint tint{Qt::darkCyan, Qt::white};
+    const ui::Tint mixedTint{Qt::darkYellow, Qt::black};
     UpsData data;
     MemoryTableModel memories{ui::columnTitles(kMemoryColumns)};
     MemoryTableModel diskLinkStyles{ui::columnTitles(kDiskLinkStyleColumns)};
@@ -43,19 +48,25 @@ struct Shown {
 
     explicit Shown(const UpsFixture& fixture, std::optional<EditChoices> choices = std::nullopt)
         : data(parseFixture(fixture)) {
-        const PreviewTables tables = previewTables(data, choices);
+        const PreviewTables tables = previewTables(
+            data, choices ? previewOfferedEdits(data, *choices) : std::vector<EditPreview>{});
+        memories.setTints(tint, mixedTint);
+        diskLinkStyles.setTints(tint, mixedTint);
         memories.setRows(ui::shownRows(tables.memories));
         diskLinkStyles.setRows(ui::shownRows(tables.diskLinkStyles));
         order.setSourceModel(&memories);
     }
     QString text(int row, FieldId field) const {
+        if (field == FieldId::Memory) {
+            return memories.headerData(row, Qt::Vertical).toString();
+        }
         return memories.index(row, col(field)).data().toString();
     }
     /// The Memory labels of the rows the filter shows, in its order.
     QStringList shownMemories() const {
         QStringList labels;
         for (int row = 0; row < order.rowCount(); ++row) {
-            labels << order.index(row, col(FieldId::Memory)).data().toString();
+            labels << order.headerData(row, Qt::Vertical).toString();
         }
         return labels;
     }
@@ -97,6 +108,8 @@ private slots:
     void markedCellTexts();
     void sameRowCountKeepsRows();
     void copiedText();
+    void filterReadsTheFileNotThePreview();
+    void mixedCellsTinted();
 };
 
 void MemoryModelTest::titles() {
@@ -105,54 +118,62 @@ void MemoryModelTest::titles() {
     for (int c = 0; c < shown.memories.columnCount(); ++c) {
         titles << shown.memories.headerData(c, Qt::Horizontal).toString();
     }
-    QCOMPARE(titles, QStringList({"Memory", "Performance", "Style", "Style link", "Midi song",
-                                  "Midi link", "Tempo", "L-Freq", "L-Gain", "H-Freq", "H-Gain"}));
+    QCOMPARE(shown.memories.rowHeaderTitle(), QStringLiteral("Memory"));
+    QCOMPARE(titles, QStringList({"Performance", "Style", "Style link", "Midi song", "Midi link",
+                                  "Tempo", "L-Freq", "L-Gain", "H-Freq", "H-Gain"}));
     titles.clear();
     for (int c = 0; c < shown.diskLinkStyles.columnCount(); ++c) {
         titles << shown.diskLinkStyles.headerData(c, Qt::Horizontal).toString();
     }
-    QCOMPARE(titles, QStringList({"No.", "Style", "Link"}));
+    QCOMPARE(shown.diskLinkStyles.rowHeaderTitle(), QStringLiteral("No."));
+    QCOMPARE(titles, QStringList({"Style", "Link"}));
     QCOMPARE(shown.memories.rowCount(), 192);
     QCOMPARE(shown.diskLinkStyles.rowCount(), 111);
 }
 
 void MemoryModelTest::cellTexts_data() {
     QTest::addColumn<int>("record");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("fieldNumber"); // a FieldId
     QTest::addColumn<QString>("text");
     using C = FieldId;
-    QTest::newRow("first memory") << 0 << col(C::Memory) << "A11";
-    QTest::newRow("last of bank A") << 63 << col(C::Memory) << "A88";
-    QTest::newRow("first of bank B") << 64 << col(C::Memory) << "B11";
-    QTest::newRow("last memory") << 191 << col(C::Memory) << "C88";
-    QTest::newRow("performance trimmed") << 5 << col(C::Performance) << "BALLAD";
-    QTest::newRow("style name") << 31 << col(C::Style) << "STY31";
-    QTest::newRow("style on ZIP") << 0 << col(C::StyleLink) << "ZIP (ID5)";
-    QTest::newRow("style on ID3") << 30 << col(C::StyleLink) << "ID3";
-    QTest::newRow("internal style") << 40 << col(C::StyleLink) << "Internal";
-    QTest::newRow("song") << 12 << col(C::MidiSong) << "SONG12";
-    QTest::newRow("no song") << 17 << col(C::MidiSong) << "*NoSong*";
-    QTest::newRow("song on ID0") << 15 << col(C::MidiLink) << "ID0";
-    QTest::newRow("tempo") << 0 << col(C::Tempo) << "95 bps";
-    QTest::newRow("record 0 L-Freq") << 0 << col(C::LowFreq) << "400Hz";
-    QTest::newRow("record 1 L-Gain") << 1 << col(C::LowGain) << "5db";
-    QTest::newRow("record 2 L-Gain") << 2 << col(C::LowGain) << "0db";
-    QTest::newRow("record 3 L-Gain") << 3 << col(C::LowGain) << "-12db";
-    QTest::newRow("record 1 H-Freq") << 1 << col(C::HighFreq) << "6kHz";
-    QTest::newRow("record 2 H-Freq") << 2 << col(C::HighFreq) << "3kHz";
-    QTest::newRow("record 0 H-Gain") << 0 << col(C::HighGain) << "-3db";
-    QTest::newRow("record 191 H-Gain") << 191 << col(C::HighGain) << "0db";
+    QTest::newRow("first memory") << 0 << int(C::Memory) << "A11";
+    QTest::newRow("last of bank A") << 63 << int(C::Memory) << "A88";
+    QTest::newRow("first of bank B") << 64 << int(C::Memory) << "B11";
+    QTest::newRow("last memory") << 191 << int(C::Memory) << "C88";
+    QTest::newRow("performance trimmed") << 5 << int(C::Performance) << "BALLAD";
+    QTest::newRow("style name") << 31 << int(C::Style) << "STY31";
+    QTest::newRow("style on ZIP") << 0 << int(C::StyleLink) << "ZIP (ID5)";
+    QTest::newRow("style on ID3") << 30 << int(C::StyleLink) << "ID3";
+    QTest::newRow("internal style") << 40 << int(C::StyleLink) << "Internal";
+    QTest::newRow("song") << 12 << int(C::MidiSong) << "SONG12";
+    QTest::newRow("no song") << 17 << int(C::MidiSong) << "*NoSong*";
+    QTest::newRow("song on ID0") << 15 << int(C::MidiLink) << "ID0";
+    QTest::newRow("no song, midi byte 0") << 17 << int(C::MidiLink) << "";
+    QTest::newRow("tempo") << 0 << int(C::Tempo) << "95 bps";
+    QTest::newRow("record 0 L-Freq") << 0 << int(C::LowFreq) << "400Hz";
+    QTest::newRow("record 1 L-Gain") << 1 << int(C::LowGain) << "5db";
+    QTest::newRow("record 2 L-Gain") << 2 << int(C::LowGain) << "0db";
+    QTest::newRow("record 3 L-Gain") << 3 << int(C::LowGain) << "-12db";
+    QTest::newRow("record 1 H-Freq") << 1 << int(C::HighFreq) << "6kHz";
+    QTest::newRow("record 2 H-Freq") << 2 << int(C::HighFreq) << "3kHz";
+    QTest::newRow("record 0 H-Gain") << 0 << int(C::HighGain) << "-3db";
+    QTest::newRow("record 191 H-Gain") << 191 << int(C::HighGain) << "0db";
 }
 
 void MemoryModelTest::cellTexts() {
     QFETCH(int, record);
-    QFETCH(int, column);
+    QFETCH(int, fieldNumber);
+    const auto field = static_cast<FieldId>(fieldNumber);
     QFETCH(QString, text);
     const Shown shown(mixedFixture());
-    QCOMPARE(shown.memories.index(record, column).data().toString(), text);
-    const QModelIndex cell = shown.memories.index(record, column);
-    QVERIFY(!cell.data(MemoryTableModel::MarkedRole).toBool());
-    QVERIFY(!cell.data(Qt::FontRole).isValid());
+    QCOMPARE(shown.text(record, field), text);
+    if (field != FieldId::Memory) {
+        const QModelIndex cell = shown.memories.index(record, col(field));
+        QVERIFY(!cell.data(MemoryTableModel::ChangedRole).toBool());
+        QVERIFY(!cell.data(Qt::FontRole).isValid());
+        QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(cell.data(MemoryTableModel::StoredTextRole).toString(), text);
+    }
 }
 
 void MemoryModelTest::diskLinkStyleTexts() {
@@ -160,8 +181,8 @@ void MemoryModelTest::diskLinkStyleTexts() {
     fixture.diskLinkStyleName(110, "  LAST  ").diskLinkStyleLink(110, 254);
     const Shown shown(fixture);
     const auto row = [&](int entry) {
-        QStringList cells;
-        for (int c = 0; c < 3; ++c) {
+        QStringList cells{shown.diskLinkStyles.headerData(entry, Qt::Vertical).toString()};
+        for (int c = 0; c < 2; ++c) {
             cells << shown.diskLinkStyles.index(entry, c).data().toString();
         }
         return cells;
@@ -207,7 +228,7 @@ void MemoryModelTest::controlCharactersInNames() {
         shownText = Shown(fixture).text(7, FieldId::MidiSong);
     } else {
         fixture.diskLinkStyleName(2, raw);
-        shownText = Shown(fixture).diskLinkStyles.index(2, 1).data().toString();
+        shownText = Shown(fixture).diskLinkStyles.index(2, 0).data().toString();
     }
     QCOMPARE(shownText, text);
 }
@@ -218,10 +239,8 @@ void MemoryModelTest::sortOrder_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QString>("last");
     using C = FieldId;
-    QTest::newRow("memory ascending")
-        << col(C::Memory) << Qt::AscendingOrder << QStringList{"A11", "A12", "A13"} << "C88";
-    QTest::newRow("memory descending")
-        << col(C::Memory) << Qt::DescendingOrder << QStringList{"C88", "C87", "C86"} << "A11";
+    QTest::newRow("no column: the file's order")
+        << -1 << Qt::AscendingOrder << QStringList{"A11", "A12", "A13"} << "C88";
     // As text "100 bps" would come before "95 bps".
     QTest::newRow("tempo ascending")
         << col(C::Tempo) << Qt::AscendingOrder << QStringList{"A11", "A12", "A14"} << "A13";
@@ -258,6 +277,8 @@ void MemoryModelTest::filter_data() {
     QTest::newRow("a link in either link column") << "ID3" << false << 13 << "A25";
     QTest::newRow("a tempo") << "250" << false << 1 << "A13";
     QTest::newRow("nothing matches") << "zzz" << false << 0 << "";
+    QTest::newRow("without accents") << "zurich" << false << 1 << "A18";
+    QTest::newRow("with other accents") << "ZÛR" << false << 1 << "A18";
     QTest::newRow("only mixed") << "" << true << 15 << "A25";
     QTest::newRow("only mixed and a text") << "SONG1" << true << 5 << "A25";
 }
@@ -267,8 +288,9 @@ void MemoryModelTest::filter() {
     QFETCH(bool, onlyMixed);
     QFETCH(int, rows);
     QFETCH(QString, firstShown);
-    Shown shown(mixedFixture());
-    shown.order.sort(col(FieldId::Memory), Qt::AscendingOrder);
+    UpsFixture fixture = mixedFixture();
+    fixture.performanceName(7, "Z\xFCrich"); // Windows-1252
+    Shown shown(fixture);
     shown.order.setText(text);
     shown.order.setOnlyMakesMixed(onlyMixed);
     const QStringList labels = shown.shownMemories();
@@ -385,15 +407,17 @@ void MemoryModelTest::previewMarks() {
         for (int c = 0; c < shown.memories.columnCount(); ++c) {
             const QModelIndex cell = shown.memories.index(r, c);
             const bool expected = memoryCells.count({r, c}) > 0;
-            QCOMPARE(cell.data(MemoryTableModel::MarkedRole).toBool(), expected);
+            QCOMPARE(cell.data(MemoryTableModel::ChangedRole).toBool(), expected);
             QCOMPARE(cell.data().toString().contains(kArrow), expected);
             QCOMPARE(cell.data(Qt::FontRole).value<QFont>().bold(), expected);
+            QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), expected);
+            QVERIFY(!cell.data(MemoryTableModel::StoredTextRole).toString().contains(kArrow));
         }
     }
     for (int k = 0; k < shown.diskLinkStyles.rowCount(); ++k) {
-        const QModelIndex cell = shown.diskLinkStyles.index(k, 2);
+        const QModelIndex cell = shown.diskLinkStyles.index(k, 1);
         const bool expected = diskLinkStyleCells.count(k) > 0;
-        QCOMPARE(cell.data(MemoryTableModel::MarkedRole).toBool(), expected);
+        QCOMPARE(cell.data(MemoryTableModel::ChangedRole).toBool(), expected);
         QCOMPARE(cell.data().toString().contains(kArrow), expected);
     }
 }
@@ -406,11 +430,12 @@ void MemoryModelTest::markedCellTexts() {
     QCOMPARE(shown.text(40, C::StyleLink), QStringLiteral("Internal"));
     QCOMPARE(shown.text(11, C::MidiLink), "ZIP (ID5)" + kArrow + "ID3");
     QCOMPARE(shown.text(15, C::MidiLink), QStringLiteral("ID0")); // never relinked
+    QCOMPARE(shown.text(17, C::MidiLink), QString());             // no song, byte 0
     QCOMPARE(shown.text(1, C::LowGain), QStringLiteral("5db"));   // as record 0
     QCOMPARE(shown.text(2, C::LowGain), "0db" + kArrow + "5db");
     QCOMPARE(shown.text(3, C::LowGain), "-12db" + kArrow + "5db");
     QCOMPARE(shown.text(2, C::HighFreq), "3kHz" + kArrow + "6kHz");
-    QCOMPARE(shown.diskLinkStyles.index(0, 2).data().toString(), "ZIP (ID5)" + kArrow + "ID3");
+    QCOMPARE(shown.diskLinkStyles.index(0, 1).data().toString(), "ZIP (ID5)" + kArrow + "ID3");
     // A marked cell keeps its present value's place in the order.
     QCOMPARE(
         shown.memories.index(2, col(C::LowGain)).data(MemoryTableModel::SortRole),
@@ -423,32 +448,66 @@ void MemoryModelTest::sameRowCountKeepsRows() {
     Shown shown(mixedFixture());
     QSignalSpy resets(&shown.memories, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&shown.memories, &QAbstractItemModel::dataChanged);
-    shown.memories.setRows(ui::shownRows(previewTables(shown.data, loadedChoices(3)).memories));
+    shown.memories.setRows(ui::shownRows(
+        previewTables(shown.data, previewOfferedEdits(shown.data, loadedChoices(3))).memories));
     QCOMPARE(resets.size(), 0);
     QCOMPARE(changes.size(), 1);
     QVERIFY(shown.memories.index(0, col(FieldId::StyleLink))
-                .data(MemoryTableModel::MarkedRole)
+                .data(MemoryTableModel::ChangedRole)
                 .toBool());
     shown.memories.setRows({});
     QCOMPARE(resets.size(), 1);
     QCOMPARE(shown.memories.rowCount(), 0);
 }
 
+// The stored values, not the preview's arrows; the rows' header first.
 void MemoryModelTest::copiedText() {
     Shown shown(mixedFixture(), loadedChoices(3));
-    shown.order.sort(col(FieldId::Memory), Qt::DescendingOrder);
-    // Rows of the sorted view: C88, then A17 (record 6) and A11 (record 0).
-    const QString text = ui::rowsAsTabSeparatedText(shown.order, {0, 185, 191});
+    shown.order.sort(col(FieldId::Tempo), Qt::DescendingOrder);
+    // Rows of the sorted view: A13 (250 bps) first, A11 (95 bps) last.
+    const QString text = ui::rowsAsTabSeparatedText(shown.order, {0, 191}, QStringLiteral("Memory"),
+                                                    MemoryTableModel::StoredTextRole);
     QCOMPARE(text,
              QStringLiteral("Memory\tPerformance\tStyle\tStyle link\tMidi song\tMidi link\tTempo\t"
                             "L-Freq\tL-Gain\tH-Freq\tH-Gain\n"
-                            "C88\tPERF192\t\tInternal\t*NoSong*\tID0\t120 bps\t"
-                            "200Hz@400Hz\t0db@5db\t3kHz@6kHz\t0db@-3db\n"
-                            "A17\tTab\uFFFDMe\tSTY6\tZIP (ID5)@ID3\tSONG6\tZIP (ID5)@ID3\t120 bps\t"
-                            "200Hz@400Hz\t0db@5db\t3kHz@6kHz\t0db@-3db\n"
-                            "A11\tPERF001\tSTY0\tZIP (ID5)@ID3\tSONG0\tZIP (ID5)@ID3\t95 bps\t"
-                            "400Hz\t5db\t6kHz\t-3db\n")
-                 .replace(u'@', kArrow));
+                            "A13\tPERF003\tSTY2\tZIP (ID5)\tSONG2\tZIP (ID5)\t250 bps\t"
+                            "200Hz\t0db\t3kHz\t0db\n"
+                            "A11\tPERF001\tSTY0\tZIP (ID5)\tSONG0\tZIP (ID5)\t95 bps\t"
+                            "400Hz\t5db\t6kHz\t-3db\n"));
+    // A tab in a name becomes a space; a memory without a song has no midi link.
+    shown.order.sort(-1);
+    QCOMPARE(
+        ui::rowsAsTabSeparatedText(shown.order, {6, 191}, QStringLiteral("Memory"),
+                                   MemoryTableModel::StoredTextRole)
+            .section(u'\n', 1),
+        QStringLiteral("A17\tTab\uFFFDMe\tSTY6\tZIP (ID5)\tSONG6\tZIP (ID5)\t120 bps\t"
+                       "200Hz\t0db\t3kHz\t0db\n"
+                       "C88\tPERF192\t\tInternal\t*NoSong*\t\t120 bps\t200Hz\t0db\t3kHz\t0db\n"));
+}
+
+// A preview's new values are shown, never matched: the filter reads the file.
+void MemoryModelTest::filterReadsTheFileNotThePreview() {
+    Shown shown(mixedFixture(), choicesOf(255, defaultEqualizerPositions()));
+    QVERIFY(shown.text(0, FieldId::StyleLink).contains(QStringLiteral("Floppy")));
+    shown.order.setText(QStringLiteral("floppy"));
+    QCOMPARE(shown.order.rowCount(), 0);
+    shown.order.setText(QStringLiteral("zip"));
+    QCOMPARE(shown.order.rowCount(), 30);
+}
+
+// Asked to, the model tints the links that make a row mixed, and only those.
+void MemoryModelTest::mixedCellsTinted() {
+    Shown shown(mixedFixture());
+    const QModelIndex style = shown.memories.index(30, col(FieldId::StyleLink));
+    const QModelIndex song = shown.memories.index(30, col(FieldId::MidiLink));
+    QVERIFY(style.data(MemoryTableModel::MixedCellRole).toBool());
+    QVERIFY(!style.data(Qt::BackgroundRole).isValid());
+    shown.memories.setMixedCellsTinted(true);
+    QCOMPARE(style.data(Qt::BackgroundRole).value<QBrush>().color(), shown.mixedTint.background);
+    QCOMPARE(style.data(Qt::ForegroundRole).value<QBrush>().color(), shown.mixedTint.text);
+    QVERIFY(!song.data(Qt::BackgroundRole).isValid()); // record 30 has no song
+    QVERIFY(!shown.memories.index(0, col(FieldId::StyleLink)).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!style.data(Qt::FontRole).isValid()); // bold is for a preview's changes
 }
 
 QTEST_MAIN(MemoryModelTest)

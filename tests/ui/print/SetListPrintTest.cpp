@@ -1,6 +1,7 @@
 // The printed set list: pages for A4 and Letter, every memory once in the
-// document's text, a filtered print, the PDF's guard, and the File menu's
-// three entries of the main window.
+// document's text, no type under 9 pt, the paper of the locale, a filtered
+// print, the PDF's guard, and the File menu's three entries of the main
+// window and of the Performance Memories window.
 
 #include "core/format/UpsFile.h"
 #include "core/setlist/SetList.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -48,6 +50,23 @@ QStringList pdfPages(const QString& path) {
         pages.removeLast(); // after the last page's form feed
     }
     return pages;
+}
+
+/// The heights of the words of the PDF at `path` in points, as pdftotext
+/// boxes them: the font's line height, in proportion to its size.
+QList<double> wordHeights(const QString& path) {
+    QProcess process;
+    process.start(kPdfToText, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)")re"));
+    QList<double> heights;
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto box = match.next();
+        heights << box.captured(2).toDouble() - box.captured(1).toDouble();
+    }
+    return heights;
 }
 
 /// Saves the first page of the PDF at `path` as `<name>.png` in
@@ -125,9 +144,10 @@ UpsFixture namedFixture() {
     return fixture;
 }
 
-/// The column of the Performance Memories window's table that shows `field`.
+/// The column of the Performance Memories window's table that shows `field`
+/// (the first of its fields, the memory, is the rows' header).
 int memoriesColumnOf(FieldId field) {
-    return static_cast<int>(FieldColumns(kMemoryColumns).columnOf(field).value());
+    return static_cast<int>(FieldColumns(kMemoryColumns).columnOf(field).value()) - 1;
 }
 
 /// The main window with the named file open and the Performance Memories
@@ -168,6 +188,10 @@ class SetListPrintTest : public QObject {
 private slots:
     void initTestCase() {
         if (!QFileInfo(kPdfToText).isExecutable()) {
+            // CI installs it (scripts/install-deps.sh): there a skip would hide the tests.
+            if (qEnvironmentVariableIsSet("CI")) {
+                QFAIL("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+            }
             QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
         }
     }
@@ -206,6 +230,35 @@ private slots:
         QVERIFY(text[0].contains(QStringLiteral("POP1")));
         QVERIFY(text[0].contains(QStringLiteral("INTRO")));
         QVERIFY(text[0].contains(QStringLiteral("Floppy (FDD)")));
+
+        // The title is set in 12 pt and is the first word; no word's box is
+        // smaller than that of 9 pt type of the same font.
+        const QList<double> heights = wordHeights(pdf);
+        QVERIFY(heights.size() > 192);
+        const double smallest = *std::min_element(heights.begin(), heights.end());
+        QVERIFY2(smallest >= heights.first() * 9.0 / 12.0 * 0.99,
+                 qPrintable(QStringLiteral("%1 pt against %2 pt of the title")
+                                .arg(smallest)
+                                .arg(heights.first())));
+    }
+
+    void aPdfTakesThePaperOfTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("metric") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("inches") << "en_US" << int(QPageSize::Letter);
+    }
+    void aPdfTakesThePaperOfTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, pageSize);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        ui::setUpSetListPage(printer);
+        QLocale::setDefault(before);
+        QCOMPARE(int(printer.pageLayout().pageSize().id()), pageSize);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     }
 
     void filteredPrintHoldsOnlyTheFilteredMemories() {
@@ -351,10 +404,14 @@ private slots:
     void memoriesWindowPrintsItsSelectionInItsOrder() {
         MemoriesPrintHarness harness;
         harness.memories->findChild<QLineEdit*>(QStringLiteral("memoriesFilter"))
-            ->setText(QStringLiteral("ballad")); // a selection wins over the filter
+            ->setText(QStringLiteral("a1")); // A11-A18; a selection wins over the filter
         QTableView* table = harness.table();
-        table->sortByColumn(memoriesColumnOf(FieldId::Memory), Qt::DescendingOrder);
-        for (int row : {0, 2}) { // the ballads C86 and C68, in that order
+        // By style, last first: A16 (the only style), then the others in
+        // memory order; rows 0 and 2 are A16 and A12.
+        table->sortByColumn(memoriesColumnOf(FieldId::Style), Qt::DescendingOrder);
+        const QString first = table->model()->headerData(0, Qt::Vertical).toString();
+        const QString third = table->model()->headerData(2, Qt::Vertical).toString();
+        for (int row : {0, 2}) {
             table->selectionModel()->select(table->model()->index(row, 0),
                                             QItemSelectionModel::Select |
                                                 QItemSelectionModel::Rows);
@@ -364,21 +421,23 @@ private slots:
             harness.exportPdf(QStringLiteral("setlist-memories-selected")).join(QChar('\n'));
         QVERIFY2(text.contains(QStringLiteral("(2 selected memories)")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Bank "))); // not in memory order: one list
-        QCOMPARE(labelCounts(text), (QMap<QString, int>{{"C86", 1}, {"C68", 1}}));
-        QVERIFY(text.indexOf(QStringLiteral("C86")) < text.indexOf(QStringLiteral("C68")));
+        QCOMPARE(first, QStringLiteral("A16"));
+        QCOMPARE(labelCounts(text), (QMap<QString, int>{{first, 1}, {third, 1}}));
+        QVERIFY(text.indexOf(first) < text.indexOf(third));
     }
 
     void memoriesWindowPrintsAllRowsInItsSortOrder() {
         MemoriesPrintHarness harness;
-        harness.table()->sortByColumn(memoriesColumnOf(FieldId::Memory), Qt::DescendingOrder);
+        // A16 (the only style) first, then the others in memory order.
+        harness.table()->sortByColumn(memoriesColumnOf(FieldId::Style), Qt::DescendingOrder);
 
         const QStringList pages = harness.exportPdf(QStringLiteral("setlist-memories-sorted"));
         const QString text = pages.join(QChar('\n'));
         QVERIFY(!text.contains(QStringLiteral("(filtered")) && !text.contains("selected"));
         QVERIFY(!text.contains(QStringLiteral("Bank ")));
         QCOMPARE(labelCounts(text).size(), 192);
-        QVERIFY(pages[0].indexOf(QStringLiteral("C88")) < pages[0].indexOf(QStringLiteral("C87")));
-        QVERIFY(pages.last().contains(QStringLiteral("A11")));
+        QVERIFY(pages[0].indexOf(QStringLiteral("A16")) < pages[0].indexOf(QStringLiteral("A11")));
+        QVERIFY(pages.last().contains(QStringLiteral("C88")));
     }
 };
 

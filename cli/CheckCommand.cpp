@@ -1,0 +1,108 @@
+#include "cli/CheckCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/UsageError.h"
+#include "core/format/UpsFile.h"
+#include "core/view/PrintableText.h"
+
+#include <algorithm>
+
+namespace relinkor::cli {
+
+namespace {
+
+constexpr const char* kColumns[] = {"Memory", "Kind", "Name", "Drive", "Result", "Detail"};
+constexpr std::size_t kColumnCount = std::size(kColumns);
+
+using Row = std::vector<std::string>;
+
+void printAligned(std::ostream& out, const std::vector<Row>& rows) {
+    std::vector<std::size_t> widths(kColumnCount, 0);
+    for (const Row& row : rows) {
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            widths[c] = std::max(widths[c], characterCount(row[c]));
+        }
+    }
+    for (const Row& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            line += (c == 0 ? "" : "  ") + row[c];
+            line.append(widths[c] - characterCount(row[c]), ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+void printTabSeparated(std::ostream& out, const Row& row, const std::string& firstColumn) {
+    std::string line = firstColumn.empty() ? std::string() : firstColumn + '\t';
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        line += (c == 0 ? "" : "\t") + row[c];
+    }
+    out << line << '\n';
+}
+
+} // namespace
+
+std::vector<std::string> checkedItemTexts(const CheckedItem& item) {
+    return {referenceLabel(item.reference),     itemKindText(item.reference.kind),
+            printableText(item.reference.name), driveText(item.reference.link),
+            checkResultText(item.result),       printableText(checkDetail(item))};
+}
+
+CheckCommand::CheckCommand()
+    : FileCommand("check", "Check that every style, Disk Link Style and song the memories name is "
+                           "in the drive folders of the drive it is linked to; writes nothing") {}
+
+void CheckCommand::defineArguments(CLI::App& command) {
+    addFiles(command, "The UPS files, one or more");
+    drives_.addTo(command, DriveOptions::Without::SavedFolders, true);
+    command.add_flag("--all", all_, "List the items that are found too");
+    command.add_flag("--tsv", tsv_,
+                     "Print one row per item, separated by tabs, under a header row, and no "
+                     "summary; with many files each row begins with the file's path");
+}
+
+FileCommand::Separation CheckCommand::separation() const {
+    return tsv_ ? Separation::None : Separation::Heading;
+}
+
+int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    const DriveFolders& folders = drives_.folders(err);
+    if (folders.empty()) {
+        throw UsageError("No drive folder is given: give --drive TARGET=DIR, such as "
+                         "--drive Floppy=/media/floppy, or keep folders in the Drive Check.");
+    }
+    const UpsData data = loadUpsFile(path);
+    const DriveCheckReport report = checkDrives(data.table, folders, drives_.checkOptions());
+    const bool problems =
+        std::any_of(report.items.begin(), report.items.end(),
+                    [](const CheckedItem& item) { return isProblem(item.result); });
+    std::vector<Row> rows;
+    for (const CheckedItem& item : report.items) {
+        if (all_ || isProblem(item.result)) {
+            rows.push_back(checkedItemTexts(item));
+        }
+    }
+    if (tsv_) {
+        const std::string file = manyFiles() ? printableText(path) : std::string();
+        if (!headerPrinted_) {
+            printTabSeparated(out, Row(std::begin(kColumns), std::end(kColumns)),
+                              manyFiles() ? "File" : "");
+            headerPrinted_ = true;
+        }
+        for (const Row& row : rows) {
+            printTabSeparated(out, row, file);
+        }
+        return problems ? kExitFailure : kExitSuccess;
+    }
+    printAligned(out, rows);
+    for (const UnusedFile& file : report.unused) {
+        out << "Unused on " << driveText(file.target) << ": "
+            << printableText(unusedFilePath(report, file).u8string()) << '\n';
+    }
+    out << checkSummary(report) << '\n';
+    return problems ? kExitFailure : kExitSuccess;
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,97 @@
+#include "cli/CollectCommand.h"
+
+#include "cli/ArgumentValues.h"
+#include "cli/ExitStatus.h"
+#include "core/drives/Collect.h"
+#include "core/format/UpsFile.h"
+#include "core/view/PrintableText.h"
+
+namespace relinkor::cli {
+
+namespace {
+
+/// "POP1.STL, BALLAD2.STL" of the plan's files of `status`.
+std::string namesOf(const CollectPlan& plan, CollectStatus status) {
+    std::string names;
+    for (const CollectFile& file : plan.files) {
+        if (file.status == status) {
+            names += (names.empty() ? "" : ", ") + printableText(file.name);
+        }
+    }
+    return names;
+}
+
+void printUnfinished(const CollectPlan& plan, std::ostream& err) {
+    const std::pair<CollectStatus, const char*> kinds[] = {
+        {CollectStatus::NotFound, "Needed but in none of the drive folders: "},
+        {CollectStatus::NotAFileName, "Needed but not a file name: "},
+        {CollectStatus::ConflictInTarget, "Kept, since the folder holds other content: "},
+        {CollectStatus::ConflictingSources, "Not copied, since the drive folders hold copies that "
+                                            "differ: "}};
+    for (const auto& [status, text] : kinds) {
+        const std::string names = namesOf(plan, status);
+        if (!names.empty()) {
+            err << text << names << '\n';
+        }
+    }
+}
+
+} // namespace
+
+CollectCommand::CollectCommand()
+    : Command("collect", "Copy into DIR every file the memories would need on TARGET that DIR "
+                         "lacks, found in the drive folders; nothing is replaced") {}
+
+void CollectCommand::defineArguments(CLI::App& command) {
+    command.add_option("FILE", file_, "The UPS file; it is not written")->required()->type_name("");
+    command.add_option("--for", target_, "The drive to make ready: " + linkTargetChoices())
+        ->required()
+        ->type_name("TARGET")
+        ->check(linkTargetValidator());
+    command
+        .add_option("--into", into_, "The folder of TARGET to copy into, such as its mount point")
+        ->required()
+        ->type_name("DIR");
+    drives_.addTo(command, DriveOptions::Without::SavedFolders, true);
+    command.add_flag(
+        "--styles", styles_,
+        "Copy the style files and the Disk Link Styles (without --songs, the default)");
+    command.add_flag("--songs", songs_, "Copy the song files");
+    command.add_flag("--dry-run", dryRun_,
+                     "Copy nothing; list what would be copied, the space and the plan of disks");
+}
+
+int CollectCommand::execute(std::ostream& out, std::ostream& err) {
+    const DriveFolders& folders = drives_.folders(err);
+    CollectRequest request;
+    request.target = linkTargetCode(target_);
+    request.into = std::filesystem::u8path(into_);
+    request.styles = styles_ || !songs_;
+    request.songs = songs_;
+    request.options = drives_.checkOptions();
+    const CollectPlan plan = planCollect(loadUpsFile(file_).table, folders, request);
+    for (const CollectFile& file : plan.files) {
+        out << printableText(collectFileLine(file)) << '\n';
+    }
+    if (dryRun_) {
+        for (const std::string& line : spaceLines(plan)) {
+            out << printableText(line) << '\n';
+        }
+        out << (plan.fits ? "Dry run: nothing was copied."
+                          : "Dry run: the files do not fit, and "
+                            "nothing was copied.")
+            << '\n';
+        printUnfinished(plan, err);
+        return collectComplete(plan) && plan.fits ? kExitSuccess : kExitFailure;
+    }
+    const CollectOutcome outcome = runCollect(plan);
+    out << "Copied " << outcome.copied.size() << (outcome.copied.size() == 1 ? " file" : " files")
+        << " into " << printableText(request.into.u8string()) << ".\n";
+    for (const std::string& failure : outcome.failures) {
+        err << printableText(failure) << '\n';
+    }
+    printUnfinished(plan, err);
+    return outcome.failures.empty() && collectComplete(plan) ? kExitSuccess : kExitFailure;
+}
+
+} // namespace relinkor::cli

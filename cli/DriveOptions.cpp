@@ -1,0 +1,81 @@
+#include "cli/DriveOptions.h"
+
+#include "core/drives/DriveError.h"
+
+namespace relinkor::cli {
+
+namespace {
+
+CLI::Validator driveFolderValidator() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            try {
+                parseDriveFolder(value);
+            } catch (const DriveError& error) {
+                return error.what();
+            }
+            return {};
+        },
+        "", "drive folder");
+}
+
+CLI::Validator extensionValidator() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            const std::string bare = value.rfind('.', 0) == 0 ? value.substr(1) : value;
+            if (bare.empty() || bare.find_first_of("./") != std::string::npos) {
+                return "\"" + value + "\" is not an extension such as MID";
+            }
+            return {};
+        },
+        "", "extension");
+}
+
+} // namespace
+
+void DriveOptions::addTo(CLI::App& command, Without without, bool songs) {
+    without_ = without;
+    command
+        .add_option("--drive", given_,
+                    "A folder that holds what TARGET holds (a mounted disk, or a copy of one); "
+                    "repeatable, several for one TARGET too")
+        ->type_name("TARGET=DIR")
+        ->allow_extra_args(false)
+        ->check(driveFolderValidator());
+    if (without == Without::SavedFolders) {
+        command.add_flag("--no-saved-drives", noSaved_,
+                         "Without --drive, use no folder of the kept list "
+                         "(~/.config/relinkor/drives)");
+    }
+    if (songs) {
+        command
+            .add_option("--song-extension", songExtensions_,
+                        "Take only song files of this extension (MID, KAR, ...); repeatable")
+            ->type_name("EXT")
+            ->allow_extra_args(false)
+            ->check(extensionValidator());
+    }
+}
+
+const DriveFolders& DriveOptions::folders(std::ostream& err) {
+    if (folders_) {
+        return *folders_;
+    }
+    DriveFolders folders;
+    if (given()) {
+        for (const std::string& text : given_) {
+            const DriveFolder folder = parseDriveFolder(text);
+            addDriveFolder(folders, folder.target, folder.folder);
+        }
+    } else if (without_ == Without::SavedFolders && !noSaved_) {
+        const std::filesystem::path file = driveFoldersFile();
+        folders = readDriveFolders(file);
+        if (!folders.empty()) {
+            err << "drive folders from " << homeRelativeText(file) << '\n';
+        }
+    }
+    folders_ = std::move(folders);
+    return *folders_;
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,50 @@
+#pragma once
+// The drive folders of a command: --drive TARGET=DIR (repeatable) and, for
+// the commands that also take the kept list, --no-saved-drives; with them
+// --song-extension EXT (repeatable), which narrows the files a song may be.
+// Without --drive such a command uses the folders kept in
+// $XDG_CONFIG_HOME/relinkor/drives and says so.
+
+#include "core/drives/DriveCheck.h"
+#include "core/drives/DriveFolders.h"
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace relinkor::cli {
+
+class DriveOptions {
+public:
+    /// Which folders a command takes without --drive.
+    enum class Without {
+        SavedFolders, // the kept list, unless --no-saved-drives
+        None          // no folder: the command behaves as it does without drives
+    };
+
+    /// Declares the options on `command`; --song-extension when `songs`.
+    void addTo(CLI::App& command, Without without, bool songs);
+
+    /// True when --drive was given.
+    bool given() const { return !given_.empty(); }
+
+    /// The folders: those of --drive; else, for SavedFolders, the kept ones
+    /// (read once, a note "drive folders from ~/.config/relinkor/drives" on
+    /// `err` when there are any). Throws DriveError when the kept list
+    /// cannot be read.
+    const DriveFolders& folders(std::ostream& err);
+
+    /// The check's options: the song extensions given.
+    CheckOptions checkOptions() const { return CheckOptions{songExtensions_}; }
+
+private:
+    Without without_ = Without::None;
+    std::vector<std::string> given_;
+    bool noSaved_ = false;
+    std::vector<std::string> songExtensions_;
+    std::optional<DriveFolders> folders_;
+};
+
+} // namespace relinkor::cli

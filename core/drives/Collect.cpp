@@ -1,0 +1,263 @@
+#include "core/drives/Collect.h"
+
+#include "core/drives/DriveError.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+namespace relinkor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const fs::path& path) {
+    return "\"" + path.u8string() + "\"";
+}
+
+fs::path comparable(const fs::path& path) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return ec ? path.lexically_normal() : canonical;
+}
+
+bool wanted(const FileReference& reference, const CollectRequest& request) {
+    return reference.kind == ItemKind::MidiSong ? request.songs : request.styles;
+}
+
+/// The drive folders to take files from: every readable one but DIR, once.
+std::vector<const ReadDriveFolders::Folder*> sourceFolders(const ReadDriveFolders& read,
+                                                           const fs::path& into) {
+    std::vector<const ReadDriveFolders::Folder*> sources;
+    std::vector<fs::path> seen{comparable(into)};
+    for (const auto& folder : read.folders()) {
+        const fs::path key = comparable(folder.drive.folder);
+        if (folder.state == FolderRead::State::Read &&
+            std::find(seen.begin(), seen.end(), key) == seen.end()) {
+            seen.push_back(key);
+            sources.push_back(&folder);
+        }
+    }
+    return sources;
+}
+
+bool allSame(const fs::path& first, const std::vector<fs::path>& others, const DriveFiles& files) {
+    return std::all_of(others.begin(), others.end(),
+                       [&](const fs::path& other) { return files.sameContent(first, other); });
+}
+
+/// Settles one needed file against DIR and the sources.
+void settle(CollectFile& file, const FolderIndex& target, const fs::path& into,
+            const FileReference& reference, const CheckOptions& options, const DriveFiles& files) {
+    const NameMatch there = matchReference(target, reference, options);
+    if (!there.names.empty()) {
+        file.inTarget = into / fs::path(there.names.front());
+        file.destinationName = there.names.front();
+        file.size = files.fileSize(file.inTarget);
+        const bool same = there.names.size() == 1 && allSame(file.inTarget, file.sources, files);
+        file.status = same ? CollectStatus::AlreadyThere : CollectStatus::ConflictInTarget;
+        return;
+    }
+    if (file.sources.empty()) {
+        file.status = CollectStatus::NotFound;
+        return;
+    }
+    for (const fs::path& source : file.sources) {
+        file.size = std::max(file.size, files.fileSize(source));
+    }
+    if (!allSame(file.sources.front(), file.sources, files)) {
+        file.status = CollectStatus::ConflictingSources;
+        return;
+    }
+    file.status = CollectStatus::ToCopy;
+    file.source = file.sources.front();
+    file.destinationName =
+        reference.kind == ItemKind::MidiSong ? file.source.filename().u8string() : reference.name;
+}
+
+std::string fileKey(const FileReference& reference) {
+    return (reference.kind == ItemKind::MidiSong ? "song:" : "style:") + reference.name;
+}
+
+std::vector<PlanUnit> planUnits(const std::vector<FileReference>& references,
+                                const std::vector<CollectFile>& files,
+                                const std::map<std::string, std::size_t>& byKey) {
+    std::vector<PlanUnit> units;
+    std::string lastLabel;
+    for (const FileReference& reference : references) {
+        const auto found = byKey.find(fileKey(reference));
+        if (found == byKey.end()) {
+            continue;
+        }
+        const CollectFile& file = files[found->second];
+        if (file.status == CollectStatus::NotFound || file.status == CollectStatus::NotAFileName) {
+            continue;
+        }
+        const std::string label = referenceLabel(reference);
+        if (units.empty() || label != lastLabel) {
+            units.push_back(PlanUnit{label, reference.kind == ItemKind::DiskLinkStyle, {}});
+            lastLabel = label;
+        }
+        units.back().files.push_back(PlanUnit::File{
+            file.destinationName.empty() ? file.name : file.destinationName, file.size});
+    }
+    return units;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string text;
+    for (const std::string& part : texts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
+}
+
+std::string joinedPaths(const std::vector<fs::path>& paths) {
+    std::string text;
+    for (const fs::path& path : paths) {
+        text += (text.empty() ? "" : ", ") + path.u8string();
+    }
+    return text;
+}
+
+} // namespace
+
+CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folders,
+                        const CollectRequest& request, const DriveFiles& files) {
+    CollectPlan plan;
+    plan.request = request;
+    const FolderRead intoRead = files.readFolder(request.into);
+    if (intoRead.state != FolderRead::State::Read) {
+        throw DriveError(ErrorId::CannotCollectInto,
+                         ErrorArgs{request.into.u8string(), {}, intoRead.reason});
+    }
+    const FolderIndex target(intoRead.fileNames);
+    const ReadDriveFolders read(folders, files);
+    const auto sources = sourceFolders(read, request.into);
+    const std::vector<FileReference> references = fileReferences(table);
+
+    std::map<std::string, std::size_t> byKey;
+    for (const FileReference& reference : references) {
+        if (!wanted(reference, request)) {
+            continue;
+        }
+        const std::string key = fileKey(reference);
+        auto [at, isNew] = byKey.emplace(key, plan.files.size());
+        if (isNew) {
+            CollectFile file;
+            file.kind = reference.kind;
+            file.name = reference.name;
+            if (!reference.plainName) {
+                file.status = CollectStatus::NotAFileName;
+            } else {
+                for (const auto* folder : sources) {
+                    for (const std::string& name :
+                         matchReference(*folder->index, reference, request.options).names) {
+                        file.sources.push_back(folder->drive.folder / fs::path(name));
+                    }
+                }
+                settle(file, target, request.into, reference, request.options, files);
+            }
+            plan.files.push_back(std::move(file));
+        }
+        plan.files[at->second].neededBy.push_back(referenceLabel(reference));
+    }
+
+    plan.space = files.spaceOf(request.into);
+    for (const CollectFile& file : plan.files) {
+        if (file.status == CollectStatus::ToCopy) {
+            plan.bytesNeeded += roundUpToBlocks(file.size, plan.space.blockSize);
+            plan.entriesNeeded += fatEntriesOf(file.destinationName);
+        }
+    }
+    plan.fits = plan.bytesNeeded <= plan.space.freeBytes &&
+                (!plan.space.rootEntries ||
+                 plan.space.rootEntriesTaken + plan.entriesNeeded <= *plan.space.rootEntries);
+    plan.disks = planDisks(
+        planUnits(references, plan.files, byKey),
+        DiskCapacity{plan.space.totalBytes, plan.space.blockSize, plan.space.rootEntries});
+    return plan;
+}
+
+CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
+    if (!plan.fits) {
+        std::string lines;
+        for (const std::string& line : spaceLines(plan)) {
+            lines += (lines.empty() ? "" : "\n") + line;
+        }
+        throw DriveError(ErrorId::FilesDoNotFit,
+                         ErrorArgs{"\"" + plan.request.into.u8string() + "\"", {}, {}, {lines}});
+    }
+    CollectOutcome outcome;
+    for (const CollectFile& file : plan.files) {
+        if (file.status != CollectStatus::ToCopy) {
+            continue;
+        }
+        const fs::path destination = plan.request.into / fs::path(file.destinationName);
+        std::error_code ec;
+        if (fs::symlink_status(destination, ec).type() != fs::file_type::not_found) {
+            outcome.failures.push_back(file.destinationName + ": a file of that name appeared in " +
+                                       quoted(plan.request.into) + " meanwhile; it is kept");
+            continue;
+        }
+        try {
+            files.copyFile(file.source, destination);
+            outcome.copied.push_back(file.destinationName);
+        } catch (const DriveError& error) {
+            outcome.failures.push_back(file.destinationName + ": " + error.what());
+        }
+    }
+    return outcome;
+}
+
+bool collectComplete(const CollectPlan& plan) {
+    return std::all_of(plan.files.begin(), plan.files.end(), [](const CollectFile& file) {
+        return file.status == CollectStatus::ToCopy || file.status == CollectStatus::AlreadyThere;
+    });
+}
+
+std::string collectFileLine(const CollectFile& file) {
+    const std::string name = file.name + (file.kind == ItemKind::MidiSong ? " (song)" : "");
+    switch (file.status) {
+    case CollectStatus::ToCopy:
+        return name + ": copy from " + file.source.u8string();
+    case CollectStatus::AlreadyThere:
+        return name + ": already in " + file.inTarget.u8string();
+    case CollectStatus::ConflictInTarget:
+        return name + ": conflict: " + file.inTarget.u8string() +
+               " is there with other content; it is kept and nothing is copied over it";
+    case CollectStatus::ConflictingSources:
+        return name + ": conflict: the drive folders hold copies that differ (" +
+               joinedPaths(file.sources) + "); neither is copied";
+    case CollectStatus::NotFound:
+        return name + ": missing: in none of the drive folders (needed by " +
+               joined(file.neededBy) + ")";
+    case CollectStatus::NotAFileName:
+        return name + ": not a file name (needed by " + joined(file.neededBy) + ")";
+    }
+    return {};
+}
+
+std::vector<std::string> spaceLines(const CollectPlan& plan) {
+    std::vector<std::string> lines;
+    std::string line = "The files to copy need " + sizeText(plan.bytesNeeded) + " in " +
+                       plan.request.into.u8string() + ", and " + sizeText(plan.space.freeBytes) +
+                       " is free";
+    if (plan.space.rootEntries) {
+        line += "; its root folder has " +
+                std::to_string(*plan.space.rootEntries -
+                               std::min(*plan.space.rootEntries, plan.space.rootEntriesTaken)) +
+                " free entries of " + std::to_string(*plan.space.rootEntries) + " and they take " +
+                std::to_string(plan.entriesNeeded);
+    }
+    lines.push_back(line + ".");
+    lines.push_back("Plan of disks of " + sizeText(plan.space.totalBytes) +
+                    " holding every file the memories need:");
+    for (const std::string& disk : diskPlanLines(plan.disks)) {
+        lines.push_back("  " + disk);
+    }
+    return lines;
+}
+
+} // namespace relinkor

@@ -1,0 +1,86 @@
+#pragma once
+// Making a drive ready: every file the memories would need on a target if
+// everything were linked to it (styles and Disk Link Styles, songs when
+// asked), found in any drive folder and copied into one folder of the
+// target where that folder lacks it. Nothing is ever replaced, moved or
+// deleted, and the UPS file is not written.
+
+#include "core/drives/DiskPlan.h"
+#include "core/drives/DriveCheck.h"
+#include "core/drives/DriveFiles.h"
+#include "core/drives/DriveFolders.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace relinkor {
+
+struct CollectRequest {
+    LinkCode target = link::kFloppy;
+    std::filesystem::path into; // DIR, the folder to copy into
+    bool styles = true;         // the styles and the Disk Link Styles
+    bool songs = false;
+    CheckOptions options = {};
+};
+
+enum class CollectStatus {
+    ToCopy,             // found in `source`, lacking in DIR
+    AlreadyThere,       // DIR holds it (`inTarget`) with the same content
+    ConflictInTarget,   // DIR holds a file of that name with other content: kept
+    ConflictingSources, // drive folders hold files of that name that differ: neither is copied
+    NotFound,           // in none of the drive folders
+    NotAFileName        // the name cannot be a file name
+};
+
+struct CollectFile {
+    ItemKind kind = ItemKind::Style;
+    std::string name;            // what the memories name: "POP1.STL", or a song's "POP1"
+    std::string destinationName; // the name it has (or would have) in DIR
+    CollectStatus status = CollectStatus::NotFound;
+    std::filesystem::path source;               // ToCopy
+    std::filesystem::path inTarget;             // AlreadyThere, ConflictInTarget
+    std::vector<std::filesystem::path> sources; // every copy found in the drive folders
+    std::uint64_t size = 0;                     // of the copy to be copied or kept
+    std::vector<std::string> neededBy;          // "A11", "DLS 12"
+};
+
+struct CollectPlan {
+    CollectRequest request;
+    std::vector<CollectFile> files; // each name once, in memory order
+    DiskSpace space;                // DIR's disk
+    std::uint64_t bytesNeeded = 0;  // the files to copy, each rounded up to whole blocks
+    std::size_t entriesNeeded = 0;  // their root entries, on a FAT disk's fixed root
+    bool fits = true;
+    std::vector<PlannedDisk> disks; // every needed file, on disks the size of DIR's
+};
+
+/// Looks every needed file up, DIR included, and measures DIR's free space.
+/// Reads each folder once; copies nothing. Throws DriveError when DIR
+/// cannot be read or measured.
+CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folders,
+                        const CollectRequest& request,
+                        const DriveFiles& files = systemDriveFiles());
+
+struct CollectOutcome {
+    std::vector<std::string> copied;   // destination names
+    std::vector<std::string> failures; // one message a file that could not be copied
+};
+
+/// Copies the plan's files of status ToCopy, each with the replace-whole
+/// save, refusing a name that appeared in DIR since the plan. Throws
+/// DriveError (FilesDoNotFit, with spaceLines), copying nothing, when they
+/// do not fit.
+CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files = systemDriveFiles());
+
+/// True when the plan leaves DIR ready: no conflict, nothing missing.
+bool collectComplete(const CollectPlan& plan);
+
+/// One line for a file of the plan: "POP1.STL: copy from /mnt/zip/POP1.STL",
+/// "POP1.STL: conflict: /mnt/fd/POP1.STL has other content; kept", ...
+std::string collectFileLine(const CollectFile& file);
+
+/// "The files need 1.52 MB in /mnt/fd, and 1.38 MB is free." and the plan.
+std::vector<std::string> spaceLines(const CollectPlan& plan);
+
+} // namespace relinkor

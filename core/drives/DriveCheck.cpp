@@ -1,0 +1,326 @@
+#include "core/drives/DriveCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+namespace relinkor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isUsable(const ReadDriveFolders::Folder& folder) {
+    return folder.state == FolderRead::State::Read && !folder.index->fileNames().empty();
+}
+
+/// `folder` / `name`, the path made in one go.
+fs::path entryPath(const fs::path& folder, const std::string& name) {
+    std::string path = folder.native();
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return fs::path(path + name);
+}
+
+std::string joinPaths(const std::vector<fs::path>& paths) {
+    std::string text;
+    for (const fs::path& path : paths) {
+        text += (text.empty() ? "" : ", ") + path.u8string();
+    }
+    return text;
+}
+
+/// What is true of the folders when none holds the file.
+void judgeFolders(CheckedItem& item, bool anyUsable, bool anyUnreadable,
+                  const std::vector<std::string>& reasons) {
+    if (!item.candidates.empty()) {
+        item.result = CheckResult::Ambiguous;
+    } else if (anyUsable) {
+        item.result = CheckResult::Missing;
+    } else if (anyUnreadable) {
+        item.result = CheckResult::FolderUnreadable;
+        for (const std::string& reason : reasons) {
+            item.reason += (item.reason.empty() ? "" : "; ") + reason;
+        }
+    } else {
+        item.result = CheckResult::FolderEmpty;
+    }
+}
+
+std::string pluralOf(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::Style:
+        return "Styles";
+    case ItemKind::DiskLinkStyle:
+        return "Disk Link Styles";
+    case ItemKind::MidiSong:
+        return "Midi songs";
+    }
+    return {};
+}
+
+std::string countText(std::size_t count, std::size_t used, const std::string& what) {
+    return count == used ? what : std::to_string(count) + " " + what;
+}
+
+std::string kindSummary(const DriveCheckReport& report, ItemKind kind) {
+    std::map<CheckResult, std::size_t> counts;
+    std::set<LinkCode> unchecked;
+    std::size_t used = 0;
+    for (const CheckedItem& item : report.items) {
+        if (item.reference.kind == kind) {
+            ++used;
+            ++counts[item.result];
+            if (item.result == CheckResult::NotChecked) {
+                unchecked.insert(item.reference.link);
+            }
+        }
+    }
+    std::string text = pluralOf(kind) + ": " + std::to_string(used) + " used";
+    for (const auto& [result, count] : counts) {
+        if (result == CheckResult::Found) {
+            text += ", " + std::to_string(count) + " found";
+        } else if (result == CheckResult::NotChecked) {
+            std::string drives;
+            for (LinkCode code : unchecked) {
+                drives += (drives.empty() ? "" : ", ") + driveText(code);
+            }
+            text += ", " + countText(count, used, "not checked (no folder for " + drives + ")");
+        } else {
+            text += ", " + std::to_string(count) + " " + checkResultText(result);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+NameMatch matchReference(const FolderIndex& index, const FileReference& reference,
+                         const CheckOptions& options) {
+    return reference.kind == ItemKind::MidiSong
+               ? index.findByStem(reference.name, options.songExtensions)
+               : index.findFile(reference.name);
+}
+
+std::string checkResultText(CheckResult result) {
+    switch (result) {
+    case CheckResult::Found:
+        return "found";
+    case CheckResult::Missing:
+        return "missing";
+    case CheckResult::Ambiguous:
+        return "ambiguous";
+    case CheckResult::NotChecked:
+        return "not checked";
+    case CheckResult::FolderUnreadable:
+        return "folder unreadable";
+    case CheckResult::FolderEmpty:
+        return "folder empty";
+    case CheckResult::NoSuchDrive:
+        return "no such drive";
+    case CheckResult::NotAFileName:
+        return "not a file name";
+    }
+    return {};
+}
+
+bool isProblem(CheckResult result) {
+    return result != CheckResult::Found && result != CheckResult::NotChecked;
+}
+
+ReadDriveFolders::ReadDriveFolders(const DriveFolders& folders, const DriveFiles& files) {
+    std::map<fs::path, std::size_t> readBefore;
+    for (const DriveFolder& drive : folders) {
+        const auto before = readBefore.find(drive.folder);
+        if (before != readBefore.end()) {
+            folders_.push_back(folders_[before->second]);
+            folders_.back().drive = drive;
+            continue;
+        }
+        FolderRead read = files.readFolder(drive.folder);
+        readBefore.emplace(drive.folder, folders_.size());
+        folders_.push_back(Folder{drive, read.state, std::move(read.reason),
+                                  std::make_shared<const FolderIndex>(std::move(read.fileNames))});
+    }
+}
+
+CheckedItem ReadDriveFolders::lookUp(const FileReference& reference,
+                                     const CheckOptions& options) const {
+    return lookUpOn(reference, reference.link, options);
+}
+
+CheckedItem ReadDriveFolders::lookUpOn(const FileReference& reference, LinkCode target,
+                                       const CheckOptions& options) const {
+    return search(reference, target, options, nullptr);
+}
+
+CheckedItem ReadDriveFolders::search(const FileReference& reference, LinkCode target,
+                                     const CheckOptions& options,
+                                     std::vector<MatchedName>* matched) const {
+    CheckedItem item{reference, CheckResult::NotChecked, {}, {}, {}, {}};
+    if (!isLinkTarget(target)) {
+        item.result = CheckResult::NoSuchDrive;
+        return item;
+    }
+    if (!reference.plainName) {
+        item.result = CheckResult::NotAFileName;
+        return item;
+    }
+    bool anyFolder = false;
+    bool anyUsable = false;
+    bool anyUnreadable = false;
+    std::vector<std::string> reasons;
+    for (std::size_t at = 0; at < folders_.size(); ++at) {
+        const Folder& folder = folders_[at];
+        if (folder.drive.target != target) {
+            continue;
+        }
+        anyFolder = true;
+        if (folder.state != FolderRead::State::Read) {
+            anyUnreadable = true;
+            reasons.push_back(folder.drive.folder.u8string() + ": " + folder.reason);
+            continue;
+        }
+        if (!isUsable(folder)) {
+            continue;
+        }
+        anyUsable = true;
+        const NameMatch match = matchReference(*folder.index, reference, options);
+        if (match.names.size() == 1) {
+            item.result = CheckResult::Found;
+            item.found = entryPath(folder.drive.folder, match.names.front());
+            item.candidates.clear();
+            if (matched != nullptr) {
+                matched->push_back(MatchedName{at, match.names.front()});
+            }
+            return item;
+        }
+        for (const std::string& name : match.names) {
+            item.candidates.push_back(entryPath(folder.drive.folder, name));
+            if (matched != nullptr) {
+                matched->push_back(MatchedName{at, name});
+            }
+        }
+    }
+    if (anyFolder) {
+        for (const Folder& folder : folders_) {
+            if (folder.drive.target == target) {
+                item.lookedIn.push_back(folder.drive.folder);
+            }
+        }
+        judgeFolders(item, anyUsable, anyUnreadable, reasons);
+    }
+    return item;
+}
+
+DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& folders,
+                             const CheckOptions& options, const DriveFiles& files) {
+    const ReadDriveFolders read(folders, files);
+    DriveCheckReport report;
+    // The names of each folder that a reference to the folder's drive uses.
+    std::vector<std::set<std::string>> used(read.folders().size());
+    std::vector<ReadDriveFolders::MatchedName> matched;
+    for (const FileReference& reference : fileReferences(table)) {
+        matched.clear();
+        report.items.push_back(read.search(reference, reference.link, options, &matched));
+        for (auto& name : matched) {
+            used[name.folder].insert(std::move(name.name));
+        }
+    }
+    std::set<std::pair<LinkCode, fs::path>> listed;
+    for (std::size_t at = 0; at < read.folders().size(); ++at) {
+        const auto& folder = read.folders()[at];
+        const std::vector<std::string>& names = folder.index->fileNames();
+        report.folders.push_back(CheckedFolder{folder.drive, folder.state, folder.reason,
+                                               folder.index->sharedFileNames()});
+        if (!listed.insert({folder.drive.target, folder.drive.folder}).second) {
+            continue;
+        }
+        for (std::size_t name = 0; name < names.size(); ++name) {
+            if (isStyleFileName(names[name]) && used[at].count(names[name]) == 0) {
+                report.unused.push_back(UnusedFile{folder.drive.target, at, name});
+            }
+        }
+    }
+    return report;
+}
+
+const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFile& file) {
+    return report.folders.at(file.folder).fileNames->at(file.name);
+}
+
+fs::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file) {
+    return report.folders.at(file.folder).drive.folder / fs::path(unusedFileName(report, file));
+}
+
+std::string driveText(LinkCode code) {
+    return isLinkTarget(code) ? linkCodeText(code) : "code " + std::to_string(code);
+}
+
+std::string checkDetail(const CheckedItem& item) {
+    switch (item.result) {
+    case CheckResult::Found:
+        return item.found.u8string();
+    case CheckResult::Missing:
+        return "looked in " + joinPaths(item.lookedIn);
+    case CheckResult::Ambiguous:
+        return "matches " + joinPaths(item.candidates);
+    case CheckResult::NotChecked:
+        return "no folder for " + driveText(item.reference.link);
+    case CheckResult::FolderUnreadable:
+        return item.reason;
+    case CheckResult::FolderEmpty:
+        return joinPaths(item.lookedIn) + " holds no file: is the disk inserted?";
+    case CheckResult::NoSuchDrive:
+        return "link code " + std::to_string(item.reference.link) + " is none of the drives";
+    case CheckResult::NotAFileName:
+        return "the name holds \"/\", a backslash or NUL, or is empty";
+    }
+    return {};
+}
+
+std::string checkSummary(const DriveCheckReport& report) {
+    std::string text;
+    for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
+        const bool usesKind =
+            std::any_of(report.items.begin(), report.items.end(),
+                        [kind](const CheckedItem& item) { return item.reference.kind == kind; });
+        if (usesKind) {
+            text += (text.empty() ? "" : "; ") + kindSummary(report, kind);
+        }
+    }
+    return text.empty() ? "No memory uses a style or song from a drive." : text;
+}
+
+TargetCounts targetCounts(const DriveCheckReport& report, LinkCode target) {
+    TargetCounts counts;
+    for (const CheckedFolder& folder : report.folders) {
+        counts.folders += folder.drive.target == target ? 1 : 0;
+    }
+    for (const CheckedItem& item : report.items) {
+        if (item.reference.link != target) {
+            continue;
+        }
+        if (item.result == CheckResult::Found) {
+            ++counts.found;
+        } else if (isProblem(item.result)) {
+            ++counts.missing;
+        }
+    }
+    return counts;
+}
+
+std::string targetCountsText(const DriveCheckReport& report, LinkCode target) {
+    const TargetCounts counts = targetCounts(report, target);
+    const std::string caption = linkCodeText(target);
+    if (counts.folders == 0) {
+        return caption + ": no folder";
+    }
+    return caption + ": " + std::to_string(counts.folders) +
+           (counts.folders == 1 ? " folder, " : " folders, ") + std::to_string(counts.found) +
+           " found, " + std::to_string(counts.missing) + " missing";
+}
+
+} // namespace relinkor

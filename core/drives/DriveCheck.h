@@ -1,0 +1,147 @@
+#pragma once
+// The drive check: will every memory find its files on the drive it points
+// at? For one loaded file and a set of drive folders it looks up every file
+// the file refers to (FileReferences.h) in the folders of the reference's
+// drive, and lists the style files of those folders that nothing uses. It
+// reads each folder once and never writes anything.
+
+#include "core/drives/DriveFiles.h"
+#include "core/drives/DriveFolders.h"
+#include "core/drives/FileReferences.h"
+#include "core/drives/FolderIndex.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace relinkor {
+
+enum class CheckResult {
+    Found,            // `found` is the file
+    Missing,          // not in any of `lookedIn`
+    Ambiguous,        // two or more files match without regard to case: `candidates`
+    NotChecked,       // no folder is given for the drive
+    FolderUnreadable, // the drive's folders are missing, not folders or not readable: `reason`
+    FolderEmpty,      // the drive's folders hold no file at all: is the disk inserted?
+    NoSuchDrive,      // the link code is none of the eight targets
+    NotAFileName      // the name cannot be a file name
+};
+
+/// "found", "missing", "ambiguous", "not checked", "folder unreadable",
+/// "folder empty", "no such drive", "not a file name".
+std::string checkResultText(CheckResult result);
+
+/// True for the results that say a memory will not play from its drive as
+/// it stands: all but Found and NotChecked.
+bool isProblem(CheckResult result);
+
+struct CheckOptions {
+    /// The extensions a song file may have ("MID"); any extension when empty.
+    std::vector<std::string> songExtensions = {};
+};
+
+/// The files of `index` that `reference` may mean: by its file name for a
+/// style, by its name without the extension for a song.
+NameMatch matchReference(const FolderIndex& index, const FileReference& reference,
+                         const CheckOptions& options);
+
+struct CheckedItem {
+    FileReference reference;
+    CheckResult result = CheckResult::NotChecked;
+    std::filesystem::path found;
+    std::vector<std::filesystem::path> lookedIn;
+    std::vector<std::filesystem::path> candidates;
+    std::string reason; // why the drive's folders could not be used
+};
+
+/// One drive folder as the check read it.
+struct CheckedFolder {
+    DriveFolder drive;
+    FolderRead::State state = FolderRead::State::Read;
+    std::string reason;
+    /// The names of its files, as the folder lists them.
+    std::shared_ptr<const std::vector<std::string>> fileNames;
+
+    std::size_t fileCount() const { return fileNames ? fileNames->size() : 0; }
+};
+
+struct UnusedFile {
+    LinkCode target = 0;
+    std::size_t folder = 0; // its place in DriveCheckReport::folders
+    std::size_t name = 0;   // its place in that folder's fileNames
+};
+
+struct DriveCheckReport {
+    std::vector<CheckedItem> items; // in the order of fileReferences()
+    std::vector<CheckedFolder> folders;
+    std::vector<UnusedFile> unused; // by folder, each in the order the folder lists them
+};
+
+/// The name and the path of an unused file of `report`.
+const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFile& file);
+std::filesystem::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file);
+
+/// The drive folders, each read once (a folder given for two targets too)
+/// and indexed.
+class ReadDriveFolders {
+public:
+    ReadDriveFolders(const DriveFolders& folders, const DriveFiles& files);
+
+    struct Folder {
+        DriveFolder drive;
+        FolderRead::State state = FolderRead::State::Read;
+        std::string reason;
+        std::shared_ptr<const FolderIndex> index; // shared by a folder given for two drives
+    };
+    const std::vector<Folder>& folders() const { return folders_; }
+
+    /// Looks `reference` up in the folders of its own drive.
+    CheckedItem lookUp(const FileReference& reference, const CheckOptions& options) const;
+    /// Looks `reference` up in the folders of `target`, whatever its link.
+    CheckedItem lookUpOn(const FileReference& reference, LinkCode target,
+                         const CheckOptions& options) const;
+
+    /// A name a look-up matched, and the place of its folder in folders().
+    struct MatchedName {
+        std::size_t folder;
+        std::string name;
+    };
+    /// lookUpOn, also giving the names it matched.
+    CheckedItem search(const FileReference& reference, LinkCode target, const CheckOptions& options,
+                       std::vector<MatchedName>* matched) const;
+
+private:
+    std::vector<Folder> folders_;
+};
+
+/// Checks every reference of `table` against `folders`.
+DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& folders,
+                             const CheckOptions& options = {},
+                             const DriveFiles& files = systemDriveFiles());
+
+/// The drive as the check names it: the target's caption, or "code 7" for a
+/// code that is none of the targets.
+std::string driveText(LinkCode code);
+
+/// What a result rests on: the path found, the folders looked in, the
+/// candidates, the folders' reason, "no folder for ZIP (ID5)", ...
+std::string checkDetail(const CheckedItem& item);
+
+/// One line per kind that the file uses: "Styles: 40 used, 37 found, 3
+/// missing; Disk Link Styles: 111 used, 111 found; Midi songs: 12 used, not
+/// checked (no folder for ZIP (ID5))".
+std::string checkSummary(const DriveCheckReport& report);
+
+/// The items the check counted for `target`, by result.
+struct TargetCounts {
+    std::size_t folders = 0;
+    std::size_t found = 0;
+    std::size_t missing = 0; // every problem: missing, ambiguous, unreadable, empty
+};
+TargetCounts targetCounts(const DriveCheckReport& report, LinkCode target);
+
+/// "Floppy (FDD): 2 folders, 37 found, 3 missing", or "ZIP (ID5): no folder".
+std::string targetCountsText(const DriveCheckReport& report, LinkCode target);
+
+} // namespace relinkor

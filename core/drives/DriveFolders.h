@@ -1,0 +1,69 @@
+#pragma once
+// Drive folders: folders on this computer that hold what one of the link
+// targets holds (a mounted ZIP disk, a floppy, a copy of a SCSI disk). A
+// folder stands for the root of its disk. They are kept in one plain text
+// file, $XDG_CONFIG_HOME/relinkor/drives, one TARGET=DIR a line, which the
+// window edits and the command line reads.
+
+#include "core/format/LinkCode.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace relinkor {
+
+struct DriveFolder {
+    LinkCode target = link::kFloppy;
+    std::filesystem::path folder;
+
+    bool operator==(const DriveFolder& other) const {
+        return target == other.target && folder == other.folder;
+    }
+};
+
+/// The drive folders in the order they were given; a target may have several.
+using DriveFolders = std::vector<DriveFolder>;
+
+/// The folders of `target`, in order.
+std::vector<std::filesystem::path> foldersOf(const DriveFolders& folders, LinkCode target);
+
+/// Adds `folder` for `target` unless it is there already; true when added.
+bool addDriveFolder(DriveFolders& folders, LinkCode target, const std::filesystem::path& folder);
+
+/// Removes `folder` of `target`; true when it was there.
+bool removeDriveFolder(DriveFolders& folders, LinkCode target, const std::filesystem::path& folder);
+
+/// Reads "TARGET=DIR": the target as relink's --to takes it, in any letter
+/// case, then '=' and a folder that is not empty. Throws DriveError.
+DriveFolder parseDriveFolder(std::string_view text);
+
+/// The line that parseDriveFolder reads back: "Floppy=/mnt/floppy".
+std::string driveFolderLine(const DriveFolder& folder);
+
+/// Where the drive folders are kept: $XDG_CONFIG_HOME/relinkor/drives, or
+/// ~/.config/relinkor/drives when XDG_CONFIG_HOME is unset or not absolute;
+/// nothing when neither it nor HOME names a folder.
+std::optional<std::filesystem::path> driveFoldersFileOf(const char* xdgConfigHome,
+                                                        const char* home);
+
+/// driveFoldersFileOf for this process's environment. Throws DriveError
+/// when there is none.
+std::filesystem::path driveFoldersFile();
+
+/// `path` as a message shows it: "~/.config/relinkor/drives" when it lies
+/// under HOME, else the whole path.
+std::string homeRelativeText(const std::filesystem::path& path);
+
+/// The drive folders kept in `file`; none when it does not exist. Blank
+/// lines and lines beginning with '#' are skipped. Throws DriveError naming
+/// the file and the line for a line it cannot read.
+DriveFolders readDriveFolders(const std::filesystem::path& file);
+
+/// Saves `folders` into `file` whole (replacing it, or creating it and its
+/// folder). Throws DriveError.
+void saveDriveFolders(const std::filesystem::path& file, const DriveFolders& folders);
+
+} // namespace relinkor

@@ -1,0 +1,182 @@
+// The drive files of the system, over the file layer (core/files): its
+// listing of a folder, its look-ups, its free space and its replace-whole
+// save.
+#include "core/drives/DriveFiles.h"
+
+#include "core/drives/DriveError.h"
+#include "core/files/FileAccess.h"
+#include "core/files/FileSystem.h"
+#include "core/files/ReplaceFile.h"
+
+#include <array>
+#include <cstring>
+
+namespace relinkor {
+
+namespace fs = std::filesystem;
+using files::EntryType;
+
+namespace {
+
+constexpr std::uintmax_t kFatMagic = 0x4d44; // MSDOS_SUPER_MAGIC: vfat and msdos
+constexpr std::size_t kChunk = 64 * 1024;
+
+[[noreturn]] void fail(ErrorId id, const fs::path& file, const std::error_code& error,
+                       std::vector<std::string> values = {}) {
+    throw DriveError(id, ErrorArgs{file.u8string(), {}, error.message(), std::move(values)});
+}
+
+/// Whether `folder` is the root of the file system it is on.
+bool isFileSystemRoot(const fs::path& folder) {
+    files::FileInfo self;
+    files::FileInfo parent;
+    if (files::fileSystem().info(folder, self) || files::fileSystem().info(folder / "..", parent)) {
+        return false;
+    }
+    return self.device != parent.device || self.inode == parent.inode;
+}
+
+FolderRead unreadable(FolderRead::State state, std::string reason) {
+    FolderRead read;
+    read.state = state;
+    read.reason = std::move(reason);
+    return read;
+}
+
+/// Reads `count` bytes at `offset`, or fewer at the end of the file.
+std::size_t readChunk(files::File& file, const fs::path& path, std::uint64_t offset,
+                      std::uint8_t* into) {
+    std::size_t got = 0;
+    if (const auto error = file.readAt(offset, into, kChunk, got)) {
+        fail(ErrorId::CannotLookUpFile, path, error);
+    }
+    return got;
+}
+
+class SystemDriveFiles : public DriveFiles {
+public:
+    FolderRead readFolder(const fs::path& folder) const override {
+        auto& system = files::fileSystem();
+        files::FileInfo seen;
+        if (const auto error = system.info(folder, seen)) {
+            return unreadable(FolderRead::State::Unreadable, error.message());
+        }
+        if (seen.type == EntryType::Missing) {
+            return unreadable(FolderRead::State::Missing, "no such folder");
+        }
+        if (seen.type != EntryType::Folder) {
+            return unreadable(FolderRead::State::NotAFolder, seen.type == EntryType::Regular
+                                                                 ? "it is a file, not a folder"
+                                                                 : "it is not a folder");
+        }
+        std::vector<files::FolderEntry> entries;
+        if (const auto error = system.listEntries(folder, entries)) {
+            return unreadable(FolderRead::State::Unreadable, error.message());
+        }
+        FolderRead read;
+        read.fileNames.reserve(entries.size());
+        for (files::FolderEntry& entry : entries) {
+            if (entry.type == EntryType::Link) {
+                files::FileInfo target;
+                entry.type = system.info(folder / entry.name, target) ? EntryType::Other
+                                                                       : target.type;
+            }
+            if (entry.type == EntryType::Regular) {
+                read.fileNames.push_back(std::move(entry.name));
+            }
+        }
+        return read;
+    }
+
+    std::uint64_t fileSize(const fs::path& path) const override {
+        files::FileInfo seen;
+        if (const auto error = files::fileSystem().info(path, seen)) {
+            fail(ErrorId::CannotLookUpFile, path, error);
+        }
+        return seen.size;
+    }
+
+    bool sameContent(const fs::path& a, const fs::path& b) const override {
+        if (fileSize(a) != fileSize(b)) {
+            return false;
+        }
+        std::error_code error;
+        const auto left = files::fileSystem().open(a, files::OpenMode::Read, error);
+        if (!left) {
+            fail(ErrorId::CannotCompareFiles, a, error, {b.u8string()});
+        }
+        const auto right = files::fileSystem().open(b, files::OpenMode::Read, error);
+        if (!right) {
+            fail(ErrorId::CannotCompareFiles, b, error, {a.u8string()});
+        }
+        std::array<std::uint8_t, kChunk> one{};
+        std::array<std::uint8_t, kChunk> other{};
+        for (std::uint64_t offset = 0;; offset += kChunk) {
+            const std::size_t got = readChunk(*left, a, offset, one.data());
+            const std::size_t gotOther = readChunk(*right, b, offset, other.data());
+            if (got != gotOther || std::memcmp(one.data(), other.data(), got) != 0) {
+                return false;
+            }
+            if (got < kChunk) {
+                return true;
+            }
+        }
+    }
+
+    DiskSpace spaceOf(const fs::path& folder) const override {
+        files::SpaceInfo seen;
+        if (const auto error = files::fileSystem().space(folder, seen)) {
+            fail(ErrorId::CannotMeasureFreeSpace, folder, error);
+        }
+        DiskSpace space;
+        space.blockSize = seen.blockSize > 0 ? seen.blockSize : 1;
+        space.freeBytes = seen.availableBytes();
+        space.totalBytes = seen.totalBlocks * seen.blockSize;
+        if (seen.fileSystemType == kFatMagic && isFileSystemRoot(folder)) {
+            space.rootEntries = fatFixedRootEntries(space.totalBytes);
+            std::vector<std::string> names;
+            files::fileSystem().list(folder, names);
+            for (const std::string& name : names) {
+                space.rootEntriesTaken += fatEntriesOf(name);
+            }
+        }
+        return space;
+    }
+
+    void copyFile(const fs::path& source, const fs::path& target) const override {
+        try {
+            const auto input = files::openForReading(source);
+            replaceFileWriting(target, [&](files::File& output) {
+                std::array<std::uint8_t, kChunk> buffer{};
+                for (std::uint64_t offset = 0;; offset += kChunk) {
+                    const std::size_t got = readChunk(*input, source, offset, buffer.data());
+                    if (const auto error = output.writeAt(offset, buffer.data(), got)) {
+                        throw ReplaceError(ReplaceError::Step::Write, error.message());
+                    }
+                    if (got < kChunk) {
+                        break;
+                    }
+                }
+            });
+        } catch (const ReplaceError& error) {
+            std::string reason = error.what();
+            if (!error.leftBehind().empty()) {
+                reason += "; the unfinished copy " + error.leftBehind();
+            }
+            throw DriveError(ErrorId::CannotCopyFile,
+                             ErrorArgs{target.u8string(), {}, reason, {source.u8string()}});
+        } catch (const Error& error) {
+            throw DriveError(ErrorId::CannotCopyFile,
+                             ErrorArgs{target.u8string(), {}, error.what(), {source.u8string()}});
+        }
+    }
+};
+
+} // namespace
+
+const DriveFiles& systemDriveFiles() {
+    static const SystemDriveFiles files;
+    return files;
+}
+
+} // namespace relinkor

@@ -1,0 +1,315 @@
+#include "core/drives/DriveCheck.h"
+
+#include "core/format/UpsFile.h"
+#include "tests/support/UpsFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+namespace relinkor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+using testing::UpsFixture;
+
+constexpr LinkCode kFloppy = 255;
+constexpr LinkCode kZip = 5;
+
+/// The drive folders of one case, made under a temporary folder.
+class Drives {
+public:
+    /// A folder `name` for `target`, holding files of the given names.
+    Drives& folder(const std::string& name, LinkCode target,
+                   const std::vector<std::string>& files = {}) {
+        const fs::path path = root_ / name;
+        fs::create_directories(path);
+        for (const std::string& file : files) {
+            std::ofstream(path / fs::u8path(file)) << "content of " << file;
+        }
+        folders_.push_back(DriveFolder{target, path});
+        return *this;
+    }
+    /// A drive folder that is not made at all, or is made as a file.
+    Drives& absentFolder(const std::string& name, LinkCode target) {
+        folders_.push_back(DriveFolder{target, root_ / name});
+        return *this;
+    }
+    Drives& fileAsFolder(const std::string& name, LinkCode target) {
+        std::ofstream(root_ / name) << "not a folder";
+        return absentFolder(name, target);
+    }
+    Drives& symlink(const std::string& folder, const std::string& name, const std::string& to) {
+        fs::create_symlink(to, root_ / folder / name);
+        return *this;
+    }
+
+    const fs::path& root() const { return root_; }
+    const DriveFolders& folders() const { return folders_; }
+
+private:
+    TempDir dir_;
+    fs::path root_ = dir_.path();
+    DriveFolders folders_;
+};
+
+/// Every path under `root` with its size (or link target), to show that a
+/// check changed nothing.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::string what;
+        if (entry.is_symlink()) {
+            what = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            what = std::to_string(entry.file_size());
+        }
+        entries[fs::relative(entry.path(), root).string()] = what;
+    }
+    return entries;
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(UpsFixture&)> ups;
+    std::function<void(Drives&)> drives;
+    ItemKind kind;
+    std::size_t index;
+    /// Nothing: the check must hold no item for that record or entry.
+    std::optional<CheckResult> expected;
+    std::string foundFile = {}; // relative to the drives' root, for Found
+    std::size_t candidates = 0; // for Ambiguous
+    CheckOptions options = {};
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DriveCheckCases : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(DriveCheckCases, GivesEachReferenceItsResult) {
+    const CheckCase& c = GetParam();
+    UpsFixture fixture;
+    c.ups(fixture);
+    Drives drives;
+    c.drives(drives);
+    TempDir upsDir;
+    const fs::path upsPath = upsDir / "gig.ups";
+    fixture.writeTo(upsPath);
+    const auto before = snapshot(drives.root());
+
+    const DriveCheckReport report =
+        checkDrives(loadUpsFile(upsPath).table, drives.folders(), c.options);
+
+    const auto item = std::find_if(report.items.begin(), report.items.end(), [&](const auto& i) {
+        return i.reference.kind == c.kind && i.reference.index == c.index;
+    });
+    if (!c.expected) {
+        EXPECT_EQ(item, report.items.end()) << "an item for something that needs no file";
+    } else {
+        ASSERT_NE(item, report.items.end());
+        EXPECT_EQ(checkResultText(item->result), checkResultText(*c.expected))
+            << checkDetail(*item);
+        if (*c.expected == CheckResult::Found) {
+            EXPECT_EQ(item->found, drives.root() / fs::u8path(c.foundFile));
+        }
+        EXPECT_EQ(item->candidates.size(), c.candidates);
+    }
+    EXPECT_EQ(testing::readAllBytes(upsPath), fixture.bytes()) << "the check wrote the UPS file";
+    EXPECT_EQ(snapshot(drives.root()), before) << "the check changed a drive folder";
+}
+
+auto style(std::size_t record, std::string name, LinkCode code) {
+    return [=](UpsFixture& f) { f.externalStyle(record, name, code); };
+}
+auto song(std::size_t record, std::string name, LinkCode code) {
+    return [=](UpsFixture& f) { f.song(record, name, code); };
+}
+auto floppyWith(std::vector<std::string> files) {
+    return [=](Drives& d) { d.folder("fd", kFloppy, files); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, DriveCheckCases,
+    ::testing::Values(
+        CheckCase{"found", style(0, "POP1", kFloppy), floppyWith({"POP1.STL"}), ItemKind::Style, 0,
+                  CheckResult::Found, "fd/POP1.STL"},
+        CheckCase{"missing", style(0, "POP1", kFloppy), floppyWith({"BALLAD2.STL"}),
+                  ItemKind::Style, 0, CheckResult::Missing},
+        CheckCase{"found_by_case_rule", style(3, "POP1", kFloppy), floppyWith({"pop1.stl"}),
+                  ItemKind::Style, 3, CheckResult::Found, "fd/pop1.stl"},
+        CheckCase{"exact_name_before_case_rule", style(0, "Pop1", kFloppy),
+                  floppyWith({"POP1.STL", "Pop1.STL"}), ItemKind::Style, 0, CheckResult::Found,
+                  "fd/Pop1.STL"},
+        CheckCase{"ambiguous", style(0, "Pop1", kFloppy), floppyWith({"POP1.STL", "pop1.stl"}),
+                  ItemKind::Style, 0, CheckResult::Ambiguous, "", 2},
+        CheckCase{"song_beside_its_namesake_style_only", song(0, "POP1", kFloppy),
+                  floppyWith({"POP1.STL"}), ItemKind::MidiSong, 0, CheckResult::Missing},
+        CheckCase{"song_found_by_its_stem", song(5, "POP1", kFloppy),
+                  floppyWith({"POP1.STL", "POP1.MID"}), ItemKind::MidiSong, 5, CheckResult::Found,
+                  "fd/POP1.MID"},
+        CheckCase{"song_of_two_files_ambiguous", song(5, "POP1", kFloppy),
+                  floppyWith({"POP1.MID", "POP1.KAR"}), ItemKind::MidiSong, 5,
+                  CheckResult::Ambiguous, "", 2},
+        CheckCase{"song_extension_narrows_the_match", song(5, "POP1", kFloppy),
+                  floppyWith({"POP1.MID", "POP1.KAR"}), ItemKind::MidiSong, 5, CheckResult::Found,
+                  "fd/POP1.KAR", 0, CheckOptions{{"kar"}}},
+        CheckCase{"empty_folder", style(0, "POP1", kFloppy), floppyWith({}), ItemKind::Style, 0,
+                  CheckResult::FolderEmpty},
+        CheckCase{"folder_of_subfolders_only_is_empty", style(0, "POP1", kFloppy),
+                  [](Drives& d) {
+                      d.folder("fd", kFloppy);
+                      fs::create_directory(d.root() / "fd" / "POP1.STL");
+                  },
+                  ItemKind::Style, 0, CheckResult::FolderEmpty},
+        CheckCase{"link_code_no_target", style(0, "POP1", 7), floppyWith({"POP1.STL"}),
+                  ItemKind::Style, 0, CheckResult::NoSuchDrive},
+        CheckCase{"mixed_summary_code_as_link", style(0, "POP1", 250), floppyWith({"POP1.STL"}),
+                  ItemKind::Style, 0, CheckResult::NoSuchDrive},
+        CheckCase{"folder_does_not_exist", style(0, "POP1", kFloppy),
+                  [](Drives& d) { d.absentFolder("fd", kFloppy); }, ItemKind::Style, 0,
+                  CheckResult::FolderUnreadable},
+        CheckCase{"folder_is_a_file", style(0, "POP1", kFloppy),
+                  [](Drives& d) { d.fileAsFolder("fd", kFloppy); }, ItemKind::Style, 0,
+                  CheckResult::FolderUnreadable},
+        CheckCase{"second_folder_of_the_target", style(0, "POP1", kFloppy),
+                  [](Drives& d) {
+                      d.folder("fd1", kFloppy, {"OTHER.STL"}).folder("fd2", kFloppy, {"POP1.STL"});
+                  },
+                  ItemKind::Style, 0, CheckResult::Found, "fd2/POP1.STL"},
+        CheckCase{"missing_folder_beside_a_readable_one", style(0, "POP1", kFloppy),
+                  [](Drives& d) {
+                      d.absentFolder("gone", kFloppy).folder("fd", kFloppy, {"OTHER.STL"});
+                  },
+                  ItemKind::Style, 0, CheckResult::Missing},
+        CheckCase{"no_folder_for_the_target", style(0, "POP1", kZip), floppyWith({"POP1.STL"}),
+                  ItemKind::Style, 0, CheckResult::NotChecked},
+        CheckCase{"disk_link_style_on_its_own_link",
+                  [](UpsFixture& f) { f.diskLinkStyleName(11, "DANCE").diskLinkStyleLink(11, kFloppy); },
+                  floppyWith({"DANCE.STL"}), ItemKind::DiskLinkStyle, 11, CheckResult::Found,
+                  "fd/DANCE.STL"},
+        CheckCase{"disk_link_style_elsewhere",
+                  [](UpsFixture& f) { f.diskLinkStyleName(11, "DANCE").diskLinkStyleLink(11, kZip); },
+                  [](Drives& d) { d.folder("fd", kFloppy, {"DANCE.STL"}).folder("zip", kZip, {"X.STL"}); },
+                  ItemKind::DiskLinkStyle, 11, CheckResult::Missing},
+        CheckCase{"blank_disk_link_style", [](UpsFixture& f) { f.diskLinkStyleName(4, "        "); },
+                  floppyWith({".STL"}), ItemKind::DiskLinkStyle, 4, std::nullopt},
+        CheckCase{"internal_style", [](UpsFixture&) {}, floppyWith({"POP1.STL"}), ItemKind::Style,
+                  0, std::nullopt},
+        CheckCase{"record_without_song", [](UpsFixture& f) { f.songName(0, "?POP1").midiLink(0, kFloppy); },
+                  floppyWith({"POP1.MID"}), ItemKind::MidiSong, 0, std::nullopt},
+        CheckCase{"name_with_slash", style(0, "AB/CD", kFloppy), floppyWith({"CD.STL"}),
+                  ItemKind::Style, 0, CheckResult::NotAFileName},
+        CheckCase{"song_name_with_nul", song(0, std::string("PO\0P1", 5), kFloppy),
+                  floppyWith({"PO.MID"}), ItemKind::MidiSong, 0, CheckResult::NotAFileName},
+        CheckCase{"non_ascii_name", style(0, "CAF\xC9", kFloppy), floppyWith({"CAF\xC3\x89.STL"}),
+                  ItemKind::Style, 0, CheckResult::Found, "fd/CAF\xC3\x89.STL"},
+        CheckCase{"non_ascii_name_by_case_rule", style(0, "CAF\xC9", kFloppy),
+                  floppyWith({"caf\xC3\xA9.stl"}), ItemKind::Style, 0, CheckResult::Found,
+                  "fd/caf\xC3\xA9.stl"},
+        CheckCase{"symlink_to_a_file", style(0, "POP1", kFloppy),
+                  [](Drives& d) {
+                      d.folder("fd", kFloppy, {"REAL.STL"}).symlink("fd", "POP1.STL", "REAL.STL");
+                  },
+                  ItemKind::Style, 0, CheckResult::Found, "fd/POP1.STL"},
+        CheckCase{"dangling_symlink", style(0, "POP1", kFloppy),
+                  [](Drives& d) {
+                      d.folder("fd", kFloppy, {"REAL.STL"}).symlink("fd", "POP1.STL", "GONE.STL");
+                  },
+                  ItemKind::Style, 0, CheckResult::Missing}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(DriveCheck, ListsUnusedStyleFilesOfEachDriveOnly) {
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP1", kFloppy)
+        .diskLinkStyleLink(0, kFloppy)
+        .diskLinkStyleName(0, "DLS001");
+    for (std::size_t entry = 1; entry < 111; ++entry) {
+        fixture.diskLinkStyleName(entry, "  ");
+    }
+    Drives drives;
+    drives.folder("fd", kFloppy, {"POP1.STL", "DLS001.STL", "SPARE.stl", "NOTES.TXT"})
+        .folder("zip", kZip, {"POP1.STL"});
+    fixture.writeTo(drives.root() / "g.ups");
+    const auto report = checkDrives(loadUpsFile(drives.root() / "g.ups").table, drives.folders());
+
+    std::vector<fs::path> unused;
+    for (const UnusedFile& file : report.unused) {
+        unused.push_back(unusedFilePath(report, file));
+    }
+    // POP1.STL on the ZIP folder: no memory links POP1 to ZIP.
+    std::sort(unused.begin(), unused.end());
+    EXPECT_EQ(unused, (std::vector<fs::path>{drives.root() / "fd" / "SPARE.stl",
+                                             drives.root() / "zip" / "POP1.STL"}));
+}
+
+/// Counts the folder reads of the system's drive files.
+class CountingDriveFiles : public DriveFiles {
+public:
+    FolderRead readFolder(const fs::path& folder) const override {
+        ++reads[folder];
+        return systemDriveFiles().readFolder(folder);
+    }
+    std::uint64_t fileSize(const fs::path& p) const override {
+        return systemDriveFiles().fileSize(p);
+    }
+    bool sameContent(const fs::path& a, const fs::path& b) const override {
+        return systemDriveFiles().sameContent(a, b);
+    }
+    DiskSpace spaceOf(const fs::path& f) const override { return systemDriveFiles().spaceOf(f); }
+    void copyFile(const fs::path& s, const fs::path& t) const override {
+        systemDriveFiles().copyFile(s, t);
+    }
+    mutable std::map<fs::path, int> reads;
+};
+
+TEST(DriveCheck, ReadsEachFolderOnceForAllMemories) {
+    UpsFixture fixture;
+    for (std::size_t record = 0; record < 192; ++record) {
+        fixture.externalStyle(record, "S" + std::to_string(record), kFloppy)
+            .song(record, "M" + std::to_string(record), kFloppy);
+    }
+    Drives drives;
+    drives.folder("fd", kFloppy, {"S1.STL"}).folder("zip", kZip, {"X.STL"});
+    DriveFolders folders = drives.folders();
+    folders.push_back(DriveFolder{kZip, drives.root() / "fd"}); // one folder for two drives
+    fixture.writeTo(drives.root() / "g.ups");
+    const CountingDriveFiles counting;
+
+    const auto report =
+        checkDrives(loadUpsFile(drives.root() / "g.ups").table, folders, {}, counting);
+
+    EXPECT_EQ(report.items.size(), 192u * 2 + 111);
+    EXPECT_EQ(counting.reads,
+              (std::map<fs::path, int>{{drives.root() / "fd", 1}, {drives.root() / "zip", 1}}));
+}
+
+TEST(DriveCheck, SummaryAndCountsNameEveryResult) {
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP1", kFloppy)
+        .externalStyle(1, "BALLAD2", kFloppy)
+        .externalStyle(2, "ROCK", kFloppy)
+        .song(0, "INTRO", kZip);
+    for (std::size_t entry = 0; entry < 111; ++entry) {
+        fixture.diskLinkStyleName(entry, entry < 2 ? "POP1" : " ")
+            .diskLinkStyleLink(entry, kFloppy);
+    }
+    Drives drives;
+    drives.folder("fd", kFloppy, {"POP1.STL", "ROCK.STL"});
+    fixture.writeTo(drives.root() / "g.ups");
+    const auto report = checkDrives(loadUpsFile(drives.root() / "g.ups").table, drives.folders());
+
+    EXPECT_EQ(checkSummary(report), "Styles: 3 used, 2 found, 1 missing; Disk Link Styles: 2 used, "
+                                    "2 found; Midi songs: 1 used, not checked (no folder for ZIP "
+                                    "(ID5))");
+    EXPECT_EQ(targetCountsText(report, kFloppy), "Floppy (FDD): 1 folder, 4 found, 1 missing");
+    EXPECT_EQ(targetCountsText(report, kZip), "ZIP (ID5): no folder");
+}
+
+} // namespace
+} // namespace relinkor
