@@ -105,8 +105,11 @@ ScopeFilter ScopeOptions::filter() const {
 }
 
 GlobalEdit ScopeOptions::scoped(const GlobalEdit& edit, const PerformanceTable& table) const {
-    return edit.inScope(makeScope(filter(), table, scopedLinkOf(edit.kind()),
-                                  diskLinkStyleChoice(diskLinkStyles_)));
+    return edit.inScope(scope(table, scopedLinkOf(edit.kind())));
+}
+
+EditScope ScopeOptions::scope(const PerformanceTable& table, ScopedLink link) const {
+    return makeScope(filter(), table, link, diskLinkStyleChoice(diskLinkStyles_));
 }
 
 } // namespace relinkor::cli

@@ -29,6 +29,10 @@ public:
     /// (NoMemoryMatches) when no memory of the file matches.
     GlobalEdit scoped(const GlobalEdit& edit, const PerformanceTable& table) const;
 
+    /// The scope the options choose on `table`, the filter by link looking
+    /// at `link`: everything() when none is given. Throws as scoped().
+    EditScope scope(const PerformanceTable& table, ScopedLink link) const;
+
 private:
     ScopeFilter filter() const;
 
