@@ -31,6 +31,7 @@ class QTimer;
 
 namespace relinkor::ui {
 
+class DriveCheckWindow;
 class ElidedLabel;
 class OpenFileWatch;
 class MemoriesWindow;
@@ -126,6 +127,10 @@ private:
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
+    void driveCheckClicked();
+    void followInDriveCheck();
+    /// The Drive Check's offer after copying: the style relink to `target`.
+    void relinkStylesTo(LinkCode target);
     void helpClicked();
     void aboutClicked();
     void undoClicked();
@@ -208,6 +213,7 @@ private:
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
     SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
 };
 
