@@ -2,15 +2,17 @@
 
 #include "core/backups/BackupStore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace relinkor::ui {
 
 QString helpText() {
     const QStringList paragraphs{
-        QStringLiteral("Zarnu Relinkor program."),
+        QCoreApplication::translate("relinkor::ui::HelpWindow", "Zarnu Relinkor program."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Why this program? When the internal ZIP drive of your Zarnu fails in the middle of "
             "a performance, a backup of your Styles on another external SCSI ZIP drive, or on "
             "floppy disks, can take its place. That only works if every Performance Memory that "
@@ -18,7 +20,8 @@ QString helpText() {
             "address of all the external Styles used in the 192 Performance Memories in one go, "
             "so you do not have to edit the memories one by one on the instrument."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The program always works on all 192 Performance Memories at once. Of these it "
             "changes only the memories that use an external Style; a memory that uses an "
             "internal Style is left as it is. The changes are written straight into the UPS "
@@ -30,7 +33,8 @@ QString helpText() {
             "program asks before it changes the file without one.")
             .arg(BackupStore::kKeptPerFile),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The two main functions: (1) Change the SCSI ID of the 111 Disk Link Styles and of "
             "all the external Styles used in the 192 Performance Memories to another SCSI "
             "address, or to the floppy drive. The SCSI address can be any of the IDs 0 to 4 and "
@@ -38,7 +42,8 @@ QString helpText() {
             "songs stored in the Performance Memories in the same way, so that the songs are "
             "loaded from the backup drive as well."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Three more functions: (3) Copy the external Styles used in the 192 Performance "
             "Memories and/or the 111 Disk Link Styles from one folder to another: a quick way "
             "to back up on floppy just the Styles that the UPS file names. Copying is available "
@@ -50,29 +55,33 @@ QString helpText() {
             "from. (5) Give all 192 Performance Memories the same Equalizer settings: the low "
             "and high frequencies and their gains."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "With a backup drive and a second copy of your UPS file, changed by this program to "
             "point at that drive, you can always swap to the other ZIP drive or to your floppy "
             "disks during a performance, and the show goes on. Keep the changed copy of the UPS "
             "file with the backup, and try the swap once at home before you need it on stage."),
 
-        QStringLiteral("Have a great gig, and may your drives never let you down!"),
+        QCoreApplication::translate("relinkor::ui::HelpWindow", "Have a great gig, and may your drives never let you down!"),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open "
             "file, be it Styles, Midi's, Equalizer or a restore, and writes back exactly the "
             "bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program "
             "says what it took back. It refuses when another program has changed those bytes "
             "since. The list of changes ends when the file is closed or another file opened."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Restore from backup: before every change the program keeps a copy of the whole "
             "file in your data folder. File, Restore from backup... lists the copies of the open "
             "file, newest first, with where their Styles and Midi's were linked, and writes the "
             "one you choose back into the file. The file as it is then is kept as a copy first, "
             "so a restore can be undone or restored in turn."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the "
             "192 memories and the 111 Disk Link Styles as the file holds them. Sort by any "
             "column, filter by any text (letter case and accents do not matter), or show only "

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -40,7 +41,9 @@ namespace relinkor::ui {
 
 namespace {
 
-const QString kNoFile = QStringLiteral("No UPS file opened");
+QString noFileText() {
+    return QCoreApplication::translate("relinkor::ui::MemoriesWindow", "No UPS file opened");
+}
 const QString kGeometryKey = QStringLiteral("PerformanceMemories/geometry");
 const QString kTabKey = QStringLiteral("PerformanceMemories/tab");
 const QSize kFirstSize(1200, 640);
@@ -108,7 +111,8 @@ QWidget* makeLegend(const char* name, const QString& text, QWidget* parent) {
     swatch->setObjectName(legend->objectName() + QStringLiteral("Swatch"));
     swatch->setAutoFillBackground(true);
     swatch->setFrameShape(QFrame::Box);
-    swatch->setAccessibleName(QStringLiteral("Sample of the tint"));
+    swatch->setAccessibleName(
+        QCoreApplication::translate("relinkor::ui::MemoriesWindow", "Sample of the tint"));
     const int side = swatch->fontMetrics().height();
     swatch->setFixedSize(2 * side, side);
     auto* caption = new QLabel(text, legend);
@@ -138,7 +142,7 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     auto* layout = new QVBoxLayout(client);
     layout->addWidget(makePreviewRow(client));
 
-    previewLabel_ = new QLabel(kNoFile, client);
+    previewLabel_ = new QLabel(noFileText(), client);
     previewLabel_->setObjectName(QStringLiteral("previewLabel"));
     previewLabel_->setTextFormat(Qt::PlainText);
     previewLabel_->setWordWrap(true);
@@ -157,15 +161,15 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
 
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns), this);
     memoriesOrder_ = new MemoryFilter(this);
-    memoriesTable_ = makeTable("memoriesTable", QStringLiteral("Performance Memories"), memories_,
+    memoriesTable_ = makeTable("memoriesTable", tr("Performance Memories"), memories_,
                                memoriesOrder_, tabs_);
-    tabs_->addTab(memoriesTable_, QStringLiteral("Memories"));
+    tabs_->addTab(memoriesTable_, tr("Memories"));
 
     diskLinkStyles_ = new MemoryTableModel(columnTitles(kDiskLinkStyleColumns), this);
     diskLinkStylesOrder_ = new MemoryFilter(this);
-    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
+    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", tr("Disk Link Styles"),
                                      diskLinkStyles_, diskLinkStylesOrder_, tabs_);
-    tabs_->addTab(diskLinkStylesTable_, QStringLiteral("Disk Link Styles"));
+    tabs_->addTab(diskLinkStylesTable_, tr("Disk Link Styles"));
 
     // The actions on the selected memories, under their table.
     selection_ = new SelectionActions(memoriesTable_, client);
@@ -181,7 +185,7 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     connect(tabs_, &QTabWidget::currentChanged, this, &MemoriesWindow::updateCount);
     connect(tabs_, &QTabWidget::currentChanged, this, showBarWithItsTable);
 
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeMemories"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WindowShortcut);
@@ -216,20 +220,20 @@ QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
     selector->setObjectName(QStringLiteral("previewSelector"));
     auto* selectorLayout = new QHBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Preview:"), selector);
+    auto* caption = new QLabel(tr("&Preview:"), selector);
     previewChoice_ = new QComboBox(selector);
     previewChoice_->setObjectName(QStringLiteral("previewChoice"));
     previewChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Sized from its entries in the font a style sheet gives it.
     previewChoice_->ensurePolished();
-    previewChoice_->setToolTip(QStringLiteral("Which edit of the main window the tables show "
+    previewChoice_->setToolTip(tr("Which edit of the main window the tables show "
                                               "the changes of, with the choices made there"));
     caption->setBuddy(previewChoice_);
-    previewChoice_->view()->setAccessibleName(QStringLiteral("Preview"));
+    previewChoice_->view()->setAccessibleName(tr("Preview"));
     changedLegend_ = makeLegend(
-        "changedLegend", QStringLiteral("Tinted and bold: what the preview would change"), row);
+        "changedLegend", tr("Tinted and bold: what the preview would change"), row);
     mixedLegend_ = makeLegend("mixedLegend",
-                              QStringLiteral("Tinted: the links that make a summary mixed"), row);
+                              tr("Tinted: the links that make a summary mixed"), row);
     selectorLayout->addWidget(caption);
     selectorLayout->addWidget(previewChoice_);
     layout->addWidget(selector);
@@ -244,18 +248,18 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
     row->setObjectName(QStringLiteral("filterRow"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Filter:"), row);
+    auto* caption = new QLabel(tr("&Filter:"), row);
     filter_ = new QLineEdit(row);
     filter_->setObjectName(QStringLiteral("memoriesFilter"));
     filter_->setClearButtonEnabled(true);
-    filter_->setPlaceholderText(QStringLiteral("Text in any column"));
+    filter_->setPlaceholderText(tr("Text in any column"));
     caption->setBuddy(filter_);
     for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("Clear filter"));
+        clear->setAccessibleName(tr("Clear filter"));
     }
-    onlyMixed_ = new QCheckBox(QStringLiteral("Only the memories that make it &mixed"), row);
+    onlyMixed_ = new QCheckBox(tr("Only the memories that make it &mixed"), row);
     onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
-    onlyMixed_->setToolTip(QStringLiteral("Shows only the memories whose link differs from the "
+    onlyMixed_->setToolTip(tr("Shows only the memories whose link differs from the "
                                           "link most of them share, when a summary reads "
                                           "\"Mixed ID's\", and tints those links"));
     onlyMixed_->setEnabled(false);
@@ -320,7 +324,7 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     connect(order, &QAbstractItemModel::modelReset, this, &MemoriesWindow::updateCount);
 
     // A table's own actions, for its context menu and Ctrl+C while it has the focus.
-    auto* copy = new QAction(QStringLiteral("Copy"), table);
+    auto* copy = new QAction(tr("Copy"), table);
     copy->setObjectName(table->objectName() + QStringLiteral("Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -405,7 +409,7 @@ void MemoriesWindow::showTables() {
     const PreviewEntry& entry = entries_.at(static_cast<std::size_t>(chosen));
     const std::vector<EditPreview> previews = previewsOf(entry, data_);
     const PreviewTables tables = previewTables(data_, previews);
-    setPreviewLine(open_ ? previewLine(entry, previews) : kNoFile);
+    setPreviewLine(open_ ? previewLine(entry, previews) : noFileText());
     memories_->setRows(shownRows(tables.memories));
     diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
     updateMixedToggle();
@@ -445,12 +449,12 @@ void MemoriesWindow::updateCount() {
     const int shown = (styles ? diskLinkStylesOrder_ : memoriesOrder_)->rowCount();
     const int all = (styles ? diskLinkStyles_ : memories_)->rowCount();
     QString text =
-        QStringLiteral("%1 of %2 %3")
+        tr("%1 of %2 %3")
             .arg(shown)
             .arg(all)
-            .arg(styles ? QStringLiteral("Disk Link Styles") : QStringLiteral("memories"));
+            .arg(styles ? tr("Disk Link Styles") : QStringLiteral("memories"));
     if (all > 0 && shown == 0) {
-        text += QStringLiteral(": nothing matches the filter");
+        text += tr(": nothing matches the filter");
     }
     count_->setText(all > 0 ? text : QString());
 }

@@ -28,7 +28,7 @@ public:
     RestoreDialog(const QString& fileName, const QString& folder,
                   std::vector<BackupDescription> backups, QWidget* parent = nullptr);
 
-    static QString title() { return QStringLiteral("Restore from backup"); }
+    static QString title() { return tr("Restore from backup"); }
 
     /// The columns of the list.
     enum Column { When, Styles, Midis, Equalizer, Before, Whose, ColumnCount };
