@@ -6,6 +6,7 @@
 
 #include "core/edit/EditPreview.h"
 #include "core/edit/GlobalEdits.h"
+#include "core/edit/TakeOver.h"
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
 #include "core/history/EditHistory.h"
@@ -31,6 +32,7 @@ class QMenu;
 namespace relinkor::ui {
 
 class ElidedLabel;
+class CompareWindow;
 class MemoriesWindow;
 class SetListPrinting;
 struct SetListJob;
@@ -64,6 +66,8 @@ public:
     static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
     static QString noFileText() { return QStringLiteral("No UPS file opened"); }
     static QString restoreCaption() { return QStringLiteral("Res&tore from backup..."); }
+    static QString compareCaption() { return QStringLiteral("Co&mpare with..."); }
+    static QString compareBackupCaption() { return QStringLiteral("Compare with &backup..."); }
     /// The two buttons of the question asked when a change cannot be backed up.
     static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
     static QString cancelCaption() { return QStringLiteral("Cancel"); }
@@ -129,6 +133,13 @@ private:
     void undoClicked();
     void redoClicked();
     void restoreClicked();
+    void compareClicked();
+    void compareBackupClicked();
+    /// Shows the compare window with the open file and `other`.
+    void openCompare(const std::filesystem::path& other);
+    /// The compare window's take-over, as a change of the open file.
+    bool takeOverIntoOpenFile(const TakeOverRequest& request,
+                              const std::vector<std::uint8_t>& comparedSource);
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -185,7 +196,10 @@ private:
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
-    SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
+    QPointer<CompareWindow> compareWindow_;   // created on first use, one instance
+    QAction* compareAction_ = nullptr;
+    QAction* compareBackupAction_ = nullptr;
+    SetListPrinting* printing_ = nullptr; // Print..., Print Preview..., Export as PDF...
 };
 
 } // namespace relinkor::ui

@@ -114,6 +114,11 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     resize(sizeHint().expandedTo(QSize(560, 320)));
 }
 
+void RestoreDialog::offerFor(const QString& title, const QString& accept) {
+    setWindowTitle(title);
+    restore_->setText(accept);
+}
+
 void RestoreDialog::selectionChanged() {
     restore_->setEnabled(!list_->selectedItems().isEmpty());
 }

@@ -27,6 +27,9 @@ public:
                   std::vector<BackupDescription> backups, QWidget* parent = nullptr);
 
     static QString title() { return QStringLiteral("Restore from backup"); }
+    /// The same list, offered for another use of the chosen backup: the
+    /// window's title and the accepting button's caption.
+    void offerFor(const QString& title, const QString& accept);
 
     /// The backup chosen with "Restore" (or a double click); nothing until then.
     std::optional<std::filesystem::path> chosenBackup() const { return chosen_; }
