@@ -123,9 +123,31 @@ void MainWindow::openPath(const QString& path) {
     // Opening, even the same file again, starts from the file's own values.
     chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
+    const QString opened = upsFilePath_;
     if (!upsFilePath_.isEmpty() && loadUpsData()) {
         RecentFiles::add(upsFilePath_);
         updateRecentMenu();
+    } else if (!opened.isEmpty()) {
+        offerRescue(opened);
+    }
+}
+
+void MainWindow::offerRescue(const QString& path) {
+    const FileCondition condition = conditionOf(toFsPath(path));
+    if (condition != FileCondition::Damaged && condition != FileCondition::Missing) {
+        return;
+    }
+    try {
+        if (BackupStore::forUser().list(toFsPath(path)).empty()) {
+            return;
+        }
+    } catch (const std::exception&) {
+        return; // without a readable store there is nothing to offer
+    }
+    if (platform_.ask(this,
+                      QStringLiteral("Backups of %1 exist. Restore one?").arg(stripPath(path)),
+                      QStringLiteral("Yes"), QStringLiteral("No"))) {
+        rescueFile(path);
     }
 }
 
@@ -194,6 +216,7 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         showFailure(textOf(error));
     }
     closeFile();
+    offerRescue(path);
 }
 
 bool MainWindow::loadUpsData(bool reportFailure) {
@@ -221,7 +244,6 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
         QString::fromStdString(styleCopyingUnavailableReason(statistics)));
     exportButton_->setEnabled(true);
     equalizerButton_->setEnabled(true);
-    restoreAction_->setEnabled(true);
     compareAction_->setEnabled(true);
     compareBackupAction_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
@@ -241,7 +263,6 @@ void MainWindow::closeFile() {
     upsFilePath_.clear();
     history_.clear();
     updateHistoryActions();
-    restoreAction_->setEnabled(false);
     compareAction_->setEnabled(false);
     compareBackupAction_->setEnabled(false);
     if (compareWindow_) {
@@ -407,13 +428,48 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             }
         }
         return change(EditOptions{});
-    } catch (const std::exception& error) {
+    } catch (const UpsError& error) {
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
+        const QString path = upsFilePath_;
+        loadUpsData(/*reportFailure=*/false);
+        if (error.written() == Written::Part && !error.args().copy.empty()) {
+            offerCopyBack(path, error);
+        } else {
+            showFailure(textOf(error));
+        }
+    } catch (const std::exception& error) {
         loadUpsData(/*reportFailure=*/false);
         showFailure(textOf(error));
     }
     return std::nullopt;
+}
+
+void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) {
+    const QString question = textOf(error) + QStringLiteral("\n\nRestore that copy now?");
+    if (!platform_.ask(this, question, QStringLiteral("Restore"), cancelCaption())) {
+        return;
+    }
+    const auto path = toFsPath(shownPath);
+    const std::filesystem::path copy = error.args().copy;
+    try {
+        const BackupStore store = BackupStore::forUser();
+        EditOptions options;
+        options.backups = &store;
+        // The user asked for this copy: it is written whatever the file holds.
+        restoreBackup(path, copy, options, RestoreCheck{nullptr, true});
+    } catch (const std::exception& failed) {
+        showFailure(textOf(failed));
+        return;
+    }
+    if (upsFilePath_.isEmpty()) {
+        openPath(shownPath);
+    } else {
+        loadUpsData();
+    }
+    showMessage(QStringLiteral("%1 holds again what it held before the failed change.")
+                    .arg(stripPath(shownPath)),
+                MessageIcon::Information);
 }
 
 // --- Undo, redo and restore -------------------------------------------------
@@ -460,25 +516,110 @@ void MainWindow::redoClicked() {
 }
 
 void MainWindow::restoreClicked() {
-    if (upsFilePath_.isEmpty()) {
+    QString path = upsFilePath_;
+    if (path.isEmpty()) {
+        // No file open: the file to restore is chosen, also one that is
+        // damaged or gone.
+        const QString chosen = platform_.openFileName(this, kUpsFilter);
+        if (chosen.isEmpty()) {
+            return;
+        }
+        path = QFileInfo(chosen).absoluteFilePath();
+    }
+    const FileCondition condition = conditionOf(toFsPath(path));
+    if (condition == FileCondition::Damaged || condition == FileCondition::Missing) {
+        rescueFile(path);
         return;
     }
-    const auto path = toFsPath(upsFilePath_);
+    if (path != upsFilePath_) {
+        openPath(path);
+        if (upsFilePath_ != path) {
+            return; // it could not be opened: the reason was shown
+        }
+    }
+    restoreOpenFile();
+}
+
+void MainWindow::rescueFile(const QString& shownPath) {
+    const auto path = toFsPath(shownPath);
     std::vector<BackupDescription> backups;
     QString folder;
+    std::optional<BackupStore> store;
+    try {
+        store = BackupStore::forUser();
+        backups = describeBackups(*store, path);
+        folder = QString::fromStdString(store->folderFor(path).u8string());
+    } catch (const std::exception& error) {
+        showFailure(textOf(error));
+        return;
+    }
+    if (backups.empty()) {
+        showMessage(QStringLiteral("There are no backups of %1: there is nothing to restore.")
+                        .arg(stripPath(shownPath)),
+                    MessageIcon::Information);
+        return;
+    }
+    RestoreDialog dialog(stripPath(shownPath), folder, std::move(backups), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosenBackup()) {
+        return;
+    }
+    try {
+        // A damaged or missing file has no memories of its own to lose: it
+        // is written whole from the copy, its damaged bytes saved first.
+        try {
+            rescueFromBackup(path, *store, dialog.chosenBackup(), false);
+        } catch (const UpsError& error) {
+            if (error.id() != ErrorId::RescueFolderEmpty || error.args().values.empty()) {
+                throw;
+            }
+            // Most often a disk that is not inserted, its mount point left.
+            const QString question =
+                QStringLiteral("The folder %1 of %2 is empty: is the disk inserted and mounted "
+                               "there?\n\nRestore the file into the empty folder all the same?")
+                    .arg(QDir::toNativeSeparators(QString::fromStdString(error.args().values[0])),
+                         stripPath(shownPath));
+            if (!platform_.ask(this, question, QStringLiteral("Restore"), cancelCaption())) {
+                return;
+            }
+            rescueFromBackup(path, *store, dialog.chosenBackup(), true);
+        }
+    } catch (const std::exception& error) {
+        showFailure(textOf(error));
+        return;
+    }
+    openPath(shownPath);
+    if (upsFilePath_ == QFileInfo(shownPath).absoluteFilePath()) {
+        reportTakenBack(QStringLiteral("Restored"),
+                        QStringLiteral("the backup of %1").arg(dialog.chosenWhen()),
+                        QStringLiteral("what it held then"));
+    }
+}
+
+bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QString& folder) {
+    const auto path = toFsPath(upsFilePath_);
     try {
         const BackupStore store = BackupStore::forUser();
         backups = describeBackups(store, path);
         folder = QString::fromStdString(store.folderFor(path).u8string());
     } catch (const std::exception& error) {
         showFailure(textOf(error));
-        return;
+        return false;
     }
     if (backups.empty()) {
         showMessage(QStringLiteral("There are no backups of %1 yet: the program saves one "
                                    "before each change of the file.")
                         .arg(stripPath(upsFilePath_)),
                     MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::restoreOpenFile() {
+    const auto path = toFsPath(upsFilePath_);
+    std::vector<BackupDescription> backups;
+    QString folder;
+    if (!openFileBackups(backups, folder)) {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
@@ -518,22 +659,9 @@ void MainWindow::compareBackupClicked() {
     if (upsFilePath_.isEmpty()) {
         return;
     }
-    const auto path = toFsPath(upsFilePath_);
     std::vector<BackupDescription> backups;
     QString folder;
-    try {
-        const BackupStore store = BackupStore::forUser();
-        backups = describeBackups(store, path);
-        folder = QString::fromStdString(store.folderFor(path).u8string());
-    } catch (const std::exception& error) {
-        showFailure(textOf(error));
-        return;
-    }
-    if (backups.empty()) {
-        showMessage(QStringLiteral("There are no backups of %1 yet: the program saves one "
-                                   "before each change of the file.")
-                        .arg(stripPath(upsFilePath_)),
-                    MessageIcon::Information);
+    if (!openFileBackups(backups, folder)) {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);

@@ -4,6 +4,7 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
+#include "core/backups/BackupListing.h"
 #include "core/edit/EditPreview.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/edit/TakeOver.h"
@@ -132,7 +133,17 @@ private:
     void aboutClicked();
     void undoClicked();
     void redoClicked();
+    /// "Restore from backup...": of the open file, or of a file chosen when
+    /// none is open; a damaged or missing file is rescued (rescueFile).
     void restoreClicked();
+    /// Restores a backup of the open, whole file in place.
+    void restoreOpenFile();
+    /// Brings a damaged or missing file back whole from the backup the user
+    /// chooses, then opens it.
+    void rescueFile(const QString& path);
+    /// After a failed open: when the file is damaged or missing and has
+    /// backups, asks whether to restore one.
+    void offerRescue(const QString& path);
     void compareClicked();
     void compareBackupClicked();
     /// Shows the compare window with the open file and `other`.
@@ -140,6 +151,9 @@ private:
     /// The compare window's take-over, as a change of the open file.
     bool takeOverIntoOpenFile(const TakeOverRequest& request,
                               const std::vector<std::uint8_t>& comparedSource);
+    /// The backups of the open file and their folder; false, having said
+    /// why, when there are none or they cannot be read.
+    bool openFileBackups(std::vector<BackupDescription>& backups, QString& folder);
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -159,6 +173,9 @@ private:
     /// again and the reason shown. Nothing when the change did not happen.
     std::optional<ChangeResult>
     changeFile(const std::function<ChangeResult(const EditOptions&)>& change);
+    /// After a change written in part: says so, names the copy of the file
+    /// as it was, and offers to write it back at once.
+    void offerCopyBack(const QString& path, const UpsError& error);
     void updateHistoryActions();
     void showMessage(const QString& text, MessageIcon icon = MessageIcon::None);
     void showFailure(const QString& text) { showMessage(text, MessageIcon::Warning); }

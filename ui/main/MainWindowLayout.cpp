@@ -169,7 +169,6 @@ void MainWindow::buildMenu() {
     // The entries this program adds beside the original ones have access
     // keys and the standard shortcuts; the original entries have none.
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
-    restoreAction_->setEnabled(false); // while no file is open
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
     compareAction_ = addEntry(file, "Compare", compareCaption());
     connect(compareAction_, &QAction::triggered, this, &MainWindow::compareClicked);
