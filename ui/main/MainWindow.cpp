@@ -3,6 +3,8 @@
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/backups/BackupStoreError.h"
+#include "core/drives/DriveError.h"
+#include "core/drives/DriveFolders.h"
 #include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
@@ -14,9 +16,11 @@
 #include "export/WorkbookName.h"
 #include "ui/compare/CompareWindow.h"
 #include "ui/copy/CpyForm.h"
+#include "ui/drivecheck/DriveCheckWindow.h"
+#include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
 #include "ui/memories/MemoriesWindow.h"
@@ -28,6 +32,7 @@
 #include "ui/settings/RecentFiles.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +46,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <cstdlib>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -367,8 +373,23 @@ void MainWindow::saveEqualizerClicked() {
 }
 
 void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
-    runEdit(kind == GlobalEdit::Kind::StyleRelink ? GlobalEdit::styleRelink(newLinkCode_)
-                                                  : GlobalEdit::midiRelink(newLinkCode_));
+    const GlobalEdit edit = kind == GlobalEdit::Kind::StyleRelink
+                                ? GlobalEdit::styleRelink(newLinkCode_)
+                                : GlobalEdit::midiRelink(newLinkCode_);
+    // With drive folders for the target, first ask when files would be missing there.
+    const auto listFile = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (listFile && !upsFilePath_.isEmpty() &&
+        !relinkMayGoAhead(platform_, this, edit, data_.fileBytes, *listFile)) {
+        return;
+    }
+    runEdit(edit);
+}
+
+void MainWindow::relinkStylesTo(LinkCode target) {
+    if (QAbstractButton* option = linkTargetGroup_->button(target)) {
+        option->setChecked(true);
+    }
+    relinkClicked(GlobalEdit::Kind::StyleRelink);
 }
 
 void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
@@ -824,6 +845,35 @@ void MainWindow::followInMemoriesWindow() {
     const bool open = !upsFilePath_.isEmpty();
     memoriesWindow_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
                             editChoices());
+}
+
+void MainWindow::driveCheckClicked() {
+    if (!driveCheckWindow_) {
+        const auto listFile =
+            driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        if (!listFile) {
+            showFailure(QString::fromStdString(DriveError(ErrorId::NoDriveListFolder, {}).what()));
+            return;
+        }
+        driveCheckWindow_ = new DriveCheckWindow(platform_, *listFile, this);
+        driveCheckWindow_->addActions({undoAction_, redoAction_});
+        connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInDriveCheck);
+        connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInDriveCheck);
+        connect(driveCheckWindow_, &DriveCheckWindow::relinkStylesRequested, this,
+                &MainWindow::relinkStylesTo);
+    }
+    driveCheckWindow_->show();
+    keepOnScreen(*driveCheckWindow_);
+    followInDriveCheck();
+    driveCheckWindow_->raise();
+    driveCheckWindow_->activateWindow();
+}
+
+void MainWindow::followInDriveCheck() {
+    if (!driveCheckWindow_ || !driveCheckWindow_->isVisible()) {
+        return;
+    }
+    driveCheckWindow_->follow(upsFilePath_.isEmpty() ? nullptr : &data_, newLinkCode_);
 }
 
 void MainWindow::helpClicked() {

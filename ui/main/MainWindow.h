@@ -32,6 +32,7 @@ class QMenu;
 
 namespace relinkor::ui {
 
+class DriveCheckWindow;
 class ElidedLabel;
 class CompareWindow;
 class MemoriesWindow;
@@ -129,6 +130,10 @@ private:
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
+    void driveCheckClicked();
+    void followInDriveCheck();
+    /// The Drive Check's offer after copying: the style relink to `target`.
+    void relinkStylesTo(LinkCode target);
     void helpClicked();
     void aboutClicked();
     void undoClicked();
@@ -213,7 +218,8 @@ private:
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
-    QPointer<CompareWindow> compareWindow_;   // created on first use, one instance
+    QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
+    QPointer<CompareWindow> compareWindow_;       // created on first use, one instance
     QAction* compareAction_ = nullptr;
     QAction* compareBackupAction_ = nullptr;
     SetListPrinting* printing_ = nullptr; // Print..., Print Preview..., Export as PDF...

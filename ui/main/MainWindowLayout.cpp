@@ -9,7 +9,7 @@
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowStyle.h"
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
 
@@ -213,6 +213,8 @@ void MainWindow::buildViewMenu(QMenu* before) {
         addEntry(view, "OpenFrmMemories", QStringLiteral("Performance &Memories..."));
     memories->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(memories, &QAction::triggered, this, &MainWindow::memoriesClicked);
+    QAction* driveCheck = addEntry(view, "OpenFrmDriveCheck", QStringLiteral("&Drive Check..."));
+    connect(driveCheck, &QAction::triggered, this, &MainWindow::driveCheckClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {
