@@ -29,12 +29,14 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace relinkor::ui {
 
 class DriveCheckWindow;
 class ElidedLabel;
 class CompareWindow;
+class OpenFileWatch;
 class MemoriesWindow;
 class SetListPrinting;
 struct SetListJob;
@@ -159,6 +161,11 @@ private:
     /// The backups of the open file and their folder; false, having said
     /// why, when there are none or they cannot be read.
     bool openFileBackups(std::vector<BackupDescription>& backups, QString& folder);
+    /// The open file's name was written or replaced in its folder: when it
+    /// holds other bytes than the window shows, and by no change of the
+    /// window's own, it is read again and the user told. Waits while a
+    /// modal dialog or a change is under way.
+    void openFileTouched();
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -195,6 +202,9 @@ private:
     LinkCode newLinkCode_ = link::kFloppy;
     UpsData data_;
     EditHistory history_;
+    OpenFileWatch* fileWatch_ = nullptr; // the open file's folder
+    QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end
+    bool changing_ = false;              // a change of the file is under way
 
     UnitLayout layout_;
     WindowStyle* style_ = nullptr;
