@@ -1,6 +1,7 @@
 #include "cli/ScopeOptions.h"
 
 #include "cli/ArgumentValues.h"
+#include "core/drives/MissingMemories.h"
 #include "core/edit/MemoryList.h"
 #include "core/errors/Error.h"
 #include "core/styles/StyleFileName.h"
@@ -79,6 +80,13 @@ void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
                     "letter case ignored")
         ->type_name("TEXT")
         ->check(nonEmptyValidator());
+    command
+        .add_option("--only-missing-on", missingOn_,
+                    "Change only the memories whose style file (song file for relink-midis) is "
+                    "not found in the drive folders of TARGET (--drive, else the kept list): " +
+                        linkTargetChoices())
+        ->type_name("TARGET")
+        ->check(linkTargetValidator());
     if (diskLinkStyles) {
         command
             .add_option("--disk-link-styles", diskLinkStyles_,
@@ -90,7 +98,8 @@ void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
     }
 }
 
-ScopeFilter ScopeOptions::filter() const {
+ScopeFilter ScopeOptions::filter(GlobalEdit::Kind kind, const PerformanceTable& table,
+                                 DriveOptions& drives, std::ostream& err) const {
     ScopeFilter filter;
     if (!memories_.empty()) {
         filter.memories = parseMemoryList(memories_);
@@ -101,12 +110,19 @@ ScopeFilter ScopeOptions::filter() const {
     if (!nameContains_.empty()) {
         filter.nameContains = nameContains_;
     }
+    if (!missingOn_.empty()) {
+        filter.missingOnTarget = memoriesMissingOn(
+            table, drives.foldersOrKept(err), linkTargetCode(missingOn_),
+            kind == GlobalEdit::Kind::MidiRelink ? RelinkFiles::Songs : RelinkFiles::Styles,
+            drives.checkOptions());
+    }
     return filter;
 }
 
-GlobalEdit ScopeOptions::scoped(const GlobalEdit& edit, const PerformanceTable& table) const {
-    return edit.inScope(makeScope(filter(), table, scopedLinkOf(edit.kind()),
-                                  diskLinkStyleChoice(diskLinkStyles_)));
+GlobalEdit ScopeOptions::scoped(const GlobalEdit& edit, const PerformanceTable& table,
+                                DriveOptions& drives, std::ostream& err) const {
+    return edit.inScope(makeScope(filter(edit.kind(), table, drives, err), table,
+                                  scopedLinkOf(edit.kind()), diskLinkStyleChoice(diskLinkStyles_)));
 }
 
 } // namespace relinkor::cli
