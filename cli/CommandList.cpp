@@ -4,12 +4,14 @@
 #include "cli/CheckCommand.h"
 #include "cli/CollectCommand.h"
 #include "cli/CopyStylesCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/RelinkCommand.h"
 #include "cli/RestoreCommand.h"
 #include "cli/SetEqCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/TakeOverCommand.h"
 
 namespace relinkor::cli {
 
@@ -26,6 +28,8 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<CopyStylesCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<CollectCommand>());
+    commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<TakeOverCommand>());
     return commands;
 }
 

@@ -18,7 +18,7 @@ std::string counted(std::size_t count, const std::string& singular, const std::s
 void EditCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more, each changed in place");
     defineEditArguments(command);
-    scope_.addTo(command, choosesDiskLinkStyles());
+    scope_.addTo(command, choosesDiskLinkStyles(), /*missingOn=*/true);
     command.add_flag("--dry-run", dryRun_,
                      "Write nothing; list each memory the edit would change, with its old and "
                      "new values, and print how many bytes it would change");

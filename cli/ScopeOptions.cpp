@@ -60,7 +60,7 @@ std::optional<DiskLinkStyleChoice> diskLinkStyleChoice(const std::string& value)
 
 } // namespace
 
-void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
+void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles, bool missingOn) {
     command
         .add_option("--only", memories_,
                     "Change only these memories: group labels and ranges, such as A11-A28,B35,C81")
@@ -80,13 +80,15 @@ void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
                     "letter case ignored")
         ->type_name("TEXT")
         ->check(nonEmptyValidator());
-    command
-        .add_option("--only-missing-on", missingOn_,
-                    "Change only the memories whose style file (song file for relink-midis) is "
-                    "not found in the drive folders of TARGET (--drive, else the kept list): " +
-                        linkTargetChoices())
-        ->type_name("TARGET")
-        ->check(linkTargetValidator());
+    if (missingOn) {
+        command
+            .add_option("--only-missing-on", missingOn_,
+                        "Change only the memories whose style file (song file for relink-midis) is "
+                        "not found in the drive folders of TARGET (--drive, else the kept list): " +
+                            linkTargetChoices())
+            ->type_name("TARGET")
+            ->check(linkTargetValidator());
+    }
     if (diskLinkStyles) {
         command
             .add_option("--disk-link-styles", diskLinkStyles_,
@@ -98,8 +100,8 @@ void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
     }
 }
 
-ScopeFilter ScopeOptions::filter(GlobalEdit::Kind kind, const PerformanceTable& table,
-                                 DriveOptions& drives, std::ostream& err) const {
+ScopeFilter ScopeOptions::filter(const PerformanceTable& table, ScopedLink link,
+                                 DriveOptions* drives, std::ostream* err) const {
     ScopeFilter filter;
     if (!memories_.empty()) {
         filter.memories = parseMemoryList(memories_);
@@ -110,19 +112,24 @@ ScopeFilter ScopeOptions::filter(GlobalEdit::Kind kind, const PerformanceTable& 
     if (!nameContains_.empty()) {
         filter.nameContains = nameContains_;
     }
-    if (!missingOn_.empty()) {
-        filter.missingOnTarget = memoriesMissingOn(
-            table, drives.foldersOrKept(err), linkTargetCode(missingOn_),
-            kind == GlobalEdit::Kind::MidiRelink ? RelinkFiles::Songs : RelinkFiles::Styles,
-            drives.checkOptions());
+    if (!missingOn_.empty() && drives && err) {
+        filter.missingOnTarget =
+            memoriesMissingOn(table, drives->foldersOrKept(*err), linkTargetCode(missingOn_),
+                              link == ScopedLink::Midi ? RelinkFiles::Songs : RelinkFiles::Styles,
+                              drives->checkOptions());
     }
     return filter;
 }
 
 GlobalEdit ScopeOptions::scoped(const GlobalEdit& edit, const PerformanceTable& table,
                                 DriveOptions& drives, std::ostream& err) const {
-    return edit.inScope(makeScope(filter(edit.kind(), table, drives, err), table,
-                                  scopedLinkOf(edit.kind()), diskLinkStyleChoice(diskLinkStyles_)));
+    return edit.inScope(scope(table, scopedLinkOf(edit.kind()), &drives, &err));
+}
+
+EditScope ScopeOptions::scope(const PerformanceTable& table, ScopedLink link, DriveOptions* drives,
+                              std::ostream* err) const {
+    return makeScope(filter(table, link, drives, err), table, link,
+                     diskLinkStyleChoice(diskLinkStyles_));
 }
 
 } // namespace relinkor::cli

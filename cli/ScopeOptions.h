@@ -23,8 +23,9 @@ namespace relinkor::cli {
 class ScopeOptions {
 public:
     /// Declares the options on `command`; --disk-link-styles only when
-    /// `diskLinkStyles` (the style relink).
-    void addTo(CLI::App& command, bool diskLinkStyles);
+    /// `diskLinkStyles` (the style relink), --only-missing-on only when
+    /// `missingOn` (a command with drive folders).
+    void addTo(CLI::App& command, bool diskLinkStyles, bool missingOn = false);
 
     /// `edit` with the scope the options choose on `table` (the file the edit
     /// is planned on); `edit` itself when none is given. --only-missing-on
@@ -34,9 +35,16 @@ public:
     GlobalEdit scoped(const GlobalEdit& edit, const PerformanceTable& table, DriveOptions& drives,
                       std::ostream& err) const;
 
+    /// The scope the options choose on `table`, the filter by link (and by
+    /// missing file: the style file, or the song file for the midi link)
+    /// looking at `link`: everything() when none is given. --only-missing-on
+    /// needs `drives` and `err`. Throws as scoped().
+    EditScope scope(const PerformanceTable& table, ScopedLink link, DriveOptions* drives = nullptr,
+                    std::ostream* err = nullptr) const;
+
 private:
-    ScopeFilter filter(GlobalEdit::Kind kind, const PerformanceTable& table, DriveOptions& drives,
-                       std::ostream& err) const;
+    ScopeFilter filter(const PerformanceTable& table, ScopedLink link, DriveOptions* drives,
+                       std::ostream* err) const;
 
     std::string memories_;
     std::vector<std::string> linkedTo_;

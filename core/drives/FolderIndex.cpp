@@ -70,7 +70,7 @@ void FolderIndex::KeyIndex::build(const std::vector<std::string>& names, bool st
     while (size < names.size() * 2) {
         size *= 2;
     }
-    slots.assign(size, 0);
+    slotTable.assign(size, 0);
     hashes.resize(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (stems && isStyleFileName(names[i])) {
@@ -78,19 +78,19 @@ void FolderIndex::KeyIndex::build(const std::vector<std::string>& names, bool st
         }
         hashes[i] = keyHash(stems ? stemOf(names[i]) : std::string_view(names[i]));
         std::size_t slot = hashes[i] & (size - 1);
-        while (slots[slot] != 0) {
+        while (slotTable[slot] != 0) {
             slot = (slot + 1) & (size - 1);
         }
-        slots[slot] = static_cast<std::uint32_t>(i + 1);
+        slotTable[slot] = static_cast<std::uint32_t>(i + 1);
     }
 }
 
 template <typename Visit>
 void FolderIndex::KeyIndex::forEachCandidate(std::string_view key, Visit visit) const {
     const std::size_t hash = keyHash(key);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t slot = hash & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
-        const std::size_t name = slots[slot] - 1;
+    const std::size_t mask = slotTable.size() - 1;
+    for (std::size_t slot = hash & mask; slotTable[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t name = slotTable[slot] - 1;
         if (hashes[name] == hash) {
             visit(name);
         }

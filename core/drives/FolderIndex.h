@@ -40,7 +40,7 @@ private:
     /// key (nameCaseKey): two allocations for a whole folder, no sorting.
     struct KeyIndex {
         std::vector<std::size_t> hashes;  // by name place; unused for names left out
-        std::vector<std::uint32_t> slots; // a name place + 1, or 0 for a free slot
+        std::vector<std::uint32_t> slotTable; // a name place + 1, or 0 for a free slot
         void build(const std::vector<std::string>& names, bool stems);
         template <typename Visit> void forEachCandidate(std::string_view key, Visit visit) const;
     };

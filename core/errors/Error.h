@@ -23,9 +23,9 @@ enum class Written {
 
 /// What a sentence speaks of.
 struct ErrorArgs {
-    std::string file;   // the name of the file (displayName), or empty
-    std::string field;  // a field of a record ("the style link of A14"), or empty
-    std::string reason; // the system's or another layer's reason, or empty
+    std::string file;                     // the name of the file (displayName), or empty
+    std::string field;                    // a field of a record ("the style link of A14"), or empty
+    std::string reason;                   // the system's or another layer's reason, or empty
     std::vector<std::string> values = {}; // further values, {1}, {2}, ... of the sentence
     /// Where a copy of the file as it was is saved, for a change written in
     /// part: the sentence then says how to bring the file back.
@@ -59,6 +59,9 @@ extern const char* const kNothingWritten;
 
 /// The exact message of a file whose signature does not match.
 extern const char* const kNotUpsFileMessage;
+
+/// The message of two paths of a compare that name one file.
+extern const char* const kSameFileMessage;
 
 /// The message of an empty path given as the UPS file.
 extern const char* const kNoUpsFileNameMessage;

@@ -26,6 +26,8 @@ enum class ErrorId {
     Replaced,      // {file} was renamed over while it was being changed
     Removed,       // {file} was removed while it was being changed
     LengthChanged, // {file} grew while it was being changed
+    SourceChanged, // {file}, taken over from, changed since the compare
+    SameFile,      // the two files of a compare or a take-over are one file
     // the scope of a selective edit (core/edit)
     NoMemoryMatches,     // no memory passes the filters of a selective edit
     MemoryNotShaped,     // {1} is no bank letter and two digits

@@ -10,6 +10,7 @@ namespace relinkor {
 
 const char* const kNothingWritten = "Nothing was written.";
 const char* const kNotUpsFileMessage = "This is not a Zarnu UPS-file!";
+const char* const kSameFileMessage = "The two files are the same file.";
 const char* const kNoUpsFileNameMessage = "No file name was given: name the UPS file to open.";
 
 namespace {
@@ -74,6 +75,11 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::EmptyMemoryListPart:
         return "an empty part in the memories \"{1}\": name a memory or a range such as A11-A28 "
                "between the commas";
+    case ErrorId::SameFile:
+        return kSameFileMessage;
+    case ErrorId::SourceChanged:
+        return "{File} has changed since the files were compared: compare them again before "
+               "taking anything over.";
     case ErrorId::NoBackupFolder:
         return "There is no folder for backups: neither XDG_DATA_HOME nor HOME names one.";
     case ErrorId::CannotSaveBackup:

@@ -32,6 +32,7 @@ UpsError::Kind UpsError::kind() const {
         return Kind::NotRestorable;
     case ErrorId::CannotUndo:
     case ErrorId::CannotRedo:
+    case ErrorId::SourceChanged:
     case ErrorId::NoLongerTheFile:
         return Kind::ChangedElsewhere;
     case ErrorId::TooLarge:

@@ -45,4 +45,10 @@ std::vector<std::uint8_t> readCheckedUpsFile(const fs::path& path) {
     return readCheckedUpsBytes(*file, path);
 }
 
+std::vector<std::uint8_t> readWholeUpsFile(const fs::path& path) {
+    auto bytes = asUpsError([&] { return files::readFileBytes(path); });
+    parseUpsData(bytes.data(), bytes.size(), displayName(path)); // its checks, its messages
+    return bytes;
+}
+
 } // namespace relinkor

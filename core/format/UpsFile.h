@@ -29,6 +29,10 @@ std::vector<std::uint8_t> readCheckedUpsBytes(files::File& file, const std::file
 /// readCheckedUpsBytes of it. Throws UpsError.
 std::vector<std::uint8_t> readCheckedUpsFile(const std::filesystem::path& path);
 
+/// Reads the whole file, however long, checked as loadUpsFile checks it
+/// (a UPS file, complete). Throws UpsError as loadUpsFile.
+std::vector<std::uint8_t> readWholeUpsFile(const std::filesystem::path& path);
+
 /// Runs `call`, a use of the file layer, reporting its FileError as a
 /// UpsError (NotAFile, Io).
 template <typename Call> auto asUpsError(Call&& call) -> decltype(call()) {

@@ -3,6 +3,8 @@
 #include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/backups/BackupStoreError.h"
+#include "core/drives/DriveError.h"
+#include "core/drives/DriveFolders.h"
 #include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
@@ -13,6 +15,8 @@
 #include "export/WorkbookExport.h"
 #include "export/WorkbookName.h"
 #include "ui/copy/CpyForm.h"
+#include "ui/drivecheck/DriveCheckWindow.h"
+#include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/main/ElidedLabel.h"
@@ -27,6 +31,7 @@
 #include "ui/settings/RecentFiles.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +45,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <cstdlib>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
@@ -122,9 +128,31 @@ void MainWindow::openPath(const QString& path) {
     // Opening, even the same file again, starts from the file's own values.
     chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
+    const QString opened = upsFilePath_;
     if (!upsFilePath_.isEmpty() && loadUpsData()) {
         RecentFiles::add(upsFilePath_);
         updateRecentMenu();
+    } else if (!opened.isEmpty()) {
+        offerRescue(opened);
+    }
+}
+
+void MainWindow::offerRescue(const QString& path) {
+    const FileCondition condition = conditionOf(toFsPath(path));
+    if (condition != FileCondition::Damaged && condition != FileCondition::Missing) {
+        return;
+    }
+    try {
+        if (BackupStore::forUser().list(toFsPath(path)).empty()) {
+            return;
+        }
+    } catch (const std::exception&) {
+        return; // without a readable store there is nothing to offer
+    }
+    if (platform_.ask(this,
+                      QStringLiteral("Backups of %1 exist. Restore one?").arg(stripPath(path)),
+                      QStringLiteral("Yes"), QStringLiteral("No"))) {
+        rescueFile(path);
     }
 }
 
@@ -193,6 +221,7 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         showFailure(textOf(error));
     }
     closeFile();
+    offerRescue(path);
 }
 
 bool MainWindow::loadUpsData(bool reportFailure) {
@@ -220,7 +249,6 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
         QString::fromStdString(styleCopyingUnavailableReason(statistics)));
     exportButton_->setEnabled(true);
     equalizerButton_->setEnabled(true);
-    restoreAction_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(true);
     }
@@ -238,7 +266,6 @@ void MainWindow::closeFile() {
     upsFilePath_.clear();
     history_.clear();
     updateHistoryActions();
-    restoreAction_->setEnabled(false);
     setLabelText(fileNameLabel_, noFileText(), QString());
     setLabelText(stylesSummaryLabel_, noFileText(), QString());
     setLabelText(midisSummaryLabel_, noFileText(), QString());
@@ -338,8 +365,23 @@ void MainWindow::saveEqualizerClicked() {
 }
 
 void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
-    runEdit(kind == GlobalEdit::Kind::StyleRelink ? GlobalEdit::styleRelink(newLinkCode_)
-                                                  : GlobalEdit::midiRelink(newLinkCode_));
+    const GlobalEdit edit = kind == GlobalEdit::Kind::StyleRelink
+                                ? GlobalEdit::styleRelink(newLinkCode_)
+                                : GlobalEdit::midiRelink(newLinkCode_);
+    // With drive folders for the target, first ask when files would be missing there.
+    const auto listFile = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (listFile && !upsFilePath_.isEmpty() &&
+        !relinkMayGoAhead(platform_, this, edit, data_.fileBytes, *listFile)) {
+        return;
+    }
+    runEdit(edit);
+}
+
+void MainWindow::relinkStylesTo(LinkCode target) {
+    if (QAbstractButton* option = linkTargetGroup_->button(target)) {
+        option->setChecked(true);
+    }
+    relinkClicked(GlobalEdit::Kind::StyleRelink);
 }
 
 void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
@@ -399,13 +441,48 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             }
         }
         return change(EditOptions{});
-    } catch (const std::exception& error) {
+    } catch (const UpsError& error) {
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
+        const QString path = upsFilePath_;
+        loadUpsData(/*reportFailure=*/false);
+        if (error.written() == Written::Part && !error.args().copy.empty()) {
+            offerCopyBack(path, error);
+        } else {
+            showFailure(textOf(error));
+        }
+    } catch (const std::exception& error) {
         loadUpsData(/*reportFailure=*/false);
         showFailure(textOf(error));
     }
     return std::nullopt;
+}
+
+void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) {
+    const QString question = textOf(error) + QStringLiteral("\n\nRestore that copy now?");
+    if (!platform_.ask(this, question, QStringLiteral("Restore"), cancelCaption())) {
+        return;
+    }
+    const auto path = toFsPath(shownPath);
+    const std::filesystem::path copy = error.args().copy;
+    try {
+        const BackupStore store = BackupStore::forUser();
+        EditOptions options;
+        options.backups = &store;
+        // The user asked for this copy: it is written whatever the file holds.
+        restoreBackup(path, copy, options, RestoreCheck{nullptr, true});
+    } catch (const std::exception& failed) {
+        showFailure(textOf(failed));
+        return;
+    }
+    if (upsFilePath_.isEmpty()) {
+        openPath(shownPath);
+    } else {
+        loadUpsData();
+    }
+    showMessage(QStringLiteral("%1 holds again what it held before the failed change.")
+                    .arg(stripPath(shownPath)),
+                MessageIcon::Information);
 }
 
 // --- Undo, redo and restore -------------------------------------------------
@@ -452,9 +529,86 @@ void MainWindow::redoClicked() {
 }
 
 void MainWindow::restoreClicked() {
-    if (upsFilePath_.isEmpty()) {
+    QString path = upsFilePath_;
+    if (path.isEmpty()) {
+        // No file open: the file to restore is chosen, also one that is
+        // damaged or gone.
+        const QString chosen = platform_.openFileName(this, kUpsFilter);
+        if (chosen.isEmpty()) {
+            return;
+        }
+        path = QFileInfo(chosen).absoluteFilePath();
+    }
+    const FileCondition condition = conditionOf(toFsPath(path));
+    if (condition == FileCondition::Damaged || condition == FileCondition::Missing) {
+        rescueFile(path);
         return;
     }
+    if (path != upsFilePath_) {
+        openPath(path);
+        if (upsFilePath_ != path) {
+            return; // it could not be opened: the reason was shown
+        }
+    }
+    restoreOpenFile();
+}
+
+void MainWindow::rescueFile(const QString& shownPath) {
+    const auto path = toFsPath(shownPath);
+    std::vector<BackupDescription> backups;
+    QString folder;
+    std::optional<BackupStore> store;
+    try {
+        store = BackupStore::forUser();
+        backups = describeBackups(*store, path);
+        folder = QString::fromStdString(store->folderFor(path).u8string());
+    } catch (const std::exception& error) {
+        showFailure(textOf(error));
+        return;
+    }
+    if (backups.empty()) {
+        showMessage(QStringLiteral("There are no backups of %1: there is nothing to restore.")
+                        .arg(stripPath(shownPath)),
+                    MessageIcon::Information);
+        return;
+    }
+    RestoreDialog dialog(stripPath(shownPath), folder, std::move(backups), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosenBackup()) {
+        return;
+    }
+    try {
+        // A damaged or missing file has no memories of its own to lose: it
+        // is written whole from the copy, its damaged bytes saved first.
+        try {
+            rescueFromBackup(path, *store, dialog.chosenBackup(), false);
+        } catch (const UpsError& error) {
+            if (error.id() != ErrorId::RescueFolderEmpty || error.args().values.empty()) {
+                throw;
+            }
+            // Most often a disk that is not inserted, its mount point left.
+            const QString question =
+                QStringLiteral("The folder %1 of %2 is empty: is the disk inserted and mounted "
+                               "there?\n\nRestore the file into the empty folder all the same?")
+                    .arg(QDir::toNativeSeparators(QString::fromStdString(error.args().values[0])),
+                         stripPath(shownPath));
+            if (!platform_.ask(this, question, QStringLiteral("Restore"), cancelCaption())) {
+                return;
+            }
+            rescueFromBackup(path, *store, dialog.chosenBackup(), true);
+        }
+    } catch (const std::exception& error) {
+        showFailure(textOf(error));
+        return;
+    }
+    openPath(shownPath);
+    if (upsFilePath_ == QFileInfo(shownPath).absoluteFilePath()) {
+        reportTakenBack(QStringLiteral("Restored"),
+                        QStringLiteral("the backup of %1").arg(dialog.chosenWhen()),
+                        QStringLiteral("what it held then"));
+    }
+}
+
+void MainWindow::restoreOpenFile() {
     const auto path = toFsPath(upsFilePath_);
     std::vector<BackupDescription> backups;
     QString folder;
@@ -604,6 +758,35 @@ void MainWindow::followInMemoriesWindow() {
     const bool open = !upsFilePath_.isEmpty();
     memoriesWindow_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
                             editChoices());
+}
+
+void MainWindow::driveCheckClicked() {
+    if (!driveCheckWindow_) {
+        const auto listFile =
+            driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        if (!listFile) {
+            showFailure(QString::fromStdString(DriveError(ErrorId::NoDriveListFolder, {}).what()));
+            return;
+        }
+        driveCheckWindow_ = new DriveCheckWindow(platform_, *listFile, this);
+        driveCheckWindow_->addActions({undoAction_, redoAction_});
+        connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInDriveCheck);
+        connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInDriveCheck);
+        connect(driveCheckWindow_, &DriveCheckWindow::relinkStylesRequested, this,
+                &MainWindow::relinkStylesTo);
+    }
+    driveCheckWindow_->show();
+    keepOnScreen(*driveCheckWindow_);
+    followInDriveCheck();
+    driveCheckWindow_->raise();
+    driveCheckWindow_->activateWindow();
+}
+
+void MainWindow::followInDriveCheck() {
+    if (!driveCheckWindow_ || !driveCheckWindow_->isVisible()) {
+        return;
+    }
+    driveCheckWindow_->follow(upsFilePath_.isEmpty() ? nullptr : &data_, newLinkCode_);
 }
 
 void MainWindow::helpClicked() {

@@ -30,6 +30,7 @@ class QMenu;
 
 namespace relinkor::ui {
 
+class DriveCheckWindow;
 class ElidedLabel;
 class MemoriesWindow;
 class SetListPrinting;
@@ -124,11 +125,25 @@ private:
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
+    void driveCheckClicked();
+    void followInDriveCheck();
+    /// The Drive Check's offer after copying: the style relink to `target`.
+    void relinkStylesTo(LinkCode target);
     void helpClicked();
     void aboutClicked();
     void undoClicked();
     void redoClicked();
+    /// "Restore from backup...": of the open file, or of a file chosen when
+    /// none is open; a damaged or missing file is rescued (rescueFile).
     void restoreClicked();
+    /// Restores a backup of the open, whole file in place.
+    void restoreOpenFile();
+    /// Brings a damaged or missing file back whole from the backup the user
+    /// chooses, then opens it.
+    void rescueFile(const QString& path);
+    /// After a failed open: when the file is damaged or missing and has
+    /// backups, asks whether to restore one.
+    void offerRescue(const QString& path);
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -148,6 +163,9 @@ private:
     /// again and the reason shown. Nothing when the change did not happen.
     std::optional<ChangeResult>
     changeFile(const std::function<ChangeResult(const EditOptions&)>& change);
+    /// After a change written in part: says so, names the copy of the file
+    /// as it was, and offers to write it back at once.
+    void offerCopyBack(const QString& path, const UpsError& error);
     void updateHistoryActions();
     void showMessage(const QString& text, MessageIcon icon = MessageIcon::None);
     void showFailure(const QString& text) { showMessage(text, MessageIcon::Warning); }
@@ -185,6 +203,7 @@ private:
     bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
     SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
 };
 

@@ -169,7 +169,6 @@ void MainWindow::buildMenu() {
     // The entries this program adds beside the original ones have access
     // keys and the standard shortcuts; the original entries have none.
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
-    restoreAction_->setEnabled(false); // while no file is open
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
     buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
@@ -207,6 +206,8 @@ void MainWindow::buildViewMenu(QMenu* before) {
         addEntry(view, "OpenFrmMemories", QStringLiteral("Performance &Memories..."));
     memories->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(memories, &QAction::triggered, this, &MainWindow::memoriesClicked);
+    QAction* driveCheck = addEntry(view, "OpenFrmDriveCheck", QStringLiteral("&Drive Check..."));
+    connect(driveCheck, &QAction::triggered, this, &MainWindow::driveCheckClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {

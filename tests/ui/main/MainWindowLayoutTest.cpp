@@ -392,7 +392,8 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
                           "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
                           "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
-    QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories..."}));
+    QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories...",
+                                                   "OpenFrmDriveCheck=&Drive Check..."}));
     QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
 
     // The original entries and every button: no shortcut and no access key.

@@ -5,6 +5,7 @@
 #include "core/backups/BackupStore.h"
 #include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/restore/RestoreDialog.h"
@@ -88,6 +89,10 @@ private slots:
     void undoIntoAnotherFileOfTheNameWritesNothing_data();
     void undoIntoAnotherFileOfTheNameWritesNothing();
     void restoreOfAnotherFilesCopyIsAsked_data();
+    void aDamagedFileIsRescuedAfterItsOpenFails_data();
+    void aDamagedFileIsRescuedAfterItsOpenFails();
+    void restoreWithNoFileOpenRescuesAFileThatIsGone();
+    void aChangeWrittenInPartOffersItsCopyAtOnce();
     void restoreOfAnotherFilesCopyIsAsked();
     void changeWithoutABackupIsAsked_data();
     void changeWithoutABackupIsAsked();
@@ -260,7 +265,7 @@ void UndoRestoreTest::historyEndsWithTheFile() {
     QCOMPARE(h.action("Redo")->isEnabled(), kept);
     QCOMPARE(h.caption("Undo"), kept ? QStringLiteral("Undo Midi's relink") : "Undo");
     QCOMPARE(h.caption("Redo"), kept ? QStringLiteral("Redo Styles relink") : "Redo");
-    QCOMPARE(h.action("Restore")->isEnabled(), then != "close" && then != "bad");
+    QVERIFY(h.action("Restore")->isEnabled()); // with no file open too
 }
 
 void UndoRestoreTest::reportsWhatWasTakenBack_data() {
@@ -386,6 +391,108 @@ void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked() {
     QCOMPARE(byteDifferences(h.bytes(), yes ? h.original : otherDisk.bytes()), "");
 }
 
+void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message"); // the start of the open's own message box
+    QTest::newRow("cut short") << "truncated" << "song.ups is an incomplete UPS file";
+    QTest::newRow("another signature") << "signature" << "This is not a Zarnu UPS-file!";
+    QTest::newRow("emptied") << "empty" << "This is not a Zarnu UPS-file!";
+    QTest::newRow("deleted") << "deleted" << "Cannot open song.ups";
+}
+
+/// Chooses the newest backup in the next Restore from backup dialog.
+void chooseNewestBackup() {
+    whenRestoreDialogShows([](ui::RestoreDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+        QVERIFY(list && restore);
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(restore, Qt::LeftButton);
+    });
+}
+
+void damage(const fs::path& path, const QString& how) {
+    if (how == "deleted") {
+        fs::remove(path);
+    } else if (how == "empty") {
+        fs::resize_file(path, 0);
+    } else if (how == "truncated") {
+        fs::resize_file(path, fs::file_size(path) / 2);
+    } else {
+        overwrite(path, 0, 'X');
+    }
+}
+
+void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails() {
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    OpenWindow h;
+    h.click("savStyle"); // a backup of the file as it first was
+    h.action("Close")->trigger();
+    writeAllBytes(pathOf(h.path).parent_path() / "POP.STY", {1, 2, 3}); // the disk's other files
+    ::damage(pathOf(h.path), damage);
+    h.platform.setNextAnswer(true);
+    chooseNewestBackup();
+    const int messages = h.platform.messages.size();
+
+    h.open(h.path);
+
+    QVERIFY2(h.platform.messages.size() > messages &&
+                 h.platform.messages[messages].startsWith(message),
+             qPrintable(h.platform.messages.join('\n')));
+    QCOMPARE(h.platform.questions.last(), QStringLiteral("Backups of song.ups exist. Restore one?"));
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.window.upsFilePath(), h.path); // and the window shows it
+}
+
+void UndoRestoreTest::restoreWithNoFileOpenRescuesAFileThatIsGone() {
+    OpenWindow h;
+    h.click("savStyle");
+    h.action("Close")->trigger();
+    fs::remove(pathOf(h.path)); // its folder left empty: asked whether the disk is inserted
+    QVERIFY(h.action("Restore")->isEnabled());
+    h.platform.setNextFileName(h.path);
+    h.platform.setNextAnswer(true);
+    chooseNewestBackup();
+
+    h.action("Restore")->trigger();
+
+    QVERIFY2(h.platform.questions.last().endsWith(
+                 QStringLiteral("is empty: is the disk inserted and mounted there?\n\nRestore "
+                                "the file into the empty folder all the same?")),
+             qPrintable(h.platform.questions.last()));
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.window.upsFilePath(), h.path);
+}
+
+void UndoRestoreTest::aChangeWrittenInPartOffersItsCopyAtOnce() {
+    OpenWindow h;
+    const auto before = h.bytes();
+    RecordingFileSystem recording;
+    int writes = 0;
+    recording.setHook([&](const FileCall& call) {
+        if (call.op == FileCall::Op::Write && call.path == pathOf(h.path) && ++writes == 2) {
+            return std::make_error_code(std::errc::io_error);
+        }
+        return std::error_code();
+    });
+    h.platform.setNextAnswer(true);
+
+    h.click("savStyle");
+
+    QVERIFY(!h.platform.questions.isEmpty());
+    const QString question = h.platform.questions.last();
+    QVERIFY2(question.startsWith(QStringLiteral("Cannot write song.ups: Input/output error. The "
+                                                "file may be partly changed. A copy of it as it "
+                                                "was is saved at ")),
+             qPrintable(question));
+    QVERIFY2(question.endsWith(QStringLiteral("Restore that copy now?")), qPrintable(question));
+    QCOMPARE(h.platform.answersOffered.last(), QStringLiteral("Restore|Cancel"));
+    QCOMPARE(byteDifferences(h.bytes(), before), "");
+    QCOMPARE(h.platform.messages.last(),
+             QStringLiteral("song.ups holds again what it held before the failed change."));
+}
+
 void UndoRestoreTest::changeWithoutABackupIsAsked_data() {
     QTest::addColumn<bool>("accept");
     QTest::newRow("Change without a backup") << true;
@@ -501,8 +608,6 @@ void UndoRestoreTest::restoreWithoutBackups() {
     QCOMPARE(h.platform.messages.last(),
              QStringLiteral("There are no backups of song.ups yet: the program saves one before "
                             "each change of the file."));
-    h.action("Close")->trigger();
-    QVERIFY(!h.action("Restore")->isEnabled());
 }
 
 QTEST_MAIN(UndoRestoreTest)

@@ -1,0 +1,106 @@
+#include "cli/TakeOverCommand.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/FileSummary.h"
+#include "core/compare/UpsCompare.h"
+#include "core/edit/ChangeListing.h"
+#include "core/edit/EditPreview.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/edit/TakeOver.h"
+#include "core/errors/Error.h"
+#include "core/files/FileAccess.h"
+#include "core/format/UpsError.h"
+#include "core/format/UpsFile.h"
+#include "core/view/PrintableText.h"
+
+namespace relinkor::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string counted(std::size_t count, const std::string& singular, const std::string& plural) {
+    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
+}
+
+void printChanges(std::ostream& out, const std::vector<FieldChange>& changes,
+                  const TakeOverPlan& plan) {
+    for (const std::string& line : changeListing(changes)) {
+        out << line << '\n';
+    }
+    for (const TakeOverSkip& skip : plan.skipped) {
+        out << "Not taken over: " << skipText(skip) << '\n';
+    }
+}
+
+std::string countsText(const std::vector<std::uint8_t>& file, const TakeOverPlan& plan) {
+    const EditReport report = summarisePatches(file, plan.patches);
+    return counted(report.bytesChanged, "byte", "bytes") + " in " +
+           counted(report.recordsChanged, "record", "records") + " and " +
+           counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+}
+
+} // namespace
+
+TakeOverCommand::TakeOverCommand()
+    : Command("take-over", "Give memories of a UPS file the style links, midi links, equalizer "
+                           "and Disk Link Style links of another, in place; names and tempos are "
+                           "never taken over") {}
+
+void TakeOverCommand::defineArguments(CLI::App& command) {
+    command.add_option("A", file_, "The UPS file, changed in place")->required()->type_name("");
+    command.add_option("--from", from_, "The UPS file whose fields are taken over")
+        ->required()
+        ->type_name("B");
+    fields_.addTo(command, "Take over only these fields");
+    scope_.addTo(command, true);
+    command.add_flag("--even-if-names-differ", evenIfNamesDiffer_,
+                     "Take a link over also where the two memories name different styles or "
+                     "songs, which points A's style or song at B's drive");
+    command.add_flag("--dry-run", dryRun_,
+                     "Write nothing; list each memory the take-over would change, with its old "
+                     "and new values, and what it leaves");
+    backup_.addTo(command);
+}
+
+int TakeOverCommand::execute(std::ostream& out, std::ostream&) {
+    const fs::path path(file_);
+    const fs::path source(from_);
+    reported_ = file_;
+    const UpsData current = loadUpsFile(path);
+    if (namesSameFile(path, source)) {
+        throw UpsError(ErrorId::SameFile, {}, Written::Nothing);
+    }
+    reported_ = from_;
+    const std::vector<std::uint8_t> sourceBytes = readWholeUpsFile(source);
+    reported_ = file_;
+
+    TakeOverRequest request;
+    request.fields = {fields_.holds(FieldGroup::Styles), fields_.holds(FieldGroup::Midis),
+                      fields_.holds(FieldGroup::Equalizer),
+                      fields_.holds(FieldGroup::DiskLinkStyles)};
+    request.scope = scope_.scope(current.table, ScopedLink::Style);
+    request.evenIfNamesDiffer = evenIfNamesDiffer_;
+    request.sourceName = displayName(source);
+
+    if (dryRun_) {
+        const TakeOverPlan plan = planTakeOver(current.fileBytes, sourceBytes, request);
+        printChanges(out, changedFields(current.fileBytes, plan.patches), plan);
+        out << "Dry run: the take-over would change " << countsText(current.fileBytes, plan) << ". "
+            << kNothingWritten << '\n';
+        return kExitSuccess;
+    }
+    const EditOptions options = backup_.changeOptions();
+    TakeOverOutcome outcome;
+    const ChangeResult change = BackupOption::run([&] {
+        outcome = takeOver(path, source, sourceBytes, request, options);
+        return outcome.change;
+    });
+    printChanges(out, outcome.fields, outcome.plan);
+    out << printableText(outcome.name) << ".\n";
+    BackupOption::printBackupLine(out, change);
+    printFileSummary(out, path, loadUpsFile(path));
+    return kExitSuccess;
+}
+
+} // namespace relinkor::cli

@@ -1,0 +1,209 @@
+// The Drive Check window on scripted dialogs: folders added and removed
+// (and kept in the list), the counts, the table of items not found kept up
+// to date by the folder watch, the toggle of found items, and making a drive
+// ready.
+
+#include "ui/drivecheck/DriveCheckWindow.h"
+
+#include "core/format/UpsParser.h"
+#include "tests/support/ByteCompare.h"
+#include "tests/support/UpsFixture.h"
+#include "tests/ui/support/ScriptedPlatformTools.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+#include <fstream>
+
+using namespace relinkor;
+using relinkor::testing::ScriptedPlatformTools;
+using relinkor::testing::TempDir;
+using relinkor::testing::UpsFixture;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Styles POP1 and BALLAD2 and the song INTRO on the floppy; no Disk Link
+/// Style has a name.
+UpsFixture gig() {
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP1", 255).externalStyle(1, "BALLAD2", 255).song(2, "INTRO", 255);
+    for (std::size_t entry = 0; entry < 111; ++entry) {
+        fixture.diskLinkStyleName(entry, " ");
+    }
+    return fixture;
+}
+
+void makeFile(const fs::path& path, const std::string& content = "style bytes") {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+QString qpath(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+struct Window {
+    TempDir dir;
+    ScriptedPlatformTools platform;
+    UpsFixture fixture = gig();
+    UpsData data = parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups");
+    ui::DriveCheckWindow window{platform, dir / "config" / "drives"};
+
+    Window() {
+        window.show();
+        window.follow(&data, 255);
+    }
+    template <typename T> T* find(const QString& name) {
+        T* control = window.findChild<T*>(name);
+        if (!control) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return control;
+    }
+    QTreeWidget* drives() { return find<QTreeWidget>(QStringLiteral("trDrives")); }
+    /// The list's entry of a drive: ID0 first, Floppy last.
+    QTreeWidgetItem* drive(LinkCode target) {
+        return drives()->topLevelItem(target == 255 ? 7 : target);
+    }
+    void addFolder(LinkCode target, const fs::path& folder) {
+        drives()->setCurrentItem(drive(target));
+        platform.setNextFolder(qpath(folder));
+        find<QPushButton>(QStringLiteral("btnAddFolder"))->click();
+    }
+    QString counts(LinkCode target) { return drive(target)->text(0); }
+    QTableWidget* items() { return find<QTableWidget>(QStringLiteral("tblDriveItems")); }
+    QStringList names() {
+        QStringList names;
+        for (int row = 0; row < items()->rowCount(); ++row) {
+            names << items()->item(row, 2)->text();
+        }
+        return names;
+    }
+};
+
+} // namespace
+
+class DriveCheckWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addingAndRemovingFoldersUpdatesTheCountsAndTheList();
+    void creatingTheMissingFileUpdatesTheTableThroughTheWatch();
+    void showFoundItemsToo();
+    void copyingWhatTheDriveLacksThenOffersTheRelink();
+    void aDriveWithoutFolderCannotBeMadeReady();
+};
+
+void DriveCheckWindowTest::addingAndRemovingFoldersUpdatesTheCountsAndTheList() {
+    Window w;
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): no folder"));
+    fs::create_directory(w.dir / "fd");
+    makeFile(w.dir / "fd" / "POP1.STL");
+    makeFile(w.dir / "fd" / "INTRO.MID");
+
+    w.addFolder(255, w.dir / "fd");
+
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 2 found, 1 missing"));
+    QCOMPARE(w.platform.foldersAsked, QStringList{QStringLiteral("Folder of Floppy (FDD)")});
+    QCOMPARE(w.names(), QStringList{QStringLiteral("BALLAD2.STL")});
+    QCOMPARE(w.items()->item(0, 4)->text(), QStringLiteral("missing"));
+    QCOMPARE(readDriveFolders(w.dir / "config" / "drives"),
+             (DriveFolders{DriveFolder{255, w.dir / "fd"}}));
+
+    auto* remove = w.find<QPushButton>(QStringLiteral("btnRemoveFolder"));
+    QVERIFY(!remove->isEnabled());
+    QCOMPARE(w.drive(255)->childCount(), 1);
+    QCOMPARE(w.drive(255)->child(0)->text(0), QDir::toNativeSeparators(qpath(w.dir / "fd")));
+    w.drives()->setCurrentItem(w.drive(255)->child(0));
+    QVERIFY(remove->isEnabled());
+    remove->click();
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): no folder"));
+    QVERIFY(readDriveFolders(w.dir / "config" / "drives").empty());
+    QVERIFY(w.platform.messages.isEmpty());
+}
+
+void DriveCheckWindowTest::creatingTheMissingFileUpdatesTheTableThroughTheWatch() {
+    Window w;
+    fs::create_directory(w.dir / "fd");
+    makeFile(w.dir / "fd" / "POP1.STL");
+    makeFile(w.dir / "fd" / "INTRO.MID");
+    makeFile(w.dir / "fd" / "OLD.STL");
+    w.addFolder(255, w.dir / "fd");
+    QCOMPARE(w.items()->rowCount(), 1);
+    auto* unused = w.find<QListWidget>(QStringLiteral("lstUnusedFiles"));
+    QCOMPARE(unused->count(), 1);
+    QVERIFY(unused->item(0)->text().endsWith(QStringLiteral("OLD.STL")));
+
+    makeFile(w.dir / "fd" / "ballad2.stl");
+
+    QTRY_COMPARE(w.items()->rowCount(), 0);
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 3 found, 0 missing"));
+    QCOMPARE(w.fixture.bytes(), gig().bytes());
+}
+
+void DriveCheckWindowTest::showFoundItemsToo() {
+    Window w;
+    fs::create_directory(w.dir / "fd");
+    makeFile(w.dir / "fd" / "POP1.STL");
+    w.addFolder(255, w.dir / "fd");
+    QCOMPARE(w.names(), (QStringList{QStringLiteral("BALLAD2.STL"), QStringLiteral("INTRO")}));
+
+    w.find<QCheckBox>(QStringLiteral("chkShowFound"))->setChecked(true);
+    QCOMPARE(w.names(), (QStringList{QStringLiteral("POP1.STL"), QStringLiteral("BALLAD2.STL"),
+                                     QStringLiteral("INTRO")}));
+    QCOMPARE(w.items()->item(0, 5)->text(),
+             QDir::toNativeSeparators(qpath(w.dir / "fd" / "POP1.STL")));
+
+    w.find<QCheckBox>(QStringLiteral("chkShowFound"))->setChecked(false);
+    QCOMPARE(w.names().size(), 2);
+}
+
+void DriveCheckWindowTest::copyingWhatTheDriveLacksThenOffersTheRelink() {
+    Window w;
+    fs::create_directory(w.dir / "fd");
+    fs::create_directory(w.dir / "zip");
+    makeFile(w.dir / "zip" / "POP1.STL");
+    makeFile(w.dir / "zip" / "BALLAD2.STL");
+    w.addFolder(255, w.dir / "fd");
+    w.addFolder(5, w.dir / "zip");
+    auto* collect = w.find<QPushButton>(QStringLiteral("btnCollect"));
+    QCOMPARE(collect->text(), QStringLiteral("Copy what ZIP (ID5) lacks..."));
+    w.drives()->setCurrentItem(w.drive(255)->child(0)); // a folder chooses its drive
+    QCOMPARE(collect->text(), QStringLiteral("Copy what Floppy (FDD) lacks..."));
+    QSignalSpy relink(&w.window, &ui::DriveCheckWindow::relinkStylesRequested);
+
+    w.platform.setNextAnswer(true); // Copy
+    w.platform.setNextAnswer(true); // Relink styles to Floppy (FDD)
+    collect->click();
+
+    QVERIFY(fs::exists(w.dir / "fd" / "POP1.STL"));
+    QVERIFY(fs::exists(w.dir / "fd" / "BALLAD2.STL"));
+    // The size is the files' blocks on the folder's disk.
+    QVERIFY2(
+        w.platform.questions.first().startsWith(QStringLiteral("Copy 2 files (")) &&
+            w.platform.questions.first().endsWith(
+                QStringLiteral(") into %1?").arg(QDir::toNativeSeparators(qpath(w.dir / "fd")))),
+        qPrintable(w.platform.questions.first()));
+    QCOMPARE(w.platform.answersOffered.last(),
+             QStringLiteral("Relink styles to Floppy (FDD)|Not now"));
+    QCOMPARE(relink.count(), 1);
+    QCOMPARE(relink.first().first().value<LinkCode>(), LinkCode(255));
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 2 found, 1 missing"));
+}
+
+void DriveCheckWindowTest::aDriveWithoutFolderCannotBeMadeReady() {
+    Window w;
+    w.find<QPushButton>(QStringLiteral("btnCollect"))->click();
+    QCOMPARE(w.platform.messages,
+             QStringList{QStringLiteral(
+                 "Add a folder for Floppy (FDD) first: the files are copied into it.")});
+}
+
+QTEST_MAIN(DriveCheckWindowTest)
+#include "DriveCheckWindowTest.moc"

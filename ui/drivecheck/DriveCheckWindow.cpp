@@ -1,0 +1,468 @@
+#include "ui/drivecheck/DriveCheckWindow.h"
+
+#include "core/drives/Collect.h"
+#include "core/drives/DriveError.h"
+#include "core/errors/Error.h"
+#include "core/view/PrintableText.h"
+#include "ui/drivecheck/DriveWatch.h"
+#include "ui/look/Accessibility.h"
+#include "ui/look/WindowPlacement.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace relinkor::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QStringList kItemColumns = {QStringLiteral("Memory"), QStringLiteral("Kind"),
+                                  QStringLiteral("Name"),   QStringLiteral("Drive"),
+                                  QStringLiteral("Result"), QStringLiteral("Looked in")};
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(printableText(utf8));
+}
+
+QString pathText(const fs::path& path) {
+    return QDir::toNativeSeparators(QString::fromStdString(path.u8string()));
+}
+
+QString caption(LinkCode target) {
+    return QString::fromStdString(linkCodeText(target));
+}
+
+/// What an item's "Looked in" column says: the folders, the candidates, the
+/// file found, or the reason.
+QString lookedInText(const CheckedItem& item) {
+    if (item.result == CheckResult::Missing || item.result == CheckResult::FolderEmpty) {
+        QStringList folders;
+        for (const fs::path& folder : item.lookedIn) {
+            folders << pathText(folder);
+        }
+        return folders.join(QStringLiteral(", ")) + (item.result == CheckResult::FolderEmpty
+                                                         ? QStringLiteral(": is the disk inserted?")
+                                                         : QString());
+    }
+    return text(checkDetail(item));
+}
+
+std::size_t countOf(const CollectPlan& plan, CollectStatus status) {
+    return static_cast<std::size_t>(
+        std::count_if(plan.files.begin(), plan.files.end(),
+                      [status](const CollectFile& file) { return file.status == status; }));
+}
+
+QString joinedLines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        texts << text(line);
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString DriveCheckWindow::collectCaption(LinkCode target) {
+    return QStringLiteral("Copy what %1 lacks...").arg(caption(target));
+}
+
+QString DriveCheckWindow::relinkCaption(LinkCode target) {
+    return QStringLiteral("Relink styles to %1").arg(caption(target));
+}
+
+DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), platform_(platform), listFile_(std::move(listFile)) {
+    setObjectName(QStringLiteral("frmDriveCheck"));
+    setWindowTitle(windowCaption());
+    announceAsWindow(this);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("driveCheckClient"));
+    setCentralWidget(client);
+    auto* layout = new QVBoxLayout(client);
+
+    fileLabel_ = new QLabel(client);
+    fileLabel_->setObjectName(QStringLiteral("lblDriveCheckFile"));
+    fileLabel_->setTextFormat(Qt::PlainText);
+    fileLabel_->setWordWrap(true);
+    layout->addWidget(fileLabel_);
+
+    auto* splitter = new QSplitter(Qt::Vertical, client);
+    splitter->setObjectName(QStringLiteral("splDriveCheck"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(makeDrives(splitter));
+
+    auto* results = new QWidget(splitter);
+    auto* resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    showFound_ = new QCheckBox(showFoundCaption(), results);
+    showFound_->setObjectName(QStringLiteral("chkShowFound"));
+    connect(showFound_, &QCheckBox::toggled, this, &DriveCheckWindow::showItems);
+    resultsLayout->addWidget(showFound_);
+    items_ = new QTableWidget(0, kItemColumns.size(), results);
+    items_->setObjectName(QStringLiteral("tblDriveItems"));
+    items_->setAccessibleName(QStringLiteral("Items not found"));
+    items_->setHorizontalHeaderLabels(kItemColumns);
+    items_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    items_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    items_->verticalHeader()->hide();
+    items_->horizontalHeader()->setStretchLastSection(true);
+    items_->setTabKeyNavigation(false);
+    resultsLayout->addWidget(items_, 1);
+    summary_ = new QLabel(client);
+    summary_->setObjectName(QStringLiteral("lblDriveSummary"));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* unusedCaption = new QLabel(QStringLiteral("&Unused files (never deleted):"), results);
+    resultsLayout->addWidget(unusedCaption);
+    unused_ = new QListWidget(results);
+    unused_->setObjectName(QStringLiteral("lstUnusedFiles"));
+    unused_->setAccessibleName(QStringLiteral("Unused files"));
+    unused_->setMaximumHeight(fontMetrics().height() * 6);
+    unusedCaption->setBuddy(unused_);
+    resultsLayout->addWidget(unused_);
+    splitter->addWidget(results);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(summary_);
+    layout->addWidget(makeCollectRow(client));
+
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeDriveCheck"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    watch_ = new DriveWatch(this);
+    connect(watch_, &DriveWatch::changed, this, &DriveCheckWindow::check);
+
+    resize(QSize(860, 720).expandedTo(minimumSizeHint()));
+    resize(boundedToScreen(size(), screenOf(owner), owner));
+    checkAgain();
+}
+
+DriveCheckWindow::~DriveCheckWindow() = default;
+
+QWidget* DriveCheckWindow::makeDrives(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("Drive folders"), parent);
+    box->setObjectName(QStringLiteral("grpDriveFolders"));
+    auto* layout = new QHBoxLayout(box);
+    drives_ = new QTreeWidget(box);
+    drives_->setObjectName(QStringLiteral("trDrives"));
+    drives_->setAccessibleName(QStringLiteral("Drives and their folders"));
+    drives_->setHeaderHidden(true);
+    drives_->setColumnCount(1);
+    drives_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const LinkTarget& each : linkTargets()) {
+        auto* item = new QTreeWidgetItem(drives_, QStringList{caption(each.code)});
+        item->setData(0, Qt::UserRole, static_cast<int>(each.code));
+    }
+    layout->addWidget(drives_, 1);
+    auto* buttons = new QVBoxLayout;
+    add_ = new QPushButton(addFolderCaption(), box);
+    add_->setObjectName(QStringLiteral("btnAddFolder"));
+    remove_ = new QPushButton(removeCaption(), box);
+    remove_->setObjectName(QStringLiteral("btnRemoveFolder"));
+    remove_->setEnabled(false);
+    buttons->addWidget(add_);
+    buttons->addWidget(remove_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(add_, &QPushButton::clicked, this, &DriveCheckWindow::addFolder);
+    connect(remove_, &QPushButton::clicked, this, &DriveCheckWindow::removeFolder);
+    connect(drives_, &QTreeWidget::itemSelectionChanged, this, &DriveCheckWindow::selectionChanged);
+    return box;
+}
+
+LinkCode DriveCheckWindow::selectedDrive() const {
+    const QTreeWidgetItem* item = drives_->currentItem();
+    if (item == nullptr) {
+        return link::kFloppy;
+    }
+    const QTreeWidgetItem* drive = item->parent() ? item->parent() : item;
+    return static_cast<LinkCode>(drive->data(0, Qt::UserRole).toInt());
+}
+
+void DriveCheckWindow::selectionChanged() {
+    const QTreeWidgetItem* item = drives_->currentItem();
+    remove_->setEnabled(item != nullptr && item->parent() != nullptr && item->isSelected());
+    if (collect_ != nullptr) {
+        collect_->setText(collectCaption(selectedDrive()));
+    }
+    add_->setAccessibleName(QStringLiteral("Add folder for %1").arg(caption(selectedDrive())));
+}
+
+QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    collect_ = new QPushButton(collectCaption(link::kFloppy), row);
+    collect_->setObjectName(QStringLiteral("btnCollect"));
+    collect_->setToolTip(QStringLiteral("Copies into the drive chosen in the list the files its "
+                                        "memories would need there, from the other folders"));
+    checkAgain_ = new QPushButton(checkAgainCaption(), row);
+    checkAgain_->setObjectName(QStringLiteral("btnCheckAgain"));
+    layout->addWidget(collect_);
+    layout->addStretch(1);
+    layout->addWidget(checkAgain_);
+    connect(collect_, &QPushButton::clicked, this, &DriveCheckWindow::collect);
+    connect(checkAgain_, &QPushButton::clicked, this, &DriveCheckWindow::checkAgain);
+    return row;
+}
+
+void DriveCheckWindow::follow(const UpsData* data, LinkCode target) {
+    if (data != nullptr) {
+        data_ = *data;
+    } else {
+        data_.reset();
+    }
+    // The main window's new choice is the drive shown; the user's own
+    // choice in the list stays until the main window's changes.
+    if (followedTarget_ != target) {
+        followedTarget_ = target;
+        for (int at = 0; at < drives_->topLevelItemCount(); ++at) {
+            QTreeWidgetItem* drive = drives_->topLevelItem(at);
+            if (drive->data(0, Qt::UserRole).toInt() == target) {
+                drives_->setCurrentItem(drive);
+            }
+        }
+    }
+    check();
+}
+
+void DriveCheckWindow::checkAgain() {
+    try {
+        folders_ = readDriveFolders(listFile_);
+    } catch (const Error& error) {
+        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+    }
+    check();
+}
+
+void DriveCheckWindow::addFolder() {
+    const LinkCode target = selectedDrive();
+    const QString chosen =
+        platform_.existingFolder(this, QStringLiteral("Folder of %1").arg(caption(target)));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    if (addDriveFolder(folders_, target, fs::u8path(chosen.toStdString()))) {
+        saveFolders();
+        check();
+    }
+}
+
+void DriveCheckWindow::removeFolder() {
+    const QTreeWidgetItem* item = drives_->currentItem();
+    if (item == nullptr || item->parent() == nullptr) {
+        return;
+    }
+    const fs::path folder = fs::u8path(item->data(0, Qt::UserRole).toString().toStdString());
+    if (removeDriveFolder(folders_, selectedDrive(), folder)) {
+        saveFolders();
+        check();
+    }
+}
+
+void DriveCheckWindow::saveFolders() {
+    try {
+        saveDriveFolders(listFile_, folders_);
+    } catch (const Error& error) {
+        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+    }
+}
+
+void DriveCheckWindow::check() {
+    if (data_) {
+        report_ = checkDrives(data_->table, folders_);
+    } else {
+        report_.reset();
+    }
+    watch_->watch(folders_);
+    showReport();
+    emit checked();
+}
+
+void DriveCheckWindow::showReport() {
+    fileLabel_->setText(data_ ? QStringLiteral("What the memories of the open file need, looked "
+                                               "up in the folders of the drive each is linked to.")
+                              : QStringLiteral("No UPS file opened"));
+    const LinkCode current = selectedDrive();
+    const QString currentFolder = drives_->currentItem() && drives_->currentItem()->parent()
+                                      ? drives_->currentItem()->data(0, Qt::UserRole).toString()
+                                      : QString();
+    QTreeWidgetItem* chosen = nullptr;
+    for (int at = 0; at < drives_->topLevelItemCount(); ++at) {
+        QTreeWidgetItem* drive = drives_->topLevelItem(at);
+        const auto target = static_cast<LinkCode>(drive->data(0, Qt::UserRole).toInt());
+        drive->setText(0, driveCounts(target));
+        qDeleteAll(drive->takeChildren());
+        if (target == current) {
+            chosen = drive;
+        }
+        for (const fs::path& folder : foldersOf(folders_, target)) {
+            auto* item = new QTreeWidgetItem(drive, QStringList{pathText(folder)});
+            item->setData(0, Qt::UserRole, QString::fromStdString(folder.u8string()));
+            if (target == current && item->data(0, Qt::UserRole).toString() == currentFolder) {
+                chosen = item;
+            }
+        }
+        drive->setExpanded(true);
+    }
+    if (chosen != nullptr && drives_->currentItem() != nullptr) {
+        drives_->setCurrentItem(chosen);
+    }
+    selectionChanged();
+    showItems();
+    summary_->setText(report_ ? text(checkSummary(*report_)) : QString());
+    unused_->clear();
+    if (report_) {
+        for (const UnusedFile& file : report_->unused) {
+            unused_->addItem(caption(file.target) + QStringLiteral(": ") +
+                             pathText(unusedFilePath(*report_, file)));
+        }
+    }
+    collect_->setEnabled(data_.has_value());
+}
+
+void DriveCheckWindow::showItems() {
+    items_->setRowCount(0);
+    if (!report_) {
+        return;
+    }
+    const bool all = showFound_->isChecked();
+    for (const CheckedItem& item : report_->items) {
+        if (!all && !isProblem(item.result)) {
+            continue;
+        }
+        const int row = items_->rowCount();
+        items_->insertRow(row);
+        const QString cells[] = {text(referenceLabel(item.reference)),
+                                 text(itemKindText(item.reference.kind)),
+                                 text(item.reference.name),
+                                 text(driveText(item.reference.link)),
+                                 text(checkResultText(item.result)),
+                                 lookedInText(item)};
+        for (int column = 0; column < kItemColumns.size(); ++column) {
+            items_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
+    }
+    items_->resizeColumnsToContents();
+}
+
+QString DriveCheckWindow::driveCounts(LinkCode target) const {
+    if (report_) {
+        return text(targetCountsText(*report_, target));
+    }
+    const std::size_t count = foldersOf(folders_, target).size();
+    return caption(target) +
+           (count == 0 ? QStringLiteral(": no folder")
+                       : QStringLiteral(": %1 folder%2").arg(count).arg(count == 1 ? "" : "s"));
+}
+
+void DriveCheckWindow::collect() {
+    if (!data_) {
+        return;
+    }
+    const LinkCode target = selectedDrive();
+    const std::vector<fs::path> own = foldersOf(folders_, target);
+    if (own.empty()) {
+        platform_.showMessage(this,
+                              QStringLiteral("Add a folder for %1 first: the files are copied "
+                                             "into it.")
+                                  .arg(caption(target)),
+                              MessageIcon::Warning);
+        return;
+    }
+    fs::path into = own.front();
+    if (own.size() > 1) {
+        const QString chosen = platform_.existingFolder(
+            this, QStringLiteral("Copy what %1 lacks into").arg(caption(target)));
+        if (chosen.isEmpty()) {
+            return;
+        }
+        into = fs::u8path(chosen.toStdString());
+    }
+    CollectRequest request;
+    request.target = target;
+    request.into = into;
+    try {
+        const CollectPlan plan = planCollect(data_->table, folders_, request);
+        std::vector<std::string> lines;
+        for (const CollectFile& file : plan.files) {
+            lines.push_back(collectFileLine(file));
+        }
+        if (!plan.fits) {
+            platform_.showMessageWithDetails(
+                this,
+                QStringLiteral("The files do not fit in %1, so nothing was copied.")
+                    .arg(pathText(into)),
+                joinedLines(spaceLines(plan)));
+            return;
+        }
+        const std::size_t toCopy = countOf(plan, CollectStatus::ToCopy);
+        if (toCopy == 0) {
+            platform_.showMessageWithDetails(
+                this,
+                QStringLiteral("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
+                joinedLines(lines));
+            return;
+        }
+        const QString question = QStringLiteral("Copy %1 file%2 (%3) into %4?")
+                                     .arg(toCopy)
+                                     .arg(toCopy == 1 ? "" : "s")
+                                     .arg(QString::fromStdString(sizeText(plan.bytesNeeded)))
+                                     .arg(pathText(into));
+        if (!platform_.askWithDetails(this, question, joinedLines(lines), QStringLiteral("Copy"),
+                                      QStringLiteral("Cancel"))) {
+            return;
+        }
+        const CollectOutcome outcome = runCollect(plan);
+        std::vector<std::string> details = outcome.failures;
+        for (const CollectFile& file : plan.files) {
+            if (file.status != CollectStatus::ToCopy &&
+                file.status != CollectStatus::AlreadyThere) {
+                details.push_back(collectFileLine(file));
+            }
+        }
+        const QString done = QStringLiteral("Copied %1 file%2 into %3.")
+                                 .arg(outcome.copied.size())
+                                 .arg(outcome.copied.size() == 1 ? "" : "s")
+                                 .arg(pathText(into));
+        check();
+        if (details.empty()) {
+            platform_.showMessage(this, done, MessageIcon::Information);
+        } else {
+            platform_.showMessageWithDetails(
+                this, done + QStringLiteral(" Some files were not copied."), joinedLines(details));
+        }
+    } catch (const Error& error) {
+        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        check();
+        return;
+    }
+    if (platform_.ask(
+            this,
+            QStringLiteral("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
+            relinkCaption(target), QStringLiteral("Not now"))) {
+        emit relinkStylesRequested(target);
+    }
+}
+
+} // namespace relinkor::ui

@@ -1,0 +1,105 @@
+#pragma once
+// View > Drive Check...: will every memory find its files on the drive it
+// points at? The eight drives, each with its drive folders (added and
+// removed here, kept in the drive folders' list that relinkor-cli reads too)
+// and its counts; the items that are not found (or all of them); the unused
+// style files; and for one drive, copying what its folder lacks, then the
+// relink to it. The check runs again when the file is reloaded, when the
+// folders change, and when a folder's contents or the mounted disks change.
+// It never writes the UPS file.
+
+#include "core/drives/DriveCheck.h"
+#include "core/format/UpsData.h"
+#include "ui/platform/PlatformTools.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+
+namespace relinkor::ui {
+
+class DriveWatch;
+
+class DriveCheckWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    /// A window of its own beside `owner`; the drive folders are kept in
+    /// `listFile` (driveFoldersFile()).
+    DriveCheckWindow(PlatformTools& platform, std::filesystem::path listFile,
+                     QWidget* owner = nullptr);
+    ~DriveCheckWindow() override;
+
+    static QString windowCaption() { return QStringLiteral("Drive Check"); }
+    static QString showFoundCaption() { return QStringLiteral("Show found items too"); }
+    static QString addFolderCaption() { return QStringLiteral("Add folder..."); }
+    static QString removeCaption() { return QStringLiteral("Remove"); }
+    static QString checkAgainCaption() { return QStringLiteral("Check again"); }
+    /// "Copy what Floppy (FDD) lacks..."
+    static QString collectCaption(LinkCode target);
+    /// "Relink styles to Floppy (FDD)"
+    static QString relinkCaption(LinkCode target);
+
+    /// Checks the load `data` of the open file (null: none is open), and
+    /// offers making ready the drive `target` (the main window's choice).
+    void follow(const UpsData* data, LinkCode target);
+
+    /// Reads the folders' list again and checks.
+    void checkAgain();
+
+    const DriveFolders& folders() const { return folders_; }
+    /// "Floppy (FDD): 2 folders, 37 found, 3 missing", as the list of
+    /// drives shows it.
+    QString driveCounts(LinkCode target) const;
+    /// The last check; nothing while no file is open.
+    const std::optional<DriveCheckReport>& report() const { return report_; }
+
+signals:
+    /// After every check.
+    void checked();
+    /// The user asked to relink the styles to `target` (after copying).
+    void relinkStylesRequested(LinkCode target);
+
+private:
+    QWidget* makeDrives(QWidget* parent);
+    QWidget* makeCollectRow(QWidget* parent);
+    /// The drive of the entry chosen in the list of drives (its own, or
+    /// its folder's); Floppy when none is chosen.
+    LinkCode selectedDrive() const;
+    void addFolder();
+    void removeFolder();
+    void selectionChanged();
+    void saveFolders();
+    void check();
+    void showReport();
+    void showItems();
+    void collect();
+
+    PlatformTools& platform_;
+    std::filesystem::path listFile_;
+    DriveFolders folders_;
+    std::optional<UpsData> data_;
+    std::optional<DriveCheckReport> report_;
+    std::optional<LinkCode> followedTarget_;
+    DriveWatch* watch_ = nullptr;
+
+    QTreeWidget* drives_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QLabel* fileLabel_ = nullptr;
+    QCheckBox* showFound_ = nullptr;
+    QTableWidget* items_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QListWidget* unused_ = nullptr;
+    QPushButton* collect_ = nullptr;
+    QPushButton* checkAgain_ = nullptr;
+};
+
+} // namespace relinkor::ui

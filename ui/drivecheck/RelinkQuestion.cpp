@@ -1,0 +1,40 @@
+#include "ui/drivecheck/RelinkQuestion.h"
+
+#include "core/drives/DriveFolders.h"
+#include "core/edit/RelinkShortfall.h"
+#include "core/errors/Error.h"
+#include "core/view/PrintableText.h"
+
+namespace relinkor::ui {
+
+QString relinkQuestion(const GlobalEdit& edit, const std::vector<std::uint8_t>& fileBytes,
+                       const std::filesystem::path& listFile) {
+    const DriveFolders folders = readDriveFolders(listFile);
+    if (foldersOf(folders, edit.newLinkCode()).empty()) {
+        return {};
+    }
+    const ReadDriveFolders read(folders, systemDriveFiles());
+    const TargetShortfall shortfall = relinkShortfall(edit, fileBytes, read);
+    if (shortfall.items.empty()) {
+        return {};
+    }
+    return QString::fromStdString(
+               printableText(shortfallText(shortfall, edit.newLinkCode(), relinkFilesOf(edit)))) +
+           QStringLiteral(" Relink anyway?");
+}
+
+bool relinkMayGoAhead(PlatformTools& platform, QWidget* parent, const GlobalEdit& edit,
+                      const std::vector<std::uint8_t>& fileBytes,
+                      const std::filesystem::path& listFile) {
+    QString question;
+    try {
+        question = relinkQuestion(edit, fileBytes, listFile);
+    } catch (const Error& error) {
+        platform.showMessage(parent, QString::fromStdString(error.what()), MessageIcon::Warning);
+        return true;
+    }
+    return question.isEmpty() ||
+           platform.ask(parent, question, QStringLiteral("Yes"), QStringLiteral("No"));
+}
+
+} // namespace relinkor::ui
