@@ -1,5 +1,6 @@
 // `list`: the spreadsheet table on standard output, tab-separated or aligned.
 
+#include "export/ExportTable.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/UpsFixture.h"
 
@@ -23,7 +24,7 @@ void PrintTo(const RowCase& c, std::ostream* os) {
 
 class ListTsvTest : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(ListTsvTest, PrintsTheSevenCellTextsOfEveryRowAndNothingElse) {
+TEST_P(ListTsvTest, PrintsTheCellTextsOfEveryRowAndNothingElse) {
     const auto& c = GetParam();
     TempDir dir;
     UpsFixture fixture;
@@ -38,7 +39,8 @@ TEST_P(ListTsvTest, PrintsTheSevenCellTextsOfEveryRowAndNothingElse) {
     ASSERT_EQ(lines.size(), 192u);
     EXPECT_EQ(run.out.back(), '\n');
     for (const auto& line : lines) {
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
+        EXPECT_EQ(std::size_t(std::count(line.begin(), line.end(), '\t')), kExportColumnCount - 1)
+            << line;
     }
     EXPECT_EQ(lines[c.record], c.expectedLine);
 }

@@ -19,7 +19,8 @@
 #include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/look/WindowPlacement.h"
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
+#include "ui/main/OpenFileWatch.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
 #include "ui/memories/MemoriesWindow.h"
@@ -30,8 +31,9 @@
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -104,6 +106,12 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
+    fileWatch_ = new OpenFileWatch(this);
+    connect(fileWatch_, &OpenFileWatch::touched, this, &MainWindow::openFileTouched);
+    reloadLater_ = new QTimer(this);
+    reloadLater_->setSingleShot(true);
+    reloadLater_->setInterval(250);
+    connect(reloadLater_, &QTimer::timeout, this, &MainWindow::openFileTouched);
     connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInMemoriesWindow);
 
     // The start-up step: the new link code is Floppy (set with the option
@@ -234,11 +242,41 @@ bool MainWindow::loadUpsData(bool reportFailure) {
         closeFile();
         return false;
     }
+    fileWatch_->watch(toFsPath(upsFilePath_));
     selectEqualizer(keptEqualizer());
     updateEqualizerToolTips();
     enableAfterLoad(data_.statistics);
     emit shownFileChanged();
     return true;
+}
+
+void MainWindow::openFileTouched() {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    if (changing_ || QApplication::activeModalWidget() != nullptr) {
+        // A style copy works on the table as it was when its dialog opened,
+        // and a change reloads the file itself when it is done.
+        reloadLater_->start();
+        return;
+    }
+    const auto now = digestOfFile(toFsPath(upsFilePath_));
+    if (!now || *now == Digest::of(data_.fileBytes)) {
+        return; // the window's own write, or a file that cannot be read now
+    }
+    // The history stays only where the file holds a state it knows.
+    const bool known = (history_.canUndo() && history_.nextUndo().after == now) ||
+                       (history_.canRedo() && history_.nextRedo().before == now);
+    if (!known) {
+        history_.clear();
+        updateHistoryActions();
+    }
+    const QString name = stripPath(upsFilePath_);
+    if (loadUpsData()) {
+        showMessage(
+            QStringLiteral("%1 was changed by another program and has been read again").arg(name),
+            MessageIcon::Information);
+    }
 }
 
 void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
@@ -264,6 +302,7 @@ void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
 
 void MainWindow::closeFile() {
     upsFilePath_.clear();
+    fileWatch_->watch({});
     history_.clear();
     updateHistoryActions();
     setLabelText(fileNameLabel_, noFileText(), QString());
@@ -419,6 +458,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
 
 std::optional<ChangeResult>
 MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& change) {
+    const QScopedValueRollback<bool> changing(changing_, true);
     try {
         try {
             std::optional<BackupStore> store;

@@ -27,11 +27,13 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace relinkor::ui {
 
 class DriveCheckWindow;
 class ElidedLabel;
+class OpenFileWatch;
 class MemoriesWindow;
 class SetListPrinting;
 struct SetListJob;
@@ -144,6 +146,11 @@ private:
     /// After a failed open: when the file is damaged or missing and has
     /// backups, asks whether to restore one.
     void offerRescue(const QString& path);
+    /// The open file's name was written or replaced in its folder: when it
+    /// holds other bytes than the window shows, and by no change of the
+    /// window's own, it is read again and the user told. Waits while a
+    /// modal dialog or a change is under way.
+    void openFileTouched();
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -180,6 +187,9 @@ private:
     LinkCode newLinkCode_ = link::kFloppy;
     UpsData data_;
     EditHistory history_;
+    OpenFileWatch* fileWatch_ = nullptr; // the open file's folder
+    QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end
+    bool changing_ = false;              // a change of the file is under way
 
     UnitLayout layout_;
     WindowStyle* style_ = nullptr;

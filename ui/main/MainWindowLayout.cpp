@@ -9,7 +9,7 @@
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowStyle.h"
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
 

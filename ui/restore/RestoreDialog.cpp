@@ -1,18 +1,19 @@
 #include "ui/restore/RestoreDialog.h"
 
+#include "ui/layout/ElidedLabel.h"
+#include "ui/look/WindowPlacement.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace relinkor::ui {
 
 namespace {
-
-enum Column { When, Styles, Midis, Whose, ColumnCount };
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -49,49 +50,67 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     intro->setObjectName(QStringLiteral("lblBackups"));
     intro->setWordWrap(true);
 
-    list_ = new QTreeWidget(this);
+    list_ = new QTableWidget(static_cast<int>(backups_.size()), ColumnCount, this);
     list_->setObjectName(QStringLiteral("lstBackups"));
-    list_->setColumnCount(ColumnCount);
-    list_->setHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Styles"),
-                            QStringLiteral("Midi's"), QStringLiteral("Whose")});
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
+    list_->setHorizontalHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Styles"),
+                                      QStringLiteral("Midi's"), QStringLiteral("Equalizer of A11"),
+                                      QStringLiteral("Change that followed"),
+                                      QStringLiteral("Whose")});
+    list_->verticalHeader()->hide();
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false);
+    list_->setWordWrap(false);
+    list_->setShowGrid(false);
+    list_->setAlternatingRowColors(true);
     list_->setAccessibleName(QStringLiteral("Backups"));
     for (std::size_t i = 0; i < backups_.size(); ++i) {
         const BackupDescription& backup = backups_[i];
-        auto* item = new QTreeWidgetItem(list_);
-        item->setText(When, text(backup.when));
-        item->setText(Styles, text(backup.styles));
-        item->setText(Midis, text(backup.midis));
-        item->setText(Whose, whoseText(backup.entry));
-        item->setToolTip(
-            When, QDir::toNativeSeparators(QString::fromStdString(backup.entry.path.u8string())));
-        item->setData(When, Qt::UserRole, static_cast<qulonglong>(i));
+        const int row = static_cast<int>(i);
+        const QString followed =
+            backup.entry.followingChange.empty()
+                ? QString()
+                : QStringLiteral("before: ") + text(backup.entry.followingChange);
+        const QString cells[ColumnCount] = {text(backup.when),  text(backup.styles),
+                                            text(backup.midis), text(backup.equalizer),
+                                            followed,           whoseText(backup.entry)};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            list_->setItem(row, column, item);
+        }
+        list_->item(row, When)->setToolTip(
+            QDir::toNativeSeparators(QString::fromStdString(backup.entry.path.u8string())));
+        list_->item(row, When)->setData(Qt::UserRole, static_cast<qulonglong>(i));
         if (!backup.readable) {
             // Listed so that the user sees it exists, but it cannot be chosen.
-            item->setFlags(Qt::NoItemFlags);
-            item->setFirstColumnSpanned(true);
-            item->setText(When, text(backup.when) + QStringLiteral(": ") + text(backup.styles));
+            for (int column = 0; column < ColumnCount; ++column) {
+                list_->item(row, column)->setFlags(Qt::NoItemFlags);
+            }
+            list_->setSpan(row, 0, 1, ColumnCount);
+            list_->item(row, When)->setText(text(backup.when) + QStringLiteral(": ") +
+                                            text(backup.styles));
         }
     }
-    for (int column = 0; column < ColumnCount; ++column) {
-        list_->resizeColumnToContents(column);
-    }
-    list_->header()->setStretchLastSection(true);
+    list_->resizeColumnsToContents();
+    list_->horizontalHeader()->setStretchLastSection(true);
     // The newest copy that can be read is chosen to begin with.
-    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
-        if (list_->topLevelItem(row)->flags() & Qt::ItemIsSelectable) {
-            list_->setCurrentItem(list_->topLevelItem(row));
+    for (int row = 0; row < list_->rowCount(); ++row) {
+        if (list_->item(row, When)->flags() & Qt::ItemIsSelectable) {
+            list_->setCurrentCell(row, When);
+            list_->selectRow(row);
             break;
         }
     }
 
-    auto* where =
-        new QLabel(QStringLiteral("Folder: %1").arg(QDir::toNativeSeparators(folder)), this);
+    // The folder as it is named on the disk, on one line: a long one loses
+    // its middle, never its end; the tooltip holds it whole.
+    const QString folderText = QDir::toNativeSeparators(folder);
+    auto* where = new ElidedLabel(QStringLiteral("Folder: %1").arg(folderText), this);
     where->setObjectName(QStringLiteral("lblFolder"));
-    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    where->setWordWrap(true);
+    where->setToolTip(folderText);
+    where->setMinimumWidth(1);
 
     auto* buttons = new QDialogButtonBox(this);
     restore_ = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
@@ -102,8 +121,8 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     restore_->setEnabled(false);
     connect(restore_, &QPushButton::clicked, this, &RestoreDialog::restoreClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, &RestoreDialog::selectionChanged);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, &RestoreDialog::restoreClicked);
+    connect(list_, &QTableWidget::itemSelectionChanged, this, &RestoreDialog::selectionChanged);
+    connect(list_, &QTableWidget::itemDoubleClicked, this, &RestoreDialog::restoreClicked);
     selectionChanged();
 
     auto* layout = new QVBoxLayout(this);
@@ -111,7 +130,15 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     layout->addWidget(list_, 1);
     layout->addWidget(where);
     layout->addWidget(buttons);
-    resize(sizeHint().expandedTo(QSize(560, 320)));
+    // As wide as the rows' texts, within the screen.
+    int width = 2 * list_->frameWidth() + layout->contentsMargins().left() +
+                layout->contentsMargins().right();
+    for (int column = 0; column < ColumnCount; ++column) {
+        width += list_->columnWidth(column);
+    }
+    resize(boundedToScreen(QSize(width + 24, sizeHint().height()).expandedTo(QSize(560, 320)),
+                           screenOf(parent), parent));
+    list_->setFocus();
 }
 
 void RestoreDialog::selectionChanged() {
@@ -119,11 +146,11 @@ void RestoreDialog::selectionChanged() {
 }
 
 void RestoreDialog::restoreClicked() {
-    const auto selected = list_->selectedItems();
-    if (selected.isEmpty()) {
+    const auto rows = list_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
         return;
     }
-    const auto index = selected.first()->data(When, Qt::UserRole).toULongLong();
+    const auto index = list_->item(rows.first().row(), When)->data(Qt::UserRole).toULongLong();
     chosen_ = backups_.at(index).entry.path;
     chosenIsOwn_ = backups_.at(index).entry.own;
     chosenWhen_ = text(backups_.at(index).when);

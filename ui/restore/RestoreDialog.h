@@ -1,9 +1,11 @@
 #pragma once
 // "Restore from backup...": the backups of the open UPS file, newest first,
-// each with the moment it was made, the two link summaries it holds and
-// whose state it is (the file's own, or another file's of the same name, as
-// another disk mounted at the same place). The dialog only lets the user
-// choose one; the main window restores it.
+// as a table: each with the date and time it was made, the two link
+// summaries and the first memory's equalizer it holds, the change that
+// followed it, and whose state it is (the file's own, or another file's of
+// the same name, as another disk mounted at the same place). The newest is
+// selected. The dialog only lets the user choose one; the main window
+// restores it.
 
 #include "core/backups/BackupListing.h"
 
@@ -15,7 +17,7 @@
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTableWidget;
 
 namespace relinkor::ui {
 
@@ -27,6 +29,9 @@ public:
                   std::vector<BackupDescription> backups, QWidget* parent = nullptr);
 
     static QString title() { return QStringLiteral("Restore from backup"); }
+
+    /// The columns of the list.
+    enum Column { When, Styles, Midis, Equalizer, Before, Whose, ColumnCount };
 
     /// The backup chosen with "Restore" (or a double click); nothing until then.
     std::optional<std::filesystem::path> chosenBackup() const { return chosen_; }
@@ -40,7 +45,7 @@ private:
     void selectionChanged();
 
     std::vector<BackupDescription> backups_;
-    QTreeWidget* list_ = nullptr;
+    QTableWidget* list_ = nullptr;
     QPushButton* restore_ = nullptr;
     std::optional<std::filesystem::path> chosen_;
     QString chosenWhen_;

@@ -237,9 +237,10 @@ TEST_F(BackupStoreTest, AStoreThatCannotBeReadSaysSoRatherThanListingNone) {
     }
 }
 
-TEST_F(BackupStoreTest, DescribesEachBackupWithItsTwoSummaries) {
+TEST_F(BackupStoreTest, DescribesEachBackupWithItsSummariesAndFirstEqualizer) {
     UpsFixture floppy;
     floppy.externalStyle(0, "POP", 255).externalStyle(1, "ROCK", 255).song(0, "TUNE", 5);
+    floppy.equalizer(0, 1, 69, 1, 61);
     store_.save(file_, floppy.bytes());
     UpsFixture zip;
     zip.externalStyle(0, "POP", 5);
@@ -257,6 +258,9 @@ TEST_F(BackupStoreTest, DescribesEachBackupWithItsTwoSummaries) {
     EXPECT_EQ(described[1].midis, "None");
     EXPECT_EQ(described[2].styles, "2 links to Floppy (FDD)");
     EXPECT_EQ(described[2].midis, "1 links to ZIP (ID5)");
+    EXPECT_EQ(described[2].equalizer, "400Hz / 5db / 6kHz / -3db");
+    EXPECT_EQ(described[1].equalizer, "200Hz / 0db / 3kHz / 0db");
+    EXPECT_EQ(described[0].equalizer, "");
     EXPECT_EQ(described[1].when, localTimeText(described[1].entry.time));
 }
 

@@ -131,7 +131,8 @@ TEST(LinkStatisticsTest, LastRecordAloneMakesItMixed) {
 
 TEST(LinkStatisticsTest, BreakdownMergesCodesWithTheSameText) {
     LinkTally tally;
-    for (LinkCode code : {5, 3, 5, 7, 250, 0, 5}) {
+    for (LinkCode code : {LinkCode{5}, LinkCode{3}, LinkCode{5}, testing::codeThatIsNoTarget(),
+                          LinkCode{250}, LinkCode{0}, LinkCode{5}}) {
         tally.add(code);
     }
     EXPECT_EQ(linkBreakdownText(tally), "ID0: 1\nID3: 1\nZIP (ID5): 3\nInternal: 2");

@@ -5,7 +5,7 @@
 #include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/ui/main/MainWindowHarness.h"
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QtTest>
 #include <cstdlib>
 #include <fstream>
@@ -366,13 +366,13 @@ void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked() {
     writeAllBytes(pathOf(h.path), otherDisk.bytes());
     QStringList marks;
     whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
-        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
         auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
         QVERIFY(list && restore);
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            marks << list->topLevelItem(i)->text(3);
+        for (int i = 0; i < list->rowCount(); ++i) {
+            marks << list->item(i, ui::RestoreDialog::Whose)->text();
         }
-        list->setCurrentItem(list->topLevelItem(0));
+        list->selectRow(0);
         QTest::mouseClick(restore, Qt::LeftButton);
     });
     h.platform.setNextAnswer(yes);
@@ -403,10 +403,10 @@ void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails_data() {
 /// Chooses the newest backup in the next Restore from backup dialog.
 void chooseNewestBackup() {
     whenRestoreDialogShows([](ui::RestoreDialog& dialog) {
-        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
         auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
         QVERIFY(list && restore);
-        list->setCurrentItem(list->topLevelItem(0));
+        list->selectRow(0);
         QTest::mouseClick(restore, Qt::LeftButton);
     });
 }
@@ -543,19 +543,19 @@ void UndoRestoreTest::restoreDialogListsAndRestores() {
     bool restoreEnabledBeforeChoice = true;
     whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
         shownParent = dialog.parentWidget() ? dialog.parentWidget()->objectName() : QString();
-        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
         auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
         QVERIFY(list && restore);
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = list->topLevelItem(i);
-            rows << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+        for (int i = 0; i < list->rowCount(); ++i) {
+            rows << list->item(i, 0)->text() + " | " + list->item(i, 1)->text() + " | " +
+                        list->item(i, 2)->text();
         }
         restoreEnabledBeforeChoice = restore->isEnabled();
         const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS");
         if (!folder.isEmpty()) {
             dialog.grab().save(folder + "/restore-dialog.png");
         }
-        list->setCurrentItem(list->topLevelItem(1)); // the oldest: before any edit
+        list->selectRow(1); // the oldest: before any edit
         QTest::mouseClick(restore, Qt::LeftButton);
     });
 

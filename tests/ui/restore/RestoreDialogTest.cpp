@@ -3,8 +3,12 @@
 
 #include "ui/restore/RestoreDialog.h"
 
+#include "ui/layout/ElidedLabel.h"
+
+#include <QAccessible>
+#include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace relinkor;
@@ -23,7 +27,11 @@ BackupDescription backup(const char* path, const char* when, const char* styles,
 }
 
 std::vector<BackupDescription> threeBackups() {
-    return {backup("/b/3.ups", "2026-12-31 10:00:03", "2 links to ID2", "None"),
+    BackupDescription newest = backup("/b/3.ups", "2026-12-31 10:00:03", "2 links to ID2", "None");
+    newest.equalizer = "400Hz / 5db / 6kHz / -3db";
+    newest.entry.followingChange = "Styles relink";
+    newest.entry.own = true;
+    return {newest,
             backup("/b/2.ups", "2026-12-31 10:00:02",
                    "2.ups is an incomplete UPS file: it holds 12 bytes", "", false),
             backup("/b/1.ups", "2026-12-31 10:00:01", "2 links to Floppy (FDD)",
@@ -39,6 +47,9 @@ private slots:
     void choosing_data();
     void choosing();
     void unreadableBackupIsShownButCannotBeChosen();
+    void rowsTellTheBackupsApart();
+    void readsAsATable();
+    void longFolderLosesItsMiddle();
 };
 
 void RestoreDialogTest::choosing_data() {
@@ -60,15 +71,18 @@ void RestoreDialogTest::choosing() {
     ui::RestoreDialog dialog(QStringLiteral("gig.ups"), QStringLiteral("/b"), threeBackups());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
     auto* restore = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
     QVERIFY(list && restore);
-    // The newest readable copy is chosen to begin with.
-    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    // The newest readable copy is selected to begin with, and has the focus.
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 0);
     QVERIFY(restore->isEnabled());
+    QTRY_VERIFY(list->hasFocus());
 
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    list->setCurrentItem(item);
+    QTableWidgetItem* item = list->item(row, 0);
+    list->selectRow(row);
     QVERIFY(restore->isEnabled());
     if (how == "button") {
         QTest::mouseClick(restore, Qt::LeftButton);
@@ -85,22 +99,77 @@ void RestoreDialogTest::choosing() {
     QCOMPARE(dialog.chosenBackup().has_value(), !chosen.isEmpty());
     if (!chosen.isEmpty()) {
         QCOMPARE(QString::fromStdString(dialog.chosenBackup()->string()), chosen);
-        QCOMPARE(dialog.chosenWhen(), item->text(0));
+        QCOMPARE(dialog.chosenWhen(), item->text());
     }
 }
 
 void RestoreDialogTest::unreadableBackupIsShownButCannotBeChosen() {
     ui::RestoreDialog dialog(QStringLiteral("gig.ups"), QStringLiteral("/b"), threeBackups());
-    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
-    QCOMPARE(list->topLevelItemCount(), 3);
-    QTreeWidgetItem* unreadable = list->topLevelItem(1);
-    QCOMPARE(unreadable->text(0), QStringLiteral("2026-12-31 10:00:02: 2.ups is an incomplete UPS "
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
+    QCOMPARE(list->rowCount(), 3);
+    QTableWidgetItem* unreadable = list->item(1, 0);
+    QCOMPARE(unreadable->text(), QStringLiteral("2026-12-31 10:00:02: 2.ups is an incomplete UPS "
                                                  "file: it holds 12 bytes"));
     QVERIFY(!(unreadable->flags() & Qt::ItemIsSelectable));
     QVERIFY(!(unreadable->flags() & Qt::ItemIsEnabled));
-    QCOMPARE(list->topLevelItem(2)->text(1), QStringLiteral("2 links to Floppy (FDD)"));
-    QCOMPARE(list->topLevelItem(2)->text(2), QStringLiteral("1 links to ZIP (ID5)"));
-    QCOMPARE(list->topLevelItem(0)->toolTip(0), QStringLiteral("/b/3.ups"));
+    QCOMPARE(list->columnSpan(1, 0), int(ui::RestoreDialog::ColumnCount));
+    QCOMPARE(list->item(2, 1)->text(), QStringLiteral("2 links to Floppy (FDD)"));
+    QCOMPARE(list->item(2, 2)->text(), QStringLiteral("1 links to ZIP (ID5)"));
+    QCOMPARE(list->item(0, 0)->toolTip(), QStringLiteral("/b/3.ups"));
+}
+
+// Each row says enough to choose by: its date and time, what it holds, the
+// change that followed it and whose it is; rows are of the platform's height.
+void RestoreDialogTest::rowsTellTheBackupsApart() {
+    ui::RestoreDialog dialog(QStringLiteral("gig.ups"), QStringLiteral("/b"), threeBackups());
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
+    QStringList titles;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        titles << list->horizontalHeaderItem(c)->text();
+    }
+    QCOMPARE(titles, QStringList({"Date and time", "Styles", "Midi's", "Equalizer of A11",
+                                  "Change that followed", "Whose"}));
+    QStringList newest;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        newest << list->item(0, c)->text();
+    }
+    QCOMPARE(newest, QStringList({"2026-12-31 10:00:03", "2 links to ID2", "None",
+                                  "400Hz / 5db / 6kHz / -3db", "before: Styles relink",
+                                  "not known (saved before digests were kept)"}));
+    QCOMPARE(list->item(2, ui::RestoreDialog::Before)->text(), QString()); // none known
+    QCOMPARE(list->verticalHeader()->defaultSectionSize(),
+             QTableWidget().verticalHeader()->defaultSectionSize());
+}
+
+void RestoreDialogTest::readsAsATable() {
+    ui::RestoreDialog dialog(QStringLiteral("gig.ups"), QStringLiteral("/b"), threeBackups());
+    dialog.show();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(
+        dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups")));
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::Table);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Backups"));
+    QCOMPARE(list->tableInterface()->columnDescription(3), QStringLiteral("Equalizer of A11"));
+    QCOMPARE(list->tableInterface()->rowCount(), 3);
+}
+
+// A folder too long for the line keeps its start and its end.
+void RestoreDialogTest::longFolderLosesItsMiddle() {
+    const QString folder = QStringLiteral(
+        "/home/musician/.local/share/relinkor/backups/0123456789abcdef-GIG_M__ller_2026.u");
+    ui::RestoreDialog dialog(QStringLiteral("gig.ups"), folder, threeBackups());
+    dialog.resize(400, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* line = dialog.findChild<ui::ElidedLabel*>(QStringLiteral("lblFolder"));
+    QVERIFY(line);
+    QCOMPARE(line->text(), "Folder: " + folder);
+    QCOMPARE(line->toolTip(), folder);
+    const QString shown = line->shownText();
+    QVERIFY2(shown.startsWith(QStringLiteral("Folder: /home")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("2026.u")), qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026))); // the ellipsis
+    QVERIFY(dialog.rect().contains(line->geometry()));
 }
 
 QTEST_MAIN(RestoreDialogTest)

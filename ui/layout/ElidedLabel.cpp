@@ -1,4 +1,4 @@
-#include "ui/main/ElidedLabel.h"
+#include "ui/layout/ElidedLabel.h"
 
 #include <QPainter>
 #include <QStyle>

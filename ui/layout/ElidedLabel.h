@@ -1,5 +1,5 @@
 #pragma once
-// A one-line label with a border that shows a text too wide for it with an
+// A one-line label (with a border, if given one) that shows a text too wide for it with an
 // ellipsis in the middle instead of cutting it off; text() stays whole.
 
 #include "ui/layout/CaptionArea.h"

@@ -1,0 +1,50 @@
+#include "ui/main/OpenFileWatch.h"
+
+#include "core/files/FileAccess.h"
+#include "core/files/FileSystem.h"
+
+#include <QSocketNotifier>
+
+namespace relinkor::ui {
+
+OpenFileWatch::OpenFileWatch(QObject* parent) : QObject(parent) {}
+
+OpenFileWatch::~OpenFileWatch() = default;
+
+void OpenFileWatch::watch(const std::filesystem::path& file) {
+    if (file == file_ && (watch_ || file.empty())) {
+        return;
+    }
+    delete notifier_;
+    notifier_ = nullptr;
+    watch_.reset();
+    folderWatch_ = -1;
+    file_ = file;
+    name_ = file.filename().string();
+    if (file.empty()) {
+        return;
+    }
+    std::error_code error;
+    auto watch = files::fileSystem().watch(error);
+    if (!watch || watch->add(files::folderOf(file), folderWatch_)) {
+        return; // no watch: the window shows what it read, as before
+    }
+    watch_ = std::move(watch);
+    notifier_ = new QSocketNotifier(watch_->descriptor(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &OpenFileWatch::drain);
+}
+
+void OpenFileWatch::drain() {
+    if (!watch_) {
+        return;
+    }
+    bool seen = false;
+    for (const files::WatchEvent& event : watch_->drain()) {
+        seen = seen || (event.watch == folderWatch_ && event.name == name_);
+    }
+    if (seen) {
+        emit touched();
+    }
+}
+
+} // namespace relinkor::ui
