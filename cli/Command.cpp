@@ -9,6 +9,7 @@ Command::Command(std::string name, std::string description)
 
 CLI::App& Command::addTo(CLI::App& app) {
     app_ = app.add_subcommand(name_, description_);
+    app_->footer(exitStatusText());
     defineArguments(*app_);
     return *app_;
 }
@@ -23,6 +24,10 @@ int Command::run(std::ostream& out, std::ostream& err) {
     } catch (...) {
         return reportFailure(err, name_, reportedPath());
     }
+}
+
+std::string Command::exitStatusText() const {
+    return "Exit status: 0 done; 1 the operation failed; 2 the command line was wrong.";
 }
 
 std::string usageHint(const std::string& commandName) {

@@ -43,6 +43,9 @@ protected:
     /// it; empty for none (see ErrorReport.h).
     virtual std::string reportedPath() const { return {}; }
 
+    /// The exit statuses, as the end of the command's help says them.
+    virtual std::string exitStatusText() const;
+
 private:
     std::string name_;
     std::string description_;

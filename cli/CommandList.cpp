@@ -6,6 +6,7 @@
 #include "cli/CopyStylesCommand.h"
 #include "cli/DiffCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HelpCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/RelinkCommand.h"
 #include "cli/RestoreCommand.h"
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<CollectCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<TakeOverCommand>());
+    commands.push_back(std::make_unique<HelpCommand>());
     return commands;
 }
 

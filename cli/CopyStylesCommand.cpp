@@ -42,6 +42,11 @@ CopyStylesCommand::CopyStylesCommand()
               "Copy the style files (NAME.STL) the UPS file uses from one folder to another; "
               "its external styles must be linked to Floppy") {}
 
+std::string CopyStylesCommand::exitStatusText() const {
+    return "Exit status: 0 done; 1 the operation failed or some styles were NOT copied; 2 the "
+           "command line was wrong.";
+}
+
 void CopyStylesCommand::defineArguments(CLI::App& command) {
     command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
     command.add_option("--from", from_, "The folder the style files are copied from")

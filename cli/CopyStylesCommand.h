@@ -14,6 +14,7 @@ public:
 protected:
     void defineArguments(CLI::App& command) override;
     int execute(std::ostream& out, std::ostream& err) override;
+    std::string exitStatusText() const override;
 
 private:
     std::string file_;

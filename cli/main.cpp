@@ -1,9 +1,11 @@
 // relinkor-cli: the operations of Zarnu Relinkor from the command line. The
 // commands do the work; this file only wires them to the parser.
 
+#include "cli/CommandLineMistake.h"
 #include "cli/CommandList.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
+#include "cli/HelpFormatter.h"
 #include "cli/Signals.h"
 #include "config/BuildInfo.h"
 #include "core/files/Interruption.h"
@@ -28,37 +30,24 @@ Command* chosenCommand(const std::vector<std::unique_ptr<Command>>& commands) {
     return nullptr;
 }
 
-/// The first argument that is not an option, when it names no command.
-std::string unknownCommand(int argc, char** argv,
-                           const std::vector<std::unique_ptr<Command>>& commands) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.empty() || arg[0] == '-') {
-            continue;
-        }
-        for (const auto& command : commands) {
-            if (command->name() == arg) {
-                return {};
-            }
-        }
-        return arg;
-    }
-    return {};
-}
-
-int reportUsageError(const CLI::ParseError& e, const Command* command, const std::string& unknown) {
-    std::string message = e.what();
-    if (!unknown.empty()) {
-        message = "Unknown command \"" + unknown + "\".";
-    } else if (!message.empty() && message.back() != '.') {
-        message += '.';
-    }
-    std::cerr << relinkor::cli::errorLine(
-                     std::string(),
-                     message + ' ' +
-                         relinkor::cli::usageHint(command ? command->name() : std::string()))
+int reportUsageError(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto mistake = relinkor::cli::findCommandLineMistake(app, args, e.what());
+    std::cerr << relinkor::cli::errorLine(std::string(), mistake.message + ' ' +
+                                                             relinkor::cli::usageHint(mistake.command))
               << '\n';
     return relinkor::cli::kExitUsage;
+}
+
+/// The exit status once standard output has taken everything: a failed
+/// write (a full disk, a closed pipe) is a failure of its own.
+int flushedStatus(int status) {
+    if (!std::cout.flush()) {
+        std::cerr << relinkor::cli::errorLine(std::string(), "cannot write to standard output")
+                  << '\n';
+        return std::max(status, relinkor::cli::kExitFailure);
+    }
+    return status;
 }
 
 } // namespace
@@ -79,11 +68,12 @@ int main(int argc, char** argv) {
                  "changed in place; each change first saves a backup of it (see the backups "
                  "and restore commands).",
                  "relinkor-cli"};
+    app.formatter(std::make_shared<relinkor::cli::HelpFormatter>());
     app.set_version_flag("--version", std::string("relinkor-cli ") + relinkor::build::kVersion);
     app.require_subcommand(1);
     app.footer("Exit status: 0 done; 1 the operation failed or some styles were NOT copied; "
                "2 the command line was wrong.\nEvery command prints its own help: "
-               "relinkor-cli COMMAND --help");
+               "relinkor-cli help COMMAND, or relinkor-cli COMMAND --help");
 
     const auto commands = relinkor::cli::makeCommands();
     for (const auto& command : commands) {
@@ -94,11 +84,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
         // --help and --version: printed to standard output, exit status 0.
-        return app.exit(e);
+        return flushedStatus(app.exit(e, std::cout, std::cerr));
     } catch (const CLI::ParseError& e) {
-        const Command* command = chosenCommand(commands);
-        return reportUsageError(e, command,
-                                command ? std::string() : unknownCommand(argc, argv, commands));
+        return reportUsageError(app, e, argc, argv);
     }
 
     Command* command = chosenCommand(commands);
@@ -106,12 +94,7 @@ int main(int argc, char** argv) {
     if (command->changesFiles()) {
         relinkor::cli::guardChangesAgainstSignals();
     }
-    int status = command->run(std::cout, std::cerr);
-    if (!std::cout.flush()) {
-        std::cerr << relinkor::cli::errorLine(std::string(), "cannot write to standard output")
-                  << '\n';
-        status = std::max(status, relinkor::cli::kExitFailure);
-    }
+    const int status = flushedStatus(command->run(std::cout, std::cerr));
     if (const int signal = relinkor::files::interruptionSignal(); signal != 0) {
         return relinkor::cli::interruptedStatus(signal);
     }

@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# Builds the two Debian packages, relinkor-cli and relinkor, in a release
-# build (build-package/), then checks them: lintian must report no error and
-# no warning; each package's dependencies; and, unpacked into a throw-away
-# root, every file where it belongs, nothing else, the programs hardened and
-# runnable, the manual pages and the completion readable.
+# Builds the Debian source package and its two binary packages, relinkor-cli
+# and relinkor (each with its -dbgsym), with dpkg-buildpackage from debian/,
+# in a copy of the checkout's files in OUT_DIR (build-package/); then checks
+# them: lintian (-EvIL +pedantic) must report no tag; each package's
+# dependencies; and, unpacked into a throw-away root, every file where it
+# belongs, nothing else, the programs hardened and runnable, the manual pages
+# and the completions readable. Last, the binary packages are built once more
+# from the source package, in another folder, with other file times, time
+# zone, locale and umask, and must come out bit for bit the same.
 #
-#   scripts/package.sh [BUILD_DIR]
+#   scripts/package.sh [OUT_DIR]
+#
+# RELINKOR_JOBS sets how many compilers run at once (all processors by
+# default); RELINKOR_PACKAGE_NOCHECK=1 leaves out the build's run of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RELINKOR_WITH_PACKAGING=1 scripts/install-deps.sh
 
-dir=${1:-build-package}
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRELINKOR_BUILD_TESTS=OFF \
-    -DRELINKOR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir"
-rm -f "$dir"/*.deb
-(cd "$dir" && cpack -G DEB >/dev/null)
-
-version=$(sed -n 's/^project(relinkor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+out=$(realpath -m "${1:-build-package}")
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 arch=$(dpkg --print-architecture)
-cli_deb=$dir/relinkor-cli_${version}_${arch}.deb
-desktop_deb=$dir/relinkor_${version}_${arch}.deb
+jobs=${RELINKOR_JOBS:-$(nproc)}
 
 failures=0
 fail() {
@@ -28,13 +28,52 @@ fail() {
     failures=$((failures + 1))
 }
 
-echo "== lintian"
-# Root may run lintian; it only says so.
-lintian --fail-on error,warning --info "$cli_deb" "$desktop_deb" 2>&1 |
-    grep -v "running with root privileges" || true
-if ! lintian --fail-on error,warning "$cli_deb" "$desktop_deb" >/dev/null 2>&1; then
-    fail "lintian reports errors or warnings"
+# Copies the checkout's files (tracked, and new ones not ignored) into $1.
+copy_source() {
+    mkdir -p "$1"
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
+        tar --null -T - -cf - | tar -xf - -C "$1"
+}
+
+# Builds the source and binary packages from a copy of the source in $1;
+# further arguments are dpkg-buildpackage's.
+build_packages() {
+    local dir=$1
+    shift
+    rm -rf "$dir"
+    copy_source "$dir/relinkor-$version"
+    (cd "$dir/relinkor-$version" &&
+        DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
+            dpkg-buildpackage -us -uc "$@" >"$dir/build.log" 2>&1) || {
+        tail -n 60 "$dir/build.log" >&2
+        echo "dpkg-buildpackage failed: the whole log is $dir/build.log" >&2
+        exit 1
+    }
+}
+
+echo "== dpkg-buildpackage (log: $out/build.log)"
+check=()
+if [[ ${RELINKOR_PACKAGE_NOCHECK:-0} == 1 ]]; then
+    check=(-Pnocheck)
+    export DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
 fi
+build_packages "$out" "${check[@]}"
+changes=$out/relinkor_${version}_${arch}.changes
+cli_deb=$out/relinkor-cli_${version}_${arch}.deb
+desktop_deb=$out/relinkor_${version}_${arch}.deb
+for file in "$out/relinkor_${version}.dsc" "$out/relinkor_${version}.tar.xz" "$cli_deb" "$desktop_deb" \
+    "$out/relinkor-cli-dbgsym_${version}_${arch}.deb" "$out/relinkor-dbgsym_${version}_${arch}.deb"; do
+    [[ -f $file ]] || fail "dpkg-buildpackage made no $(basename "$file")"
+done
+
+echo "== lintian -EvIL +pedantic"
+# Root may run lintian; it only says so.
+lintian_status=0
+report=$(lintian -EvIL +pedantic --fail-on error,warning,info,pedantic "$changes" 2>&1) ||
+    lintian_status=$?
+grep -v "running with root privileges" <<<"$report" || true
+((lintian_status == 0)) || fail "lintian reports tags"
 
 echo "== dependencies"
 cli_depends=$(dpkg-deb -f "$cli_deb" Depends)
@@ -74,17 +113,17 @@ FILES
 )"
 expect_files relinkor "$desktop_deb" "$(sort <<'FILES'
 /usr/bin/relinkor
-/usr/share/applications/org.relinkor.Relinkor.desktop
+/usr/share/applications/org.relinkor.relinkor.desktop
 /usr/share/doc/relinkor/changelog.gz
 /usr/share/doc/relinkor/copyright
-/usr/share/icons/hicolor/128x128/apps/org.relinkor.Relinkor.png
-/usr/share/icons/hicolor/256x256/apps/org.relinkor.Relinkor.png
-/usr/share/icons/hicolor/32x32/apps/org.relinkor.Relinkor.png
-/usr/share/icons/hicolor/64x64/apps/org.relinkor.Relinkor.png
-/usr/share/icons/hicolor/scalable/apps/org.relinkor.Relinkor.svg
+/usr/share/icons/hicolor/128x128/apps/org.relinkor.relinkor.png
+/usr/share/icons/hicolor/256x256/apps/org.relinkor.relinkor.png
+/usr/share/icons/hicolor/32x32/apps/org.relinkor.relinkor.png
+/usr/share/icons/hicolor/64x64/apps/org.relinkor.relinkor.png
+/usr/share/icons/hicolor/scalable/apps/org.relinkor.relinkor.svg
 /usr/share/man/man1/relinkor.1.gz
-/usr/share/metainfo/org.relinkor.Relinkor.metainfo.xml
-/usr/share/mime/packages/org.relinkor.Relinkor.xml
+/usr/share/metainfo/org.relinkor.relinkor.metainfo.xml
+/usr/share/mime/packages/org.relinkor.relinkor.xml
 FILES
 )"
 
@@ -126,8 +165,39 @@ changelog_head=$(zcat "$root/relinkor/usr/share/doc/relinkor/changelog.gz")
 grep -q "^relinkor ($version) " <<<"${changelog_head%%$'\n'*}" ||
     fail "the changelog does not begin with version $version"
 
+echo "== the same packages from a second build"
+# From the source package just built, unpacked in another folder with its
+# files dated a year later, and built in another time zone, locale and umask:
+# the packages must not change with any of them.
+again=$out-again
+(
+    export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8
+    umask 0077
+    rm -rf "$again"
+    mkdir -p "$again"
+    dpkg-source -x "$out/relinkor_${version}.dsc" "$again/relinkor-$version" >"$again/build.log"
+    find "$again/relinkor-$version" -exec touch -h -d "@$(($(date +%s) + 365 * 86400))" {} +
+    cd "$again/relinkor-$version"
+    DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck \
+        >>"$again/build.log" 2>&1
+) || {
+    tail -n 60 "$again/build.log" >&2
+    fail "the second build failed: the whole log is $again/build.log"
+}
+for deb in "$out"/*.deb; do
+    twin=$again/$(basename "$deb")
+    if [[ ! -f $twin ]]; then
+        fail "the second build made no $(basename "$deb")"
+    elif ! cmp -s "$deb" "$twin"; then
+        fail "$(basename "$deb") differs between the two builds"
+        if command -v diffoscope >/dev/null; then
+            diffoscope --text - "$deb" "$twin" | head -n 80 >&2 || true
+        fi
+    fi
+done
+
 if ((failures)); then
     echo "$failures check(s) of the packages failed" >&2
     exit 1
 fi
-echo "both packages are clean: $cli_deb $desktop_deb"
+echo "both packages, and their debug symbols, are clean and reproducible: $cli_deb $desktop_deb"

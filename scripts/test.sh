@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRELINKOR_WERROR=ON)
 if [[ "${RELINKOR_SANITIZE:-0}" == 1 ]]; then
     dir=build-sanitize
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DRELINKOR_SANITIZE=ON -DRELINKOR_BUILD_BENCH=OFF)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DRELINKOR_WERROR=ON -DRELINKOR_SANITIZE=ON -DRELINKOR_BUILD_BENCH=OFF)
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

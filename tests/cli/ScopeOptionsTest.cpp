@@ -191,7 +191,7 @@ TEST(ScopeOptionsUsageTest, ABadScopeIsAUsageErrorThatNamesTheBadPart) {
          "none, used or all. Run 'relinkor-cli relink-styles --help' for usage.\n"},
         {"DiskLinkStylesOfAMidiRelink",
          {"relink-midis", "--to", "ID0", "--disk-link-styles", "all"},
-         "relinkor-cli: The following argument was not expected: --disk-link-styles. "
+         "relinkor-cli: Unknown option --disk-link-styles. "
          "Run 'relinkor-cli relink-midis --help' for usage.\n"},
     };
     TempDir dir;

@@ -5,6 +5,7 @@
 #include "tests/support/NoTarget.h"
 #include "tests/support/UpsFixture.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,20 @@ const ShowCase kShowCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, ShowCommandTest, ::testing::ValuesIn(kShowCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "--" ends the options: a file named after it may begin with a dash.
+TEST(ShowCommandOptionsEnd, AFileAfterTwoDashesMayBeginWithADash) {
+    TempDir dir;
+    UpsFixture().writeTo(dir / "-gig.ups");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+
+    const CliRun run = runCli({"show", "--", "-gig.ups"});
+
+    std::filesystem::current_path(before);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("File: -gig.ups\n", 0), 0U) << run.out;
+}
 
 } // namespace
 } // namespace relinkor::testing

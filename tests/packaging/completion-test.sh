@@ -88,7 +88,7 @@ rm backed.ups
 # The commands are those of relinkor-cli --help, and the options of each
 # those of relinkor-cli COMMAND --help.
 help_block() {
-    awk -v title="$1" '$0 == title { on = 1; next } on && NF == 0 { exit } on { print }'
+    awk -v title="$1" '$0 == title { on = 1; next } on && NF == 0 { exit } on && /^  [^ ]/ { print }'
 }
 commands=$("$cli" --help | help_block "Subcommands:" | awk '{ print $1 }' | sort | paste -sd ' ')
 [[ -n $commands ]] || fail "relinkor-cli --help lists no commands"

@@ -22,9 +22,10 @@ if grep -q "warning" <<<"$text"; then
     fail "groff warns about the page: $(grep warning <<<"$text")"
 fi
 
-# The lines of one block ("Options:", "Subcommands:", "Positionals:") of a help.
+# The rows of one block ("Options:", "Subcommands:", "Positionals:") of a help,
+# without the lines a long description goes on in.
 block() {
-    awk -v title="$1" '$0 == title { on = 1; next } on && NF == 0 { exit } on { print }'
+    awk -v title="$1" '$0 == title { on = 1; next } on && NF == 0 { exit } on && /^  [^ ]/ { print }'
 }
 # The options and arguments of a help block: "-h,--help", "--to TARGET",
 # "FILE ... REQUIRED" become -h, --help, --to, FILE.
@@ -33,7 +34,7 @@ names() {
 }
 
 top_help=$("$cli" --help)
-options=$(grep -E '^ +-' <<<"$top_help" | names)
+options=$(grep -E '^  -' <<<"$top_help" | names)
 [[ -n $options ]] || fail "$(basename "$cli") --help shows no options"
 for option in $options; do
     grep -qF -- "$option" <<<"$text" || fail "the page does not name $option"

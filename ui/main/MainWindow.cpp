@@ -14,6 +14,7 @@
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
 #include "export/WorkbookName.h"
+#include "ui/compare/CompareWindow.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/drivecheck/DriveCheckWindow.h"
 #include "ui/drivecheck/RelinkQuestion.h"
@@ -305,6 +306,8 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
         QString::fromStdString(styleCopyingUnavailableReason(statistics)));
     exportButton_->setEnabled(true);
     equalizerButton_->setEnabled(true);
+    compareAction_->setEnabled(true);
+    compareBackupAction_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(true);
     }
@@ -323,6 +326,11 @@ void MainWindow::closeFile() {
     fileWatch_->watch({});
     history_.clear();
     updateHistoryActions();
+    compareAction_->setEnabled(false);
+    compareBackupAction_->setEnabled(false);
+    if (compareWindow_) {
+        compareWindow_->close(); // there is no open file to compare
+    }
     setLabelText(fileNameLabel_, noFileText(), QString());
     setLabelText(stylesSummaryLabel_, noFileText(), QString());
     setLabelText(midisSummaryLabel_, noFileText(), QString());
@@ -666,23 +674,31 @@ void MainWindow::rescueFile(const QString& shownPath) {
     }
 }
 
-void MainWindow::restoreOpenFile() {
+bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QString& folder) {
     const auto path = toFsPath(upsFilePath_);
-    std::vector<BackupDescription> backups;
-    QString folder;
     try {
         const BackupStore store = BackupStore::forUser();
         backups = describeBackups(store, path);
         folder = QString::fromStdString(store.folderFor(path).u8string());
     } catch (const std::exception& error) {
         showFailure(textOf(error));
-        return;
+        return false;
     }
     if (backups.empty()) {
         showMessage(QStringLiteral("There are no backups of %1 yet: the program saves one "
                                    "before each change of the file.")
                         .arg(stripPath(upsFilePath_)),
                     MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::restoreOpenFile() {
+    const auto path = toFsPath(upsFilePath_);
+    std::vector<BackupDescription> backups;
+    QString folder;
+    if (!openFileBackups(backups, folder)) {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
@@ -709,6 +725,77 @@ void MainWindow::restoreOpenFile() {
     reportTakenBack(QStringLiteral("Restored"),
                     QStringLiteral("the backup of %1").arg(dialog.chosenWhen()),
                     QStringLiteral("what it held then"));
+}
+
+void MainWindow::compareClicked() {
+    const QString other = platform_.openFileName(this, kUpsFilter);
+    if (!other.isEmpty()) {
+        openCompare(toFsPath(other));
+    }
+}
+
+void MainWindow::compareBackupClicked() {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    std::vector<BackupDescription> backups;
+    QString folder;
+    if (!openFileBackups(backups, folder)) {
+        return;
+    }
+    RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
+    dialog.offerFor(QStringLiteral("Compare with backup"), QStringLiteral("Compare"));
+    if (dialog.exec() == QDialog::Accepted && dialog.chosenBackup()) {
+        openCompare(*dialog.chosenBackup());
+    }
+}
+
+void MainWindow::openCompare(const std::filesystem::path& other) {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    if (!compareWindow_) {
+        compareWindow_ = new CompareWindow(
+            platform_,
+            [this](const TakeOverRequest& request, const std::vector<std::uint8_t>& compared) {
+                return takeOverIntoOpenFile(request, compared);
+            },
+            this);
+        // An edit, undo, restore or reload of the open file compares again.
+        connect(this, &MainWindow::shownFileChanged, compareWindow_, [this] {
+            if (!upsFilePath_.isEmpty()) {
+                compareWindow_->compare(toFsPath(upsFilePath_), compareWindow_->fileB());
+            }
+        });
+    }
+    compareWindow_->compare(toFsPath(upsFilePath_), other);
+    compareWindow_->show();
+    keepOnScreen(*compareWindow_);
+    compareWindow_->raise();
+    compareWindow_->activateWindow();
+}
+
+bool MainWindow::takeOverIntoOpenFile(const TakeOverRequest& request,
+                                      const std::vector<std::uint8_t>& comparedSource) {
+    if (!compareWindow_ || upsFilePath_.isEmpty()) {
+        return false;
+    }
+    const std::filesystem::path source = compareWindow_->fileB();
+    std::string name;
+    const auto change = changeFile([&](const EditOptions& options) {
+        TakeOverOutcome outcome =
+            takeOver(toFsPath(upsFilePath_), source, comparedSource, request, options);
+        name = outcome.name;
+        return outcome.change;
+    });
+    if (!change) {
+        return false;
+    }
+    history_.record(HistoryStep::of(name, *change));
+    updateHistoryActions();
+    loadUpsData();
+    showMessage(QString::fromStdString(name) + QLatin1Char('.'), MessageIcon::Information);
+    return true;
 }
 
 // --- The other windows and the export ---------------------------------------

@@ -170,6 +170,13 @@ void MainWindow::buildMenu() {
     // keys and the standard shortcuts; the original entries have none.
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
+    compareAction_ = addEntry(file, "Compare", compareCaption());
+    connect(compareAction_, &QAction::triggered, this, &MainWindow::compareClicked);
+    compareBackupAction_ = addEntry(file, "CompareBackup", compareBackupCaption());
+    connect(compareBackupAction_, &QAction::triggered, this, &MainWindow::compareBackupClicked);
+    for (QAction* action : {compareAction_, compareBackupAction_}) {
+        action->setEnabled(false); // while no file is open
+    }
     buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     connect(addEntry(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,

@@ -388,7 +388,8 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     };
     QCOMPARE(entries(menuOf["File"]),
              QStringList({"Open=Open...", "OpenRecentMenu=Open &Recent", "Close=Close",
-                          "Restore=Res&tore from backup...", "PrintSetList=&Print...",
+                          "Restore=Res&tore from backup...", "Compare=Co&mpare with...",
+                          "CompareBackup=Compare with &backup...", "PrintSetList=&Print...",
                           "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
                           "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
