@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils
     libcli11-dev libxlsxwriter-dev zlib1g-dev
     python3 python3-openpyxl
-    xvfb xauth
+    xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream shared-mime-info dpkg-dev file
     scdoc groff-base
 )

@@ -16,7 +16,6 @@
 #include "ui/memories/SelectionActions.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -446,10 +445,9 @@ void MemoriesWindow::setPreviewLine(const QString& text) {
     if (text == previewLabel_->text()) {
         return;
     }
+    // A label tells a screen reader of its new name itself: the line is read
+    // out when it changes, wherever the focus is.
     previewLabel_->setText(text);
-    // Read out when it changes, wherever the focus is.
-    QAccessibleEvent changed(previewLabel_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void MemoriesWindow::updateMixedToggle() {
