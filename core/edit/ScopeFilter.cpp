@@ -44,6 +44,9 @@ ScopedLink scopedLinkOf(GlobalEdit::Kind kind) {
 RecordSet matchingRecords(const ScopeFilter& filter, const PerformanceTable& table,
                           ScopedLink link) {
     RecordSet records = filter.memories.value_or(RecordSet().set());
+    if (filter.missingOnTarget) {
+        records &= *filter.missingOnTarget;
+    }
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         if (records.test(r) &&
             !(linkMatches(filter, table, link, r) && nameMatches(filter, table, r))) {
