@@ -5,6 +5,7 @@
 #include "core/edit/MemoryList.h"
 #include "core/errors/Error.h"
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 
 namespace relinkor::cli {
 

@@ -3,6 +3,7 @@
 #include "core/errors/Error.h"
 #include "core/format/TextCodec.h"
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 
 #include <algorithm>
 
