@@ -216,9 +216,14 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     collect_->setObjectName(QStringLiteral("btnCollect"));
     collect_->setToolTip(QStringLiteral("Copies into the drive chosen in the list the files its "
                                         "memories would need there, from the other folders"));
+    collectSongs_ = new QCheckBox(QStringLiteral("Song files too"), row);
+    collectSongs_->setObjectName(QStringLiteral("chkCollectSongs"));
+    collectSongs_->setToolTip(QStringLiteral("Copies the song files the memories would need as "
+                                             "well as the style files"));
     checkAgain_ = new QPushButton(checkAgainCaption(), row);
     checkAgain_->setObjectName(QStringLiteral("btnCheckAgain"));
     layout->addWidget(collect_);
+    layout->addWidget(collectSongs_);
     layout->addStretch(1);
     layout->addWidget(checkAgain_);
     connect(collect_, &QPushButton::clicked, this, &DriveCheckWindow::collect);
@@ -402,6 +407,7 @@ void DriveCheckWindow::collect() {
     CollectRequest request;
     request.target = target;
     request.into = into;
+    request.songs = collectSongs_->isChecked();
     try {
         const CollectPlan plan = planCollect(data_->table, folders_, request);
         std::vector<std::string> lines;

@@ -99,6 +99,7 @@ private:
     QLabel* summary_ = nullptr;
     QListWidget* unused_ = nullptr;
     QPushButton* collect_ = nullptr;
+    QCheckBox* collectSongs_ = nullptr;
     QPushButton* checkAgain_ = nullptr;
 };
 

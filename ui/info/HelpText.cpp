@@ -100,6 +100,16 @@ QString helpText() {
             "in one step. Changing the filter deselects the rows it hides. Internal Styles, "
             "Midi's on ID0 and memories without a song stay as they are, and the Disk Link "
             "Styles are left alone."),
+
+        QStringLiteral(
+            "View, Drive Check... tells before the gig whether every memory will find its "
+            "files on the drive it points at. Give each drive its folders (Add folder...): the "
+            "mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, "
+            "Disk Link Styles and songs that are not there, and the unused style files, and "
+            "checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the "
+            "missing files from the other folders, only when they all fit, and then offers the "
+            "relink. With folders for the chosen drive, the Styles and Midi's buttons ask "
+            "first when files would be missing there."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -1,10 +1,8 @@
 #include "ui/look/Accessibility.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 
@@ -17,7 +15,6 @@ constexpr char kSeparator[] = "relinkorSeparator";
 constexpr char kWindow[] = "relinkorWindow";
 constexpr char kLabelledBy[] = "relinkorLabelledBy";
 constexpr char kLabels[] = "relinkorLabels";
-constexpr char kNamedList[] = "relinkorNamedList";
 
 QWidget* widgetIn(const QObject* object, const char* property) {
     return qobject_cast<QWidget*>(object->property(property).value<QObject*>());
@@ -96,52 +93,6 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-/// A drop-down list read by its name, with its chosen entry as its value,
-/// and its drop-down list as its one child.
-class NamedListInterface : public QAccessibleWidget {
-public:
-    explicit NamedListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) {
-            return list()->currentText();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.expandable = true;
-        state.expanded = list()->view()->isVisible();
-        state.collapsed = !state.expanded;
-        return state;
-    }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == list()->view() ? 0 : -1;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            if (list()->isEnabled()) {
-                list()->showPopup();
-            }
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-private:
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
-};
-
 /// Qt keeps an object's interface once made, from the first event about the
 /// object on: the next question gets one from the factory below.
 void forgetInterface(QObject* object) {
@@ -167,10 +118,6 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget);
         button && widgetIn(button, kLabels)) {
         return new LabellingButtonInterface(button);
-    }
-    if (auto* list = qobject_cast<QComboBox*>(widget);
-        list && list->property(kNamedList).toBool()) {
-        return new NamedListInterface(list);
     }
     return nullptr;
 }
@@ -206,14 +153,6 @@ void labelFieldWith(QLabel* field, QAbstractButton* button) {
     field->setAccessibleName(readableCaption(button->text()));
     forgetInterface(field);
     forgetInterface(button);
-}
-
-void nameList(QComboBox* list, const QString& name) {
-    installRoleFactory();
-    list->setProperty(kNamedList, true);
-    list->setAccessibleName(name);
-    list->view()->setAccessibleName(name);
-    forgetInterface(list);
 }
 
 QString readableCaption(const QString& caption) {

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QAbstractButton;
-class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -23,10 +22,6 @@ void announceAsWindow(QWidget* window);
 /// Names `field` after `button`'s caption and ties the two together: the
 /// field is labelled by the button, the button labels the field.
 void labelFieldWith(QLabel* field, QAbstractButton* button);
-
-/// Names `list` `name`, read before its chosen entry. (Qt names a drop-down
-/// list on Linux by its entry alone.)
-void nameList(QComboBox* list, const QString& name);
 
 /// The caption as it is read: without the '&' of an access key.
 QString readableCaption(const QString& caption);

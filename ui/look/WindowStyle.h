@@ -33,7 +33,9 @@ public:
     static QColor disabledFace(const QColor& face);
     /// The caption colours of a face button, enabled and disabled.
     static QColor captionColour() { return QColor(0, 0, 0); }
-    static QColor disabledCaptionColour() { return QColor(80, 80, 80); }
+    /// Plainly dimmer than the enabled caption, and still 3:1 on the palest
+    /// disabled face.
+    static QColor disabledCaptionColour() { return QColor(110, 110, 110); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;

@@ -14,6 +14,7 @@
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
 #include "export/WorkbookName.h"
+#include "ui/compare/CompareWindow.h"
 #include "ui/copy/CpyForm.h"
 #include "ui/drivecheck/DriveCheckWindow.h"
 #include "ui/drivecheck/RelinkQuestion.h"
@@ -86,7 +87,13 @@ QString droppedFile(const QMimeData* mime) {
         return {};
     }
     const QUrl url = mime->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    // The path's own bytes, also those of a name that is no UTF-8.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return pathText(bytes.toStdString());
 }
 
 } // namespace
@@ -135,7 +142,18 @@ MainWindow::~MainWindow() {
 // --- Opening and closing ----------------------------------------------------
 
 void MainWindow::openClicked() {
-    openPath(platform_.openFileName(this, upsFilter()));
+    const QString chosen = platform_.openFileName(this, upsFilter());
+    if (!namesItsFile(chosen)) {
+        // The dialog gives a name that is no UTF-8 only as text, in which
+        // its bytes are lost: opening that text would open another path.
+        showFailure(tr("The name of %1 is not valid UTF-8, and the file dialog "
+                                   "gives it only as text that names another file: nothing was "
+                                   "opened. Open the file from the command line (relinkor FILE) "
+                                   "or drop it on this window.")
+                        .arg(stripPath(chosen)));
+        return;
+    }
+    openPath(chosen);
 }
 
 void MainWindow::openPath(const QString& path) {
@@ -195,7 +213,7 @@ void MainWindow::openRecent(const QString& path) {
 void MainWindow::askAboutMissingRecent(const QString& path) {
     QString question = tr("%1 was not found: there is no file %2. If it is on a disk "
                                       "that is not inserted, insert it and choose the file again.")
-                           .arg(stripPath(path), QDir::toNativeSeparators(path));
+                           .arg(stripPath(path), shownText(QDir::toNativeSeparators(path)));
     try {
         const BackupStore store = BackupStore::forUser();
         const auto backups = store.list(toFsPath(path));
@@ -225,7 +243,8 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         updateHistoryActions();
     }
     upsFilePath_ = path;
-    setLabelText(fileNameLabel_, stripPath(upsFilePath_), QDir::toNativeSeparators(upsFilePath_));
+    setLabelText(fileNameLabel_, stripPath(upsFilePath_),
+                 shownText(QDir::toNativeSeparators(upsFilePath_)));
     try {
         if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
             return;
@@ -293,6 +312,8 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
         QString::fromStdString(styleCopyingUnavailableReason(statistics)));
     exportButton_->setEnabled(true);
     equalizerButton_->setEnabled(true);
+    compareAction_->setEnabled(true);
+    compareBackupAction_->setEnabled(true);
     for (QComboBox* list : equalizerLists_) {
         list->setEnabled(true);
     }
@@ -311,6 +332,11 @@ void MainWindow::closeFile() {
     fileWatch_->watch({});
     history_.clear();
     updateHistoryActions();
+    compareAction_->setEnabled(false);
+    compareBackupAction_->setEnabled(false);
+    if (compareWindow_) {
+        compareWindow_->close(); // there is no open file to compare
+    }
     setLabelText(fileNameLabel_, noFileText(), QString());
     setLabelText(stylesSummaryLabel_, noFileText(), QString());
     setLabelText(midisSummaryLabel_, noFileText(), QString());
@@ -654,23 +680,31 @@ void MainWindow::rescueFile(const QString& shownPath) {
     }
 }
 
-void MainWindow::restoreOpenFile() {
+bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QString& folder) {
     const auto path = toFsPath(upsFilePath_);
-    std::vector<BackupDescription> backups;
-    QString folder;
     try {
         const BackupStore store = BackupStore::forUser();
         backups = describeBackups(store, path);
         folder = QString::fromStdString(store.folderFor(path).u8string());
     } catch (const std::exception& error) {
         showFailure(textOf(error));
-        return;
+        return false;
     }
     if (backups.empty()) {
         showMessage(tr("There are no backups of %1 yet: the program saves one "
                                    "before each change of the file.")
                         .arg(stripPath(upsFilePath_)),
                     MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::restoreOpenFile() {
+    const auto path = toFsPath(upsFilePath_);
+    std::vector<BackupDescription> backups;
+    QString folder;
+    if (!openFileBackups(backups, folder)) {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
@@ -697,6 +731,77 @@ void MainWindow::restoreOpenFile() {
     reportTakenBack(tr("Restored"),
                     tr("the backup of %1").arg(dialog.chosenWhen()),
                     tr("what it held then"));
+}
+
+void MainWindow::compareClicked() {
+    const QString other = platform_.openFileName(this, upsFilter());
+    if (!other.isEmpty()) {
+        openCompare(toFsPath(other));
+    }
+}
+
+void MainWindow::compareBackupClicked() {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    std::vector<BackupDescription> backups;
+    QString folder;
+    if (!openFileBackups(backups, folder)) {
+        return;
+    }
+    RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
+    dialog.offerFor(tr("Compare with backup"), tr("Compare"));
+    if (dialog.exec() == QDialog::Accepted && dialog.chosenBackup()) {
+        openCompare(*dialog.chosenBackup());
+    }
+}
+
+void MainWindow::openCompare(const std::filesystem::path& other) {
+    if (upsFilePath_.isEmpty()) {
+        return;
+    }
+    if (!compareWindow_) {
+        compareWindow_ = new CompareWindow(
+            platform_,
+            [this](const TakeOverRequest& request, const std::vector<std::uint8_t>& compared) {
+                return takeOverIntoOpenFile(request, compared);
+            },
+            this);
+        // An edit, undo, restore or reload of the open file compares again.
+        connect(this, &MainWindow::shownFileChanged, compareWindow_, [this] {
+            if (!upsFilePath_.isEmpty()) {
+                compareWindow_->compare(toFsPath(upsFilePath_), compareWindow_->fileB());
+            }
+        });
+    }
+    compareWindow_->compare(toFsPath(upsFilePath_), other);
+    compareWindow_->show();
+    keepOnScreen(*compareWindow_);
+    compareWindow_->raise();
+    compareWindow_->activateWindow();
+}
+
+bool MainWindow::takeOverIntoOpenFile(const TakeOverRequest& request,
+                                      const std::vector<std::uint8_t>& comparedSource) {
+    if (!compareWindow_ || upsFilePath_.isEmpty()) {
+        return false;
+    }
+    const std::filesystem::path source = compareWindow_->fileB();
+    std::string name;
+    const auto change = changeFile([&](const EditOptions& options) {
+        TakeOverOutcome outcome =
+            takeOver(toFsPath(upsFilePath_), source, comparedSource, request, options);
+        name = outcome.name;
+        return outcome.change;
+    });
+    if (!change) {
+        return false;
+    }
+    history_.record(HistoryStep::of(name, *change));
+    updateHistoryActions();
+    loadUpsData();
+    showMessage(QString::fromStdString(name) + QLatin1Char('.'), MessageIcon::Information);
+    return true;
 }
 
 // --- The other windows and the export ---------------------------------------

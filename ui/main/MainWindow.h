@@ -4,8 +4,10 @@
 // It turns the user's actions into calls of the core and the core's results
 // into its controls; it holds the work in hand between commands.
 
+#include "core/backups/BackupListing.h"
 #include "core/edit/EditPreview.h"
 #include "core/edit/GlobalEdits.h"
+#include "core/edit/TakeOver.h"
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
 #include "core/history/EditHistory.h"
@@ -33,6 +35,7 @@ namespace relinkor::ui {
 
 class DriveCheckWindow;
 class ElidedLabel;
+class CompareWindow;
 class OpenFileWatch;
 class MemoriesWindow;
 class SetListPrinting;
@@ -67,6 +70,8 @@ public:
     static QString windowCaption() { return tr("Zarnu Relinkor v1.5a"); }
     static QString noFileText() { return tr("No UPS file opened"); }
     static QString restoreCaption() { return tr("Res&tore from backup..."); }
+    static QString compareCaption() { return tr("Co&mpare with..."); }
+    static QString compareBackupCaption() { return tr("Compare with &backup..."); }
     /// The two buttons of the question asked when a change cannot be backed up.
     static QString withoutBackupCaption() { return tr("Change without a backup"); }
     static QString cancelCaption() { return tr("Cancel"); }
@@ -146,6 +151,16 @@ private:
     /// After a failed open: when the file is damaged or missing and has
     /// backups, asks whether to restore one.
     void offerRescue(const QString& path);
+    void compareClicked();
+    void compareBackupClicked();
+    /// Shows the compare window with the open file and `other`.
+    void openCompare(const std::filesystem::path& other);
+    /// The compare window's take-over, as a change of the open file.
+    bool takeOverIntoOpenFile(const TakeOverRequest& request,
+                              const std::vector<std::uint8_t>& comparedSource);
+    /// The backups of the open file and their folder; false, having said
+    /// why, when there are none or they cannot be read.
+    bool openFileBackups(std::vector<BackupDescription>& backups, QString& folder);
     /// The open file's name was written or replaced in its folder: when it
     /// holds other bytes than the window shows, and by no change of the
     /// window's own, it is read again and the user told. Waits while a
@@ -214,7 +229,10 @@ private:
     EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
     QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
     QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
-    SetListPrinting* printing_ = nullptr;     // Print..., Print Preview..., Export as PDF...
+    QPointer<CompareWindow> compareWindow_;       // created on first use, one instance
+    QAction* compareAction_ = nullptr;
+    QAction* compareBackupAction_ = nullptr;
+    SetListPrinting* printing_ = nullptr; // Print..., Print Preview..., Export as PDF...
 };
 
 } // namespace relinkor::ui

@@ -6,10 +6,10 @@
 #include "core/format/UpsLayout.h"
 #include "core/view/LinkSummary.h"
 #include "ui/layout/CaptionFit.h"
+#include "ui/layout/ElidedLabel.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowStyle.h"
-#include "ui/layout/ElidedLabel.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
 
@@ -43,7 +43,8 @@ const QColor kFileNameText(0, 255, 0);
 const QColor kSummaryText(255, 255, 0);
 const QColor kListBackground(0, 0, 0);
 const QColor kListText(0, 255, 255);
-const QColor kListTextDisabled(0, 128, 128);
+// 4.7 : 1 on the black list: a disabled list stays readable.
+const QColor kListTextDisabled(0, 133, 133);
 const QColor kDialogButton(192, 192, 192);
 const QColor kExecuteButton(0, 192, 0);
 
@@ -167,6 +168,13 @@ void MainWindow::buildMenu() {
     // keys and the standard shortcuts; the original entries have none.
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
+    compareAction_ = addEntry(file, "Compare", compareCaption());
+    connect(compareAction_, &QAction::triggered, this, &MainWindow::compareClicked);
+    compareBackupAction_ = addEntry(file, "CompareBackup", compareBackupCaption());
+    connect(compareBackupAction_, &QAction::triggered, this, &MainWindow::compareBackupClicked);
+    for (QAction* action : {compareAction_, compareBackupAction_}) {
+        action->setEnabled(false); // while no file is open
+    }
     buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     connect(addEntry(file, "Exit", tr("Exit")), &QAction::triggered, this,
@@ -361,7 +369,10 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         layout_.place(listFrame, place.frameLeft, 240, place.frameWidth, 735);
         auto* list = new QComboBox(listFrame);
         list->setObjectName(fromView(band.listName));
-        nameList(list, listFrame->title());
+        // Qt's own interface reads the list's entry as its name and its
+        // frame's caption as its label ("L-Freq, 200Hz, combo box"); the
+        // drop-down list it opens is named after the frame.
+        list->view()->setAccessibleName(listFrame->title());
         list->setEditable(false);
         for (const std::string& entry : band.entries) {
             list->addItem(QString::fromStdString(entry));

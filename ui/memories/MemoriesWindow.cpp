@@ -1,5 +1,6 @@
 #include "ui/memories/MemoriesWindow.h"
 
+#include "core/drives/DriveFolders.h"
 #include "core/edit/PreviewRows.h"
 #include "core/view/MemoryColumns.h"
 #include "ui/layout/CaptionFit.h"
@@ -7,6 +8,7 @@
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/memories/FileChecks.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/PrintedChoice.h"
@@ -14,7 +16,6 @@
 #include "ui/memories/SelectionActions.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 namespace relinkor::ui {
 
@@ -159,7 +161,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     count_->setObjectName(QStringLiteral("memoriesCount"));
     layout->addWidget(count_);
 
-    memories_ = new MemoryTableModel(columnTitles(kMemoryColumns), this);
+    driveList_ = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    memories_ = new MemoryTableModel(columnTitles(kMemoryColumns) + fileCheckTitles(), this);
     memoriesOrder_ = new MemoryFilter(this);
     memoriesTable_ = makeTable("memoriesTable", tr("Performance Memories"), memories_,
                                memoriesOrder_, tabs_);
@@ -267,6 +270,16 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
     layout->addWidget(filter_, 1);
     layout->addSpacing(12);
     layout->addWidget(onlyMixed_);
+    onlyMissing_ = new QCheckBox(tr("Only memories with a missing file"), row);
+    onlyMissing_->setObjectName(QStringLiteral("onlyMissingFile"));
+    onlyMissing_->setToolTip(tr("Shows only the memories whose style file or song "
+                                            "file is not in the drive folders of its drive "
+                                            "(View, Drive Check)"));
+    layout->addWidget(onlyMissing_);
+    connect(onlyMissing_, &QCheckBox::toggled, this, [this](bool only) {
+        memoriesOrder_->setOnlyMissingFile(only);
+        updateCount();
+    });
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
         memoriesOrder_->setText(text);
         diskLinkStylesOrder_->setText(text);
@@ -356,6 +369,11 @@ void MemoriesWindow::restoreColumns(QTableView* table) {
     }
 }
 
+void MemoriesWindow::setDriveFoldersFile(std::optional<std::filesystem::path> file) {
+    driveList_ = std::move(file);
+    showTables();
+}
+
 void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
                             const EditChoices& choices) {
     open_ = data != nullptr;
@@ -409,8 +427,17 @@ void MemoriesWindow::showTables() {
     const PreviewEntry& entry = entries_.at(static_cast<std::size_t>(chosen));
     const std::vector<EditPreview> previews = previewsOf(entry, data_);
     const PreviewTables tables = previewTables(data_, previews);
-    setPreviewLine(open_ ? previewLine(entry, previews) : noFileText());
-    memories_->setRows(shownRows(tables.memories));
+    const DriveFolders folders = open_ ? keptDriveFolders(driveList_) : DriveFolders{};
+    QString line = open_ ? previewLine(entry, previews) : noFileText();
+    if (entry.edit && !previews.empty()) {
+        line += shortfallClause(*entry.edit, data_, folders);
+    }
+    setPreviewLine(line);
+    std::vector<ShownRow> memoryRows = shownRows(tables.memories);
+    // Without folders every file is "not checked"; nothing is read.
+    const DriveCheckReport report = checkDrives(data_.table, folders);
+    appendFileChecks(memoryRows, open_ ? &report : nullptr);
+    memories_->setRows(std::move(memoryRows));
     diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
     updateMixedToggle();
     updateCount();
@@ -422,10 +449,9 @@ void MemoriesWindow::setPreviewLine(const QString& text) {
     if (text == previewLabel_->text()) {
         return;
     }
+    // A label tells a screen reader of its new name itself: the line is read
+    // out when it changes, wherever the focus is.
     previewLabel_->setText(text);
-    // Read out when it changes, wherever the focus is.
-    QAccessibleEvent changed(previewLabel_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void MemoriesWindow::updateMixedToggle() {

@@ -21,6 +21,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -57,6 +59,10 @@ public:
     /// The memories a print from this window holds: the selected rows of
     /// the memories table, else the rows its filter keeps, in the order shown.
     SetListChoice printedChoice() const;
+
+    /// Where the drive folders are kept, whose look-ups fill the columns
+    /// "Style file" and "Song file" (by default $XDG_CONFIG_HOME/relinkor/drives).
+    void setDriveFoldersFile(std::optional<std::filesystem::path> file);
 
     /// The table of the tab shown.
     QTableView* currentTable() const;
@@ -109,6 +115,8 @@ private:
     QWidget* mixedLegend_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QCheckBox* onlyMixed_ = nullptr;
+    QCheckBox* onlyMissing_ = nullptr;
+    std::optional<std::filesystem::path> driveList_;
     QLabel* count_ = nullptr;
     SelectionActions* selection_ = nullptr;
     QString shownFile_;

@@ -28,6 +28,7 @@ struct ShownCell {
 struct ShownRow {
     std::vector<ShownCell> cells; // the first is the row's header: "A11", "1"
     bool makesMixed = false;      // the record's link differs from the most common one
+    bool missingFile = false;     // its style or song file will not be found on its drive
 };
 
 /// The arrow between a cell's present and new value.

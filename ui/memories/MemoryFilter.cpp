@@ -35,8 +35,21 @@ void MemoryFilter::setOnlyMakesMixed(bool only) {
     invalidateRowsFilter();
 }
 
+void MemoryFilter::setOnlyMissingFile(bool only) {
+    if (only == onlyMissingFile_) {
+        return;
+    }
+    onlyMissingFile_ = only;
+    invalidateRowsFilter();
+}
+
 bool MemoryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     const QAbstractItemModel* model = sourceModel();
+    if (onlyMissingFile_ && !model->index(sourceRow, 0, sourceParent)
+                                 .data(MemoryTableModel::MissingFileRole)
+                                 .toBool()) {
+        return false;
+    }
     if (onlyMakesMixed_ &&
         !model->index(sourceRow, 0, sourceParent).data(MemoryTableModel::MakesMixedRole).toBool()) {
         return false;

@@ -21,6 +21,8 @@ public:
     void setText(const QString& text);
     /// Keeps only the rows that make a summary mixed.
     void setOnlyMakesMixed(bool only);
+    /// Keeps only the rows with a style or song file that will not be found.
+    void setOnlyMissingFile(bool only);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -31,6 +33,7 @@ private:
     QString text_;
     TextSearch search_;
     bool onlyMakesMixed_ = false;
+    bool onlyMissingFile_ = false;
 };
 
 } // namespace relinkor::ui

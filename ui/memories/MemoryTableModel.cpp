@@ -97,6 +97,8 @@ QVariant MemoryTableModel::data(const QModelIndex& index, int role) const {
         return cell.changed();
     case MakesMixedRole:
         return rows_[static_cast<std::size_t>(index.row())].makesMixed;
+    case MissingFileRole:
+        return rows_[static_cast<std::size_t>(index.row())].missingFile;
     case MixedCellRole:
         return cell.makesMixed;
     default:

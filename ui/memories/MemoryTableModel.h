@@ -21,10 +21,11 @@ class MemoryTableModel : public QAbstractTableModel {
 public:
     enum Role {
         SortRole = Qt::UserRole,
-        StoredTextRole, // QString: what the file holds, without the preview
-        ChangedRole,    // bool: the previewed edit would change the cell
-        MakesMixedRole, // bool: the row's link differs from the most common one
-        MixedCellRole,  // bool: the cell is a link that makes the row mixed
+        StoredTextRole,  // QString: what the file holds, without the preview
+        ChangedRole,     // bool: the previewed edit would change the cell
+        MakesMixedRole,  // bool: the row's link differs from the most common one
+        MixedCellRole,   // bool: the cell is a link that makes the row mixed
+        MissingFileRole, // bool: the row's style or song file will not be found
     };
 
     /// `titles`: the rows' header's title, then each column's.

@@ -142,6 +142,11 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     list_->setFocus();
 }
 
+void RestoreDialog::offerFor(const QString& title, const QString& accept) {
+    setWindowTitle(title);
+    restore_->setText(accept);
+}
+
 void RestoreDialog::selectionChanged() {
     restore_->setEnabled(!list_->selectedItems().isEmpty());
 }

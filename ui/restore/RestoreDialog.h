@@ -29,6 +29,9 @@ public:
                   std::vector<BackupDescription> backups, QWidget* parent = nullptr);
 
     static QString title() { return tr("Restore from backup"); }
+    /// The same list, offered for another use of the chosen backup: the
+    /// window's title and the accepting button's caption.
+    void offerFor(const QString& title, const QString& accept);
 
     /// The columns of the list.
     enum Column { When, Styles, Midis, Equalizer, Before, Whose, ColumnCount };

@@ -452,6 +452,26 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <source>&amp;Drive Check...</source>
         <translation>&amp;Laufwerksprüfung...</translation>
     </message>
+    <message>
+        <source>The name of %1 is not valid UTF-8, and the file dialog gives it only as text that names another file: nothing was opened. Open the file from the command line (relinkor FILE) or drop it on this window.</source>
+        <translation>Der Name von %1 ist kein gültiges UTF-8, und der Dateidialog liefert ihn nur als Text, der eine andere Datei benennt: Es wurde nichts geöffnet. Öffnen Sie die Datei von der Kommandozeile (relinkor DATEI) oder ziehen Sie sie auf dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Compare with backup</source>
+        <translation>Mit Sicherung vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>Ver&amp;gleichen mit...</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;backup...</source>
+        <translation>Mit &amp;Sicherung vergleichen...</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::MemoriesWindow</name>
@@ -530,6 +550,14 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>: nothing matches the filter</source>
         <translation>: nichts passt zum Filter</translation>
+    </message>
+    <message>
+        <source>Only memories with a missing file</source>
+        <translation>Nur Speicher mit fehlender Datei</translation>
+    </message>
+    <message>
+        <source>Shows only the memories whose style file or song file is not in the drive folders of its drive (View, Drive Check)</source>
+        <translation>Zeigt nur die Speicher, deren Style- oder Song-Datei nicht in den Laufwerksordnern ihres Laufwerks liegt (Ansicht, Laufwerksprüfung)</translation>
     </message>
 </context>
 <context>
@@ -622,7 +650,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation>Als &amp;PDF exportieren...</translation>
+        <translation>Als P&amp;DF exportieren...</translation>
     </message>
     <message>
         <source>Cannot print the set list: %1.</source>

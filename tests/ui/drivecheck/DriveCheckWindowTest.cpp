@@ -195,6 +195,16 @@ void DriveCheckWindowTest::copyingWhatTheDriveLacksThenOffersTheRelink() {
     QCOMPARE(relink.count(), 1);
     QCOMPARE(relink.first().first().value<LinkCode>(), LinkCode(255));
     QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 2 found, 1 missing"));
+
+    // The song too, when asked; nothing is copied twice.
+    makeFile(w.dir / "zip" / "INTRO.MID");
+    w.find<QCheckBox>(QStringLiteral("chkCollectSongs"))->setChecked(true);
+    w.platform.setNextAnswer(true); // Copy
+    collect->click();
+    QVERIFY2(w.platform.questions.at(2).startsWith(QStringLiteral("Copy 1 file (")),
+             qPrintable(w.platform.questions.at(2)));
+    QVERIFY(fs::exists(w.dir / "fd" / "INTRO.MID"));
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 3 found, 0 missing"));
 }
 
 void DriveCheckWindowTest::aDriveWithoutFolderCannotBeMadeReady() {

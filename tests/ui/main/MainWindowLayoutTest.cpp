@@ -6,6 +6,7 @@
 #include "core/format/LinkCode.h"
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/Contrast.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -283,6 +284,12 @@ void MainWindowLayoutTest::colours() {
     const QPalette palette = control->palette();
     QCOMPARE(palette.color(QPalette::Active, QPalette::ColorRole(backgroundRole)), background);
     QCOMPARE(palette.color(QPalette::Active, QPalette::ColorRole(textRole)), text);
+    // A disabled control's text still reads on its background (4.5 : 1).
+    if (qobject_cast<QComboBox*>(control)) {
+        QVERIFY(ui::contrastRatio(
+                    palette.color(QPalette::Disabled, QPalette::ColorRole(textRole)),
+                    palette.color(QPalette::Disabled, QPalette::ColorRole(backgroundRole))) >= 4.5);
+    }
     if (qobject_cast<QLabel*>(control)) {
         QVERIFY(control->autoFillBackground());
         QCOMPARE(static_cast<QLabel*>(control)->frameWidth(), 1);
@@ -388,7 +395,8 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
     };
     QCOMPARE(entries(menuOf["File"]),
              QStringList({"Open=Open...", "OpenRecentMenu=Open &Recent", "Close=Close",
-                          "Restore=Res&tore from backup...", "PrintSetList=&Print...",
+                          "Restore=Res&tore from backup...", "Compare=Co&mpare with...",
+                          "CompareBackup=Compare with &backup...", "PrintSetList=&Print...",
                           "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
                           "mnuFileBar0=-", "Exit=Exit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));

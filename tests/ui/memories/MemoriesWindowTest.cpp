@@ -481,11 +481,11 @@ void MemoriesWindowTest::copiesStoredValues() {
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString expected =
         QStringLiteral("Memory\tPerformance\tStyle\tStyle link\tMidi song\t"
-                       "Midi link\tTempo\tL-Freq\tL-Gain\tH-Freq\tH-Gain\n"
+                       "Midi link\tTempo\tL-Freq\tL-Gain\tH-Freq\tH-Gain\tStyle file\tSong file\n"
                        "A13\tPERF003\tSTY2\tZIP (ID5)\tSONG2\tZIP (ID5)\t250 bps\t"
-                       "200Hz\t0db\t3kHz\t0db\n"
+                       "200Hz\t0db\t3kHz\t0db\tnot checked\tnot checked\n"
                        "A11\tPERF001\tSTY0\tZIP (ID5)\tSONG0\tZIP (ID5)\t95 bps\t"
-                       "400Hz\t5db\t6kHz\t-3db\n");
+                       "400Hz\t5db\t6kHz\t-3db\tnot checked\tnot checked\n");
     QVERIFY(h.cell(0, FieldId::StyleLink).contains(kArrow)); // shown, not copied
 
     QApplication::clipboard()->clear();
@@ -585,7 +585,7 @@ void MemoriesWindowTest::readsAsATable() {
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Performance Memories"));
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
-    QCOMPARE(cells->columnCount(), 10);
+    QCOMPARE(cells->columnCount(), 12); // with "Style file" and "Song file"
     QCOMPARE(cells->rowCount(), 192);
     QCOMPARE(cells->columnDescription(col(FieldId::StyleLink)), QStringLiteral("Style link"));
     QCOMPARE(cells->rowDescription(0), QStringLiteral("A11"));

@@ -174,10 +174,12 @@ private slots:
         row("frmMain", "lblMidis", QAccessible::StaticText, "Midi's link summary");
         row("frmMain", "Frame4", QAccessible::Grouping, "Styles");
         row("frmMain", "Frame7", QAccessible::Grouping, "L-Freq");
-        row("frmMain", "LFreq", QAccessible::ComboBox, "L-Freq");
-        row("frmMain", "LGain", QAccessible::ComboBox, "L-Gain");
-        row("frmMain", "HFreq", QAccessible::ComboBox, "H-Freq");
-        row("frmMain", "HGain", QAccessible::ComboBox, "H-Gain");
+        // A list is named by its entry (the open file's A11 holds these);
+        // its frame labels it (listsReadTheirEntryAsValue).
+        row("frmMain", "LFreq", QAccessible::ComboBox, "400Hz");
+        row("frmMain", "LGain", QAccessible::ComboBox, "5db");
+        row("frmMain", "HFreq", QAccessible::ComboBox, "6kHz");
+        row("frmMain", "HGain", QAccessible::ComboBox, "-3db");
         row("frmMain", "Floppy", QAccessible::RadioButton, "Floppy (FDD)");
         row("frmMain", "OpenCpyForm", QAccessible::PushButton, "Style copying");
         row("frmMain", "Frame6", QAccessible::Grouping, "Equalizer");
@@ -201,8 +203,13 @@ private slots:
         QAccessibleInterface* node =
             QAccessible::queryAccessibleInterface(program.harness.find<QWidget>("LGain"));
         QVERIFY(node);
-        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("L-Gain"));
+        // Read as "L-Gain, 5db, combo box": the entry as the name and the
+        // value, the frame's caption as the label.
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("5db"));
         QCOMPARE(node->text(QAccessible::Value), QStringLiteral("5db"));
+        const auto labels = node->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("L-Gain"));
     }
 
     void namesAsRead() {

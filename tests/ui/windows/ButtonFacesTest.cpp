@@ -161,6 +161,8 @@ private slots:
         QVERIFY2(on.faceShare > 0.5, qPrintable(QStringLiteral("a flat face; ") + seen));
         QVERIFY2(on.caption >= 4.5, qPrintable(seen));
         QVERIFY2(off.caption >= 3.0, qPrintable(seen));
+        // The caption dims with the face: a disabled button looks disabled.
+        QVERIFY2(off.caption * 1.5 <= on.caption, qPrintable(seen));
         // Plainly different: paler by a clear step of lightness.
         QVERIFY2(contrast(on.face, off.face) >= 1.3, qPrintable(seen));
     }

@@ -1,0 +1,63 @@
+// The program's windows for a screen reader's test (atspi_check.py): the
+// main window with a file open, the Performance Memories window and the
+// restore dialog, shown on a real display with the accessibility bridge on.
+// Prints "ready" once they are shown; then reads commands, one a line:
+// "preview" chooses the first edit in the Preview list, "quit" ends.
+
+#include "tests/ui/main/MainWindowHarness.h"
+#include "ui/memories/MemoriesWindow.h"
+#include "ui/restore/RestoreDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+using namespace relinkor;
+using namespace relinkor::testing;
+
+namespace {
+
+std::vector<BackupDescription> twoBackups() {
+    BackupDescription newest;
+    newest.entry.path = "/backups/2.ups";
+    newest.when = "2026-12-31 10:00:02";
+    newest.styles = "10 links to ID2";
+    newest.midis = "5 links to ZIP (ID5)";
+    newest.equalizer = "400Hz / 5db / 6kHz / -3db";
+    newest.entry.followingChange = "Styles relink";
+    BackupDescription oldest = newest;
+    oldest.entry.path = "/backups/1.ups";
+    oldest.when = "2026-12-31 10:00:01";
+    oldest.styles = "10 links to Floppy (FDD)";
+    return {newest, oldest};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MainWindowHarness harness;
+    harness.open(harness.write("PERFORM.UPS", floppyFixture()));
+    harness.action("OpenFrmMemories")->trigger();
+    auto* memories = harness.window.findChild<ui::MemoriesWindow*>();
+    ui::RestoreDialog restore(QStringLiteral("PERFORM.UPS"), QStringLiteral("/backups"),
+                              twoBackups());
+    restore.setModal(false);
+    restore.show();
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
+        std::string command;
+        if (!std::getline(std::cin, command) || command == "quit") {
+            app.quit();
+        } else if (command == "preview") {
+            memories->findChild<QComboBox*>(QStringLiteral("previewChoice"))->setCurrentIndex(1);
+        }
+    });
+    std::cout << "ready" << std::endl;
+    return app.exec();
+}

@@ -1,0 +1,322 @@
+#include "ui/compare/CompareWindow.h"
+
+#include "core/compare/FieldGroups.h"
+#include "core/edit/ChangeListing.h"
+#include "core/edit/EditPreview.h"
+#include "core/files/FileAccess.h"
+#include "core/format/UpsLayout.h"
+#include "core/view/GroupLabels.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <map>
+#include <set>
+
+namespace relinkor::ui {
+
+namespace {
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString nameOf(const std::filesystem::path& path) {
+    return text(displayName(path));
+}
+
+QTableWidget* newTable(const char* name, QWidget* parent) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->setTabKeyNavigation(false);
+    return table;
+}
+
+/// The differences of one place, by record or entry, then by field.
+using DifferencesByHolder = std::map<std::size_t, std::map<FieldId, const FieldDifference*>>;
+
+DifferencesByHolder differencesOf(const UpsComparison& comparison, FieldPlace place,
+                                  std::set<FieldId>& fields) {
+    DifferencesByHolder byHolder;
+    for (const FieldDifference& difference : comparison.fields) {
+        if (fieldRow(difference.address.field).place == place) {
+            byHolder[difference.address.index][difference.address.field] = &difference;
+            fields.insert(difference.address.field);
+        }
+    }
+    return byHolder;
+}
+
+/// Fills `table` with a first column of holders and a column a field that
+/// differs anywhere, each differing cell "A → B"; `rows` are the holders shown.
+void fillTable(QTableWidget* table, const QString& firstTitle, FieldPlace place,
+               const UpsComparison& comparison, const std::vector<std::size_t>& rows,
+               const DifferencesByHolder& byHolder, const std::set<FieldId>& differing,
+               const std::function<QString(std::size_t)>& holderText) {
+    std::vector<FieldId> columns;
+    for (const FieldId id : comparedFields()) {
+        if (fieldRow(id).place == place && differing.count(id) > 0) {
+            columns.push_back(id);
+        }
+    }
+    (void)comparison;
+    table->clear();
+    table->setColumnCount(static_cast<int>(columns.size()) + 1);
+    QStringList titles{firstTitle};
+    for (const FieldId id : columns) {
+        titles << text(std::string(fieldRow(id).title));
+    }
+    table->setHorizontalHeaderLabels(titles);
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const std::size_t holder = rows[static_cast<std::size_t>(row)];
+        auto* first = new QTableWidgetItem(holderText(holder));
+        first->setData(Qt::UserRole, static_cast<qulonglong>(holder));
+        table->setItem(row, 0, first);
+        const auto found = byHolder.find(holder);
+        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+            QString cell;
+            if (found != byHolder.end()) {
+                const auto field = found->second.find(columns[static_cast<std::size_t>(column)]);
+                if (field != found->second.end()) {
+                    cell = text(field->second->a) + QStringLiteral(" \u2192 ") +
+                           text(field->second->b);
+                }
+            }
+            table->setItem(row, column + 1, new QTableWidgetItem(cell));
+        }
+    }
+    table->resizeColumnsToContents();
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent)
+    : QWidget(parent, Qt::Window), platform_(platform), takeOver_(std::move(takeOver)) {
+    setObjectName(QStringLiteral("frmCompare"));
+    auto* layout = new QVBoxLayout(this);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("compareSummary"));
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+
+    showAll_ = new QCheckBox(showAllCaption(), this);
+    showAll_->setObjectName(QStringLiteral("showAllMemories"));
+    layout->addWidget(showAll_);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("compareTabs"));
+    memories_ = newTable("compareMemories", tabs_);
+    memories_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    diskLinkStyles_ = newTable("compareDiskLinkStyles", tabs_);
+    diskLinkStyles_->setSelectionMode(QAbstractItemView::NoSelection);
+    tabs_->addTab(memories_, QStringLiteral("&Memories"));
+    tabs_->addTab(diskLinkStyles_, QStringLiteral("&Disk Link Styles"));
+    layout->addWidget(tabs_, 1);
+
+    regions_ = new QLabel(this);
+    regions_->setObjectName(QStringLiteral("compareRegions"));
+    regions_->setWordWrap(true);
+    layout->addWidget(regions_);
+
+    auto* takeOverRow = new QHBoxLayout;
+    styles_ = new QCheckBox(QStringLiteral("St&yle links"), this);
+    styles_->setObjectName(QStringLiteral("takeOverStyles"));
+    midis_ = new QCheckBox(QStringLiteral("M&idi links"), this);
+    midis_->setObjectName(QStringLiteral("takeOverMidis"));
+    equalizer_ = new QCheckBox(QStringLiteral("&Equalizer"), this);
+    equalizer_->setObjectName(QStringLiteral("takeOverEqualizer"));
+    for (QCheckBox* box : {styles_, midis_, equalizer_}) {
+        box->setChecked(true);
+        takeOverRow->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &CompareWindow::updateTakeOverButton);
+    }
+    takeOverRow->addStretch(1);
+    layout->addLayout(takeOverRow);
+    takeOverButton_ = new QPushButton(this);
+    takeOverButton_->setObjectName(QStringLiteral("takeOver"));
+    layout->addWidget(takeOverButton_);
+    auto* note = new QLabel(QStringLiteral("Names and tempos are compared but never taken over: "
+                                           "the file format does not define their padding, "
+                                           "characters or range."),
+                            this);
+    note->setObjectName(QStringLiteral("takeOverNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    connect(showAll_, &QCheckBox::toggled, this, &CompareWindow::fillMemories);
+    connect(memories_, &QTableWidget::itemSelectionChanged, this,
+            &CompareWindow::updateTakeOverButton);
+    connect(takeOverButton_, &QPushButton::clicked, this, &CompareWindow::takeOverClicked);
+    resize(900, 560);
+}
+
+QString CompareWindow::titleFor(const QString& a, const QString& b) {
+    return QStringLiteral("Compare \u2014 %1 with %2").arg(a, b);
+}
+
+void CompareWindow::compare(const std::filesystem::path& a, const std::filesystem::path& b) {
+    a_ = a;
+    b_ = b;
+    setWindowTitle(titleFor(nameOf(a), nameOf(b)));
+    readable_ = false;
+    compared_ = {};
+    try {
+        compared_ = compareUpsFilesAt(a, b);
+        readable_ = true;
+    } catch (const std::exception& error) {
+        summary_->setText(QString::fromUtf8(error.what()));
+    }
+    showComparison();
+}
+
+void CompareWindow::showComparison() {
+    const bool comparable = readable_ && !compared_.sameFile;
+    if (readable_) {
+        summary_->setText(compared_.sameFile ? text(kSameFileMessage)
+                                             : text(compareSummary(compared_.comparison)));
+    }
+    QStringList regions;
+    if (comparable) {
+        for (const RegionDifference& region : compared_.comparison.regions) {
+            regions << text(regionDifferenceText(region));
+        }
+    }
+    regions_->setText(regions.isEmpty()
+                          ? QStringLiteral("No other bytes differ.")
+                          : QStringLiteral("Other bytes: ") + regions.join(QStringLiteral("; ")));
+    regions_->setVisible(comparable);
+    showAll_->setEnabled(comparable);
+    fillMemories();
+    fillDiskLinkStyles();
+}
+
+void CompareWindow::fillMemories() {
+    const bool comparable = readable_ && !compared_.sameFile;
+    std::set<FieldId> differing;
+    const DifferencesByHolder byRecord =
+        comparable ? differencesOf(compared_.comparison, FieldPlace::Record, differing)
+                   : DifferencesByHolder{};
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 0; comparable && r < layout::kRecordCount; ++r) {
+        if (showAll_->isChecked() || byRecord.count(r) > 0) {
+            rows.push_back(r);
+        }
+    }
+    fillTable(memories_, QStringLiteral("Memory"), FieldPlace::Record, compared_.comparison, rows,
+              byRecord, differing,
+              [](std::size_t r) { return QString::fromStdString(groupLabels().at(r)); });
+    updateTakeOverButton();
+}
+
+void CompareWindow::fillDiskLinkStyles() {
+    const bool comparable = readable_ && !compared_.sameFile;
+    std::set<FieldId> differing;
+    const DifferencesByHolder byEntry =
+        comparable ? differencesOf(compared_.comparison, FieldPlace::DiskLinkStyle, differing)
+                   : DifferencesByHolder{};
+    std::vector<std::size_t> rows;
+    for (const auto& [entry, fields] : byEntry) {
+        rows.push_back(entry);
+    }
+    fillTable(diskLinkStyles_, QStringLiteral("No."), FieldPlace::DiskLinkStyle,
+              compared_.comparison, rows, byEntry, differing,
+              [](std::size_t k) { return QString::number(k + 1); });
+}
+
+RecordSet CompareWindow::selectedRecords() const {
+    RecordSet records;
+    for (const QModelIndex& index : memories_->selectionModel()->selectedRows(0)) {
+        records.set(index.data(Qt::UserRole).toULongLong());
+    }
+    return records;
+}
+
+TakeOverFields CompareWindow::chosenFields() const {
+    return {styles_->isChecked(), midis_->isChecked(), equalizer_->isChecked(), false};
+}
+
+void CompareWindow::updateTakeOverButton() {
+    QStringList groups;
+    if (styles_->isChecked()) {
+        groups << QStringLiteral("style links");
+    }
+    if (midis_->isChecked()) {
+        groups << QStringLiteral("midi links");
+    }
+    if (equalizer_->isChecked()) {
+        groups << QStringLiteral("equalizer");
+    }
+    const std::size_t count = selectedRecords().count();
+    takeOverButton_->setText(
+        QStringLiteral("Take over %1 of %2 selected %3 from %4")
+            .arg(groups.isEmpty() ? QStringLiteral("nothing") : groups.join(QStringLiteral(" / ")))
+            .arg(count)
+            .arg(count == 1 ? QStringLiteral("memory") : QStringLiteral("memories"))
+            .arg(nameOf(b_)));
+    takeOverButton_->setEnabled(readable_ && !compared_.sameFile && count > 0 && !groups.isEmpty());
+}
+
+void CompareWindow::takeOverClicked() {
+    TakeOverRequest request;
+    request.fields = chosenFields();
+    request.scope = EditScope::of(selectedRecords());
+    request.sourceName = displayName(b_);
+    TakeOverPlan plan = planTakeOver(compared_.a, compared_.b, request);
+    std::size_t namesDiffer = 0;
+    for (const TakeOverSkip& skip : plan.skipped) {
+        namesDiffer += skip.reason == SkipReason::NamesDiffer ? 1 : 0;
+    }
+    if (namesDiffer > 0 &&
+        platform_.ask(this,
+                      QStringLiteral("In %1 of the links the two files name different styles or "
+                                     "songs: taking them over points the styles or songs of %2 "
+                                     "at the drives of %3. Take those links over too?")
+                          .arg(namesDiffer)
+                          .arg(nameOf(a_), nameOf(b_)),
+                      evenIfNamesDifferCaption(), leaveThemCaption())) {
+        request.evenIfNamesDiffer = true;
+        plan = planTakeOver(compared_.a, compared_.b, request);
+    }
+    QStringList details;
+    for (const std::string& line : changeListing(changedFields(compared_.a, plan.patches))) {
+        details << text(line);
+    }
+    for (const TakeOverSkip& skip : plan.skipped) {
+        details << QStringLiteral("Not taken over: ") + text(skipText(skip));
+    }
+    if (plan.patches.empty()) {
+        platform_.showMessageWithDetails(
+            this,
+            QStringLiteral("Nothing to take over: the chosen fields of the selected "
+                           "memories are the same, or left as listed."),
+            details.join(QLatin1Char('\n')));
+        return;
+    }
+    const QString question =
+        QStringLiteral("%1: change %2 into %3?")
+            .arg(text(takeOverName(request.sourceName, compared_.a, plan.patches)),
+                 QStringLiteral("%1 %2")
+                     .arg(plan.patches.size())
+                     .arg(plan.patches.size() == 1 ? QStringLiteral("field")
+                                                   : QStringLiteral("fields")),
+                 nameOf(a_));
+    if (!platform_.askWithDetails(this, question, details.join(QLatin1Char('\n')),
+                                  takeOverCaption(), cancelCaption())) {
+        return;
+    }
+    takeOver_(request, compared_.b);
+    compareAgain();
+}
+
+} // namespace relinkor::ui

@@ -1,0 +1,84 @@
+#pragma once
+// "Compare with...": the open UPS file (A) and another (B, a file or a
+// backup), memory by memory. Two tables show the memories and the Disk Link
+// Styles that differ, each differing field as "A → B"; a line counts the
+// bytes no field names; a summary counts it all. The selected memories can
+// take over B's style links, midi links or equalizer, through the main
+// window's change of the open file (backed up, one step in Undo).
+
+#include "core/compare/UpsCompare.h"
+#include "core/edit/TakeOver.h"
+#include "ui/platform/PlatformTools.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace relinkor::ui {
+
+class CompareWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// Takes `request` over from B into A, refusing when B no longer holds
+    /// `comparedB`; true when the open file was changed.
+    using TakeOverRun = std::function<bool(const TakeOverRequest& request,
+                                           const std::vector<std::uint8_t>& comparedB)>;
+
+    CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent = nullptr);
+
+    /// Reads both files and shows how they differ; a failure to read one is
+    /// shown in the summary, with nothing to take over.
+    void compare(const std::filesystem::path& a, const std::filesystem::path& b);
+    /// Compares the same two files again (after A changed).
+    void compareAgain() { compare(a_, b_); }
+
+    /// "Compare — gig.ups with gig-old.ups".
+    static QString titleFor(const QString& a, const QString& b);
+    static QString showAllCaption() { return QStringLiteral("Show all memories"); }
+    static QString takeOverCaption() { return QStringLiteral("Take over"); }
+    static QString cancelCaption() { return QStringLiteral("Cancel"); }
+    static QString evenIfNamesDifferCaption() { return QStringLiteral("Take them over too"); }
+    static QString leaveThemCaption() { return QStringLiteral("Leave them"); }
+
+    const std::filesystem::path& fileA() const { return a_; }
+    const std::filesystem::path& fileB() const { return b_; }
+
+private:
+    void showComparison();
+    void fillMemories();
+    void fillDiskLinkStyles();
+    void updateTakeOverButton();
+    void takeOverClicked();
+    /// The records selected in the memories table.
+    RecordSet selectedRecords() const;
+    TakeOverFields chosenFields() const;
+
+    PlatformTools& platform_;
+    TakeOverRun takeOver_;
+    std::filesystem::path a_;
+    std::filesystem::path b_;
+    FileComparison compared_;
+    bool readable_ = false;
+
+    QLabel* summary_ = nullptr;
+    QCheckBox* showAll_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QTableWidget* memories_ = nullptr;
+    QTableWidget* diskLinkStyles_ = nullptr;
+    QLabel* regions_ = nullptr;
+    QCheckBox* styles_ = nullptr;
+    QCheckBox* midis_ = nullptr;
+    QCheckBox* equalizer_ = nullptr;
+    QPushButton* takeOverButton_ = nullptr;
+};
+
+} // namespace relinkor::ui

@@ -1,0 +1,94 @@
+#include "ui/memories/FileChecks.h"
+
+#include "core/edit/RelinkShortfall.h"
+#include "core/errors/Error.h"
+#include "core/view/PrintableText.h"
+
+namespace relinkor::ui {
+
+namespace {
+
+/// The column's cell for the record: the result of its item of `kind`, or
+/// nothing when it needs no such file.
+ShownCell checkCell(const std::vector<const CheckedItem*>& items, bool checked) {
+    ShownCell cell;
+    for (const CheckedItem* item : items) {
+        cell.stored = checked ? QString::fromStdString(checkResultText(item->result))
+                              : QStringLiteral("not checked");
+    }
+    cell.sortKey = cell.stored;
+    return cell;
+}
+
+} // namespace
+
+QStringList fileCheckTitles() {
+    return {QStringLiteral("Style file"), QStringLiteral("Song file")};
+}
+
+DriveFolders keptDriveFolders(const std::optional<std::filesystem::path>& listFile) {
+    if (!listFile) {
+        return {};
+    }
+    try {
+        return readDriveFolders(*listFile);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+void appendFileChecks(std::vector<ShownRow>& rows, const DriveCheckReport* report) {
+    std::vector<std::vector<const CheckedItem*>> styles(rows.size());
+    std::vector<std::vector<const CheckedItem*>> songs(rows.size());
+    if (report != nullptr) {
+        for (const CheckedItem& item : report->items) {
+            if (item.reference.index >= rows.size()) {
+                continue;
+            }
+            if (item.reference.kind == ItemKind::Style) {
+                styles[item.reference.index].push_back(&item);
+            } else if (item.reference.kind == ItemKind::MidiSong) {
+                songs[item.reference.index].push_back(&item);
+            }
+        }
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].cells.push_back(checkCell(styles[row], report != nullptr));
+        rows[row].cells.push_back(checkCell(songs[row], report != nullptr));
+        for (const auto* item : styles[row]) {
+            rows[row].missingFile = rows[row].missingFile || isProblem(item->result);
+        }
+        for (const auto* item : songs[row]) {
+            rows[row].missingFile = rows[row].missingFile || isProblem(item->result);
+        }
+    }
+}
+
+QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const DriveFolders& folders) {
+    if (edit.kind() == GlobalEdit::Kind::Equalizer || data.fileBytes.empty() ||
+        foldersOf(folders, edit.newLinkCode()).empty()) {
+        return {};
+    }
+    const ReadDriveFolders read(folders, systemDriveFiles());
+    const TargetShortfall shortfall = relinkShortfall(edit, data.fileBytes, read);
+    const std::size_t count = shortfall.names.size();
+    if (count == 0) {
+        return {};
+    }
+    QStringList names;
+    for (std::size_t at = 0; at < count && at < 2; ++at) {
+        names << QString::fromStdString(printableText(shortfall.names[at]));
+    }
+    if (count > 2) {
+        names << QStringLiteral("...");
+    }
+    const bool styles = relinkFilesOf(edit) == RelinkFiles::Styles;
+    return QStringLiteral("; %1 of their %2 %3 not in the %4 folders (%5)")
+        .arg(count)
+        .arg(styles ? "style files" : "song files")
+        .arg(count == 1 ? "is" : "are")
+        .arg(QString::fromStdString(driveText(edit.newLinkCode())))
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace relinkor::ui
