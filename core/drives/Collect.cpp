@@ -1,6 +1,7 @@
 #include "core/drives/Collect.h"
 
 #include "core/drives/DriveError.h"
+#include "core/files/FileSystem.h"
 
 #include <algorithm>
 #include <map>
@@ -16,10 +17,23 @@ std::string quoted(const fs::path& path) {
     return "\"" + path.u8string() + "\"";
 }
 
-fs::path comparable(const fs::path& path) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(path, ec);
-    return ec ? path.lexically_normal() : canonical;
+/// What names a folder, for telling two names of one folder apart: the
+/// folder itself (device and inode), or its path where it cannot be looked up.
+struct FolderKey {
+    files::FileInfo info;
+    fs::path path;
+    bool operator==(const FolderKey& other) const {
+        return info.sameFileAs(other.info) ||
+               (info.type == files::EntryType::Missing && path == other.path);
+    }
+};
+
+FolderKey keyOf(const fs::path& folder) {
+    FolderKey key{{}, folder.lexically_normal()};
+    if (files::fileSystem().info(folder, key.info)) {
+        key.info = files::FileInfo{};
+    }
+    return key;
 }
 
 bool wanted(const FileReference& reference, const CollectRequest& request) {
@@ -30,9 +44,9 @@ bool wanted(const FileReference& reference, const CollectRequest& request) {
 std::vector<const ReadDriveFolders::Folder*> sourceFolders(const ReadDriveFolders& read,
                                                            const fs::path& into) {
     std::vector<const ReadDriveFolders::Folder*> sources;
-    std::vector<fs::path> seen{comparable(into)};
+    std::vector<FolderKey> seen{keyOf(into)};
     for (const auto& folder : read.folders()) {
-        const fs::path key = comparable(folder.drive.folder);
+        const FolderKey key = keyOf(folder.drive.folder);
         if (folder.state == FolderRead::State::Read &&
             std::find(seen.begin(), seen.end(), key) == seen.end()) {
             seen.push_back(key);
@@ -195,8 +209,9 @@ CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
             continue;
         }
         const fs::path destination = plan.request.into / fs::path(file.destinationName);
-        std::error_code ec;
-        if (fs::symlink_status(destination, ec).type() != fs::file_type::not_found) {
+        files::FileInfo there;
+        if (files::fileSystem().linkInfo(destination, there) ||
+            there.type != files::EntryType::Missing) {
             outcome.failures.push_back(file.destinationName + ": a file of that name appeared in " +
                                        quoted(plan.request.into) + " meanwhile; it is kept");
             continue;

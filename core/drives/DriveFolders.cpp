@@ -39,6 +39,22 @@ std::string_view targetNameOf(LinkCode code) {
     return {};
 }
 
+/// Creates `folder` and the folders above it that are missing, for the
+/// user alone (as the configuration folder is).
+std::error_code createFolders(const fs::path& folder) {
+    files::FileInfo seen;
+    if (const auto error = files::fileSystem().info(folder, seen)) {
+        return error;
+    }
+    if (seen.type != files::EntryType::Missing || folder == folder.parent_path()) {
+        return {};
+    }
+    if (const auto error = createFolders(folder.parent_path())) {
+        return error;
+    }
+    return files::fileSystem().createFolder(folder, 0700);
+}
+
 } // namespace
 
 std::vector<fs::path> foldersOf(const DriveFolders& folders, LinkCode target) {
@@ -174,10 +190,8 @@ void saveDriveFolders(const fs::path& file, const DriveFolders& folders) {
         throw DriveError(ErrorId::CannotSaveDriveList,
                          ErrorArgs{homeRelativeText(file), {}, reason});
     };
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        fail("cannot create its folder: " + ec.message());
+    if (const auto error = createFolders(file.parent_path())) {
+        fail("cannot create its folder: " + error.message());
     }
     try {
         replaceFileBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
