@@ -61,7 +61,7 @@ CLI::Validator equalizerEntryValidator(EqBand band) {
     return CLI::Validator(
         [band](std::string& value) -> std::string {
             for (const auto& entry : equalizerEntries(band)) {
-                if (sameIgnoringCase(entry, value)) {
+                if (sameNameIgnoringCase(entry, value)) {
                     value = entry;
                     return {};
                 }

@@ -31,6 +31,16 @@ CLI::Validator extensionValidator() {
         "", "extension");
 }
 
+/// The kept list, with a note on `err` that it is used when it names any folder.
+DriveFolders keptFolders(std::ostream& err) {
+    const std::filesystem::path file = driveFoldersFile();
+    DriveFolders folders = readDriveFolders(file);
+    if (!folders.empty()) {
+        err << "drive folders from " << homeRelativeText(file) << '\n';
+    }
+    return folders;
+}
+
 } // namespace
 
 void DriveOptions::addTo(CLI::App& command, Without without, bool songs) {
@@ -68,14 +78,20 @@ const DriveFolders& DriveOptions::folders(std::ostream& err) {
             addDriveFolder(folders, folder.target, folder.folder);
         }
     } else if (without_ == Without::SavedFolders && !noSaved_) {
-        const std::filesystem::path file = driveFoldersFile();
-        folders = readDriveFolders(file);
-        if (!folders.empty()) {
-            err << "drive folders from " << homeRelativeText(file) << '\n';
-        }
+        folders = keptFolders(err);
     }
     folders_ = std::move(folders);
     return *folders_;
+}
+
+const DriveFolders& DriveOptions::foldersOrKept(std::ostream& err) {
+    if (given() || without_ == Without::SavedFolders) {
+        return folders(err);
+    }
+    if (!kept_) {
+        kept_ = keptFolders(err);
+    }
+    return *kept_;
 }
 
 } // namespace relinkor::cli

@@ -36,6 +36,11 @@ public:
     /// cannot be read.
     const DriveFolders& folders(std::ostream& err);
 
+    /// The folders for a look-up that needs them whatever the command does
+    /// without --drive (--only-missing-on): those of --drive, else the kept
+    /// ones, with the same note (and none with --no-saved-drives).
+    const DriveFolders& foldersOrKept(std::ostream& err);
+
     /// The check's options: the song extensions given.
     CheckOptions checkOptions() const { return CheckOptions{songExtensions_}; }
 
@@ -45,6 +50,7 @@ private:
     bool noSaved_ = false;
     std::vector<std::string> songExtensions_;
     std::optional<DriveFolders> folders_;
+    std::optional<DriveFolders> kept_;
 };
 
 } // namespace relinkor::cli

@@ -18,15 +18,16 @@ std::string counted(std::size_t count, const std::string& singular, const std::s
 void EditCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more, each changed in place");
     defineEditArguments(command);
-    scope_.addTo(command, choosesDiskLinkStyles());
+    scope_.addTo(command, choosesDiskLinkStyles(), /*missingOn=*/true);
     command.add_flag("--dry-run", dryRun_,
                      "Write nothing; list each memory the edit would change, with its old and "
                      "new values, and print how many bytes it would change");
     backup_.addTo(command);
 }
 
-GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const UpsData& current) {
-    return scope_.scoped(makeEdit(path, current), current.table);
+GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const UpsData& current,
+                                       std::ostream& err) {
+    return scope_.scoped(makeEdit(path, current), current.table, driveOptions(), err);
 }
 
 int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -34,7 +35,7 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::
     // Loading first reports a file that is no UPS file, or an incomplete one,
     // in the same words as `show` does.
     const UpsData current = loadUpsFile(path);
-    const GlobalEdit edit = makeScopedEdit(path, current);
+    const GlobalEdit edit = makeScopedEdit(path, current, err);
     if (!mayWrite(edit, current, out, err)) {
         return kExitFailure;
     }
@@ -49,7 +50,7 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::
     // another program changed them since the load above.
     const ChangeResult change = BackupOption::run([&] {
         return applyEdit(
-                   path, [&](const UpsData& locked) { return makeScopedEdit(path, locked); },
+                   path, [&](const UpsData& locked) { return makeScopedEdit(path, locked, err); },
                    options)
             .change;
     });

@@ -5,6 +5,7 @@
 // line about a file begins with "PATH: ".
 
 #include "cli/BackupOption.h"
+#include "cli/DriveOptions.h"
 #include "cli/FileCommand.h"
 #include "cli/ScopeOptions.h"
 #include "core/edit/GlobalEdits.h"
@@ -35,10 +36,14 @@ protected:
     virtual bool mayWrite(const GlobalEdit&, const UpsData&, std::ostream&, std::ostream&) {
         return true;
     }
+    /// The drive folders of this edit (--drive), which --only-missing-on
+    /// looks in.
+    virtual DriveOptions& driveOptions() = 0;
 
 private:
     /// makeEdit over the memories the --only options choose in `current`.
-    GlobalEdit makeScopedEdit(const std::filesystem::path& path, const UpsData& current);
+    GlobalEdit makeScopedEdit(const std::filesystem::path& path, const UpsData& current,
+                              std::ostream& err);
 
     bool dryRun_ = false;
     BackupOption backup_;

@@ -21,6 +21,7 @@ protected:
     bool choosesDiskLinkStyles() const override { return links_ == Links::Styles; }
     bool mayWrite(const GlobalEdit& edit, const UpsData& current, std::ostream& out,
                   std::ostream& err) override;
+    DriveOptions& driveOptions() override { return drives_; }
 
 private:
     Links links_;

@@ -1,9 +1,11 @@
 #include "cli/ScopeOptions.h"
 
 #include "cli/ArgumentValues.h"
+#include "core/drives/MissingMemories.h"
 #include "core/edit/MemoryList.h"
 #include "core/errors/Error.h"
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 
 namespace relinkor::cli {
 
@@ -59,7 +61,7 @@ std::optional<DiskLinkStyleChoice> diskLinkStyleChoice(const std::string& value)
 
 } // namespace
 
-void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
+void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles, bool missingOn) {
     command
         .add_option("--only", memories_,
                     "Change only these memories: group labels and ranges, such as A11-A28,B35,C81")
@@ -79,6 +81,15 @@ void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
                     "letter case ignored")
         ->type_name("TEXT")
         ->check(nonEmptyValidator());
+    if (missingOn) {
+        command
+            .add_option("--only-missing-on", missingOn_,
+                        "Change only the memories whose style file (song file for relink-midis) is "
+                        "not found in the drive folders of TARGET (--drive, else the kept list): " +
+                            linkTargetChoices())
+            ->type_name("TARGET")
+            ->check(linkTargetValidator());
+    }
     if (diskLinkStyles) {
         command
             .add_option("--disk-link-styles", diskLinkStyles_,
@@ -90,7 +101,8 @@ void ScopeOptions::addTo(CLI::App& command, bool diskLinkStyles) {
     }
 }
 
-ScopeFilter ScopeOptions::filter() const {
+ScopeFilter ScopeOptions::filter(const PerformanceTable& table, ScopedLink link,
+                                 DriveOptions* drives, std::ostream* err) const {
     ScopeFilter filter;
     if (!memories_.empty()) {
         filter.memories = parseMemoryList(memories_);
@@ -101,15 +113,24 @@ ScopeFilter ScopeOptions::filter() const {
     if (!nameContains_.empty()) {
         filter.nameContains = nameContains_;
     }
+    if (!missingOn_.empty() && drives && err) {
+        filter.missingOnTarget =
+            memoriesMissingOn(table, drives->foldersOrKept(*err), linkTargetCode(missingOn_),
+                              link == ScopedLink::Midi ? RelinkFiles::Songs : RelinkFiles::Styles,
+                              drives->checkOptions());
+    }
     return filter;
 }
 
-GlobalEdit ScopeOptions::scoped(const GlobalEdit& edit, const PerformanceTable& table) const {
-    return edit.inScope(scope(table, scopedLinkOf(edit.kind())));
+GlobalEdit ScopeOptions::scoped(const GlobalEdit& edit, const PerformanceTable& table,
+                                DriveOptions& drives, std::ostream& err) const {
+    return edit.inScope(scope(table, scopedLinkOf(edit.kind()), &drives, &err));
 }
 
-EditScope ScopeOptions::scope(const PerformanceTable& table, ScopedLink link) const {
-    return makeScope(filter(), table, link, diskLinkStyleChoice(diskLinkStyles_));
+EditScope ScopeOptions::scope(const PerformanceTable& table, ScopedLink link, DriveOptions* drives,
+                              std::ostream* err) const {
+    return makeScope(filter(table, link, drives, err), table, link,
+                     diskLinkStyleChoice(diskLinkStyles_));
 }
 
 } // namespace relinkor::cli

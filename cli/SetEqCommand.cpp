@@ -19,6 +19,7 @@ void SetEqCommand::defineEditArguments(CLI::App& command) {
             ->type_name(band.gain ? "G" : "F")
             ->transform(equalizerEntryValidator(band.band));
     }
+    drives_.addTo(command, DriveOptions::Without::SavedFolders, false);
 }
 
 GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& /*path*/, const UpsData& current) {

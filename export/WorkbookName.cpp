@@ -18,7 +18,7 @@ std::filesystem::path workbookPathFor(const std::filesystem::path& name) {
     if (extension.empty()) {
         return path += kWorkbookExtension;
     }
-    if (!sameIgnoringCase(extension, kWorkbookExtension)) {
+    if (!sameNameIgnoringCase(extension, kWorkbookExtension)) {
         throw WorkbookNameError(displayName(path), extension);
     }
     return path;

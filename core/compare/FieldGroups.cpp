@@ -30,7 +30,7 @@ FieldGroup fieldGroupOf(FieldId id) {
 
 std::optional<FieldGroup> fieldGroupByName(std::string_view name) {
     for (const FieldGroupInfo& info : kFieldGroups) {
-        if (sameIgnoringCase(info.name, name)) {
+        if (sameNameIgnoringCase(info.name, name)) {
             return info.group;
         }
     }

@@ -3,6 +3,7 @@
 #include "core/format/TextCodec.h"
 #include "core/format/TrimSpaces.h"
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 #include "core/view/GroupLabels.h"
 
 namespace relinkor {

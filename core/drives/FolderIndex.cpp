@@ -1,6 +1,7 @@
 #include "core/drives/FolderIndex.h"
 
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -37,7 +37,7 @@ public:
 
 private:
     /// An open-addressing table of name places under the hash of their case
-    /// key (nameCaseKey): two allocations for a whole folder, no sorting.
+    /// key (nameCaseKey, core/text/TextMatch.h): two allocations for a whole folder, no sorting.
     struct KeyIndex {
         std::vector<std::size_t> hashes;  // by name place; unused for names left out
         std::vector<std::uint32_t> slotTable; // a name place + 1, or 0 for a free slot

@@ -3,6 +3,7 @@
 #include "core/errors/Error.h"
 #include "core/format/TextCodec.h"
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 
 #include <algorithm>
 
@@ -44,6 +45,9 @@ ScopedLink scopedLinkOf(GlobalEdit::Kind kind) {
 RecordSet matchingRecords(const ScopeFilter& filter, const PerformanceTable& table,
                           ScopedLink link) {
     RecordSet records = filter.memories.value_or(RecordSet().set());
+    if (filter.missingOnTarget) {
+        records &= *filter.missingOnTarget;
+    }
     for (std::size_t r = 0; r < L::kRecordCount; ++r) {
         if (records.test(r) &&
             !(linkMatches(filter, table, link, r) && nameMatches(filter, table, r))) {

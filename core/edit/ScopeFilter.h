@@ -35,9 +35,14 @@ struct ScopeFilter {
     /// Only memories whose performance, style or song name holds this UTF-8
     /// text, letter case ignored.
     std::optional<std::string> nameContains;
+    /// Only these memories: those whose file a target's drive folders lack
+    /// (see memoriesMissingOn).
+    std::optional<RecordSet> missingOnTarget;
 
     /// True when no filter is set: the edit is the main window's, of all.
-    bool empty() const { return !memories && linkedTo.empty() && !nameContains; }
+    bool empty() const {
+        return !memories && linkedTo.empty() && !nameContains && !missingOnTarget;
+    }
 };
 
 /// The records of `table` that pass every filter set in `filter`.

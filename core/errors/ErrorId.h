@@ -41,15 +41,15 @@ enum class ErrorId {
     CannotSaveBackup,  // of {file}, in the folder {1}, {reason}
     CannotReadBackups, // of {file}, in the folder {1}, {reason}
     // undo, redo and restore (core/history)
-    BackupNotUpsFile,   // the backup {1}
-    BackupIncomplete,   // the backup {1} holds {2} bytes, a complete one at least {3}
-    RestoreWouldResize, // {file} holds {1} bytes, the backup {2} holds {3}
-    NoBackups,          // {file} has none in the folder {1}
-    CannotUndo,         // {file}: {field} no longer holds what the change wrote
-    CannotRedo,         // {file}: {field} no longer holds what the undo left
-    NoLongerTheFile,    // {file} does not hold the state an undo or redo was made for
-    OtherMemories,      // {file} holds other memories than the backup was taken from
-    NotDamaged,         // {file} is a whole UPS file: a rescue is not for it
+    BackupNotUpsFile,    // the backup {1}
+    BackupIncomplete,    // the backup {1} holds {2} bytes, a complete one at least {3}
+    RestoreWouldResize,  // {file} holds {1} bytes, the backup {2} holds {3}
+    NoBackups,           // {file} has none in the folder {1}
+    CannotUndo,          // {file}: {field} no longer holds what the change wrote
+    CannotRedo,          // {file}: {field} no longer holds what the undo left
+    NoLongerTheFile,     // {file} does not hold the state an undo or redo was made for
+    OtherMemories,       // {file} holds other memories than the backup was taken from
+    NotDamaged,          // {file} is a whole UPS file: a rescue is not for it
     RescueFolderMissing, // {file}: its folder {1} does not exist
     RescueFolderEmpty,   // {file}: its folder {1} is empty
     NoWholeBackup,       // {file} has no whole backup in the folder {1}
@@ -80,7 +80,9 @@ enum class ErrorId {
     CannotMeasureFreeSpace, // {file} the folder, {reason}
     CannotCopyFile,         // {file} the destination, {1} the source, {reason}
     FilesDoNotFit,          // {file} the folder, {1} the space and the plan of disks
-    NoDriveFolderFor        // {1} the drive's caption
+    NoDriveFolderFor,       // {1} the drive's caption
+    DriveFoldersEmpty,      // {1} the drive's caption: its folders hold no file
+    DriveFoldersUnreadable, // {1} the drive's caption, {reason}
 };
 
 } // namespace relinkor

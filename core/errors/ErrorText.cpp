@@ -174,6 +174,12 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";
+    case ErrorId::DriveFoldersEmpty:
+        return "The {1} folders hold no file at all: is the disk inserted? It cannot be said "
+               "which of its files are missing.";
+    case ErrorId::DriveFoldersUnreadable:
+        return "The {1} folders cannot be read ({reason}), so it cannot be said which of its "
+               "files are missing.";
     }
     return "{reason}";
 }

@@ -29,7 +29,7 @@ bool isLinkTarget(LinkCode code) {
 
 std::optional<LinkCode> linkTargetByName(std::string_view name) {
     for (const auto& target : linkTargets()) {
-        if (sameIgnoringCase(target.name, name)) {
+        if (sameNameIgnoringCase(target.name, name)) {
             return target.code;
         }
     }

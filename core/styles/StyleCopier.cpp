@@ -3,6 +3,7 @@
 #include "core/files/FileAccess.h"
 #include "core/files/ReplaceFile.h"
 #include "core/styles/StyleFileName.h"
+#include "core/text/TextMatch.h"
 
 #include <exception>
 #include <iterator>

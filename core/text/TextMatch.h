@@ -8,9 +8,21 @@
 
 namespace relinkor {
 
-/// Whether `a` and `b` are the same text in any case of their ASCII letters
-/// ("ZIP" and "zip", "gig.XLSX" and "gig.xlsx"); other bytes must be equal.
-bool sameIgnoringCase(std::string_view a, std::string_view b);
+/// True when the two UTF-8 names are equal without regard to letter case
+/// (ASCII and the letters of Windows-1252). Bytes that are not valid UTF-8
+/// must match exactly.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+/// A key under which names that sameNameIgnoringCase() takes as equal are
+/// filed together: the name with the letters it folds in lower case. Two
+/// names with one key may still differ (bytes that are not valid UTF-8), so
+/// an index confirms a match with sameNameIgnoringCase().
+std::string nameCaseKey(std::string_view name);
+
+/// True when the UTF-8 text `part` stands somewhere in the UTF-8 text
+/// `text`, letter case ignored as by sameNameIgnoringCase. An empty part
+/// stands in every text.
+bool containsIgnoringCase(std::string_view text, std::string_view part);
 
 /// A UTF-8 text folded for a search: letters in lower case and without their
 /// accents ("Café" and "CAFE" both become "cafe", "Œuvre" "oeuvre", "Straße"

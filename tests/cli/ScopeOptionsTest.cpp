@@ -1,7 +1,8 @@
 // The three edits over chosen memories: --only, --only-linked (repeated),
 // --only-named and --disk-link-styles, each dry-run first (the listing of
-// what would change) and then written without a backup; the scope that
-// matches nothing, many files, and every bad scope as a usage error.
+// what would change) and then written without a backup; --only-missing-on
+// with the drive folders given or kept; the scope that matches nothing,
+// many files, and every bad scope as a usage error.
 
 #include "core/backups/BackupStore.h"
 #include "tests/cli/CliRunner.h"
@@ -9,6 +10,8 @@
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -246,6 +249,123 @@ TEST(ScopeOptionsManyFilesTest, AFileWhereNoMemoryMatchesIsLeftAloneAndTheOthers
                             0),
               0u)
         << run.out;
+}
+
+/// The scope fixture, and a ZIP folder that holds A11's style and song
+/// (POP1.STL, S1.MID) only, so that A17's JAZZ and C81's ROCK, A12's S2 and
+/// C81's SHOWTUNE are missing on ZIP.
+class OnlyMissingOnTest : public ::testing::Test {
+protected:
+    OnlyMissingOnTest() {
+        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        std::filesystem::create_directories(dir / "zip");
+        std::filesystem::create_directories(dir / "empty");
+        for (const char* name : {"POP1.STL", "S1.MID"}) {
+            std::ofstream(dir / "zip" / name) << name;
+        }
+        before.writeTo(file);
+    }
+    ~OnlyMissingOnTest() override { ::unsetenv("XDG_CONFIG_HOME"); }
+
+    std::string zip() const { return "ZIP=" + (dir / "zip").string(); }
+
+    TempDir dir;
+    std::string file = (dir / "gig.ups").string();
+    UpsFixture before = scopeFixture();
+    ScopedDataHome home;
+};
+
+TEST_F(OnlyMissingOnTest, ChoosesTheMemoriesWhoseFileTheTargetsFoldersLack) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::pair<std::size_t, std::uint8_t>> written;
+    } rows[] = {
+        {"styles",
+         {"relink-styles", "--to", "Floppy", "--only-missing-on", "zip", "--drive", zip()},
+         {{styleLink(6), 255}, {styleLink(184), 255}}},
+        {"songs",
+         {"relink-midis", "--to", "Floppy", "--only-missing-on", "ZIP", "--drive", zip()},
+         {{midiLink(1), 255}, {midiLink(184), 255}}},
+        {"with --only-linked",
+         {"relink-styles", "--to", "ID4", "--only-missing-on", "ZIP", "--only-linked", "ID3",
+          "--drive", zip()},
+         {{styleLink(6), 4}}},
+        {"the equalizer, by the style file",
+         {"set-eq", "--low-gain", "-3db", "--only-missing-on", "ZIP", "--drive", zip()},
+         {{2098 + 456 * 6, 61}, {2098 + 456 * 184, 61}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        before.writeTo(file);
+        const CliRun run = runCli(withFile(row.args, file, {"--no-backup"}));
+        EXPECT_EQ(run.status, 0) << run.err;
+        UpsFixture expected = before;
+        for (const auto& [offset, value] : row.written) {
+            expected.bytes()[offset] = value;
+        }
+        EXPECT_EQ(byteDifferences(readAllBytes(file), expected.bytes()), "");
+    }
+}
+
+TEST_F(OnlyMissingOnTest, WithoutDriveTheKeptFoldersAreUsedAndNamed) {
+    std::filesystem::create_directories(dir / "config" / "relinkor");
+    std::ofstream(dir / "config" / "relinkor" / "drives") << zip() << "\n";
+    const CliRun dry =
+        runCli({"relink-styles", file, "--to", "Floppy", "--only-missing-on", "ZIP", "--dry-run"});
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.err,
+              "drive folders from " + (dir / "config" / "relinkor" / "drives").string() + "\n");
+    EXPECT_EQ(dry.out, "A17 style link ID3 -> Floppy (FDD)\n"
+                       "C81 style link ZIP (ID5) -> Floppy (FDD)\n"
+                       "Dry run: the edit would change 2 bytes in 2 records and 0 Disk Link "
+                       "Styles. Nothing was written.\n");
+    // set-eq leaves the kept list out when told to, and then cannot tell.
+    const CliRun none = runCli(
+        {"set-eq", file, "--low-gain", "-3db", "--only-missing-on", "ZIP", "--no-saved-drives"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(byteDifferences(readAllBytes(file), before.bytes()), "");
+}
+
+TEST_F(OnlyMissingOnTest, FoldersThatCannotTellWriteNothing) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } rows[] = {
+        {"no folder for the target",
+         {"relink-styles", "--to", "ID4", "--only-missing-on", "Floppy", "--drive", zip()},
+         1,
+         "relinkor-cli: " + file +
+             ": No drive folder is given for Floppy (FDD), so it cannot be said which of its "
+             "files are missing.\n"},
+        {"an empty folder",
+         {"relink-midis", "--to", "ID4", "--only-missing-on", "ZIP", "--drive",
+          "ZIP=" + (dir / "empty").string()},
+         1,
+         "relinkor-cli: " + file +
+             ": The ZIP (ID5) folders hold no file at all: is the disk inserted? It cannot be "
+             "said which of its files are missing.\n"},
+        {"nothing missing",
+         {"relink-styles", "--to", "ID4", "--only-missing-on", "ZIP", "--only", "A11", "--drive",
+          zip()},
+         1,
+         "relinkor-cli: " + file + ": No memory matches: nothing was written.\n"},
+        {"an unknown target",
+         {"set-eq", "--low-gain", "-3db", "--only-missing-on", "ID7", "--drive", zip()},
+         2,
+         "relinkor-cli: --only-missing-on: \"ID7\" is not a link target; use ID0, ID1, ID2, ID3, "
+         "ID4, ZIP, ID6 or Floppy. Run 'relinkor-cli set-eq --help' for usage.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliRun run = runCli(withFile(row.args, file, {}));
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.err, row.err);
+        EXPECT_EQ(byteDifferences(readAllBytes(file), before.bytes()), "");
+        EXPECT_TRUE(BackupStore(home.backupsRoot()).list(file).empty());
+    }
 }
 
 } // namespace

@@ -63,6 +63,7 @@ folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
 options of list|list --|--help --html --tsv
 a backup file for restore --from|restore gig1.ups --from n|notes.txt
 targets of --only-linked|relink-midis --only-linked z|ZIP
+targets of --only-missing-on|set-eq --only-missing-on f|Floppy
 no completion of memory labels|relink-styles --only |
 no completion of a name|set-eq --only-named |
 which Disk Link Styles|relink-styles gig1.ups --disk-link-styles |all none used
@@ -117,7 +118,7 @@ takes() {
 }
 valued_options=("relink-styles --to to" "relink-midis --to to" "set-eq --low-freq freq"
     "set-eq --low-gain gain" "set-eq --high-freq freq" "set-eq --high-gain gain"
-    "relink-styles --only-linked to" "set-eq --only-linked to"
+    "relink-styles --only-linked to" "set-eq --only-linked to" "relink-midis --only-missing-on to"
     "relink-styles --disk-link-styles disk")
 for triple in "${valued_options[@]}"; do
     read -r command option _ <<<"$triple"

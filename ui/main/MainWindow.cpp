@@ -19,8 +19,8 @@
 #include "ui/drivecheck/DriveCheckWindow.h"
 #include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
-#include "ui/look/WindowPlacement.h"
 #include "ui/layout/ElidedLabel.h"
+#include "ui/look/WindowPlacement.h"
 #include "ui/main/OpenFileWatch.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
@@ -41,6 +41,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -48,9 +49,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <cstdlib>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 #include <exception>
 
 namespace relinkor::ui {
@@ -81,7 +82,13 @@ QString droppedFile(const QMimeData* mime) {
         return {};
     }
     const QUrl url = mime->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile()) {
+        return {};
+    }
+    // The path's own bytes, also those of a name that is no UTF-8.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return pathText(bytes.toStdString());
 }
 
 } // namespace
@@ -130,7 +137,18 @@ MainWindow::~MainWindow() {
 // --- Opening and closing ----------------------------------------------------
 
 void MainWindow::openClicked() {
-    openPath(platform_.openFileName(this, kUpsFilter));
+    const QString chosen = platform_.openFileName(this, kUpsFilter);
+    if (!namesItsFile(chosen)) {
+        // The dialog gives a name that is no UTF-8 only as text, in which
+        // its bytes are lost: opening that text would open another path.
+        showFailure(QStringLiteral("The name of %1 is not valid UTF-8, and the file dialog "
+                                   "gives it only as text that names another file: nothing was "
+                                   "opened. Open the file from the command line (relinkor FILE) "
+                                   "or drop it on this window.")
+                        .arg(stripPath(chosen)));
+        return;
+    }
+    openPath(chosen);
 }
 
 void MainWindow::openPath(const QString& path) {
@@ -190,7 +208,7 @@ void MainWindow::openRecent(const QString& path) {
 void MainWindow::askAboutMissingRecent(const QString& path) {
     QString question = QStringLiteral("%1 was not found: there is no file %2. If it is on a disk "
                                       "that is not inserted, insert it and choose the file again.")
-                           .arg(stripPath(path), QDir::toNativeSeparators(path));
+                           .arg(stripPath(path), shownText(QDir::toNativeSeparators(path)));
     try {
         const BackupStore store = BackupStore::forUser();
         const auto backups = store.list(toFsPath(path));
@@ -220,7 +238,8 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         updateHistoryActions();
     }
     upsFilePath_ = path;
-    setLabelText(fileNameLabel_, stripPath(upsFilePath_), QDir::toNativeSeparators(upsFilePath_));
+    setLabelText(fileNameLabel_, stripPath(upsFilePath_),
+                 shownText(QDir::toNativeSeparators(upsFilePath_)));
     try {
         if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
             return;
@@ -869,12 +888,28 @@ void MainWindow::memoriesClicked() {
         connect(memoriesWindow_, &MemoriesWindow::selectionEditRequested, this,
                 &MainWindow::editSelection);
         buildMemoriesPrintEntries();
+        // The first time, where it leaves the controls that drive its
+        // preview in sight; later where the user left it.
+        if (!memoriesWindow_->remembersGeometry()) {
+            placeClearOf(*memoriesWindow_, *this, controlsArea(), memoriesWindow_->usefulSize());
+        }
     }
     memoriesWindow_->show();
     keepOnScreen(*memoriesWindow_);
     followInMemoriesWindow();
     memoriesWindow_->raise();
     memoriesWindow_->activateWindow();
+}
+
+QRect MainWindow::controlsArea() const {
+    QRect area;
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        if (control->window() == this && (qobject_cast<const QGroupBox*>(control) ||
+                                          qobject_cast<const QAbstractButton*>(control))) {
+            area |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+        }
+    }
+    return area;
 }
 
 void MainWindow::followInMemoriesWindow() {

@@ -1,5 +1,7 @@
 #include "ui/main/StripPath.h"
 
+#include "ui/platform/PathConversion.h"
+
 #include <QDir>
 
 namespace relinkor::ui {
@@ -16,7 +18,7 @@ QString stripPath(const QString& path) {
 #ifdef Q_OS_WIN
     return stripPathAt(QDir::toNativeSeparators(path), QLatin1Char('\\'));
 #else
-    return stripPathAt(path, QLatin1Char('/'));
+    return shownText(stripPathAt(path, QLatin1Char('/')));
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include "core/format/UpsError.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/main/MainWindow.h"
+#include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 
 #include <QApplication>
@@ -81,7 +82,8 @@ int main(int argc, char* argv[]) {
     relinkor::ui::MainWindow window(platform);
     window.show();
     if (arguments.size() == 2) {
-        const QString path = arguments.at(1);
+        // The argument's own bytes: a name that is no UTF-8 stays that file.
+        const QString path = relinkor::ui::pathText(argv[1]);
         // Once the window is on screen, so that a message has it behind.
         QTimer::singleShot(0, &window, [&window, path] { window.openPath(path); });
     }

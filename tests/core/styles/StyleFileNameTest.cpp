@@ -1,5 +1,7 @@
 #include "core/styles/StyleFileName.h"
 
+#include "core/text/TextMatch.h"
+
 #include <gtest/gtest.h>
 #include <string>
 

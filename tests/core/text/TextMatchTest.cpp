@@ -16,23 +16,24 @@ struct NameCase {
     bool same;
 };
 
-class SameIgnoringCaseTest : public ::testing::TestWithParam<NameCase> {};
+class SameNameIgnoringCaseTest : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(SameIgnoringCaseTest, ComparesAsciiLettersInAnyCase) {
+TEST_P(SameNameIgnoringCaseTest, ComparesLettersInAnyCase) {
     const auto& c = GetParam();
-    EXPECT_EQ(sameIgnoringCase(c.a, c.b), c.same);
-    EXPECT_EQ(sameIgnoringCase(c.b, c.a), c.same);
+    EXPECT_EQ(sameNameIgnoringCase(c.a, c.b), c.same);
+    EXPECT_EQ(sameNameIgnoringCase(c.b, c.a), c.same);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, SameIgnoringCaseTest,
+    Names, SameNameIgnoringCaseTest,
     ::testing::Values(NameCase{"Equal", "zip", "zip", true},
                       NameCase{"OtherCase", "gig.XLSX", "gig.xlsx", true},
                       NameCase{"Longer", "zip", "zips", false},
                       NameCase{"OtherLetter", "fdd", "hdd", false},
                       // '@' and '`' sit beside the letters: no case of each other
                       NameCase{"NeighboursOfLetters", "@", "`", false},
-                      NameCase{"AccentIsNoCase", "\xC3\xA9", "\xC3\x89", false}, // é, É
+                      NameCase{"Windows1252Letter", "\xC3\xA9", "\xC3\x89", true}, // é, É
+                      NameCase{"AccentIsNoCase", "e", "\xC3\xA9", false},          // e, é
                       NameCase{"Empty", "", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
