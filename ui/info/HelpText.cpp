@@ -82,6 +82,16 @@ QString helpText() {
 
         QCoreApplication::translate(
             "relinkor::ui::HelpWindow",
+            "Compare: File, Compare with... (another UPS file) or Compare with backup... (one "
+            "of the copies above) shows the memories and Disk Link Styles in which the two "
+            "files differ, each field as \"A \u2192 B\", and counts every other byte that "
+            "differs. Select memories to take over the other file's style links, midi links or "
+            "equalizer; the program asks first, asks again where the two name different styles "
+            "or songs, and Undo takes it back. Names and tempos are compared but never taken "
+            "over."),
+
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the "
             "192 memories and the 111 Disk Link Styles as the file holds them. Sort by any "
             "column, filter by any text (letter case and accents do not matter), or show only "
@@ -90,7 +100,8 @@ QString helpText() {
             "main window: they are tinted and bold. Ctrl+C copies the selected rows for a "
             "spreadsheet or a mail; Escape closes the window."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "To change only some memories, select their rows in the Performance Memories "
             "window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or "
             "Select memories linked to... for those on one drive. Then Relink styles of the "
@@ -101,7 +112,8 @@ QString helpText() {
             "Midi's on ID0 and memories without a song stay as they are, and the Disk Link "
             "Styles are left alone."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "View, Drive Check... tells before the gig whether every memory will find its "
             "files on the drive it points at. Give each drive its folders (Add folder...): the "
             "mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, "

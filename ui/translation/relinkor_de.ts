@@ -149,6 +149,18 @@
         <source>Help text</source>
         <translation>Hilfetext</translation>
     </message>
+    <message>
+        <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as &quot;A → B&quot;, and counts every other byte that differs. Select memories to take over the other file&apos;s style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
+        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als &quot;A → B&quot;, und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
+    </message>
+    <message>
+        <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi&apos;s on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
+        <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Select memories linked to... für die eines Laufwerks. Dann Relink styles of the selected memories, Relink midis oder Give them the equalizer, mit dem Laufwerk und dem Equalizer, die im Hauptfenster gewählt sind; die Schaltflächen sagen, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
+        <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Add folder...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Copy what Floppy (FDD) lacks... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::MainWindow</name>
@@ -466,7 +478,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>Co&amp;mpare with...</source>
-        <translation>Ver&amp;gleichen mit...</translation>
+        <translation>&amp;Vergleichen mit...</translation>
     </message>
     <message>
         <source>Compare with &amp;backup...</source>
