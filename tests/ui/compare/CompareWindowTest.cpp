@@ -65,6 +65,8 @@ private slots:
     void oneFileTwice();
     void takeOverAsksAndKeepsToTheSelection();
     void takeOverFromTheMainWindowAndUndo();
+    void otherFileChangedSinceTheCompare();
+    void compareWithABackup();
 };
 
 void CompareWindowTest::showsTheDifferences() {
@@ -201,6 +203,62 @@ void CompareWindowTest::takeOverFromTheMainWindowAndUndo() {
     h.action("Undo")->trigger();
     QVERIFY(readAllBytes(h.dir / "gig.ups") == files.a.bytes());
     QCOMPARE(column(memories, 0), (QStringList{"A11", "A12", "A13"}));
+}
+
+void CompareWindowTest::otherFileChangedSinceTheCompare() {
+    MainWindowHarness h;
+    ComparedFiles files;
+    const QString a = h.write("gig.ups", files.a);
+    const QString b = h.write("gig-old.ups", files.b);
+    h.open(a);
+    h.platform.setNextFileName(b);
+    h.action("Compare")->trigger();
+    auto* window = h.window.findChild<ui::CompareWindow*>("frmCompare");
+    auto* memories = window->findChild<QTableWidget*>("compareMemories");
+    selectRows(memories, {0});
+    UpsFixture changed = files.b;
+    changed.tempo(5, 99).writeTo(h.dir / "gig-old.ups"); // after the compare
+    h.platform.setNextAnswer(true);
+    QTest::mouseClick(window->findChild<QPushButton*>("takeOver"), Qt::LeftButton);
+
+    QVERIFY(readAllBytes(h.dir / "gig.ups") == files.a.bytes());
+    QVERIFY(h.platform.messages.last().startsWith(
+        QStringLiteral("gig-old.ups has changed since the files were compared")));
+    // Compared again: A16's tempo now differs too.
+    QCOMPARE(column(memories, 0), (QStringList{"A11", "A12", "A13", "A16"}));
+}
+
+void CompareWindowTest::compareWithABackup() {
+    MainWindowHarness h;
+    ComparedFiles files;
+    h.open(h.write("gig.ups", files.a));
+    // A change saves the file as it was into the backups.
+    h.platform.setNextFileName(h.write("gig-old.ups", files.b));
+    h.action("Compare")->trigger();
+    auto* window = h.window.findChild<ui::CompareWindow*>("frmCompare");
+    selectRows(window->findChild<QTableWidget*>("compareMemories"), {0});
+    h.platform.setNextAnswer(true);
+    QTest::mouseClick(window->findChild<QPushButton*>("takeOver"), Qt::LeftButton);
+
+    QString title;
+    QString accept;
+    whenRestoreDialogShows([&](ui::RestoreDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
+        auto* compare = dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+        QVERIFY(list && compare);
+        accept = compare->text();
+        list->selectRow(0);
+        QTest::mouseClick(compare, Qt::LeftButton);
+    });
+    h.action("CompareBackup")->trigger();
+    QCOMPARE(title, QStringLiteral("Compare with backup"));
+    QCOMPARE(accept, QStringLiteral("Compare"));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Compare \u2014 gig.ups with ")));
+    // The backup holds the file as it was before the take-over: A11's link.
+    auto* memories = window->findChild<QTableWidget*>("compareMemories");
+    QCOMPARE(column(memories, 0), (QStringList{"A11"}));
+    QCOMPARE(memories->item(0, 1)->text(), QStringLiteral("Floppy (FDD) \u2192 ZIP (ID5)"));
 }
 
 } // namespace relinkor::testing
