@@ -42,9 +42,13 @@ void DriveWatch::watch(const DriveFolders& folders) {
 }
 
 void DriveWatch::drain() {
-    if (watch_ && !watch_->drain().empty()) {
-        settle_.start();
+    // The descriptor becoming readable is the news: asking whether it is
+    // readable (as the notifier does) already takes a mount table change
+    // as seen, so that drain() may then return nothing for it.
+    if (watch_) {
+        watch_->drain();
     }
+    settle_.start();
 }
 
 } // namespace relinkor::ui

@@ -90,6 +90,51 @@ void keepOnScreen(QWidget& window) {
     }
 }
 
+QRect clearOfFrame(QSize wanted, QSize smallest, const QRect& anchor, const QRect& keep,
+                   const QRect& area) {
+    wanted = wanted.expandedTo(smallest);
+    const int roomRight = area.right() - anchor.right();
+    const int roomLeft = anchor.left() - area.left();
+    const int roomBelow = area.bottom() - anchor.bottom();
+    const int height = std::min(wanted.height(), area.height());
+    const int width = std::min(wanted.width(), area.width());
+    QRect frame;
+    if (roomRight >= smallest.width()) {
+        frame =
+            QRect(anchor.right() + 1, anchor.top(), std::min(wanted.width(), roomRight), height);
+    } else if (roomLeft >= smallest.width()) {
+        const int beside = std::min(wanted.width(), roomLeft);
+        frame = QRect(anchor.left() - beside, anchor.top(), beside, height);
+    } else if (roomBelow >= smallest.height()) {
+        frame =
+            QRect(anchor.left(), anchor.bottom() + 1, width, std::min(wanted.height(), roomBelow));
+    } else {
+        // Over the part of the anchor farthest from its controls: below them.
+        const int top = keep.bottom() + 1;
+        frame =
+            QRect(anchor.left(), top, width, std::max(smallest.height(), area.bottom() + 1 - top));
+    }
+    return inside(frame, area);
+}
+
+void placeClearOf(QWidget& window, const QWidget& anchor, const QRect& keep, QSize smallest) {
+    QScreen* screen = screenOf(&anchor);
+    if (!screen) {
+        return;
+    }
+    const QWidget* owner = anchor.window();
+    const QSize border = borderOf(owner);
+    const QRect keepFrame(anchor.mapToGlobal(keep.topLeft()), keep.size());
+    const QRect frame =
+        clearOfFrame(window.size() + border, smallest + border, owner->frameGeometry(), keepFrame,
+                     screen->availableGeometry());
+    window.resize(frame.size() - border);
+    moveFrameTo(window, frame);
+    if (window.screen() != screen) {
+        window.setScreen(screen);
+    }
+}
+
 void placeBeside(QWidget& window, const QWidget* anchor) {
     if (!anchor) {
         placeOver(window, anchor);

@@ -28,6 +28,22 @@ void placeOver(QWidget& window, const QWidget* anchor);
 /// available area.
 void placeBeside(QWidget& window, const QWidget* anchor);
 
+/// Where a window of frame size `wanted` (no smaller than `smallest`) opens
+/// on the `area` of a screen so that it leaves `anchor` (a frame) in sight:
+/// right of it, else left of it, else below it, where the area has room
+/// for the window at its smallest, made smaller to the room if need be;
+/// where none has, below `keep` (the part of the anchor that holds its
+/// controls, in the same coordinates) to the bottom of the area, over the
+/// rest of the anchor. Always inside `area` when `smallest` fits it.
+QRect clearOfFrame(QSize wanted, QSize smallest, const QRect& anchor, const QRect& keep,
+                   const QRect& area);
+
+/// Moves and sizes `window` (not yet shown) by clearOfFrame, beside
+/// `anchor`'s window, leaving `keep` (in `anchor`'s coordinates) in sight;
+/// `smallest` is the least size at which the window is of use. Where the
+/// platform places windows itself, the size still follows the rule.
+void placeClearOf(QWidget& window, const QWidget& anchor, const QRect& keep, QSize smallest);
+
 /// Once `window` is shown and its border known: shrinks it, as far as its
 /// minimum size lets it, and moves it so that its frame lies inside the
 /// available area of its screen.

@@ -19,8 +19,8 @@
 #include "ui/drivecheck/DriveCheckWindow.h"
 #include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
-#include "ui/look/WindowPlacement.h"
 #include "ui/layout/ElidedLabel.h"
+#include "ui/look/WindowPlacement.h"
 #include "ui/main/OpenFileWatch.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
@@ -41,6 +41,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -48,9 +49,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <cstdlib>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 #include <exception>
 
 namespace relinkor::ui {
@@ -887,12 +888,28 @@ void MainWindow::memoriesClicked() {
         connect(memoriesWindow_, &MemoriesWindow::selectionEditRequested, this,
                 &MainWindow::editSelection);
         buildMemoriesPrintEntries();
+        // The first time, where it leaves the controls that drive its
+        // preview in sight; later where the user left it.
+        if (!memoriesWindow_->remembersGeometry()) {
+            placeClearOf(*memoriesWindow_, *this, controlsArea(), memoriesWindow_->usefulSize());
+        }
     }
     memoriesWindow_->show();
     keepOnScreen(*memoriesWindow_);
     followInMemoriesWindow();
     memoriesWindow_->raise();
     memoriesWindow_->activateWindow();
+}
+
+QRect MainWindow::controlsArea() const {
+    QRect area;
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        if (control->window() == this && (qobject_cast<const QGroupBox*>(control) ||
+                                          qobject_cast<const QAbstractButton*>(control))) {
+            area |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+        }
+    }
+    return area;
 }
 
 void MainWindow::followInMemoriesWindow() {

@@ -132,6 +132,9 @@ private:
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
+    /// Where the window's frames and buttons are, in its own coordinates: the
+    /// part a window opened beside it leaves in sight.
+    QRect controlsArea() const;
     void driveCheckClicked();
     void followInDriveCheck();
     /// The Drive Check's offer after copying: the style relink to `target`.

@@ -138,6 +138,9 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     client->setObjectName(QStringLiteral("memoriesClient"));
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
+    // Close-set, so that a short screen still shows rows of the table.
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(makePreviewRow(client));
 
     previewLabel_ = new QLabel(kNoFile, client);
@@ -152,10 +155,12 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
     layout->addWidget(tabs_, 1);
-    // How many rows the filter keeps, under the table it counts.
-    count_ = new QLabel(client);
+    // How many rows the filter keeps, beside the tabs of the tables it
+    // counts: no line of its own on a short screen.
+    count_ = new QLabel(tabs_);
     count_->setObjectName(QStringLiteral("memoriesCount"));
-    layout->addWidget(count_);
+    count_->setContentsMargins(12, 0, 6, 0);
+    tabs_->setCornerWidget(count_, Qt::TopRightCorner);
 
     driveList_ = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns) + fileCheckTitles(), this);
@@ -197,7 +202,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
 
     // No larger than the screen has room for, however large it was left.
     const QByteArray geometry = settings().value(kGeometryKey).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+    remembersGeometry_ = !geometry.isEmpty() && restoreGeometry(geometry);
+    if (!remembersGeometry_) {
         resize(kFirstSize.expandedTo(minimumSizeHint()));
     }
     resize(boundedToScreen(size(), screenOf(owner), owner));
@@ -429,6 +435,9 @@ void MemoriesWindow::showTables() {
         line += shortfallClause(*entry.edit, data_, folders);
     }
     setPreviewLine(line);
+    // Without a preview the line says only what the selector shows: the
+    // table gets its room.
+    previewLabel_->setVisible(!open_ || entry.key != QStringLiteral("none"));
     std::vector<ShownRow> memoryRows = shownRows(tables.memories);
     // Without folders every file is "not checked"; nothing is read.
     const DriveCheckReport report = checkDrives(data_.table, folders);
@@ -506,6 +515,12 @@ void MemoriesWindow::changeEvent(QEvent* event) {
         applyTint();
     }
     QMainWindow::changeEvent(event);
+}
+
+QSize MemoriesWindow::usefulSize() const {
+    constexpr int kRows = 2;
+    return minimumSizeHint().expandedTo(minimumSize()) +
+           QSize(0, kRows * memoriesTable_->verticalHeader()->defaultSectionSize());
 }
 
 QTableView* MemoriesWindow::currentTable() const {

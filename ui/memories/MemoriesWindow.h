@@ -67,6 +67,13 @@ public:
     /// The table of the tab shown.
     QTableView* currentTable() const;
 
+    /// The least size at which it is of use: every control, and a few rows
+    /// of the table.
+    QSize usefulSize() const;
+
+    /// Whether it opens at the place and size it was left at (remembered).
+    bool remembersGeometry() const { return remembersGeometry_; }
+
 signals:
     /// The tables were filled again: a new load, a new choice, a new preview.
     void tablesShown();
@@ -99,6 +106,7 @@ private:
 
     UpsData data_;
     bool open_ = false;
+    bool remembersGeometry_ = false;
     EditChoices choices_;
     std::vector<PreviewEntry> entries_;
 

@@ -18,7 +18,10 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <sys/mount.h>
 
 using namespace relinkor;
 using relinkor::testing::ScriptedPlatformTools;
@@ -98,6 +101,7 @@ private slots:
     void showFoundItemsToo();
     void copyingWhatTheDriveLacksThenOffersTheRelink();
     void aDriveWithoutFolderCannotBeMadeReady();
+    void aDiskMountedOnTheFolderIsChecked();
 };
 
 void DriveCheckWindowTest::addingAndRemovingFoldersUpdatesTheCountsAndTheList() {
@@ -213,6 +217,34 @@ void DriveCheckWindowTest::aDriveWithoutFolderCannotBeMadeReady() {
     QCOMPARE(w.platform.messages,
              QStringList{QStringLiteral(
                  "Add a folder for Floppy (FDD) first: the files are copied into it.")});
+}
+
+/// A floppy inserted: a disk mounted on the drive folder, which a watch of
+/// the folder itself does not see, and taken out again.
+void DriveCheckWindowTest::aDiskMountedOnTheFolderIsChecked() {
+    Window w;
+    fs::create_directory(w.dir / "fd");
+    fs::create_directory(w.dir / "disk");
+    if (::mount("relinkor-test", (w.dir / "disk").c_str(), "tmpfs", 0, "size=64k") != 0) {
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs: %1").arg(std::strerror(errno))));
+    }
+    for (const char* name : {"POP1.STL", "BALLAD2.STL", "INTRO.MID"}) {
+        makeFile(w.dir / "disk" / name);
+    }
+    w.addFolder(255, w.dir / "fd");
+    QCOMPARE(w.items()->item(0, 4)->text(), QStringLiteral("folder empty"));
+
+    const bool moved =
+        ::mount((w.dir / "disk").c_str(), (w.dir / "fd").c_str(), nullptr, MS_MOVE, nullptr) == 0;
+    if (!moved) {
+        ::umount((w.dir / "disk").c_str());
+        QFAIL("cannot move the disk onto the folder");
+    }
+    QTRY_COMPARE(w.items()->rowCount(), 0);
+    QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 3 found, 0 missing"));
+
+    QCOMPARE(::umount((w.dir / "fd").c_str()), 0);
+    QTRY_COMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 0 found, 3 missing"));
 }
 
 QTEST_MAIN(DriveCheckWindowTest)

@@ -9,8 +9,10 @@
 #include "tests/ui/memories/MemoriesFixture.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/look/Contrast.h"
+#include "ui/look/WindowPlacement.h"
 #include "ui/memories/MemoryTableModel.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
@@ -18,9 +20,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -131,6 +137,9 @@ private slots:
     void memoryLabelStaysInView();
     void remembersGeometryColumnsSortAndTab();
     void readsAsATable();
+    void placementRule_data();
+    void placementRule();
+    void opensClearOfTheMainWindowsControls();
     void screenshot_data();
     void screenshot();
 };
@@ -224,6 +233,7 @@ void MemoriesWindowTest::showsTheFileAsItIs() {
     QCOMPARE(h.inMemories<QComboBox>("previewChoice")->currentData().toString(),
              QStringLiteral("none"));
     QCOMPARE(h.preview(), QStringLiteral("No preview: the tables show the file as it is."));
+    QVERIFY(h.inMemories<QLabel>("previewLabel")->isHidden()); // the selector says it
     QCOMPARE(h.cellsWithArrows(), 0);
     QCOMPARE(h.cell(0, FieldId::StyleLink), QStringLiteral("ZIP (ID5)"));
     QVERIFY(h.inMemories<QWidget>("changedLegend")->isHidden());
@@ -609,6 +619,80 @@ void MemoriesWindowTest::readsAsATable() {
         QAccessible::queryAccessibleInterface(h.inMemories<QComboBox>("previewChoice"));
     QCOMPARE(selector->role(), QAccessible::ComboBox);
     QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("None"));
+}
+
+// Where the window opens, as frames: beside the main window where the
+// screen has room, else below it, else below its controls, over the rest.
+void MemoriesWindowTest::placementRule_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("expected");
+    const QRect main(0, 0, 742, 283); // the main window at 150 %, its frame
+    QTest::newRow("1920 x 1080 at 100 %: right of it")
+        << QRect(0, 0, 1920, 1050) << QRect(0, 0, 495, 189) << QRect(495, 0, 1200, 640);
+    QTest::newRow("1366 x 768 at 100 %: right of it, narrower")
+        << QRect(0, 0, 1366, 738) << QRect(0, 0, 495, 189) << QRect(495, 0, 871, 640);
+    QTest::newRow("left of it where the right has no room")
+        << QRect(0, 0, 1366, 738) << QRect(800, 0, 495, 189) << QRect(0, 0, 800, 640);
+    QTest::newRow("below it where neither side has room")
+        << QRect(0, 0, 910, 800) << main << QRect(0, 283, 910, 517);
+    QTest::newRow("1366 x 768 at 150 %: below its controls")
+        << QRect(0, 0, 910, 492) << main << QRect(0, 240, 910, 252);
+}
+
+void MemoriesWindowTest::placementRule() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, expected);
+    const QRect controls(anchor.left(), anchor.top() + 20, anchor.width(), 220);
+    const QRect frame = ui::clearOfFrame(QSize(1200, 640), QSize(600, 240), anchor, controls, area);
+    QCOMPARE(frame, expected);
+    QVERIFY(area.contains(frame));
+    QVERIFY(!frame.intersects(controls));
+}
+
+// Opened for the first time, the window leaves the main window's frames and
+// buttons in sight and keeps its own filter and a few rows of its table.
+void MemoriesWindowTest::opensClearOfTheMainWindowsControls() {
+    MemoriesHarness h;
+    h.open(h.path);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    h.window.move(area.topLeft());
+    QTest::qWait(0);
+    QRect controls;
+    for (QWidget* control : h.window.findChildren<QWidget*>()) {
+        if (control->window() == &h.window &&
+            (qobject_cast<QGroupBox*>(control) || qobject_cast<QAbstractButton*>(control))) {
+            controls |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        }
+    }
+    MemoriesWindow* memories = h.showMemories();
+    QVERIFY(QTest::qWaitForWindowExposed(memories));
+    const QRect frame = memories->frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    QVERIFY2(!frame.intersects(controls),
+             qPrintable(QStringLiteral("frame top %1 height %2 (useful %3), controls bottom %4")
+                            .arg(frame.top())
+                            .arg(frame.height())
+                            .arg(memories->usefulSize().height())
+                            .arg(controls.bottom())));
+    QVERIFY(h.inMemories<QLineEdit>("memoriesFilter")->isVisible());
+    QTableView* table = h.table();
+    if (const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS"); !folder.isEmpty()) {
+        QPixmap screen(area.size());
+        screen.fill(Qt::darkGray);
+        QPainter painter(&screen);
+        painter.drawPixmap(h.window.frameGeometry().topLeft() - area.topLeft(), h.window.grab());
+        painter.drawPixmap(frame.topLeft() - area.topLeft(), memories->grab());
+        painter.end();
+        QVERIFY(screen.save(folder + QStringLiteral("/MemoriesBesideMain.png")));
+    }
+    QVERIFY2(table->viewport()->height() >= 3 * table->verticalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(table->viewport()->height())));
 }
 
 // The window at its first size and at the large scale, with and without a
