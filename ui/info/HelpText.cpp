@@ -73,6 +73,15 @@ QString helpText() {
             "so a restore can be undone or restored in turn."),
 
         QStringLiteral(
+            "Compare: File, Compare with... (another UPS file) or Compare with backup... (one "
+            "of the copies above) shows the memories and Disk Link Styles in which the two "
+            "files differ, each field as \"A \u2192 B\", and counts every other byte that "
+            "differs. Select memories to take over the other file's style links, midi links or "
+            "equalizer; the program asks first, asks again where the two name different styles "
+            "or songs, and Undo takes it back. Names and tempos are compared but never taken "
+            "over."),
+
+        QStringLiteral(
             "The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the "
             "192 memories and the 111 Disk Link Styles as the file holds them. Sort by any "
             "column, filter by any text (letter case and accents do not matter), or show only "
