@@ -268,7 +268,7 @@ public:
     InotifyWatch(int epoll, int inotify) : epoll_(epoll), inotify_(inotify) {}
     ~InotifyWatch() override {
         for (const auto& mount : mountTables_) {
-            ::close(mount.second);
+            ::close(mount.second.fd);
         }
         ::close(inotify_);
         ::close(epoll_);
@@ -304,14 +304,14 @@ public:
             ::close(fd);
             return error;
         }
-        mountTables_[id] = fd;
+        mountTables_[id] = MountTable{fd, readMountTable(fd)};
         return {};
     }
 
     void remove(int id) override {
         const auto mount = mountTables_.find(id);
         if (mount != mountTables_.end()) {
-            ::close(mount->second); // leaves the epoll set with its last descriptor
+            ::close(mount->second.fd); // leaves the epoll set with its last descriptor
             mountTables_.erase(mount);
             return;
         }
@@ -326,8 +326,15 @@ public:
             const int id = static_cast<int>(ready[i].data.u32);
             if (id == kInotifyId) {
                 readInotify(events);
-            } else if (mountTables_.count(id) != 0) {
-                rereadMountTable(mountTables_[id]);
+            }
+        }
+        // A mount table's readiness is taken as seen by whoever asks for it
+        // first (a poll of this descriptor too), so each table is compared
+        // with what it held at the last drain instead.
+        for (auto& [id, table] : mountTables_) {
+            std::string now = readMountTable(table.fd);
+            if (now != table.seen) {
+                table.seen = std::move(now);
                 events.push_back({id, {}, false});
             }
         }
@@ -340,7 +347,7 @@ public:
         event.events = EPOLLIN;
         event.data.u32 = static_cast<std::uint32_t>(kInotifyId);
         return ::epoll_ctl(epoll_, EPOLL_CTL_ADD, inotify_, &event) == 0 ? std::error_code()
-                                                                          : lastError();
+                                                                         : lastError();
     }
 
 private:
@@ -369,18 +376,29 @@ private:
         }
     }
 
-    /// Reads the mount table through, which the kernel takes as seen.
-    static void rereadMountTable(int fd) {
+    /// The mount table as it is now (reading it through also takes its
+    /// change as seen).
+    static std::string readMountTable(int fd) {
+        std::string text;
         char buffer[4096];
         ::lseek(fd, 0, SEEK_SET);
-        while (retried([&] { return ::read(fd, buffer, sizeof buffer); }) > 0) {
+        for (;;) {
+            const ssize_t got = retried([&] { return ::read(fd, buffer, sizeof buffer); });
+            if (got <= 0) {
+                return text;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
         }
     }
 
     int epoll_;
     int inotify_;
     int nextMountId_ = 1 << 30; // apart from inotify's watch numbers
-    std::map<int, int> mountTables_;
+    struct MountTable {
+        int fd;
+        std::string seen; // what it held at the last look
+    };
+    std::map<int, MountTable> mountTables_;
 };
 
 class PosixFileSystem final : public FileSystem {
@@ -455,12 +473,12 @@ public:
 
     std::error_code setPermissions(const fs::path& path, unsigned permissions) override {
         return ::chmod(path.c_str(), static_cast<mode_t>(permissions)) == 0 ? std::error_code()
-                                                                          : lastError();
+                                                                            : lastError();
     }
 
     std::error_code syncFolder(const fs::path& folder) override {
-        const int fd = retried(
-            [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        const int fd =
+            retried([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
         if (fd < 0) {
             return lastError();
         }
@@ -472,12 +490,12 @@ public:
 
     std::error_code list(const fs::path& folder, std::vector<std::string>& names) override {
         names.clear();
-        return readFolder(folder, [&](DIR*, const struct dirent& entry) {
-            names.emplace_back(entry.d_name);
-        });
+        return readFolder(
+            folder, [&](DIR*, const struct dirent& entry) { names.emplace_back(entry.d_name); });
     }
 
-    std::error_code listEntries(const fs::path& folder, std::vector<FolderEntry>& entries) override {
+    std::error_code listEntries(const fs::path& folder,
+                                std::vector<FolderEntry>& entries) override {
         entries.clear();
         return readFolder(folder, [&](DIR* dir, const struct dirent& entry) {
             entries.push_back(FolderEntry{entry.d_name, typeOfEntry(dir, entry)});

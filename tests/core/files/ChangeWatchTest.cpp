@@ -5,10 +5,13 @@
 #include "core/files/FileSystem.h"
 #include "tests/support/UpsFixture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mount.h>
 
 namespace relinkor::testing {
 namespace {
@@ -98,6 +101,25 @@ TEST_F(ChangeWatchTest, TheMountTableIsWatchedWithoutAnEventUntilAMountChanges) 
     EXPECT_EQ(poll(&ready, 1, 0), 0) << "no mount changed";
     EXPECT_TRUE(watch_->drain().empty());
     watch_->remove(id);
+}
+
+TEST_F(ChangeWatchTest, AMountIsToldAlsoWhenTheDescriptorWasPolledFirst) {
+    int id = -1;
+    ASSERT_FALSE(watch_->addMountTable(id));
+    const TempDir dir;
+    fs::create_directory(dir / "disk");
+    if (::mount("relinkor-test", (dir / "disk").c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    }
+    // changes() polls the descriptor before it drains, as an event loop does.
+    const auto mounted = changes();
+    ASSERT_EQ(::umount((dir / "disk").c_str()), 0);
+    ASSERT_EQ(mounted.size(), 1u);
+    EXPECT_EQ(mounted[0].watch, id);
+    const auto unmounted = changes();
+    ASSERT_EQ(unmounted.size(), 1u);
+    EXPECT_EQ(unmounted[0].watch, id);
+    EXPECT_TRUE(watch_->drain().empty()) << "a change is told once";
 }
 
 TEST(FileSystemTest, FreeSpaceIsInBlocksOfTheFileSystemsSize) {
