@@ -4,6 +4,7 @@
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/EnterPresses.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/look/WindowStyle.h"
 #include "ui/platform/PathConversion.h"
@@ -59,6 +60,8 @@ CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget
     setSizeGripEnabled(false);
 
     buildControls();
+    // Enter presses the focused button; none is the default.
+    pressFocusedButtonWithEnter(*this);
     fitLayoutToFont();
     resetToStartState();
 }
@@ -145,7 +148,8 @@ QPushButton* CpyForm::addButton(QWidget* parent, const char* name, const QString
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(toolTip);
-    // Enter must not start a copy by itself: no button is the default.
+    // Enter must not start a copy by itself: no button is the default (Enter
+    // presses only the focused one, pressFocusedButtonWithEnter).
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

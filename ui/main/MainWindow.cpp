@@ -20,6 +20,7 @@
 #include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/layout/ElidedLabel.h"
+#include "ui/look/EnterPresses.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/main/OpenFileWatch.h"
 #include "ui/main/StripPath.h"
@@ -110,6 +111,8 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     setCentralWidget(client);
     buildMenu();
     buildControls(client);
+    // Enter presses the focused button, as Space does; none is the default.
+    pressFocusedButtonWithEnter(*this);
     chainTabOrder();
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

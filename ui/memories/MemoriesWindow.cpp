@@ -7,6 +7,7 @@
 #include "ui/layout/FlowLayout.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
+#include "ui/look/EnterPresses.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/memories/FileChecks.h"
 #include "ui/memories/MemoryFilter.h"
@@ -196,6 +197,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 
+    // Enter presses the focused button, as in every window of the program.
+    pressFocusedButtonWithEnter(*this);
     applyTint();
     fillPreviewSelector();
     showTables();

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -72,6 +74,8 @@ private slots:
     void escapeClosesTheMemoriesWindow();
     void keyOpensTheMemoriesWindow();
     void copyDialogInReadingOrder();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void KeyboardTest::menuKeys_data() {
@@ -191,6 +195,68 @@ void KeyboardTest::copyDialogInReadingOrder() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(tabChain(dialog.findChild<QWidget*>(QStringLiteral("fromDir"))),
              (QStringList{"fromDir", "toDir", "Check1", "Check2", "cpyStyles", "Close"}));
+}
+
+// Enter (and the keypad's Enter) presses the focused button, in the main
+// window and in the style copying dialog; on another control it presses
+// nothing, as no button is the default.
+void KeyboardTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("main window, Return") << "frmMain"
+                                         << "savEQ" << int(Qt::Key_Return) << true;
+    QTest::newRow("main window, keypad Enter") << "frmMain"
+                                               << "Display" << int(Qt::Key_Enter) << true;
+    QTest::newRow("copy dialog, Return") << "CpyForm"
+                                         << "Close" << int(Qt::Key_Return) << true;
+    QTest::newRow("copy dialog, Return on a box") << "CpyForm"
+                                                  << "Check1" << int(Qt::Key_Return) << false;
+}
+
+void KeyboardTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, pressed);
+    MainWindowHarness h;
+    h.open(h.write("song.ups", floppyFixture()));
+    ui::CpyForm dialog(h.window.data().table, h.platform, &h.window);
+    QWidget* shown = &h.window;
+    if (window == QLatin1String("CpyForm")) {
+        dialog.show();
+        shown = &dialog;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QApplication::setActiveWindow(shown);
+    auto* control = shown->findChild<QWidget*>(button);
+    QVERIFY(control && control->isEnabled());
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    QSignalSpy* own = nullptr;
+    for (QPushButton* any : shown->findChildren<QPushButton*>()) {
+        spies.push_back(std::make_unique<QSignalSpy>(any, &QPushButton::clicked));
+        own = any == control ? spies.back().get() : own;
+    }
+    const auto clicks = [&spies] {
+        int count = 0;
+        for (const auto& spy : spies) {
+            count += static_cast<int>(spy->size());
+        }
+        return count;
+    };
+    QTest::keyClick(control, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (pressed) {
+        QVERIFY(own);
+        QTRY_COMPARE(own->size(), 1);
+        QCOMPARE(clicks(), 1);
+    } else {
+        QTest::qWait(250); // longer than a button's animated click
+        QCOMPARE(clicks(), 0);
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
