@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/TakeOverCommand.h"
 
 #include "cli/ExitStatus.h"
@@ -45,10 +46,14 @@ TakeOverCommand::TakeOverCommand()
                            "never taken over") {}
 
 void TakeOverCommand::defineArguments(CLI::App& command) {
-    command.add_option("A", file_, "The UPS file, changed in place")->required()->type_name("");
+    command.add_option("A", file_, "The UPS file, changed in place")
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command.add_option("--from", from_, "The UPS file whose fields are taken over")
         ->required()
-        ->type_name("B");
+        ->type_name("B")
+        ->check(upsFileNameGiven());
     fields_.addTo(command, "Take over only these fields");
     scope_.addTo(command, true);
     command.add_flag("--even-if-names-differ", evenIfNamesDiffer_,
