@@ -12,6 +12,7 @@
 #include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/view/CountedText.h"
 #include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
@@ -19,10 +20,6 @@ namespace relinkor::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string counted(std::size_t count, const std::string& singular, const std::string& plural) {
-    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
 
 void printChanges(std::ostream& out, const std::vector<FieldChange>& changes,
                   const TakeOverPlan& plan) {
@@ -36,9 +33,9 @@ void printChanges(std::ostream& out, const std::vector<FieldChange>& changes,
 
 std::string countsText(const std::vector<std::uint8_t>& file, const TakeOverPlan& plan) {
     const EditReport report = summarisePatches(file, plan.patches);
-    return counted(report.bytesChanged, "byte", "bytes") + " in " +
-           counted(report.recordsChanged, "record", "records") + " and " +
-           counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+    return countedText(report.bytesChanged, "byte", "bytes") + " in " +
+           countedText(report.recordsChanged, "record", "records") + " and " +
+           countedText(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
 }
 
 } // namespace

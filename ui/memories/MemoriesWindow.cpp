@@ -15,6 +15,7 @@
 #include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
 #include "ui/memories/SelectionActions.h"
+#include "ui/settings/SongExtensions.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -443,7 +444,8 @@ void MemoriesWindow::showTables() {
     previewLabel_->setVisible(!open_ || entry.key != QStringLiteral("none"));
     std::vector<ShownRow> memoryRows = shownRows(tables.memories);
     // Without folders every file is "not checked"; nothing is read.
-    const DriveCheckReport report = checkDrives(data_.table, folders);
+    const DriveCheckReport report =
+        checkDrives(data_.table, folders, CheckOptions{keptSongExtensions()});
     appendFileChecks(memoryRows, open_ ? &report : nullptr);
     memories_->setRows(std::move(memoryRows));
     diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
