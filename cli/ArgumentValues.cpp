@@ -1,5 +1,6 @@
 #include "cli/ArgumentValues.h"
 
+#include "core/errors/Error.h"
 #include "core/text/TextMatch.h"
 
 #include <algorithm>
@@ -80,6 +81,15 @@ int equalizerPositionOfEntry(EqBand band, const std::string& entry) {
                                     " setting");
     }
     return static_cast<int>(found - entries.begin());
+}
+
+CLI::Validator nameGiven(const std::string& message) {
+    return CLI::Validator(
+        [message](std::string& value) { return value.empty() ? message : std::string(); }, "");
+}
+
+CLI::Validator upsFileNameGiven() {
+    return nameGiven(kNoUpsFileNameMessage);
 }
 
 } // namespace relinkor::cli

@@ -23,6 +23,14 @@ CLI::Validator equalizerEntryValidator(EqBand band);
 /// The list position of `entry`, spelled as the band's list spells it.
 int equalizerPositionOfEntry(EqBand band, const std::string& entry);
 
+/// Refuses an empty value with `message` ("No file name was given: ..."):
+/// an empty name is a wrong command line, never the current folder or a
+/// file of no name.
+CLI::Validator nameGiven(const std::string& message);
+
+/// nameGiven for the UPS file: "No file name was given: name the UPS file to open."
+CLI::Validator upsFileNameGiven();
+
 /// The targets' names as a list for a message: "ID0, ID1, ... or Floppy".
 std::string linkTargetChoices();
 

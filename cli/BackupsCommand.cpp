@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/BackupsCommand.h"
 
 #include "cli/ExitStatus.h"
@@ -38,7 +39,8 @@ BackupsCommand::BackupsCommand()
 void BackupsCommand::defineArguments(CLI::App& command) {
     command.add_option("FILE", file_, "The UPS file whose backups to list")
         ->required()
-        ->type_name("");
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command.add_flag("--json", json_,
                      "Print the backups as one JSON array: path, time, digest, the change that "
                      "followed, and whether each is one of the file's own");

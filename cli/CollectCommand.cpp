@@ -43,7 +43,10 @@ CollectCommand::CollectCommand()
                          "lacks, found in the drive folders; nothing is replaced") {}
 
 void CollectCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file; it is not written")->required()->type_name("");
+    command.add_option("FILE", file_, "The UPS file; it is not written")
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command.add_option("--for", target_, "The drive to make ready: " + linkTargetChoices())
         ->required()
         ->type_name("TARGET")
@@ -51,7 +54,8 @@ void CollectCommand::defineArguments(CLI::App& command) {
     command
         .add_option("--into", into_, "The folder of TARGET to copy into, such as its mount point")
         ->required()
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(nameGiven("no folder name was given"));
     drives_.addTo(command, DriveOptions::Without::SavedFolders, true);
     command.add_flag(
         "--styles", styles_,

@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/CopyStylesCommand.h"
 
 #include "cli/ErrorReport.h"
@@ -48,7 +49,10 @@ std::string CopyStylesCommand::exitStatusText() const {
 }
 
 void CopyStylesCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
+    command.add_option("FILE", file_, "The UPS file")
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command.add_option("--from", from_, "The folder the style files are copied from")
         ->required()
         ->type_name("DIR")

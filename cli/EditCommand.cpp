@@ -6,14 +6,9 @@
 #include "core/edit/EditPreview.h"
 #include "core/errors/Error.h"
 #include "core/format/UpsFile.h"
+#include "core/view/CountedText.h"
 
 namespace relinkor::cli {
-
-namespace {
-std::string counted(std::size_t count, const std::string& singular, const std::string& plural) {
-    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
-} // namespace
 
 void EditCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more, each changed in place");
@@ -72,11 +67,11 @@ std::string dryRunListing(const GlobalEdit& edit, const std::vector<std::uint8_t
 
 std::string dryRunText(const GlobalEdit& edit, const EditReport& report) {
     std::string text = "Dry run: the edit would change " +
-                       counted(report.bytesChanged, "byte", "bytes") + " in " +
-                       counted(report.recordsChanged, "record", "records");
+                       countedText(report.bytesChanged, "byte", "bytes") + " in " +
+                       countedText(report.recordsChanged, "record", "records");
     if (edit.kind() == GlobalEdit::Kind::StyleRelink) {
-        text +=
-            " and " + counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+        text += " and " +
+                countedText(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
     }
     return text + ". " + kNothingWritten;
 }

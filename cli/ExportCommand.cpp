@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/ExportCommand.h"
 
 #include "cli/ErrorReport.h"
@@ -34,13 +35,17 @@ ExportCommand::ExportCommand()
     : Command("export", "Save the table of the 192 memories as a spreadsheet (.xlsx)") {}
 
 void ExportCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file")->required()->type_name("");
+    command.add_option("FILE", file_, "The UPS file")
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command
         .add_option("OUT", workbook_,
                     "The .xlsx workbook to write, replacing one there; \".xlsx\" is added to a "
                     "name without an extension")
         ->required()
-        ->type_name("");
+        ->type_name("")
+        ->check(nameGiven("No file name was given for the spreadsheet."));
 }
 
 int ExportCommand::execute(std::ostream& out, std::ostream& err) {

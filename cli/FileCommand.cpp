@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/FileCommand.h"
 
 #include "cli/ErrorReport.h"
@@ -13,7 +14,10 @@
 namespace relinkor::cli {
 
 void FileCommand::addFiles(CLI::App& command, const std::string& description) {
-    command.add_option("FILE", files_, description)->required()->type_name("");
+    command.add_option("FILE", files_, description)
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
 }
 
 int FileCommand::execute(std::ostream& out, std::ostream& err) {

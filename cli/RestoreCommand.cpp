@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/RestoreCommand.h"
 
 #include "cli/ErrorReport.h"
@@ -29,7 +30,10 @@ RestoreCommand::RestoreCommand()
                          "backup, or the one given with --from") {}
 
 void RestoreCommand::defineArguments(CLI::App& command) {
-    command.add_option("FILE", file_, "The UPS file, changed in place")->required()->type_name("");
+    command.add_option("FILE", file_, "The UPS file, changed in place")
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command.add_option("--from", from_, "The backup to restore (see relinkor-cli backups FILE)")
         ->type_name("BACKUP")
         ->check(backupName());

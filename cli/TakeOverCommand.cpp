@@ -1,3 +1,4 @@
+#include "cli/ArgumentValues.h"
 #include "cli/TakeOverCommand.h"
 
 #include "cli/ExitStatus.h"
@@ -11,6 +12,7 @@
 #include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/view/CountedText.h"
 #include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
@@ -18,10 +20,6 @@ namespace relinkor::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string counted(std::size_t count, const std::string& singular, const std::string& plural) {
-    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
 
 void printChanges(std::ostream& out, const std::vector<FieldChange>& changes,
                   const TakeOverPlan& plan) {
@@ -35,9 +33,9 @@ void printChanges(std::ostream& out, const std::vector<FieldChange>& changes,
 
 std::string countsText(const std::vector<std::uint8_t>& file, const TakeOverPlan& plan) {
     const EditReport report = summarisePatches(file, plan.patches);
-    return counted(report.bytesChanged, "byte", "bytes") + " in " +
-           counted(report.recordsChanged, "record", "records") + " and " +
-           counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+    return countedText(report.bytesChanged, "byte", "bytes") + " in " +
+           countedText(report.recordsChanged, "record", "records") + " and " +
+           countedText(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
 }
 
 } // namespace
@@ -48,10 +46,14 @@ TakeOverCommand::TakeOverCommand()
                            "never taken over") {}
 
 void TakeOverCommand::defineArguments(CLI::App& command) {
-    command.add_option("A", file_, "The UPS file, changed in place")->required()->type_name("");
+    command.add_option("A", file_, "The UPS file, changed in place")
+        ->required()
+        ->type_name("")
+        ->check(upsFileNameGiven());
     command.add_option("--from", from_, "The UPS file whose fields are taken over")
         ->required()
-        ->type_name("B");
+        ->type_name("B")
+        ->check(upsFileNameGiven());
     fields_.addTo(command, "Take over only these fields");
     scope_.addTo(command, true);
     command.add_flag("--even-if-names-differ", evenIfNamesDiffer_,

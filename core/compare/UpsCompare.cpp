@@ -5,6 +5,7 @@
 #include "core/files/FileSystem.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
+#include "core/view/CountedText.h"
 #include "core/view/FieldText.h"
 #include "core/view/MemoryColumns.h"
 #include "core/view/PrintableText.h"
@@ -79,10 +80,6 @@ std::size_t otherBytesDiffering(const std::vector<std::uint8_t>& a,
         }
     }
     return count;
-}
-
-std::string counted(std::size_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
 }
 
 } // namespace
@@ -170,7 +167,7 @@ std::string compareSummary(const UpsComparison& comparison) {
         return "The files are the same.";
     }
     const CompareCounts c = comparison.counts();
-    std::string text = counted(c.memories, "memory differs", "memories differ") + " (styles " +
+    std::string text = countedText(c.memories, "memory differs", "memories differ") + " (styles " +
                        std::to_string(c.styles) + ", midis " + std::to_string(c.midis) +
                        ", equalizer " + std::to_string(c.equalizer);
     if (c.performances > 0) {
@@ -179,8 +176,8 @@ std::string compareSummary(const UpsComparison& comparison) {
     if (c.tempos > 0) {
         text += ", tempos " + std::to_string(c.tempos);
     }
-    text += "); " + counted(c.diskLinkStyles, "Disk Link Style", "Disk Link Styles") + "; " +
-            counted(c.otherBytes, "other byte", "other bytes");
+    text += "); " + countedText(c.diskLinkStyles, "Disk Link Style", "Disk Link Styles") + "; " +
+            countedText(c.otherBytes, "other byte", "other bytes");
     if (comparison.lengthA != comparison.lengthB) {
         text += "; lengths " + std::to_string(comparison.lengthA) + " and " +
                 std::to_string(comparison.lengthB);
@@ -192,7 +189,7 @@ std::string regionDifferenceText(const RegionDifference& difference) {
     const RegionKind kind = difference.region.kind;
     const bool holdsFields = kind == RegionKind::Record || kind == RegionKind::DiskLinkStyle;
     return regionText(difference.region) + ": " +
-           (holdsFields ? counted(difference.count, "other byte differs", "other bytes differ")
+           (holdsFields ? countedText(difference.count, "other byte differs", "other bytes differ")
                         : std::to_string(difference.count) + " differ");
 }
 

@@ -1,19 +1,12 @@
 #include "core/edit/EditPreview.h"
 
 #include "core/format/UpsLayout.h"
+#include "core/view/CountedText.h"
 #include "core/view/FieldText.h"
 
 #include <stdexcept>
 
 namespace relinkor {
-
-namespace {
-
-std::string counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-} // namespace
 
 const std::vector<FieldId>& editedFields() {
     static const std::vector<FieldId> fields{
@@ -54,12 +47,12 @@ std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,
 }
 
 std::string previewSentence(const GlobalEdit& edit, const EditReport& report) {
-    const std::string memories = counted(report.recordsChanged, "memory", "memories");
+    const std::string memories = countedText(report.recordsChanged, "memory", "memories");
     switch (edit.kind()) {
     case GlobalEdit::Kind::StyleRelink:
         return "Styles to " + linkCodeText(edit.newLinkCode()) + " would change " + memories +
                " and " +
-               counted(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+               countedText(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
     case GlobalEdit::Kind::MidiRelink:
         return "Midi's to " + linkCodeText(edit.newLinkCode()) + " would change " + memories;
     case GlobalEdit::Kind::Equalizer:

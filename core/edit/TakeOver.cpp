@@ -7,6 +7,7 @@
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
+#include "core/view/CountedText.h"
 #include "core/view/FieldText.h"
 
 #include <set>
@@ -99,10 +100,6 @@ private:
     TakeOverPlan plan_;
 };
 
-std::string counted(std::size_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
-
 } // namespace
 
 TakeOverPlan planTakeOver(const Bytes& a, const Bytes& b, const TakeOverRequest& request) {
@@ -126,9 +123,9 @@ std::string takeOverName(const std::string& sourceName, const Bytes& a,
         }
     }
     std::string name =
-        "Take over from " + sourceName + ", " + counted(records.size(), "memory", "memories");
+        "Take over from " + sourceName + ", " + countedText(records.size(), "memory", "memories");
     if (!entries.empty()) {
-        name += ", " + counted(entries.size(), "Disk Link Style", "Disk Link Styles");
+        name += ", " + countedText(entries.size(), "Disk Link Style", "Disk Link Styles");
     }
     return name;
 }

@@ -412,8 +412,9 @@ const FailureCase kFailures[] = {
      Setting::Normal,
      nullptr,
      {"backups", ""},
-     1,
-     "relinkor-cli: No file name was given: name the UPS file to open.",
+     2,
+     "relinkor-cli: FILE: No file name was given: name the UPS file to open. Run "
+     "'relinkor-cli backups --help' for usage.",
      true},
     {"BackupsOfAFolder",
      Setting::Normal,

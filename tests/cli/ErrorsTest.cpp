@@ -128,7 +128,11 @@ TEST_P(ErrorTest, ReportsOneLineAndLeavesTheFileAlone) {
 
 const std::string kNotUps = aboutFile("This is not a Zarnu UPS-file!");
 // An empty name is no path to name: the report is the message alone.
-const std::string kNoFileName = usage("No file name was given: name the UPS file to open.");
+// An empty name is a wrong command line (exit status 2) in every command.
+std::string noFileName(const std::string& command) {
+    return usage("FILE: No file name was given: name the UPS file to open. Run 'relinkor-cli " +
+                 command + " --help' for usage.");
+}
 const std::string kMissing =
     aboutFile("Cannot open the file for reading: No such file or directory.");
 const std::string kIncomplete = aboutFile("The file is an incomplete UPS file: it holds 2000 "
@@ -179,26 +183,39 @@ const ErrorCase kErrorCases[] = {
      aboutFile("The file is a folder"),
      true},
     // An empty name: said as such, never taken for the current folder.
-    {"ShowEmptyName", FileKind::Valid, {"show", ""}, 1, kNoFileName, false},
-    {"ListEmptyName", FileKind::Valid, {"list", ""}, 1, kNoFileName, false},
+    {"ShowEmptyName", FileKind::Valid, {"show", ""}, 2, noFileName("show"), false},
+    {"ListEmptyName", FileKind::Valid, {"list", ""}, 2, noFileName("list"), false},
     {"RelinkEmptyName",
      FileKind::Valid,
      {"relink-midis", "", "--to", "ID1"},
-     1,
-     kNoFileName,
+     2,
+     noFileName("relink-midis"),
      false},
     {"EqualizerEmptyName",
      FileKind::Valid,
      {"set-eq", "", "--low-gain", "3db"},
-     1,
-     kNoFileName,
+     2,
+     noFileName("set-eq"),
      false},
-    {"ExportEmptyUpsName", FileKind::Valid, {"export", "", "DIR/out.xlsx"}, 1, kNoFileName, false},
+    {"RestoreEmptyName", FileKind::Valid, {"restore", ""}, 2, noFileName("restore"), false},
+    {"CopyEmptyUpsName",
+     FileKind::Valid,
+     {"copy-styles", "", "--from", "DIR/", "--to", "DIR/", "--disk-link-styles"},
+     2,
+     noFileName("copy-styles"),
+     false},
+    {"ExportEmptyUpsName",
+     FileKind::Valid,
+     {"export", "", "DIR/out.xlsx"},
+     2,
+     noFileName("export"),
+     false},
     {"ExportEmptyWorkbookName",
      FileKind::Valid,
      {"export", "FILE", ""},
-     1,
-     usage("No file name was given for the spreadsheet. Nothing was written."),
+     2,
+     usage("OUT: No file name was given for the spreadsheet. Run 'relinkor-cli export --help' "
+           "for usage."),
      false},
     {"CopyFromEmptyName",
      FileKind::Valid,

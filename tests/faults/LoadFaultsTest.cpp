@@ -216,6 +216,12 @@ TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out.rfind("File: " + path_.filename().string() + "\n", 0), 0u) << run.out;
         EXPECT_EQ(run.err, "");
+    } else if (path_.empty()) {
+        // An empty name is a wrong command line.
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "relinkor-cli: FILE: No file name was given: name the UPS file to "
+                           "open. Run 'relinkor-cli show --help' for usage.\n");
     } else {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");

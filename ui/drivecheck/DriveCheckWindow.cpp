@@ -7,6 +7,7 @@
 #include "ui/drivecheck/DriveWatch.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/settings/SongExtensions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
@@ -216,6 +218,19 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     collect_->setObjectName(QStringLiteral("btnCollect"));
     collect_->setToolTip(QStringLiteral("Copies into the drive chosen in the list the files its "
                                         "memories would need there, from the other folders"));
+    auto* extensionsCaption = new QLabel(QStringLiteral("Song &extensions:"), row);
+    songExtensions_ = new QLineEdit(songExtensionsText(keptSongExtensions()), row);
+    songExtensions_->setObjectName(QStringLiteral("txtSongExtensions"));
+    songExtensions_->setPlaceholderText(QStringLiteral("any, such as MID, KAR"));
+    songExtensions_->setToolTip(QStringLiteral("A song's file is the file named as the song, "
+                                               "with one of these extensions (any when empty), "
+                                               "never a style file"));
+    extensionsCaption->setBuddy(songExtensions_);
+    connect(songExtensions_, &QLineEdit::editingFinished, this, [this] {
+        keepSongExtensions(songExtensionsOf(songExtensions_->text()));
+        songExtensions_->setText(songExtensionsText(keptSongExtensions()));
+        check();
+    });
     collectSongs_ = new QCheckBox(QStringLiteral("Song files too"), row);
     collectSongs_->setObjectName(QStringLiteral("chkCollectSongs"));
     collectSongs_->setToolTip(QStringLiteral("Copies the song files the memories would need as "
@@ -224,6 +239,9 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     checkAgain_->setObjectName(QStringLiteral("btnCheckAgain"));
     layout->addWidget(collect_);
     layout->addWidget(collectSongs_);
+    layout->addSpacing(12);
+    layout->addWidget(extensionsCaption);
+    layout->addWidget(songExtensions_);
     layout->addStretch(1);
     layout->addWidget(checkAgain_);
     connect(collect_, &QPushButton::clicked, this, &DriveCheckWindow::collect);
@@ -295,7 +313,7 @@ void DriveCheckWindow::saveFolders() {
 
 void DriveCheckWindow::check() {
     if (data_) {
-        report_ = checkDrives(data_->table, folders_);
+        report_ = checkDrives(data_->table, folders_, CheckOptions{keptSongExtensions()});
     } else {
         report_.reset();
     }
@@ -408,6 +426,7 @@ void DriveCheckWindow::collect() {
     request.target = target;
     request.into = into;
     request.songs = collectSongs_->isChecked();
+    request.options = CheckOptions{keptSongExtensions()};
     try {
         const CollectPlan plan = planCollect(data_->table, folders_, request);
         std::vector<std::string> lines;

@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -100,6 +101,7 @@ private:
     QListWidget* unused_ = nullptr;
     QPushButton* collect_ = nullptr;
     QCheckBox* collectSongs_ = nullptr;
+    QLineEdit* songExtensions_ = nullptr;
     QPushButton* checkAgain_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "core/edit/RelinkShortfall.h"
 #include "core/errors/Error.h"
 #include "core/view/PrintableText.h"
+#include "ui/settings/SongExtensions.h"
 
 namespace relinkor::ui {
 
@@ -14,7 +15,8 @@ QString relinkQuestion(const GlobalEdit& edit, const std::vector<std::uint8_t>& 
         return {};
     }
     const ReadDriveFolders read(folders, systemDriveFiles());
-    const TargetShortfall shortfall = relinkShortfall(edit, fileBytes, read);
+    const TargetShortfall shortfall =
+        relinkShortfall(edit, fileBytes, read, CheckOptions{keptSongExtensions()});
     if (shortfall.items.empty()) {
         return {};
     }

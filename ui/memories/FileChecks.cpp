@@ -3,6 +3,7 @@
 #include "core/edit/RelinkShortfall.h"
 #include "core/errors/Error.h"
 #include "core/view/PrintableText.h"
+#include "ui/settings/SongExtensions.h"
 
 namespace relinkor::ui {
 
@@ -70,7 +71,8 @@ QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const Drive
         return {};
     }
     const ReadDriveFolders read(folders, systemDriveFiles());
-    const TargetShortfall shortfall = relinkShortfall(edit, data.fileBytes, read);
+    const TargetShortfall shortfall =
+        relinkShortfall(edit, data.fileBytes, read, CheckOptions{keptSongExtensions()});
     const std::size_t count = shortfall.names.size();
     if (count == 0) {
         return {};

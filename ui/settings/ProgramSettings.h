@@ -20,6 +20,7 @@ inline const QString kMemoriesColumns = QStringLiteral("PerformanceMemories/colu
 inline const QString kDiskLinkStylesColumns =
     QStringLiteral("PerformanceMemories/diskLinkStyleColumns");
 inline const QString kMemoriesTab = QStringLiteral("PerformanceMemories/tab");
+inline const QString kSongExtensions = QStringLiteral("DriveCheck/songExtensions");
 } // namespace settingsKey
 
 } // namespace relinkor::ui

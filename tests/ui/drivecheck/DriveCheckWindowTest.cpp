@@ -12,10 +12,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cerrno>
@@ -96,12 +98,18 @@ class DriveCheckWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    /// What the windows keep goes to a folder of this test alone.
+    void initTestCase() { QVERIFY(qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit())); }
     void addingAndRemovingFoldersUpdatesTheCountsAndTheList();
     void creatingTheMissingFileUpdatesTheTableThroughTheWatch();
     void showFoundItemsToo();
     void copyingWhatTheDriveLacksThenOffersTheRelink();
     void aDriveWithoutFolderCannotBeMadeReady();
     void aDiskMountedOnTheFolderIsChecked();
+    void songExtensionsNarrowTheMatchAndAreKept();
+
+private:
+    QTemporaryDir config_;
 };
 
 void DriveCheckWindowTest::addingAndRemovingFoldersUpdatesTheCountsAndTheList() {
@@ -245,6 +253,29 @@ void DriveCheckWindowTest::aDiskMountedOnTheFolderIsChecked() {
 
     QCOMPARE(::umount((w.dir / "fd").c_str()), 0);
     QTRY_COMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 0 found, 3 missing"));
+}
+
+void DriveCheckWindowTest::songExtensionsNarrowTheMatchAndAreKept() {
+    Window w;
+    fs::create_directory(w.dir / "fd");
+    for (const char* name : {"POP1.STL", "BALLAD2.STL", "INTRO.MID", "INTRO.KAR"}) {
+        makeFile(w.dir / "fd" / name);
+    }
+    w.addFolder(255, w.dir / "fd");
+    QCOMPARE(w.names(), QStringList{QStringLiteral("INTRO")});
+    QCOMPARE(w.items()->item(0, 4)->text(), QStringLiteral("ambiguous"));
+
+    auto* extensions = w.find<QLineEdit>(QStringLiteral("txtSongExtensions"));
+    extensions->setText(QStringLiteral(".kar"));
+    emit extensions->editingFinished();
+
+    QCOMPARE(w.items()->rowCount(), 0);
+    QCOMPARE(extensions->text(), QStringLiteral("kar"));
+    Window again;
+    QCOMPARE(again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->text(),
+             QStringLiteral("kar"));
+    again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->clear();
+    emit again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->editingFinished();
 }
 
 QTEST_MAIN(DriveCheckWindowTest)

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
@@ -66,10 +67,15 @@ class FileColumnsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    /// What the windows keep (the song extensions) is read from a folder of this test alone.
+    void initTestCase() { QVERIFY(qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit())); }
     void columnsSayWhetherEachFileIsOnItsDrive_data();
     void columnsSayWhetherEachFileIsOnItsDrive();
     void onlyMemoriesWithAMissingFile();
     void relinkPreviewCountsTheFilesTheNewDriveLacks();
+
+private:
+    QTemporaryDir config_;
 };
 
 void FileColumnsTest::columnsSayWhetherEachFileIsOnItsDrive_data() {
