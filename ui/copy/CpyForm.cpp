@@ -51,7 +51,7 @@ public:
 CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget* parent)
     : QDialog(parent), table_(table), platform_(platform) {
     setObjectName(QStringLiteral("CpyForm"));
-    setWindowTitle(QStringLiteral("Copy Disk Link Styles"));
+    setWindowTitle(tr("Copy Disk Link Styles"));
     // A fixed dialog border with a close box only; as a dialog it has no
     // taskbar entry of its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,43 +67,43 @@ CpyForm::CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget
 }
 
 void CpyForm::buildControls() {
-    styleSetsFrame_ = new QGroupBox(QStringLiteral("Styles to be copied"), this);
+    styleSetsFrame_ = new QGroupBox(tr("Styles to be copied"), this);
     styleSetsFrame_->setObjectName(QStringLiteral("Frame1"));
     styleSetsFrame_->setAccessibleName(styleSetsFrame_->title());
     layout_.place(styleSetsFrame_, 240, 240, 3375, 1215);
 
-    diskLinkStylesBox_ = new QCheckBox(QStringLiteral("111 Disk Link Styles"), styleSetsFrame_);
+    diskLinkStylesBox_ = new QCheckBox(tr("111 Disk Link Styles"), styleSetsFrame_);
     diskLinkStylesBox_->setObjectName(QStringLiteral("Check1"));
     layout_.place(diskLinkStylesBox_, 360, 360, 2055, 255);
 
     performanceStylesBox_ =
-        new QCheckBox(QStringLiteral("Performance Link Styles"), styleSetsFrame_);
+        new QCheckBox(tr("Performance Link Styles"), styleSetsFrame_);
     performanceStylesBox_->setObjectName(QStringLiteral("Check2"));
     layout_.place(performanceStylesBox_, 360, 720, 2175, 255);
 
     copyButton_ =
-        addButton(this, "cpyStyles", QStringLiteral("Copy"), QStringLiteral("Copy Styles"));
+        addButton(this, "cpyStyles", tr("Copy"), tr("Copy Styles"));
     WindowStyle::setFace(copyButton_, kCopyButtonFace);
     layout_.place(copyButton_, 4080, 480, 735, 375);
 
-    closeButton_ = addButton(this, "Close", QStringLiteral("Close"), QString());
+    closeButton_ = addButton(this, "Close", tr("Close"), QString());
     layout_.place(closeButton_, 4080, 960, 735, 375);
 
-    foldersCaption_ = new QLabel(QStringLiteral("Styles input/output directories:"), this);
+    foldersCaption_ = new QLabel(tr("Styles input/output directories:"), this);
     foldersCaption_->setObjectName(QStringLiteral("Label1"));
     layout_.place(foldersCaption_, 840, 1545, 2295, 255);
 
     copyProgress_ = new QProgressBar(this);
     copyProgress_->setObjectName(QStringLiteral("copyProgress"));
-    copyProgress_->setAccessibleName(QStringLiteral("Copy progress"));
+    copyProgress_->setAccessibleName(tr("Copy progress"));
     copyProgress_->setTextVisible(true);
     copyProgress_->setAlignment(Qt::AlignCenter);
     copyProgress_->hide();
     layout_.place(copyProgress_, kProgressLeft, 1545, kProgressWidth, 255);
 
     fromFolderButton_ =
-        addButton(this, "fromDir", QStringLiteral("From:"),
-                  QStringLiteral("Select the directory where Styles are copied from"));
+        addButton(this, "fromDir", tr("From:"),
+                  tr("Select the directory where Styles are copied from"));
     layout_.place(fromFolderButton_, 240, 1800, 545, 255);
 
     fromFolderLabel_ = new QLabel(this);
@@ -111,8 +111,8 @@ void CpyForm::buildControls() {
     fromFolderLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     layout_.place(fromFolderLabel_, 840, 1800, 4335, 255);
 
-    toFolderButton_ = addButton(this, "toDir", QStringLiteral("To:"),
-                                QStringLiteral("Select the directory where Styles are copied to"));
+    toFolderButton_ = addButton(this, "toDir", tr("To:"),
+                                tr("Select the directory where Styles are copied to"));
     layout_.place(toFolderButton_, 240, 2160, 545, 255);
 
     toFolderLabel_ = new QLabel(this);
@@ -169,7 +169,7 @@ void CpyForm::fitLayoutToFont() {
         control->ensurePolished();
     }
     // The widest text the progress bar shows, so that a run never clips it.
-    copyProgress_->setFormat(QStringLiteral("%1 of %1").arg(layout::kRecordCount));
+    copyProgress_->setFormat(tr("%1 of %1").arg(layout::kRecordCount));
     scale_ = scaleToFit(
         [this](double scale) {
             applyLayout(scale);
@@ -282,7 +282,7 @@ void CpyForm::showProgress(std::size_t done, std::size_t total) {
     // A range of 0 to 0 would make the bar a busy indicator.
     copyProgress_->setRange(0, total == 0 ? 1 : static_cast<int>(total));
     copyProgress_->setValue(total == 0 ? 1 : static_cast<int>(done));
-    copyProgress_->setFormat(QStringLiteral("%1 of %2").arg(done).arg(total));
+    copyProgress_->setFormat(tr("%1 of %2").arg(done).arg(total));
     // Painted at once: the run holds the event loop until it ends.
     copyProgress_->repaint();
 }

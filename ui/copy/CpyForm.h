@@ -27,7 +27,7 @@ public:
     CpyForm(const PerformanceTable& table, PlatformTools& platform, QWidget* parent = nullptr);
 
     /// The title of the folder browser.
-    static QString folderBrowserTitle() { return QStringLiteral("Copy Styles used in UPS-file"); }
+    static QString folderBrowserTitle() { return tr("Copy Styles used in UPS-file"); }
 
     /// The chosen folders as the browser returned them; empty until chosen.
     const QString& fromFolder() const { return fromFolder_; }

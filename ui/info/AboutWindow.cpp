@@ -52,12 +52,12 @@ QPixmap iconPicture(double scale) {
 AboutWindow::AboutWindow(const QWidget* over) {
     using namespace about;
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(shown(kCaption));
     setWindowIcon(applicationIcon());
     setModal(false);
 
     // OK comes first so that it is first in the tab order and has the focus.
-    okButton_ = new QPushButton(QString::fromUtf8(kOk), this);
+    okButton_ = new QPushButton(shown(kOk), this);
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     okButton_->setDefault(true);
     okButton_->setAutoDefault(true);
@@ -66,7 +66,7 @@ AboutWindow::AboutWindow(const QWidget* over) {
     // The picture sizes itself to the icon at its place.
     iconLabel_ = new QLabel(this);
     iconLabel_->setObjectName(QStringLiteral("picIcon"));
-    iconLabel_->setAccessibleName(QString::fromUtf8(kTitle) + QStringLiteral(" icon"));
+    iconLabel_->setAccessibleName(tr("%1 icon").arg(shown(kTitle)));
 
     title_ = addLabel("lblTitle", kTitle, true);
     version_ = addLabel("lblVersion", kVersion, false);
@@ -131,7 +131,7 @@ void AboutWindow::okClicked() {
 }
 
 QLabel* AboutWindow::addLabel(const char* objectName, const char* text, bool blackText) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto* label = new QLabel(about::shown(text), this);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);

@@ -2,15 +2,17 @@
 
 #include "core/backups/BackupStore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace relinkor::ui {
 
 QString helpText() {
     const QStringList paragraphs{
-        QStringLiteral("Zarnu Relinkor program."),
+        QCoreApplication::translate("relinkor::ui::HelpWindow", "Zarnu Relinkor program."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Why this program? When the internal ZIP drive of your Zarnu fails in the middle of "
             "a performance, a backup of your Styles on another external SCSI ZIP drive, or on "
             "floppy disks, can take its place. That only works if every Performance Memory that "
@@ -18,7 +20,8 @@ QString helpText() {
             "address of all the external Styles used in the 192 Performance Memories in one go, "
             "so you do not have to edit the memories one by one on the instrument."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The program always works on all 192 Performance Memories at once. Of these it "
             "changes only the memories that use an external Style; a memory that uses an "
             "internal Style is left as it is. The changes are written straight into the UPS "
@@ -30,7 +33,8 @@ QString helpText() {
             "program asks before it changes the file without one.")
             .arg(BackupStore::kKeptPerFile),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The two main functions: (1) Change the SCSI ID of the 111 Disk Link Styles and of "
             "all the external Styles used in the 192 Performance Memories to another SCSI "
             "address, or to the floppy drive. The SCSI address can be any of the IDs 0 to 4 and "
@@ -38,7 +42,8 @@ QString helpText() {
             "songs stored in the Performance Memories in the same way, so that the songs are "
             "loaded from the backup drive as well."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Three more functions: (3) Copy the external Styles used in the 192 Performance "
             "Memories and/or the 111 Disk Link Styles from one folder to another: a quick way "
             "to back up on floppy just the Styles that the UPS file names. Copying is available "
@@ -50,29 +55,33 @@ QString helpText() {
             "from. (5) Give all 192 Performance Memories the same Equalizer settings: the low "
             "and high frequencies and their gains."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "With a backup drive and a second copy of your UPS file, changed by this program to "
             "point at that drive, you can always swap to the other ZIP drive or to your floppy "
             "disks during a performance, and the show goes on. Keep the changed copy of the UPS "
             "file with the backup, and try the swap once at home before you need it on stage."),
 
-        QStringLiteral("Have a great gig, and may your drives never let you down!"),
+        QCoreApplication::translate("relinkor::ui::HelpWindow", "Have a great gig, and may your drives never let you down!"),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open "
             "file, be it Styles, Midi's, Equalizer or a restore, and writes back exactly the "
             "bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program "
             "says what it took back. It refuses when another program has changed those bytes "
             "since. The list of changes ends when the file is closed or another file opened."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Restore from backup: before every change the program keeps a copy of the whole "
             "file in your data folder. File, Restore from backup... lists the copies of the open "
             "file, newest first, with where their Styles and Midi's were linked, and writes the "
             "one you choose back into the file. The file as it is then is kept as a copy first, "
             "so a restore can be undone or restored in turn."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "Compare: File, Compare with... (another UPS file) or Compare with backup... (one "
             "of the copies above) shows the memories and Disk Link Styles in which the two "
             "files differ, each field as \"A \u2192 B\", and counts every other byte that "
@@ -81,7 +90,8 @@ QString helpText() {
             "or songs, and Undo takes it back. Names and tempos are compared but never taken "
             "over."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the "
             "192 memories and the 111 Disk Link Styles as the file holds them. Sort by any "
             "column, filter by any text (letter case and accents do not matter), or show only "
@@ -90,7 +100,8 @@ QString helpText() {
             "main window: they are tinted and bold. Ctrl+C copies the selected rows for a "
             "spreadsheet or a mail; Escape closes the window."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "To change only some memories, select their rows in the Performance Memories "
             "window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or "
             "Select memories linked to... for those on one drive. Then Relink styles of the "
@@ -101,7 +112,8 @@ QString helpText() {
             "Midi's on ID0 and memories without a song stay as they are, and the Disk Link "
             "Styles are left alone."),
 
-        QStringLiteral(
+        QCoreApplication::translate(
+            "relinkor::ui::HelpWindow",
             "View, Drive Check... tells before the gig whether every memory will find its "
             "files on the drive it points at. Give each drive its folders (Add folder...): the "
             "mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, "

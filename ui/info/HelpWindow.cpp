@@ -26,7 +26,7 @@ constexpr double kSmallestPart = 0.4;
 
 HelpWindow::HelpWindow(const QWidget* beside) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("RLK Help"));
+    setWindowTitle(tr("RLK Help"));
     setWindowIcon(applicationIcon());
     setModal(false);
 
@@ -39,7 +39,7 @@ HelpWindow::HelpWindow(const QWidget* beside) {
     // Locked: the text scrolls and can be selected and copied, but not changed.
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Text1"));
-    text->setAccessibleName(QStringLiteral("Help text"));
+    text->setAccessibleName(tr("Help text"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -29,11 +29,11 @@ double infoWindowScale(QWidget& window) {
     window.ensurePolished(); // a style sheet's font is set when polished
     using namespace about;
     const std::vector<FittedCaption> captions{
-        {QString::fromUtf8(kTitle), kTitleBox, false},
-        {QString::fromUtf8(kVersion), kVersionBox, false},
-        {QString::fromUtf8(kDescription), kDescriptionBox, true},
-        {QString::fromUtf8(kCredit), kCreditBox, false},
-        {QString::fromUtf8(kOk), kOkBox, false, buttonPadding(window)},
+        {shown(kTitle), kTitleBox, false},
+        {shown(kVersion), kVersionBox, false},
+        {shown(kDescription), kDescriptionBox, true},
+        {shown(kCredit), kCreditBox, false},
+        {shown(kOk), kOkBox, false, buttonPadding(window)},
     };
     const QFontMetrics metrics = window.fontMetrics();
     return scaleToFit([&](double scale) { return captionsFit(captions, metrics, scale); },

@@ -33,6 +33,7 @@
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -59,21 +60,26 @@ namespace relinkor::ui {
 
 namespace {
 
-const QString kUpsFilter = QStringLiteral("UPS-files (*.ups);;All files (*)");
-const QString kWorkbookFilter = QStringLiteral("Microsoft Excel-file (*.xlsx)");
 const QString kFileCreated =
     QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
+
+/// The open dialog's choice of files: UPS files first.
+QString upsFilter() {
+    return QCoreApplication::translate("relinkor::ui::MainWindow",
+                                       "UPS-files (*.ups);;All files (*)");
+}
 
 QString textOf(const std::exception& error) {
     return QString::fromStdString(error.what());
 }
 
-/// "L-Freq", "L-Freq and H-Gain", "L-Freq, L-Gain and H-Gain".
-QString joinedNames(const QStringList& names) {
+/// "L-Freq", "L-Freq and H-Gain", "L-Freq, L-Gain and H-Gain", with `last`
+/// (" and ") before the last name.
+QString joinedNames(const QStringList& names, const QString& last) {
     if (names.size() <= 1) {
         return names.join(QString());
     }
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + last +
            names.last();
 }
 
@@ -140,11 +146,11 @@ MainWindow::~MainWindow() {
 // --- Opening and closing ----------------------------------------------------
 
 void MainWindow::openClicked() {
-    const QString chosen = platform_.openFileName(this, kUpsFilter);
+    const QString chosen = platform_.openFileName(this, upsFilter());
     if (!namesItsFile(chosen)) {
         // The dialog gives a name that is no UTF-8 only as text, in which
         // its bytes are lost: opening that text would open another path.
-        showFailure(QStringLiteral("The name of %1 is not valid UTF-8, and the file dialog "
+        showFailure(tr("The name of %1 is not valid UTF-8, and the file dialog "
                                    "gives it only as text that names another file: nothing was "
                                    "opened. Open the file from the command line (relinkor FILE) "
                                    "or drop it on this window.")
@@ -180,8 +186,8 @@ void MainWindow::offerRescue(const QString& path) {
         return; // without a readable store there is nothing to offer
     }
     if (platform_.ask(this,
-                      QStringLiteral("Backups of %1 exist. Restore one?").arg(stripPath(path)),
-                      QStringLiteral("Yes"), QStringLiteral("No"))) {
+                      tr("Backups of %1 exist. Restore one?").arg(stripPath(path)),
+                      tr("Yes"), tr("No"))) {
         rescueFile(path);
     }
 }
@@ -209,14 +215,14 @@ void MainWindow::openRecent(const QString& path) {
 }
 
 void MainWindow::askAboutMissingRecent(const QString& path) {
-    QString question = QStringLiteral("%1 was not found: there is no file %2. If it is on a disk "
+    QString question = tr("%1 was not found: there is no file %2. If it is on a disk "
                                       "that is not inserted, insert it and choose the file again.")
                            .arg(stripPath(path), shownText(QDir::toNativeSeparators(path)));
     try {
         const BackupStore store = BackupStore::forUser();
         const auto backups = store.list(toFsPath(path));
         if (!backups.empty()) {
-            question += QStringLiteral("\n\n%1 backups of it are kept in %2.")
+            question += tr("\n\n%1 backups of it are kept in %2.")
                             .arg(backups.size())
                             .arg(QDir::toNativeSeparators(QString::fromStdString(
                                 store.folderFor(toFsPath(path)).u8string())));
@@ -224,7 +230,7 @@ void MainWindow::askAboutMissingRecent(const QString& path) {
     } catch (const std::exception&) {
         // Without a readable store there is nothing to offer about backups.
     }
-    question += QStringLiteral("\n\nRemove it from Open Recent?");
+    question += tr("\n\nRemove it from Open Recent?");
     if (platform_.ask(this, question, removeRecentCaption(), keepRecentCaption())) {
         RecentFiles::remove(path);
         updateRecentMenu();
@@ -297,7 +303,7 @@ void MainWindow::openFileTouched() {
     const QString name = stripPath(upsFilePath_);
     if (loadUpsData()) {
         showMessage(
-            QStringLiteral("%1 was changed by another program and has been read again").arg(name),
+            tr("%1 was changed by another program and has been read again").arg(name),
             MessageIcon::Information);
     }
 }
@@ -384,7 +390,7 @@ void MainWindow::updateEqualizerToolTips() {
         const bool differs = !upsFilePath_.isEmpty() && index >= 0 &&
                              data_.equalizer[band] != std::optional<int>(index);
         list->setToolTip(
-            differs ? QStringLiteral("Chosen: %1; memory %2 holds %3")
+            differs ? tr("Chosen: %1; memory %2 holds %3")
                           .arg(list->currentText(), QString::fromStdString(groupLabels()[0]),
                                QString::fromStdString(
                                    equalizerByteText(band, data_.equalizerBytes[bandIndex(band)])))
@@ -424,10 +430,10 @@ void MainWindow::saveEqualizerClicked() {
         }
     }
     if (!unchosen.isEmpty()) {
-        showFailure(QStringLiteral("Please choose a setting in %1 first: the UPS file holds a "
+        showFailure(tr("Please choose a setting in %1 first: the UPS file holds a "
                                    "value there that the list has no entry for. Nothing was "
                                    "written.")
-                        .arg(joinedNames(unchosen)));
+                        .arg(joinedNames(unchosen, tr(" and "))));
         return;
     }
     runEdit(GlobalEdit::equalizer(positions));
@@ -505,7 +511,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
                 throw;
             }
             const QString question =
-                textOf(error) + QStringLiteral("\n\nChange the file without a backup?");
+                textOf(error) + tr("\n\nChange the file without a backup?");
             if (!platform_.ask(this, question, withoutBackupCaption(), cancelCaption())) {
                 return std::nullopt; // nothing was written: the window still shows the file
             }
@@ -529,8 +535,8 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
 }
 
 void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) {
-    const QString question = textOf(error) + QStringLiteral("\n\nRestore that copy now?");
-    if (!platform_.ask(this, question, QStringLiteral("Restore"), cancelCaption())) {
+    const QString question = textOf(error) + tr("\n\nRestore that copy now?");
+    if (!platform_.ask(this, question, tr("Restore"), cancelCaption())) {
         return;
     }
     const auto path = toFsPath(shownPath);
@@ -550,7 +556,7 @@ void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) 
     } else {
         loadUpsData();
     }
-    showMessage(QStringLiteral("%1 holds again what it held before the failed change.")
+    showMessage(tr("%1 holds again what it held before the failed change.")
                     .arg(stripPath(shownPath)),
                 MessageIcon::Information);
 }
@@ -561,13 +567,13 @@ void MainWindow::updateHistoryActions() {
     undoAction_->setEnabled(history_.canUndo());
     undoAction_->setText(
         history_.canUndo()
-            ? QStringLiteral("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
-            : QStringLiteral("&Undo"));
+            ? tr("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
+            : tr("&Undo"));
     redoAction_->setEnabled(history_.canRedo());
     redoAction_->setText(
         history_.canRedo()
-            ? QStringLiteral("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
-            : QStringLiteral("&Redo"));
+            ? tr("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
+            : tr("&Redo"));
 }
 
 void MainWindow::undoClicked() {
@@ -580,7 +586,7 @@ void MainWindow::undoClicked() {
                       }).has_value();
     updateHistoryActions();
     if (done && loadUpsData()) {
-        reportTakenBack(QStringLiteral("Undone"), name, QStringLiteral("what it held before"));
+        reportTakenBack(tr("Undone"), name, tr("what it held before"));
     }
 }
 
@@ -594,7 +600,7 @@ void MainWindow::redoClicked() {
                       }).has_value();
     updateHistoryActions();
     if (done && loadUpsData()) {
-        reportTakenBack(QStringLiteral("Redone"), name, QStringLiteral("what the change wrote"));
+        reportTakenBack(tr("Redone"), name, tr("what the change wrote"));
     }
 }
 
@@ -603,7 +609,7 @@ void MainWindow::restoreClicked() {
     if (path.isEmpty()) {
         // No file open: the file to restore is chosen, also one that is
         // damaged or gone.
-        const QString chosen = platform_.openFileName(this, kUpsFilter);
+        const QString chosen = platform_.openFileName(this, upsFilter());
         if (chosen.isEmpty()) {
             return;
         }
@@ -637,7 +643,7 @@ void MainWindow::rescueFile(const QString& shownPath) {
         return;
     }
     if (backups.empty()) {
-        showMessage(QStringLiteral("There are no backups of %1: there is nothing to restore.")
+        showMessage(tr("There are no backups of %1: there is nothing to restore.")
                         .arg(stripPath(shownPath)),
                     MessageIcon::Information);
         return;
@@ -657,11 +663,11 @@ void MainWindow::rescueFile(const QString& shownPath) {
             }
             // Most often a disk that is not inserted, its mount point left.
             const QString question =
-                QStringLiteral("The folder %1 of %2 is empty: is the disk inserted and mounted "
+                tr("The folder %1 of %2 is empty: is the disk inserted and mounted "
                                "there?\n\nRestore the file into the empty folder all the same?")
                     .arg(QDir::toNativeSeparators(QString::fromStdString(error.args().values[0])),
                          stripPath(shownPath));
-            if (!platform_.ask(this, question, QStringLiteral("Restore"), cancelCaption())) {
+            if (!platform_.ask(this, question, tr("Restore"), cancelCaption())) {
                 return;
             }
             rescueFromBackup(path, *store, dialog.chosenBackup(), true);
@@ -672,9 +678,9 @@ void MainWindow::rescueFile(const QString& shownPath) {
     }
     openPath(shownPath);
     if (upsFilePath_ == QFileInfo(shownPath).absoluteFilePath()) {
-        reportTakenBack(QStringLiteral("Restored"),
-                        QStringLiteral("the backup of %1").arg(dialog.chosenWhen()),
-                        QStringLiteral("what it held then"));
+        reportTakenBack(tr("Restored"),
+                        tr("the backup of %1").arg(dialog.chosenWhen()),
+                        tr("what it held then"));
     }
 }
 
@@ -689,7 +695,7 @@ bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QStrin
         return false;
     }
     if (backups.empty()) {
-        showMessage(QStringLiteral("There are no backups of %1 yet: the program saves one "
+        showMessage(tr("There are no backups of %1 yet: the program saves one "
                                    "before each change of the file.")
                         .arg(stripPath(upsFilePath_)),
                     MessageIcon::Information);
@@ -714,7 +720,7 @@ void MainWindow::restoreOpenFile() {
     // changed elsewhere) replaces memories it was not taken from: asked first.
     const bool force = !dialog.chosenIsOwn();
     if (force && !platform_.ask(this, QString::fromStdString(otherMemoriesText(path)),
-                                QStringLiteral("Yes"), QStringLiteral("No"))) {
+                                tr("Yes"), tr("No"))) {
         return;
     }
     const auto change = changeFile([&](const EditOptions& options) {
@@ -726,13 +732,13 @@ void MainWindow::restoreOpenFile() {
     history_.record(HistoryStep::of(kRestoreChangeName, *change));
     updateHistoryActions();
     loadUpsData();
-    reportTakenBack(QStringLiteral("Restored"),
-                    QStringLiteral("the backup of %1").arg(dialog.chosenWhen()),
-                    QStringLiteral("what it held then"));
+    reportTakenBack(tr("Restored"),
+                    tr("the backup of %1").arg(dialog.chosenWhen()),
+                    tr("what it held then"));
 }
 
 void MainWindow::compareClicked() {
-    const QString other = platform_.openFileName(this, kUpsFilter);
+    const QString other = platform_.openFileName(this, upsFilter());
     if (!other.isEmpty()) {
         openCompare(toFsPath(other));
     }
@@ -748,7 +754,7 @@ void MainWindow::compareBackupClicked() {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
-    dialog.offerFor(QStringLiteral("Compare with backup"), QStringLiteral("Compare"));
+    dialog.offerFor(tr("Compare with backup"), tr("Compare"));
     if (dialog.exec() == QDialog::Accepted && dialog.chosenBackup()) {
         openCompare(*dialog.chosenBackup());
     }
@@ -820,7 +826,7 @@ void MainWindow::exportClicked() {
         showFailure(textOf(error));
         return;
     } catch (const std::exception& error) {
-        showFailure(QStringLiteral("Cannot write %1: %2")
+        showFailure(tr("Cannot write %1: %2")
                         .arg(QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())),
                              textOf(error)));
         return;
@@ -836,7 +842,7 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
     // refuses, the folder of that name.
     QString folder = programSettings().value(settingsKey::kExportFolder).toString();
     for (;;) {
-        const QString chosen = platform_.saveFileName(this, kWorkbookFilter, folder);
+        const QString chosen = platform_.saveFileName(this, tr("Microsoft Excel-file (*.xlsx)"), folder);
         if (chosen.isEmpty()) {
             return {};
         }
@@ -849,7 +855,7 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
             return path;
         } catch (const WorkbookNameError& error) {
             showFailure(textOf(error) +
-                        QStringLiteral("; give the file the extension .xlsx, or none to have "
+                        tr("; give the file the extension .xlsx, or none to have "
                                        "it added."));
         } catch (const ExportError& error) {
             showFailure(textOf(error));
@@ -875,7 +881,7 @@ void MainWindow::buildMemoriesPrintEntries() {
     auto* printing = new SetListPrinting(platform_, memoriesWindow_, [this] {
         return setListJob(memoriesWindow_->printedChoice());
     });
-    QMenu* file = memoriesWindow_->menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = memoriesWindow_->menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("memoriesFileMenu"));
     file->addActions(printing->actions());
     const auto follow = [this, printing] { printing->setAvailable(!upsFilePath_.isEmpty()); };
@@ -967,7 +973,7 @@ void MainWindow::showMessage(const QString& text, MessageIcon icon) {
 }
 
 void MainWindow::reportTakenBack(const QString& what, const QString& change, const QString& holds) {
-    showMessage(QStringLiteral("%1: %2. %3 holds again %4.")
+    showMessage(tr("%1: %2. %3 holds again %4.")
                     .arg(what, change, stripPath(upsFilePath_), holds),
                 MessageIcon::Information);
 }

@@ -67,19 +67,19 @@ public:
     /// Texts the summary and file-name labels may show besides their present one.
     const QHash<const QWidget*, QStringList>& textsShownLater() const { return laterTexts_; }
 
-    static QString windowCaption() { return QStringLiteral("Zarnu Relinkor v1.5a"); }
-    static QString noFileText() { return QStringLiteral("No UPS file opened"); }
-    static QString restoreCaption() { return QStringLiteral("Res&tore from backup..."); }
-    static QString compareCaption() { return QStringLiteral("Co&mpare with..."); }
-    static QString compareBackupCaption() { return QStringLiteral("Compare with &backup..."); }
+    static QString windowCaption() { return tr("Zarnu Relinkor v1.5a"); }
+    static QString noFileText() { return tr("No UPS file opened"); }
+    static QString restoreCaption() { return tr("Res&tore from backup..."); }
+    static QString compareCaption() { return tr("Co&mpare with..."); }
+    static QString compareBackupCaption() { return tr("Compare with &backup..."); }
     /// The two buttons of the question asked when a change cannot be backed up.
-    static QString withoutBackupCaption() { return QStringLiteral("Change without a backup"); }
-    static QString cancelCaption() { return QStringLiteral("Cancel"); }
+    static QString withoutBackupCaption() { return tr("Change without a backup"); }
+    static QString cancelCaption() { return tr("Cancel"); }
     /// The accepting button of the question before an edit of chosen memories.
-    static QString changeCaption() { return QStringLiteral("Change"); }
+    static QString changeCaption() { return tr("Change"); }
     /// The two buttons of the question about a recent file that is not there.
-    static QString removeRecentCaption() { return QStringLiteral("Remove from the list"); }
-    static QString keepRecentCaption() { return QStringLiteral("Keep it"); }
+    static QString removeRecentCaption() { return tr("Remove from the list"); }
+    static QString keepRecentCaption() { return tr("Keep it"); }
 
     /// The changes made to the open file in this run, for Undo and Redo.
     const EditHistory& history() const { return history_; }

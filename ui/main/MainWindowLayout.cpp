@@ -48,9 +48,6 @@ const QColor kListTextDisabled(0, 133, 133);
 const QColor kDialogButton(192, 192, 192);
 const QColor kExecuteButton(0, 192, 0);
 
-// What a summary label is read as, after its frame's caption.
-const QString kSummaryName = QStringLiteral(" link summary");
-
 // The layout grows at most to this factor to make room for the captions.
 constexpr double kLargestScale = 3.0;
 
@@ -157,15 +154,15 @@ QStringList longestSummaryTexts() {
 } // namespace
 
 void MainWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("Filer"));
-    connect(addEntry(file, "Open", QStringLiteral("Open...")), &QAction::triggered, this,
+    connect(addEntry(file, "Open", tr("Open...")), &QAction::triggered, this,
             &MainWindow::openClicked);
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("OpenRecent"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("OpenRecentMenu"));
     updateRecentMenu();
-    connect(addEntry(file, "Close", QStringLiteral("Close")), &QAction::triggered, this,
+    connect(addEntry(file, "Close", tr("Close")), &QAction::triggered, this,
             &MainWindow::closeFile);
     // The entries this program adds beside the original ones have access
     // keys and the standard shortcuts; the original entries have none.
@@ -180,41 +177,41 @@ void MainWindow::buildMenu() {
     }
     buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    connect(addEntry(file, "Exit", QStringLiteral("Exit")), &QAction::triggered, this,
+    connect(addEntry(file, "Exit", tr("Exit")), &QAction::triggered, this,
             &QWidget::close);
 
     // Undo and redo of the changes made to the open file; their captions
     // name the change (updateHistoryActions).
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    undoAction_ = addEntry(edit, "Undo", QStringLiteral("&Undo"));
+    undoAction_ = addEntry(edit, "Undo", tr("&Undo"));
     undoAction_->setShortcuts(withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     connect(undoAction_, &QAction::triggered, this, &MainWindow::undoClicked);
-    redoAction_ = addEntry(edit, "Redo", QStringLiteral("&Redo"));
+    redoAction_ = addEntry(edit, "Redo", tr("&Redo"));
     redoAction_->setShortcuts(
         withKeys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                       QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     connect(redoAction_, &QAction::triggered, this, &MainWindow::redoClicked);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("Help"));
-    connect(addEntry(help, "OpenFrmHelp", QStringLiteral("RLK Help")), &QAction::triggered, this,
+    connect(addEntry(help, "OpenFrmHelp", tr("RLK Help")), &QAction::triggered, this,
             &MainWindow::helpClicked);
-    connect(addEntry(help, "About", QStringLiteral("About RLK...")), &QAction::triggered, this,
+    connect(addEntry(help, "About", tr("About RLK...")), &QAction::triggered, this,
             &MainWindow::aboutClicked);
     buildViewMenu(help);
 }
 
 void MainWindow::buildViewMenu(QMenu* before) {
     // Always just before Help, whatever menus come between File and Help.
-    auto* view = new QMenu(QStringLiteral("&View"), menuBar());
+    auto* view = new QMenu(tr("&View"), menuBar());
     view->setObjectName(QStringLiteral("View"));
     menuBar()->insertMenu(before->menuAction(), view);
     QAction* memories =
-        addEntry(view, "OpenFrmMemories", QStringLiteral("Performance &Memories..."));
+        addEntry(view, "OpenFrmMemories", tr("Performance &Memories..."));
     memories->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(memories, &QAction::triggered, this, &MainWindow::memoriesClicked);
-    QAction* driveCheck = addEntry(view, "OpenFrmDriveCheck", QStringLiteral("&Drive Check..."));
+    QAction* driveCheck = addEntry(view, "OpenFrmDriveCheck", tr("&Drive Check..."));
     connect(driveCheck, &QAction::triggered, this, &MainWindow::driveCheckClicked);
 }
 
@@ -222,59 +219,59 @@ void MainWindow::buildControls(QWidget* client) {
     layout_.placeLine(makeLine("Line1", kEtchShadow, client), 0, 8520, 0, 1);
     layout_.placeLine(makeLine("Line2", kEtchLight, client), 0, 8520, 15, 2);
 
-    QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Zarnu UPS file"), client);
+    QGroupBox* frame2 = makeFrame("Frame2", tr("Zarnu UPS file"), client);
     layout_.place(frame2, 240, 120, 2175, 615);
     fileNameLabel_ = makeBoxLabel("lblFileNameBox", kFileNameText, frame2->title(), frame2);
     layout_.place(fileNameLabel_, 120, 240, 1935, 255);
 
-    QGroupBox* frame3 = makeFrame("Frame3", QStringLiteral("External Links in UPS"), client);
+    QGroupBox* frame3 = makeFrame("Frame3", tr("External Links in UPS"), client);
     layout_.place(frame3, 120, 840, 2415, 1695);
-    QGroupBox* frame4 = makeFrame("Frame4", QStringLiteral("Styles"), frame3);
+    QGroupBox* frame4 = makeFrame("Frame4", tr("Styles"), frame3);
     layout_.place(frame4, 120, 240, 2175, 615);
     stylesSummaryLabel_ =
-        makeBoxLabel("lblStyles", kSummaryText, frame4->title() + kSummaryName, frame4);
+        makeBoxLabel("lblStyles", kSummaryText, tr("%1 link summary").arg(frame4->title()), frame4);
     layout_.place(stylesSummaryLabel_, 120, 240, 1935, 255);
-    QGroupBox* frame5 = makeFrame("Frame5", QStringLiteral("Midi's"), frame3);
+    QGroupBox* frame5 = makeFrame("Frame5", tr("Midi's"), frame3);
     layout_.place(frame5, 120, 960, 2175, 615);
     midisSummaryLabel_ =
-        makeBoxLabel("lblMidis", kSummaryText, frame5->title() + kSummaryName, frame5);
+        makeBoxLabel("lblMidis", kSummaryText, tr("%1 link summary").arg(frame5->title()), frame5);
     layout_.place(midisSummaryLabel_, 120, 240, 1935, 255);
     laterTexts_.insert(stylesSummaryLabel_, longestSummaryTexts());
     laterTexts_.insert(midisSummaryLabel_, longestSummaryTexts());
 
     QGroupBox* frame1 =
-        makeFrame("Frame1", QStringLiteral("New Link ID for Styles/Midi's"), client);
+        makeFrame("Frame1", tr("New Link ID for Styles/Midi's"), client);
     layout_.place(frame1, 2640, 120, 3495, 1215);
     buildOptionGroup(frame1);
 
     styleCopyingButton_ =
-        makeButton("OpenCpyForm", QStringLiteral("Style copying"), kDialogButton,
-                   QStringLiteral("Opens dialog box for copying Styles used in UPS file"), client);
+        makeButton("OpenCpyForm", tr("Style copying"), kDialogButton,
+                   tr("Opens dialog box for copying Styles used in UPS file"), client);
     layout_.place(styleCopyingButton_, 6240, 240, 975, 495);
-    exportButton_ = makeButton("Display", QStringLiteral("Save data in Excel"), kDialogButton,
-                               QStringLiteral("Save UPS file data in an Excel file"), client);
+    exportButton_ = makeButton("Display", tr("Save data in Excel"), kDialogButton,
+                               tr("Save UPS file data in an Excel file"), client);
     layout_.place(exportButton_, 6240, 840, 975, 495);
 
-    QGroupBox* frame11 = makeFrame("Frame11", QStringLiteral("Execute"), client);
+    QGroupBox* frame11 = makeFrame("Frame11", tr("Execute"), client);
     layout_.place(frame11, 7320, 120, 1095, 1215);
-    relinkStylesButton_ = makeButton("savStyle", QStringLiteral("Styles"), kExecuteButton,
-                                     QStringLiteral("Save Links for Styles"), frame11);
+    relinkStylesButton_ = makeButton("savStyle", tr("Styles"), kExecuteButton,
+                                     tr("Save Links for Styles"), frame11);
     layout_.place(relinkStylesButton_, 120, 240, 855, 375);
-    relinkMidisButton_ = makeButton("savMidi", QStringLiteral("Midi's"), kExecuteButton,
-                                    QStringLiteral("Save Links for Midi's"), frame11);
+    relinkMidisButton_ = makeButton("savMidi", tr("Midi's"), kExecuteButton,
+                                    tr("Save Links for Midi's"), frame11);
     layout_.place(relinkMidisButton_, 120, 720, 855, 375);
 
-    QGroupBox* frame6 = makeFrame("Frame6", QStringLiteral("Equalizer"), client);
+    QGroupBox* frame6 = makeFrame("Frame6", tr("Equalizer"), client);
     layout_.place(frame6, 2640, 1440, 4575, 1095);
     buildEqualizer(frame6);
 
-    QGroupBox* frame12 = makeFrame("Frame12", QStringLiteral("Execute"), client);
+    QGroupBox* frame12 = makeFrame("Frame12", tr("Execute"), client);
     layout_.place(frame12, 7320, 1440, 1095, 1095);
-    equalizerButton_ = makeButton("savEQ", QStringLiteral("Equalizer"), kExecuteButton,
-                                  QStringLiteral("Save Equalizer settings"), frame12);
+    equalizerButton_ = makeButton("savEQ", tr("Equalizer"), kExecuteButton,
+                                  tr("Save Equalizer settings"), frame12);
     layout_.place(equalizerButton_, 120, 420, 855, 375);
 
-    auto* warning = new QLabel(QStringLiteral("Important: Please remember to make a copy of your "
+    auto* warning = new QLabel(tr("Important: Please remember to make a copy of your "
                                               "UPS file before using this program."),
                                client);
     warning->setObjectName(QStringLiteral("Label1"));

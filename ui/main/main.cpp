@@ -8,13 +8,16 @@
 #include "ui/main/MainWindow.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/translation/Translation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -59,6 +62,16 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(relinkor::build::kApplicationId));
     QApplication::setWindowIcon(relinkor::ui::applicationIcon());
+    // The windows in the user's language where the program has it; in the C
+    // or an English locale there is none and the texts stay as written.
+    const QLocale locale = QLocale::system();
+    const std::unique_ptr<QTranslator> qtTexts = relinkor::ui::qtTranslation(locale);
+    const std::unique_ptr<QTranslator> windowTexts = relinkor::ui::windowTranslation(locale);
+    for (QTranslator* translator : {qtTexts.get(), windowTexts.get()}) {
+        if (translator) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
 
     // Qt has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments();

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -44,7 +45,9 @@ namespace relinkor::ui {
 
 namespace {
 
-const QString kNoFile = QStringLiteral("No UPS file opened");
+QString noFileText() {
+    return QCoreApplication::translate("relinkor::ui::MemoriesWindow", "No UPS file opened");
+}
 const QString kGeometryKey = QStringLiteral("PerformanceMemories/geometry");
 const QString kTabKey = QStringLiteral("PerformanceMemories/tab");
 const QSize kFirstSize(1200, 640);
@@ -112,7 +115,8 @@ QWidget* makeLegend(const char* name, const QString& text, QWidget* parent) {
     swatch->setObjectName(legend->objectName() + QStringLiteral("Swatch"));
     swatch->setAutoFillBackground(true);
     swatch->setFrameShape(QFrame::Box);
-    swatch->setAccessibleName(QStringLiteral("Sample of the tint"));
+    swatch->setAccessibleName(
+        QCoreApplication::translate("relinkor::ui::MemoriesWindow", "Sample of the tint"));
     const int side = swatch->fontMetrics().height();
     swatch->setFixedSize(2 * side, side);
     auto* caption = new QLabel(text, legend);
@@ -145,7 +149,7 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     layout->setSpacing(4);
     layout->addWidget(makePreviewRow(client));
 
-    previewLabel_ = new QLabel(kNoFile, client);
+    previewLabel_ = new QLabel(noFileText(), client);
     previewLabel_->setObjectName(QStringLiteral("previewLabel"));
     previewLabel_->setTextFormat(Qt::PlainText);
     previewLabel_->setWordWrap(true);
@@ -167,15 +171,15 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     driveList_ = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns) + fileCheckTitles(), this);
     memoriesOrder_ = new MemoryFilter(this);
-    memoriesTable_ = makeTable("memoriesTable", QStringLiteral("Performance Memories"), memories_,
+    memoriesTable_ = makeTable("memoriesTable", tr("Performance Memories"), memories_,
                                memoriesOrder_, tabs_);
-    tabs_->addTab(memoriesTable_, QStringLiteral("Memories"));
+    tabs_->addTab(memoriesTable_, tr("Memories"));
 
     diskLinkStyles_ = new MemoryTableModel(columnTitles(kDiskLinkStyleColumns), this);
     diskLinkStylesOrder_ = new MemoryFilter(this);
-    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", QStringLiteral("Disk Link Styles"),
+    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", tr("Disk Link Styles"),
                                      diskLinkStyles_, diskLinkStylesOrder_, tabs_);
-    tabs_->addTab(diskLinkStylesTable_, QStringLiteral("Disk Link Styles"));
+    tabs_->addTab(diskLinkStylesTable_, tr("Disk Link Styles"));
 
     // The actions on the selected memories, under their table.
     selection_ = new SelectionActions(memoriesTable_, client);
@@ -191,7 +195,7 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     connect(tabs_, &QTabWidget::currentChanged, this, &MemoriesWindow::updateCount);
     connect(tabs_, &QTabWidget::currentChanged, this, showBarWithItsTable);
 
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeMemories"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WindowShortcut);
@@ -229,20 +233,20 @@ QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
     selector->setObjectName(QStringLiteral("previewSelector"));
     auto* selectorLayout = new QHBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Preview:"), selector);
+    auto* caption = new QLabel(tr("&Preview:"), selector);
     previewChoice_ = new QComboBox(selector);
     previewChoice_->setObjectName(QStringLiteral("previewChoice"));
     previewChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Sized from its entries in the font a style sheet gives it.
     previewChoice_->ensurePolished();
-    previewChoice_->setToolTip(QStringLiteral("Which edit of the main window the tables show "
+    previewChoice_->setToolTip(tr("Which edit of the main window the tables show "
                                               "the changes of, with the choices made there"));
     caption->setBuddy(previewChoice_);
-    previewChoice_->view()->setAccessibleName(QStringLiteral("Preview"));
+    previewChoice_->view()->setAccessibleName(tr("Preview"));
     changedLegend_ = makeLegend(
-        "changedLegend", QStringLiteral("Tinted and bold: what the preview would change"), row);
+        "changedLegend", tr("Tinted and bold: what the preview would change"), row);
     mixedLegend_ = makeLegend("mixedLegend",
-                              QStringLiteral("Tinted: the links that make a summary mixed"), row);
+                              tr("Tinted: the links that make a summary mixed"), row);
     selectorLayout->addWidget(caption);
     selectorLayout->addWidget(previewChoice_);
     layout->addWidget(selector);
@@ -257,18 +261,18 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
     row->setObjectName(QStringLiteral("filterRow"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("&Filter:"), row);
+    auto* caption = new QLabel(tr("&Filter:"), row);
     filter_ = new QLineEdit(row);
     filter_->setObjectName(QStringLiteral("memoriesFilter"));
     filter_->setClearButtonEnabled(true);
-    filter_->setPlaceholderText(QStringLiteral("Text in any column"));
+    filter_->setPlaceholderText(tr("Text in any column"));
     caption->setBuddy(filter_);
     for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("Clear filter"));
+        clear->setAccessibleName(tr("Clear filter"));
     }
-    onlyMixed_ = new QCheckBox(QStringLiteral("Only the memories that make it &mixed"), row);
+    onlyMixed_ = new QCheckBox(tr("Only the memories that make it &mixed"), row);
     onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
-    onlyMixed_->setToolTip(QStringLiteral("Shows only the memories whose link differs from the "
+    onlyMixed_->setToolTip(tr("Shows only the memories whose link differs from the "
                                           "link most of them share, when a summary reads "
                                           "\"Mixed ID's\", and tints those links"));
     onlyMixed_->setEnabled(false);
@@ -276,9 +280,9 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
     layout->addWidget(filter_, 1);
     layout->addSpacing(12);
     layout->addWidget(onlyMixed_);
-    onlyMissing_ = new QCheckBox(QStringLiteral("Only memories with a missing file"), row);
+    onlyMissing_ = new QCheckBox(tr("Only memories with a missing file"), row);
     onlyMissing_->setObjectName(QStringLiteral("onlyMissingFile"));
-    onlyMissing_->setToolTip(QStringLiteral("Shows only the memories whose style file or song "
+    onlyMissing_->setToolTip(tr("Shows only the memories whose style file or song "
                                             "file is not in the drive folders of its drive "
                                             "(View, Drive Check)"));
     layout->addWidget(onlyMissing_);
@@ -343,7 +347,7 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     connect(order, &QAbstractItemModel::modelReset, this, &MemoriesWindow::updateCount);
 
     // A table's own actions, for its context menu and Ctrl+C while it has the focus.
-    auto* copy = new QAction(QStringLiteral("Copy"), table);
+    auto* copy = new QAction(tr("Copy"), table);
     copy->setObjectName(table->objectName() + QStringLiteral("Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -434,7 +438,7 @@ void MemoriesWindow::showTables() {
     const std::vector<EditPreview> previews = previewsOf(entry, data_);
     const PreviewTables tables = previewTables(data_, previews);
     const DriveFolders folders = open_ ? keptDriveFolders(driveList_) : DriveFolders{};
-    QString line = open_ ? previewLine(entry, previews) : kNoFile;
+    QString line = open_ ? previewLine(entry, previews) : noFileText();
     if (entry.edit && !previews.empty()) {
         line += shortfallClause(*entry.edit, data_, folders);
     }
@@ -485,12 +489,12 @@ void MemoriesWindow::updateCount() {
     const int shown = (styles ? diskLinkStylesOrder_ : memoriesOrder_)->rowCount();
     const int all = (styles ? diskLinkStyles_ : memories_)->rowCount();
     QString text =
-        QStringLiteral("%1 of %2 %3")
+        tr("%1 of %2 %3")
             .arg(shown)
             .arg(all)
-            .arg(styles ? QStringLiteral("Disk Link Styles") : QStringLiteral("memories"));
+            .arg(styles ? tr("Disk Link Styles") : QStringLiteral("memories"));
     if (all > 0 && shown == 0) {
-        text += QStringLiteral(": nothing matches the filter");
+        text += tr(": nothing matches the filter");
     }
     count_->setText(all > 0 ? text : QString());
 }

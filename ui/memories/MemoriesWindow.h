@@ -45,7 +45,7 @@ public:
     explicit MemoriesWindow(QWidget* owner = nullptr);
     ~MemoriesWindow() override;
 
-    static QString windowCaption() { return QStringLiteral("Performance Memories"); }
+    static QString windowCaption() { return tr("Performance Memories"); }
 
     /// Shows the load `data` of the open file `fileName`, and offers the
     /// edits the main window would run with `choices` in the Preview

@@ -1,5 +1,6 @@
 #include "ui/print/SetListPainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -155,7 +156,7 @@ private:
         painter_.setPen(Qt::black);
         const double top = geometry_.height() - geometry_.rowHeight();
         painter_.drawText(geometry_.rowRect(top), Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("Page %1 of %2").arg(number).arg(count));
+                          QCoreApplication::translate("relinkor::ui::SetListPainter", "Page %1 of %2").arg(number).arg(count));
     }
 
     QPainter& painter_;

@@ -37,9 +37,9 @@ QString pdfPathFrom(const QString& chosen) {
 SetListPrinting::SetListPrinting(PlatformTools& platform, QWidget* window, Source source)
     : QObject(window), platform_(platform), window_(window), source_(std::move(source)),
       ownDialogs_(std::make_unique<QtPrintDialogs>()), dialogs_(ownDialogs_.get()),
-      printAction_(makeEntry(this, "PrintSetList", QStringLiteral("&Print..."))),
-      previewAction_(makeEntry(this, "PreviewSetList", QStringLiteral("Print Pre&view..."))),
-      pdfAction_(makeEntry(this, "ExportSetListPdf", QStringLiteral("Export as P&DF..."))) {
+      printAction_(makeEntry(this, "PrintSetList", tr("&Print..."))),
+      previewAction_(makeEntry(this, "PreviewSetList", tr("Print Pre&view..."))),
+      pdfAction_(makeEntry(this, "ExportSetListPdf", tr("Export as P&DF..."))) {
     setObjectName(QStringLiteral("setListPrinting"));
     printAction_->setShortcut(QKeySequence::Print);
     connect(printAction_, &QAction::triggered, this, &SetListPrinting::print);
@@ -104,7 +104,7 @@ void SetListPrinting::paintOrReport(const SetList& list, QPrinter& printer) {
     try {
         paintSetList(list, printer);
     } catch (const std::exception& error) {
-        platform_.showMessage(window_, QStringLiteral("Cannot print the set list: %1.")
+        platform_.showMessage(window_, tr("Cannot print the set list: %1.")
                                            .arg(QString::fromStdString(error.what())));
     }
 }

@@ -50,7 +50,7 @@ public:
     /// The date a set list says it was printed: today, as 2026-12-31.
     static QString printedDate();
 
-    static QString pdfFilter() { return QStringLiteral("PDF files (*.pdf)"); }
+    static QString pdfFilter() { return tr("PDF files (*.pdf)"); }
 
     void print();
     void preview();

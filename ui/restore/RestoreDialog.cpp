@@ -3,6 +3,7 @@
 #include "ui/layout/ElidedLabel.h"
 #include "ui/look/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
@@ -23,14 +24,14 @@ QString text(const std::string& utf8) {
 /// disks' copies of one name are told apart.
 QString whoseText(const BackupEntry& entry) {
     if (!entry.digest) {
-        return QStringLiteral("not known (saved before digests were kept)");
+        return QCoreApplication::translate("relinkor::ui::RestoreDialog", "not known (saved before digests were kept)");
     }
     const QString digest = text(entry.digest->shortHex());
     if (entry.current) {
-        return QStringLiteral("the file as it is now, %1").arg(digest);
+        return QCoreApplication::translate("relinkor::ui::RestoreDialog", "the file as it is now, %1").arg(digest);
     }
-    return entry.own ? QStringLiteral("this file's own, %1").arg(digest)
-                     : QStringLiteral("another file's copy, %1").arg(digest);
+    return entry.own ? QCoreApplication::translate("relinkor::ui::RestoreDialog", "this file's own, %1").arg(digest)
+                     : QCoreApplication::translate("relinkor::ui::RestoreDialog", "another file's copy, %1").arg(digest);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     setModal(true);
 
     auto* intro = new QLabel(
-        QStringLiteral("Backups of %1, newest first. Restoring one writes its bytes back into "
+        tr("Backups of %1, newest first. Restoring one writes its bytes back into "
                        "the file; the file as it is now is backed up first.")
             .arg(fileName),
         this);
@@ -52,10 +53,10 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
 
     list_ = new QTableWidget(static_cast<int>(backups_.size()), ColumnCount, this);
     list_->setObjectName(QStringLiteral("lstBackups"));
-    list_->setHorizontalHeaderLabels({QStringLiteral("Date and time"), QStringLiteral("Styles"),
-                                      QStringLiteral("Midi's"), QStringLiteral("Equalizer of A11"),
-                                      QStringLiteral("Change that followed"),
-                                      QStringLiteral("Whose")});
+    list_->setHorizontalHeaderLabels({tr("Date and time"), tr("Styles"),
+                                      tr("Midi's"), tr("Equalizer of A11"),
+                                      tr("Change that followed"),
+                                      tr("Whose")});
     list_->verticalHeader()->hide();
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,14 +65,14 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     list_->setWordWrap(false);
     list_->setShowGrid(false);
     list_->setAlternatingRowColors(true);
-    list_->setAccessibleName(QStringLiteral("Backups"));
+    list_->setAccessibleName(tr("Backups"));
     for (std::size_t i = 0; i < backups_.size(); ++i) {
         const BackupDescription& backup = backups_[i];
         const int row = static_cast<int>(i);
         const QString followed =
             backup.entry.followingChange.empty()
                 ? QString()
-                : QStringLiteral("before: ") + text(backup.entry.followingChange);
+                : tr("before: ") + text(backup.entry.followingChange);
         const QString cells[ColumnCount] = {text(backup.when),  text(backup.styles),
                                             text(backup.midis), text(backup.equalizer),
                                             followed,           whoseText(backup.entry)};
@@ -107,16 +108,16 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     // The folder as it is named on the disk, on one line: a long one loses
     // its middle, never its end; the tooltip holds it whole.
     const QString folderText = QDir::toNativeSeparators(folder);
-    auto* where = new ElidedLabel(QStringLiteral("Folder: %1").arg(folderText), this);
+    auto* where = new ElidedLabel(tr("Folder: %1").arg(folderText), this);
     where->setObjectName(QStringLiteral("lblFolder"));
     where->setToolTip(folderText);
     where->setMinimumWidth(1);
 
     auto* buttons = new QDialogButtonBox(this);
-    restore_ = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    restore_ = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);
     restore_->setObjectName(QStringLiteral("cmdRestore"));
     QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     restore_->setEnabled(false);
     connect(restore_, &QPushButton::clicked, this, &RestoreDialog::restoreClicked);

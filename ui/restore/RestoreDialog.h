@@ -28,7 +28,7 @@ public:
     RestoreDialog(const QString& fileName, const QString& folder,
                   std::vector<BackupDescription> backups, QWidget* parent = nullptr);
 
-    static QString title() { return QStringLiteral("Restore from backup"); }
+    static QString title() { return tr("Restore from backup"); }
     /// The same list, offered for another use of the chosen backup: the
     /// window's title and the accepting button's caption.
     void offerFor(const QString& title, const QString& accept);

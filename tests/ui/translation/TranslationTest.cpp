@@ -1,0 +1,140 @@
+// The windows in the user's language: the translation that is loaded for a
+// locale, the German texts in the windows, each window in German with no
+// caption cut (German words are long), and the English texts back once the
+// translation is removed.
+
+#include "tests/ui/windows/ProgramWindows.h"
+#include "ui/layout/CaptionFit.h"
+#include "ui/main/MainWindow.h"
+#include "ui/translation/Translation.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QtTest>
+
+using namespace relinkor::testing;
+
+namespace {
+
+/// The German translation, installed for as long as it lives.
+class German {
+public:
+    German() : translator_(relinkor::ui::windowTranslation(QLocale(QStringLiteral("de_DE")))) {
+        if (translator_) {
+            QCoreApplication::installTranslator(translator_.get());
+        }
+    }
+    ~German() {
+        if (translator_) {
+            QCoreApplication::removeTranslator(translator_.get());
+        }
+    }
+    German(const German&) = delete;
+    German& operator=(const German&) = delete;
+    bool loaded() const { return translator_ != nullptr; }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+/// The caption of the control `name` of `window`: a frame's title, a
+/// button's or a label's text.
+QString captionOf(const QWidget& window, const QString& name) {
+    if (const auto* frame = window.findChild<QGroupBox*>(name)) {
+        return frame->title();
+    }
+    if (const auto* button = window.findChild<QAbstractButton*>(name)) {
+        return button->text();
+    }
+    if (const auto* label = window.findChild<QLabel*>(name)) {
+        return label->text();
+    }
+    return QStringLiteral("(no control %1)").arg(name);
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aTranslationIsLoadedForItsLanguageOnly_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("C") << "C" << false;
+        QTest::newRow("English, US") << "en_US" << false;
+        QTest::newRow("English, UK") << "en_GB" << false;
+        QTest::newRow("German, Germany") << "de_DE" << true;
+        QTest::newRow("German, Austria") << "de_AT" << true;
+        QTest::newRow("German, Switzerland") << "de_CH" << true;
+        QTest::newRow("French") << "fr_FR" << false;
+    }
+
+    void aTranslationIsLoadedForItsLanguageOnly() {
+        QFETCH(QString, locale);
+        QFETCH(bool, translated);
+        QCOMPARE(relinkor::ui::windowTranslation(QLocale(locale)) != nullptr, translated);
+    }
+
+    void theMainWindowSpeaksGermanAndEnglishAgainWithout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("file frame") << "Frame2" << "Zarnu UPS file" << "Zarnu-UPS-Datei";
+        QTest::newRow("links frame")
+            << "Frame3" << "External Links in UPS" << "Externe Verweise in UPS";
+        QTest::newRow("new link frame")
+            << "Frame1" << "New Link ID for Styles/Midi's" << "Neue Verweis-ID für Styles/Midis";
+        QTest::newRow("export button")
+            << "Display" << "Save data in Excel" << "Daten in Excel sichern";
+        QTest::newRow("copy button") << "OpenCpyForm" << "Style copying" << "Styles kopieren";
+        QTest::newRow("warning")
+            << "Label1"
+            << "Important: Please remember to make a copy of your UPS file before using this "
+               "program."
+            << "Wichtig: Bitte vor dem Gebrauch dieses Programms eine Kopie der UPS-Datei "
+               "anlegen.";
+    }
+
+    void theMainWindowSpeaksGermanAndEnglishAgainWithout() {
+        QFETCH(QString, control);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        {
+            German translation;
+            QVERIFY(translation.loaded());
+            ProgramWindows program;
+            QCOMPARE(captionOf(program.harness.window, control), german);
+        }
+        ProgramWindows program;
+        QCOMPARE(captionOf(program.harness.window, control), english);
+    }
+
+    void everyWindowInGermanShowsEveryCaptionWhole() {
+        German translation;
+        QVERIFY(translation.loaded());
+        ProgramWindows program;
+        QStringList problems;
+        QStringList visited;
+        program.visitEach([&](QWidget& window, const QString& how) {
+            visited << windowLabel(window);
+            saveScreenshot(window, windowLabel(window) + QStringLiteral("-de"));
+            const auto later = &window == &program.harness.window
+                                   ? program.harness.window.textsShownLater()
+                                   : QHash<const QWidget*, QStringList>{};
+            for (const QString& cut : relinkor::ui::clippedCaptions(window, later)) {
+                problems << windowLabel(window) + QStringLiteral(" (") + how +
+                                QStringLiteral("): caption cut: ") + cut;
+            }
+        });
+        for (const char* expected :
+             {"frmMain", "CpyForm", "frmAbout", "frmHelp", "frmMemories", "frmRestore"}) {
+            QVERIFY2(visited.contains(QLatin1String(expected)), expected);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

@@ -1,0 +1,676 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>relinkor::ui::AboutWindow</name>
+    <message>
+        <source>About Zarnu Relinkor</source>
+        <translation>Über Zarnu Relinkor</translation>
+    </message>
+    <message>
+        <source>Zarnu Relinkor</source>
+        <translation>Zarnu Relinkor</translation>
+    </message>
+    <message>
+        <source>Version 1.5a - April 2001 (FREEWARE)</source>
+        <translation>Version 1.5a - April 2001 (FREEWARE)</translation>
+    </message>
+    <message>
+        <source>This program can change SCSI Link on all Disk Link Styles, all External Styles and all Disk Link Midi&apos;s in a Zarnu Performance Memories UPS file. The program can also change the Equalizer settings and copy the Styles used in the UPS file to a directory.</source>
+        <translation>Dieses Programm kann den SCSI-Verweis aller Disk-Link-Styles, aller externen Styles und aller Disk-Link-Midis in einer UPS-Datei der Zarnu-Performance-Speicher ändern. Es kann auch die Equalizer-Einstellungen ändern und die Styles, die die UPS-Datei nutzt, in einen Ordner kopieren.</translation>
+    </message>
+    <message>
+        <source>Made for Zarnu players. No warranty.</source>
+        <translation>Für Zarnu-Spieler gemacht. Ohne Gewähr.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>Symbol von %1</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::CpyForm</name>
+    <message>
+        <source>Copy Disk Link Styles</source>
+        <translation>Disk-Link-Styles kopieren</translation>
+    </message>
+    <message>
+        <source>Styles to be copied</source>
+        <translation>Zu kopierende Styles</translation>
+    </message>
+    <message>
+        <source>111 Disk Link Styles</source>
+        <translation>111 Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>Performance Link Styles</source>
+        <translation>Performance-Link-Styles</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Styles</source>
+        <translation>Styles kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Styles input/output directories:</source>
+        <translation>Ein-/Ausgabeordner der Styles:</translation>
+    </message>
+    <message>
+        <source>Copy progress</source>
+        <translation>Kopierfortschritt</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Select the directory where Styles are copied from</source>
+        <translation>Den Ordner wählen, aus dem die Styles kopiert werden</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Nach:</translation>
+    </message>
+    <message>
+        <source>Select the directory where Styles are copied to</source>
+        <translation>Den Ordner wählen, in den die Styles kopiert werden</translation>
+    </message>
+    <message>
+        <source>%1 of %1</source>
+        <translation>%1 von %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Copy Styles used in UPS-file</source>
+        <translation>Die von der UPS-Datei genutzten Styles kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::HelpWindow</name>
+    <message>
+        <source>Zarnu Relinkor program.</source>
+        <translation>Das Programm Zarnu Relinkor.</translation>
+    </message>
+    <message>
+        <source>Why this program? When the internal ZIP drive of your Zarnu fails in the middle of a performance, a backup of your Styles on another external SCSI ZIP drive, or on floppy disks, can take its place. That only works if every Performance Memory that uses an external Style points to that other drive. Zarnu Relinkor changes the SCSI address of all the external Styles used in the 192 Performance Memories in one go, so you do not have to edit the memories one by one on the instrument.</source>
+        <translation>Wozu dieses Programm? Fällt das interne ZIP-Laufwerk Ihres Zarnu mitten im Auftritt aus, kann eine Sicherung Ihrer Styles auf einem anderen externen SCSI-ZIP-Laufwerk oder auf Disketten einspringen. Das geht nur, wenn jeder Performance-Speicher, der einen externen Style nutzt, auf dieses andere Laufwerk zeigt. Zarnu Relinkor ändert die SCSI-Adresse aller externen Styles der 192 Performance-Speicher in einem Zug, so dass Sie die Speicher nicht einzeln am Instrument bearbeiten müssen.</translation>
+    </message>
+    <message>
+        <source>The program always works on all 192 Performance Memories at once. Of these it changes only the memories that use an external Style; a memory that uses an internal Style is left as it is. The changes are written straight into the UPS file. Before every change the program saves a copy of the whole file, as it was, in the folder relinkor/backups of your data folder: ~/.local/share/relinkor/backups, or $XDG_DATA_HOME/relinkor/backups when XDG_DATA_HOME is set. It keeps the %1 newest copies of each file, and File, Restore from backup... writes one of them back. When no copy can be saved, the program asks before it changes the file without one.</source>
+        <translation>Das Programm bearbeitet immer alle 192 Performance-Speicher auf einmal. Davon ändert es nur die Speicher, die einen externen Style nutzen; ein Speicher mit internem Style bleibt, wie er ist. Die Änderungen werden direkt in die UPS-Datei geschrieben. Vor jeder Änderung legt das Programm eine Kopie der ganzen Datei, wie sie war, im Ordner relinkor/backups Ihres Datenordners ab: ~/.local/share/relinkor/backups, oder $XDG_DATA_HOME/relinkor/backups, wenn XDG_DATA_HOME gesetzt ist. Es behält die %1 neuesten Kopien jeder Datei, und Datei, Aus Sicherung wiederherstellen... schreibt eine davon zurück. Lässt sich keine Kopie anlegen, fragt das Programm, bevor es die Datei ohne Kopie ändert.</translation>
+    </message>
+    <message>
+        <source>The two main functions: (1) Change the SCSI ID of the 111 Disk Link Styles and of all the external Styles used in the 192 Performance Memories to another SCSI address, or to the floppy drive. The SCSI address can be any of the IDs 0 to 4 and 6, or the internal ZIP drive at ID 5. (2) Change the SCSI ID of the Disk Link Midi songs stored in the Performance Memories in the same way, so that the songs are loaded from the backup drive as well.</source>
+        <translation>Die zwei Hauptfunktionen: (1) Die SCSI-ID der 111 Disk-Link-Styles und aller externen Styles der 192 Performance-Speicher auf eine andere SCSI-Adresse oder auf das Diskettenlaufwerk ändern. Die SCSI-Adresse kann eine der IDs 0 bis 4 und 6 sein oder das interne ZIP-Laufwerk mit ID 5. (2) Die SCSI-ID der in den Performance-Speichern abgelegten Disk-Link-Midi-Songs ebenso ändern, so dass auch die Songs vom Ersatzlaufwerk geladen werden.</translation>
+    </message>
+    <message>
+        <source>Three more functions: (3) Copy the external Styles used in the 192 Performance Memories and/or the 111 Disk Link Styles from one folder to another: a quick way to back up on floppy just the Styles that the UPS file names. Copying is available only while the Style addresses are set to the floppy drive, and it copies the .stl files of the Styles themselves. (4) Extract to an Excel spreadsheet, for each of the 192 Performance Memories, its Performance Group, Performance Name, Style Name, Tempo, Style SCSI address, Midi Song Name and Midi SCSI address, one row a memory, so that you can print a list of your memories or check where they load from. (5) Give all 192 Performance Memories the same Equalizer settings: the low and high frequencies and their gains.</source>
+        <translation>Drei weitere Funktionen: (3) Die externen Styles der 192 Performance-Speicher und/oder die 111 Disk-Link-Styles von einem Ordner in einen anderen kopieren: ein schneller Weg, genau die Styles, die die UPS-Datei nennt, auf Diskette zu sichern. Das Kopieren ist nur möglich, solange die Style-Adressen auf das Diskettenlaufwerk zeigen, und es kopiert die .stl-Dateien der Styles selbst. (4) Für jeden der 192 Performance-Speicher seine Performance-Gruppe, seinen Performance-Namen, Style-Namen, sein Tempo, die SCSI-Adresse des Styles, den Namen des Midi-Songs und dessen SCSI-Adresse in eine Excel-Tabelle ausgeben, eine Zeile je Speicher, damit Sie eine Liste Ihrer Speicher drucken oder prüfen können, woher sie laden. (5) Allen 192 Performance-Speichern dieselben Equalizer-Einstellungen geben: die tiefe und die hohe Frequenz und ihre Verstärkung.</translation>
+    </message>
+    <message>
+        <source>With a backup drive and a second copy of your UPS file, changed by this program to point at that drive, you can always swap to the other ZIP drive or to your floppy disks during a performance, and the show goes on. Keep the changed copy of the UPS file with the backup, and try the swap once at home before you need it on stage.</source>
+        <translation>Mit einem Ersatzlaufwerk und einer zweiten Kopie Ihrer UPS-Datei, die dieses Programm auf dieses Laufwerk umgestellt hat, können Sie während eines Auftritts jederzeit auf das andere ZIP-Laufwerk oder auf Ihre Disketten wechseln, und die Show geht weiter. Bewahren Sie die geänderte Kopie der UPS-Datei bei der Sicherung auf, und proben Sie den Wechsel einmal zu Hause, bevor Sie ihn auf der Bühne brauchen.</translation>
+    </message>
+    <message>
+        <source>Have a great gig, and may your drives never let you down!</source>
+        <translation>Viel Erfolg beim Auftritt, und mögen Ihre Laufwerke Sie nie im Stich lassen!</translation>
+    </message>
+    <message>
+        <source>Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open file, be it Styles, Midi&apos;s, Equalizer or a restore, and writes back exactly the bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program says what it took back. It refuses when another program has changed those bytes since. The list of changes ends when the file is closed or another file opened.</source>
+        <translation>Rückgängig und Wiederholen: Bearbeiten, Rückgängig (Strg+Z) nimmt die letzte Änderung der geöffneten Datei zurück, ob Styles, Midis, Equalizer oder eine Wiederherstellung, und schreibt genau die Bytes zurück, die sie ersetzt hat; Bearbeiten, Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt sie erneut aus. Das Programm sagt, was es zurückgenommen hat. Es lehnt ab, wenn ein anderes Programm diese Bytes seither geändert hat. Die Liste der Änderungen endet, wenn die Datei geschlossen oder eine andere geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Restore from backup: before every change the program keeps a copy of the whole file in your data folder. File, Restore from backup... lists the copies of the open file, newest first, with where their Styles and Midi&apos;s were linked, and writes the one you choose back into the file. The file as it is then is kept as a copy first, so a restore can be undone or restored in turn.</source>
+        <translation>Aus Sicherung wiederherstellen: Vor jeder Änderung bewahrt das Programm eine Kopie der ganzen Datei in Ihrem Datenordner auf. Datei, Aus Sicherung wiederherstellen... listet die Kopien der geöffneten Datei auf, die neueste zuerst, mit dem Ziel ihrer Style- und Midi-Verweise, und schreibt die gewählte zurück in die Datei. Die Datei, wie sie dann ist, wird vorher als Kopie aufbewahrt, so dass sich auch eine Wiederherstellung zurücknehmen oder wiederherstellen lässt.</translation>
+    </message>
+    <message>
+        <source>The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the 192 memories and the 111 Disk Link Styles as the file holds them. Sort by any column, filter by any text (letter case and accents do not matter), or show only the memories that make a summary read &quot;Mixed ID&apos;s&quot;. Choose a Preview to see which cells Styles, Midi&apos;s or Equalizer would change with the choices made in the main window: they are tinted and bold. Ctrl+C copies the selected rows for a spreadsheet or a mail; Escape closes the window.</source>
+        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, wegen derer eine Übersicht &quot;Mixed ID&apos;s&quot; lautet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>RLK Help</source>
+        <translation>RLK-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as &quot;A → B&quot;, and counts every other byte that differs. Select memories to take over the other file&apos;s style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
+        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als &quot;A → B&quot;, und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
+    </message>
+    <message>
+        <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi&apos;s on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
+        <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Select memories linked to... für die eines Laufwerks. Dann Relink styles of the selected memories, Relink midis oder Give them the equalizer, mit dem Laufwerk und dem Equalizer, die im Hauptfenster gewählt sind; die Schaltflächen sagen, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
+        <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Add folder...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Copy what Floppy (FDD) lacks... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::MainWindow</name>
+    <message>
+        <source>UPS-files (*.ups);;All files (*)</source>
+        <translation>UPS-Dateien (*.ups);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not found: there is no file %2. If it is on a disk that is not inserted, insert it and choose the file again.</source>
+        <translation>%1 wurde nicht gefunden: Es gibt keine Datei %2. Liegt sie auf einem Datenträger, der nicht eingelegt ist, legen Sie ihn ein und wählen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 backups of it are kept in %2.</source>
+        <translation>
+
+%1 Sicherungen davon liegen in %2.</translation>
+    </message>
+    <message>
+        <source>
+
+Remove it from Open Recent?</source>
+        <translation>
+
+Aus &quot;Zuletzt geöffnet&quot; entfernen?</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; memory %2 holds %3</source>
+        <translation>Gewählt: %1; Speicher %2 enthält %3</translation>
+    </message>
+    <message>
+        <source>Please choose a setting in %1 first: the UPS file holds a value there that the list has no entry for. Nothing was written.</source>
+        <translation>Bitte zuerst eine Einstellung in %1 wählen: Die UPS-Datei enthält dort einen Wert, für den die Liste keinen Eintrag hat. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>
+
+Change the file without a backup?</source>
+        <translation>
+
+Die Datei ohne Sicherung ändern?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>what it held before</source>
+        <translation>ihren vorigen Inhalt</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederholt</translation>
+    </message>
+    <message>
+        <source>what the change wrote</source>
+        <translation>den Inhalt der Änderung</translation>
+    </message>
+    <message>
+        <source>There are no backups of %1 yet: the program saves one before each change of the file.</source>
+        <translation>Von %1 gibt es noch keine Sicherung: Das Programm legt vor jeder Änderung der Datei eine an.</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>the backup of %1</source>
+        <translation>die Sicherung vom %1</translation>
+    </message>
+    <message>
+        <source>what it held then</source>
+        <translation>ihren damaligen Inhalt</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel-file (*.xlsx)</source>
+        <translation>Microsoft-Excel-Datei (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>; give the file the extension .xlsx, or none to have it added.</source>
+        <translation>; geben Sie der Datei die Endung .xlsx oder keine, damit sie ergänzt wird.</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3 holds again %4.</source>
+        <translation>%1: %2. %3 hat wieder %4.</translation>
+    </message>
+    <message>
+        <source>Zarnu Relinkor v1.5a</source>
+        <translation>Zarnu Relinkor v1.5a</translation>
+    </message>
+    <message>
+        <source>No UPS file opened</source>
+        <translation>Keine UPS-Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>Res&amp;tore from backup...</source>
+        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Change without a backup</source>
+        <translation>Ohne Sicherung ändern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>RLK Help</source>
+        <translation>RLK-Hilfe</translation>
+    </message>
+    <message>
+        <source>About RLK...</source>
+        <translation>Über RLK...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Performance &amp;Memories...</source>
+        <translation>Performance-&amp;Speicher...</translation>
+    </message>
+    <message>
+        <source>Zarnu UPS file</source>
+        <translation>Zarnu-UPS-Datei</translation>
+    </message>
+    <message>
+        <source>External Links in UPS</source>
+        <translation>Externe Verweise in UPS</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>%1 link summary</source>
+        <translation>Verweisübersicht %1</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s</source>
+        <translation>Midis</translation>
+    </message>
+    <message>
+        <source>New Link ID for Styles/Midi&apos;s</source>
+        <translation>Neue Verweis-ID für Styles/Midis</translation>
+    </message>
+    <message>
+        <source>Style copying</source>
+        <translation>Styles kopieren</translation>
+    </message>
+    <message>
+        <source>Opens dialog box for copying Styles used in UPS file</source>
+        <translation>Öffnet das Fenster zum Kopieren der Styles, die die UPS-Datei nutzt</translation>
+    </message>
+    <message>
+        <source>Save data in Excel</source>
+        <translation>Daten in Excel sichern</translation>
+    </message>
+    <message>
+        <source>Save UPS file data in an Excel file</source>
+        <translation>Daten der UPS-Datei in einer Excel-Datei sichern</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Save Links for Styles</source>
+        <translation>Verweise der Styles speichern</translation>
+    </message>
+    <message>
+        <source>Save Links for Midi&apos;s</source>
+        <translation>Verweise der Midis speichern</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Save Equalizer settings</source>
+        <translation>Equalizer-Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Important: Please remember to make a copy of your UPS file before using this program.</source>
+        <translation>Wichtig: Bitte vor dem Gebrauch dieses Programms eine Kopie der UPS-Datei anlegen.</translation>
+    </message>
+    <message>
+        <source>Backups of %1 exist. Restore one?</source>
+        <translation>Es gibt Sicherungen von %1. Eine wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and has been read again</source>
+        <translation>%1 wurde von einem anderen Programm geändert und neu eingelesen</translation>
+    </message>
+    <message>
+        <source>
+
+Restore that copy now?</source>
+        <translation>
+
+Diese Kopie jetzt wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 holds again what it held before the failed change.</source>
+        <translation>%1 hat wieder den Inhalt von vor der fehlgeschlagenen Änderung.</translation>
+    </message>
+    <message>
+        <source>There are no backups of %1: there is nothing to restore.</source>
+        <translation>Von %1 gibt es keine Sicherungen: Es gibt nichts wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of %2 is empty: is the disk inserted and mounted there?
+
+Restore the file into the empty folder all the same?</source>
+        <translation>Der Ordner %1 von %2 ist leer: Ist der Datenträger eingelegt und dort eingehängt?
+
+Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Drive Check...</source>
+        <translation>&amp;Laufwerksprüfung...</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid UTF-8, and the file dialog gives it only as text that names another file: nothing was opened. Open the file from the command line (relinkor FILE) or drop it on this window.</source>
+        <translation>Der Name von %1 ist kein gültiges UTF-8, und der Dateidialog liefert ihn nur als Text, der eine andere Datei benennt: Es wurde nichts geöffnet. Öffnen Sie die Datei von der Kommandozeile (relinkor DATEI) oder ziehen Sie sie auf dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Compare with backup</source>
+        <translation>Mit Sicherung vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;backup...</source>
+        <translation>Mit &amp;Sicherung vergleichen...</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::MemoriesWindow</name>
+    <message>
+        <source>No UPS file opened</source>
+        <translation>Keine UPS-Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>Text in any column</source>
+        <translation>Text in einer beliebigen Spalte</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <source>Performance Memories</source>
+        <translation>Performance-Speicher</translation>
+    </message>
+    <message>
+        <source>Memories</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sample of the tint</source>
+        <translation>Muster der Tönung</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Vorschau:</translation>
+    </message>
+    <message>
+        <source>Which edit of the main window the tables show the changes of, with the choices made there</source>
+        <translation>Die Bearbeitung des Hauptfensters, deren Änderungen die Tabellen zeigen, mit den dort getroffenen Einstellungen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Tinted and bold: what the preview would change</source>
+        <translation>Getönt und fett: was die Vorschau ändern würde</translation>
+    </message>
+    <message>
+        <source>Tinted: the links that make a summary mixed</source>
+        <translation>Getönt: die Verweise, die eine Übersicht gemischt machen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Only the memories that make it &amp;mixed</source>
+        <translation>Nur die Speicher, die sie &amp;gemischt machen</translation>
+    </message>
+    <message>
+        <source>Shows only the memories whose link differs from the link most of them share, when a summary reads &quot;Mixed ID&apos;s&quot;, and tints those links</source>
+        <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht &quot;Mixed ID&apos;s&quot; lautet, und tönt diese Verweise</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 von %2 %3</translation>
+    </message>
+    <message>
+        <source>: nothing matches the filter</source>
+        <translation>: nichts passt zum Filter</translation>
+    </message>
+    <message>
+        <source>Only memories with a missing file</source>
+        <translation>Nur Speicher mit fehlender Datei</translation>
+    </message>
+    <message>
+        <source>Shows only the memories whose style file or song file is not in the drive folders of its drive (View, Drive Check)</source>
+        <translation>Zeigt nur die Speicher, deren Style- oder Song-Datei nicht in den Laufwerksordnern ihres Laufwerks liegt (Ansicht, Laufwerksprüfung)</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::RestoreDialog</name>
+    <message>
+        <source>Backups of %1, newest first. Restoring one writes its bytes back into the file; the file as it is now is backed up first.</source>
+        <translation>Sicherungen von %1, die neueste zuerst. Eine Wiederherstellung schreibt ihre Bytes zurück in die Datei; die Datei, wie sie jetzt ist, wird vorher gesichert.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s</source>
+        <translation>Midis</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>not known (saved before digests were kept)</source>
+        <translation>unbekannt (gesichert, bevor Prüfsummen geführt wurden)</translation>
+    </message>
+    <message>
+        <source>the file as it is now, %1</source>
+        <translation>die Datei, wie sie jetzt ist, %1</translation>
+    </message>
+    <message>
+        <source>this file&apos;s own, %1</source>
+        <translation>eine eigene dieser Datei, %1</translation>
+    </message>
+    <message>
+        <source>another file&apos;s copy, %1</source>
+        <translation>Kopie einer anderen Datei, %1</translation>
+    </message>
+    <message>
+        <source>Equalizer of A11</source>
+        <translation>Equalizer von A11</translation>
+    </message>
+    <message>
+        <source>Change that followed</source>
+        <translation>Darauf folgende Änderung</translation>
+    </message>
+    <message>
+        <source>Whose</source>
+        <translation>Wessen</translation>
+    </message>
+    <message>
+        <source>before: </source>
+        <translation>vorher: </translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::SetListPainter</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::SetListPrinting</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Als P&amp;DF exportieren...</translation>
+    </message>
+    <message>
+        <source>Cannot print the set list: %1.</source>
+        <translation>Die Setliste kann nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+</TS>
