@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@ using relinkor::ui::MainWindow;
 using relinkor::ui::MemoriesWindow;
 
 constexpr double kOpenGoalMs = 50.0;
+constexpr double kFilterGoalMs = 40.0;
 
 /// Half the styles and songs on ZIP, the rest on ID3: both summaries mixed,
 /// and every edit changes cells in both tabs.
@@ -88,7 +90,25 @@ void BM_MemoriesWindowFollowsATarget(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoriesWindowFollowsATarget)->Unit(benchmark::kMillisecond);
 
-/// Prints, after the usual table, the opening time against its goal.
+/// A keystroke in the filter: every row of both tables searched again (case
+/// and accents folded) and the table redrawn.
+void BM_MemoriesFilterKeystroke(benchmark::State& state) {
+    LoadedMainWindow main;
+    main.openMemories();
+    auto* filter = main.window.findChild<MemoriesWindow*>()->findChild<QLineEdit*>(
+        QStringLiteral("memoriesFilter"));
+    const QString texts[] = {QStringLiteral("styl"), QStringLiteral("id3")};
+    int next = 0;
+    for (auto _ : state) {
+        filter->setText(texts[next]);
+        QApplication::processEvents();
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_MemoriesFilterKeystroke)->Unit(benchmark::kMillisecond);
+
+/// Prints, after the usual table, the opening and filtering times against
+/// their goals.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -96,6 +116,9 @@ public:
         for (const auto& run : runs) {
             if (run.benchmark_name() == "BM_OpenMemoriesWindow") {
                 openMs_ = run.GetAdjustedRealTime(); // in the benchmark's unit, ms
+            }
+            if (run.benchmark_name() == "BM_MemoriesFilterKeystroke") {
+                filterMs_ = run.GetAdjustedRealTime();
             }
         }
     }
@@ -106,10 +129,16 @@ public:
                 "\nPerformance Memories window opens in %.1f ms (goal: under %.0f ms): %s\n",
                 openMs_, kOpenGoalMs, openMs_ < kOpenGoalMs ? "met" : "MISSED");
         }
+        if (filterMs_ >= 0) {
+            std::printf("A filter keystroke takes %.1f ms (goal: under %.0f ms, ratio %.2f): %s\n",
+                        filterMs_, kFilterGoalMs, filterMs_ / kFilterGoalMs,
+                        filterMs_ < kFilterGoalMs ? "met" : "MISSED");
+        }
     }
 
 private:
     double openMs_ = -1;
+    double filterMs_ = -1;
 };
 
 /// The offscreen platform's notes on what it cannot do would bury the table.

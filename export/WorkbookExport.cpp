@@ -39,6 +39,15 @@ void requireFileTarget(const fs::path& path, const std::string& name) {
         throw ExportError::cannotWrite(name,
                                        "it is not a regular file (a device or other special file)");
     }
+    // A workbook nobody may write is not replaced behind the user's back, as
+    // cp refuses to write into it.
+    constexpr auto kAnyWrite = fs::perms::owner_write | fs::perms::group_write |
+                               fs::perms::others_write;
+    if (status.type() == fs::file_type::regular &&
+        (status.permissions() & kAnyWrite) == fs::perms::none) {
+        throw ExportError::cannotWrite(
+            name, "it is read-only (make it writable, or give the spreadsheet another name)");
+    }
     const fs::path folder = folderOf(path);
     const auto folderStatus = fs::status(folder, ec);
     if (folderStatus.type() == fs::file_type::not_found) {

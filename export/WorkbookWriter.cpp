@@ -1,5 +1,6 @@
 #include "export/WorkbookWriter.h"
 
+#include "export/QuietStandardError.h"
 #include "export/WorkbookArchiveCheck.h"
 
 #include <cctype>
@@ -110,9 +111,15 @@ void writeWorkbookFile(const ExportTable& table, const std::filesystem::path& fi
     }
     writeCells(sheet, table, name);
 
-    errno = 0;
-    const lxw_error error = workbook_close(workbook.release()); // frees it in every case
-    const int systemError = errno;
+    lxw_error error = LXW_NO_ERROR;
+    int systemError = 0;
+    {
+        // Its own "[ERROR]" lines would come before the message that says it all.
+        const QuietStandardError quiet;
+        errno = 0;
+        error = workbook_close(workbook.release()); // frees it in every case
+        systemError = errno;
+    }
     if (error != LXW_NO_ERROR) {
         throw ExportError::cannotWrite(name, failureReason(error, systemError));
     }

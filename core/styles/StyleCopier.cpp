@@ -7,7 +7,9 @@
 
 #include <exception>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 
 namespace relinkor {
@@ -247,6 +249,34 @@ std::string performanceLinkStylesMessage(const StyleCopyResult& result) {
 std::string styleCopyMessage(StyleSet set, const StyleCopyResult& result) {
     return set == StyleSet::DiskLinkStyles ? diskLinkStylesMessage(result)
                                            : performanceLinkStylesMessage(result);
+}
+
+StyleFileTally tallyStyleFiles(const std::vector<std::string>& names,
+                               const StyleCopyResult& result) {
+    StyleFileTally tally;
+    std::map<std::string, std::size_t> needed;
+    for (const std::string& name : names) {
+        ++needed[name];
+    }
+    std::set<std::string> missed;
+    for (const std::string& name : result.notCopiedNames) {
+        if (missed.insert(name).second) {
+            tally.notCopied.emplace_back(name, needed.count(name) ? needed[name] : 1);
+        }
+    }
+    for (const auto& entry : needed) {
+        tally.filesCopied += missed.count(entry.first) ? 0 : 1;
+    }
+    return tally;
+}
+
+void requireTwoFolders(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (from == to || fs::equivalent(from, to, error)) {
+        throw StyleCopyError("From and To are the same folder (" + from.u8string() +
+                             "): every style file would be copied onto itself. Choose another "
+                             "folder for To.");
+    }
 }
 
 } // namespace relinkor

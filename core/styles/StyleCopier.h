@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace relinkor {
@@ -92,5 +93,22 @@ std::string performanceLinkStylesMessage(const StyleCopyResult& result);
 
 /// The message of `set` for `result`.
 std::string styleCopyMessage(StyleSet set, const StyleCopyResult& result);
+
+/// A run counted by file rather than by entry: a style file that several
+/// entries need is copied (or missed) once for all of them.
+struct StyleFileTally {
+    std::size_t filesCopied = 0; // distinct files copied
+    /// Each file not copied, once, in the order first tried, with the number
+    /// of entries of the set that need it.
+    std::vector<std::pair<std::string, std::size_t>> notCopied;
+};
+
+/// The tally of a run over `names` (styleFileNames of the set) with `result`.
+StyleFileTally tallyStyleFiles(const std::vector<std::string>& names,
+                               const StyleCopyResult& result);
+
+/// Throws StyleCopyError when `from` and `to` are one folder (the same path,
+/// or two names of it), as copying there would copy every file onto itself.
+void requireTwoFolders(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace relinkor

@@ -102,6 +102,23 @@ TEST_F(ExportFaults, SpecialFileIsRefused) {
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);
 }
 
+TEST_F(ExportFaults, ReadOnlyWorkbookIsRefusedAndLeftAsItWas) {
+    const fs::path target = out_ / "sheet.xlsx";
+    {
+        std::ofstream old(target, std::ios::binary);
+        old << "last week's sheet";
+    }
+    fs::permissions(target, fs::perms(0444));
+    const FileState oldSheet = stateOf(target);
+    const std::string reason =
+        ": it is read-only (make it writable, or give the spreadsheet another name).";
+
+    EXPECT_EQ(exportTo(target), "ExportError: Cannot write sheet.xlsx" + reason);
+    expectCliFails(target, "Cannot write the file" + reason + "\n");
+    EXPECT_TRUE(stateOf(target) == oldSheet);
+    EXPECT_EQ(namesIn(out_), (std::set<std::string>{"sheet.xlsx"}));
+}
+
 TEST_F(ExportFaults, ReadOnlyFolderIsRefusedAndLeftEmpty) {
     std::string whyNot;
     if (!ordinaryUser(&whyNot)) {
@@ -141,7 +158,8 @@ TEST_F(ExportFaults, FullDeviceKeepsTheOldFileWhole) {
     const std::string outcome = exportTo(target);
     EXPECT_EQ(outcome.rfind("ExportError: Cannot write sheet.xlsx: ", 0), 0u) << outcome;
     EXPECT_NE(outcome.find("No space left on device"), std::string::npos) << outcome;
-    expectCliFails(target, "Cannot write the file: ", false, false);
+    // One line: the library's own "[ERROR]" lines do not reach the user.
+    expectCliFails(target, "Cannot write the file: ");
     EXPECT_TRUE(stateOf(target) == oldSheet);
     EXPECT_EQ(namesIn(out_), before) << "no unfinished workbook is left behind";
     EXPECT_TRUE(stateOf(ups_) == upsBefore_);

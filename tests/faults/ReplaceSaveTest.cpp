@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 struct Saver {
     const char* name;
     std::function<void(const fs::path& target)> save;
+    bool writesReadOnly = true; // false: a file nobody may write is refused (the export)
 };
 
 void PrintTo(const Saver& saver, std::ostream* os) {
@@ -46,7 +47,8 @@ const Saver kSavers[] = {
     {"WorkbookExport",
      [](const fs::path& target) {
          exportWorkbook(ExportTable{}, target, "/nonexistent/memories.ups");
-     }},
+     },
+     false},
     {"StyleCopy",
      [](const fs::path& target) {
          const TempDir from;
@@ -60,6 +62,9 @@ class ReplaceSave : public ::testing::TestWithParam<Saver> {};
 TEST_P(ReplaceSave, ReplacedFileKeepsItsPermissionBits) {
     for (const fs::perms mode :
          {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755), fs::perms(0604)}) {
+        if (mode == fs::perms(0444) && !GetParam().writesReadOnly) {
+            continue;
+        }
         TempDir dir;
         const fs::path target = dir / "SAVED.STL";
         writeText(target, "old");

@@ -108,6 +108,7 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("compareSummary"));
     summary_->setWordWrap(true);
+    summary_->setTextFormat(Qt::PlainText); // it names files: outside input
     layout->addWidget(summary_);
 
     showAll_ = new QCheckBox(showAllCaption(), this);
@@ -127,6 +128,7 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     regions_ = new QLabel(this);
     regions_->setObjectName(QStringLiteral("compareRegions"));
     regions_->setWordWrap(true);
+    regions_->setTextFormat(Qt::PlainText);
     layout->addWidget(regions_);
 
     auto* takeOverRow = new QHBoxLayout;

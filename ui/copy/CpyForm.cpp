@@ -243,6 +243,12 @@ void CpyForm::applyCopyButtonRule() {
 // --- Copying ------------------------------------------------------------------
 
 void CpyForm::cpyStylesClicked() {
+    try {
+        requireTwoFolders(toFsPath(fromFolder_), toFsPath(toFolder_));
+    } catch (const StyleCopyError& error) {
+        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        return;
+    }
     if (diskLinkStylesBox_->isChecked()) {
         copySet(StyleSet::DiskLinkStyles);
     }
@@ -268,14 +274,31 @@ void CpyForm::copySet(StyleSet set) {
         platform_.showMessage(this, message);
         return;
     }
-    // The names of the files not copied, one a line, behind the details
-    // button; a line break or other control character in a stored name is
-    // shown as U+FFFD, so that it cannot split or hide a name.
-    QStringList names;
-    for (const std::string& name : result.notCopiedNames) {
-        names << QString::fromStdString(printableText(name));
+    platform_.showMessageWithDetails(
+        this, message, detailsText(set, tallyStyleFiles(styleFileNames(table_, set), result)));
+}
+
+/// Behind the details button: how many files were copied, then each file
+/// not copied, once, with how many entries need it, one a line. A line break
+/// or other control character in a stored name is shown as U+FFFD, so that
+/// it cannot split or hide a name.
+QString CpyForm::detailsText(StyleSet set, const StyleFileTally& tally) {
+    const QString needers = set == StyleSet::DiskLinkStyles ? QStringLiteral("Disk Link Style")
+                                                            : QStringLiteral("memory");
+    const QString neederPlural = set == StyleSet::DiskLinkStyles
+                                     ? QStringLiteral("Disk Link Styles")
+                                     : QStringLiteral("memories");
+    QStringList lines;
+    lines << (tally.filesCopied == 1 ? QStringLiteral("1 file copied.")
+                                     : QStringLiteral("%1 files copied.").arg(tally.filesCopied));
+    lines << QStringLiteral("Not copied:");
+    for (const auto& [name, needed] : tally.notCopied) {
+        lines << QStringLiteral("%1 (needed by %2 %3)")
+                     .arg(QString::fromStdString(printableText(name)))
+                     .arg(needed)
+                     .arg(needed == 1 ? needers : neederPlural);
     }
-    platform_.showMessageWithDetails(this, message, names.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CpyForm::showProgress(std::size_t done, std::size_t total) {

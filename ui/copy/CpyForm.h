@@ -56,6 +56,7 @@ private:
     void showFolder(QLabel* label, const QString& folder);
     void applyCopyButtonRule();
     void copySet(StyleSet set);
+    static QString detailsText(StyleSet set, const StyleFileTally& tally);
     void showProgress(std::size_t done, std::size_t total);
 
     const PerformanceTable& table_;

@@ -33,12 +33,12 @@
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -79,8 +79,7 @@ QString joinedNames(const QStringList& names, const QString& last) {
     if (names.size() <= 1) {
         return names.join(QString());
     }
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + last +
-           names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + last + names.last();
 }
 
 /// The one local file of a drag, or "" when it carries anything else.
@@ -125,6 +124,12 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
     fileWatch_ = new OpenFileWatch(this);
     connect(fileWatch_, &OpenFileWatch::touched, this, &MainWindow::openFileTouched);
+    waitingLabel_ = new QLabel(this);
+    waitingLabel_->setObjectName(QStringLiteral("lblWaiting"));
+    waitingLabel_->setAccessibleName(QStringLiteral("Waiting for another program"));
+    waitingLabel_->setFrameShape(QFrame::Panel);
+    waitingLabel_->setAutoFillBackground(true);
+    waitingLabel_->hide();
     reloadLater_ = new QTimer(this);
     reloadLater_->setSingleShot(true);
     reloadLater_->setInterval(250);
@@ -151,9 +156,9 @@ void MainWindow::openClicked() {
         // The dialog gives a name that is no UTF-8 only as text, in which
         // its bytes are lost: opening that text would open another path.
         showFailure(tr("The name of %1 is not valid UTF-8, and the file dialog "
-                                   "gives it only as text that names another file: nothing was "
-                                   "opened. Open the file from the command line (relinkor FILE) "
-                                   "or drop it on this window.")
+                       "gives it only as text that names another file: nothing was "
+                       "opened. Open the file from the command line (relinkor FILE) "
+                       "or drop it on this window.")
                         .arg(stripPath(chosen)));
         return;
     }
@@ -185,9 +190,8 @@ void MainWindow::offerRescue(const QString& path) {
     } catch (const std::exception&) {
         return; // without a readable store there is nothing to offer
     }
-    if (platform_.ask(this,
-                      tr("Backups of %1 exist. Restore one?").arg(stripPath(path)),
-                      tr("Yes"), tr("No"))) {
+    if (platform_.ask(this, tr("Backups of %1 exist. Restore one?").arg(stripPath(path)), tr("Yes"),
+                      tr("No"))) {
         rescueFile(path);
     }
 }
@@ -216,16 +220,22 @@ void MainWindow::openRecent(const QString& path) {
 
 void MainWindow::askAboutMissingRecent(const QString& path) {
     QString question = tr("%1 was not found: there is no file %2. If it is on a disk "
-                                      "that is not inserted, insert it and choose the file again.")
+                          "that is not inserted, insert it and choose the file again.")
                            .arg(stripPath(path), shownText(QDir::toNativeSeparators(path)));
     try {
         const BackupStore store = BackupStore::forUser();
         const auto backups = store.list(toFsPath(path));
         if (!backups.empty()) {
-            question += tr("\n\n%1 backups of it are kept in %2.")
-                            .arg(backups.size())
-                            .arg(QDir::toNativeSeparators(QString::fromStdString(
-                                store.folderFor(toFsPath(path)).u8string())));
+            // Its backups first: restoring one brings the file back.
+            const QString restore =
+                question + tr("\n\n%1 backups of it are kept in %2. Restore one?")
+                               .arg(backups.size())
+                               .arg(QDir::toNativeSeparators(QString::fromStdString(
+                                   store.folderFor(toFsPath(path)).u8string())));
+            if (platform_.ask(this, restore, tr("Restore..."), tr("No"))) {
+                rescueFile(path);
+                return;
+            }
         }
     } catch (const std::exception&) {
         // Without a readable store there is nothing to offer about backups.
@@ -302,9 +312,8 @@ void MainWindow::openFileTouched() {
     }
     const QString name = stripPath(upsFilePath_);
     if (loadUpsData()) {
-        showMessage(
-            tr("%1 was changed by another program and has been read again").arg(name),
-            MessageIcon::Information);
+        showMessage(tr("%1 was changed by another program and has been read again").arg(name),
+                    MessageIcon::Information);
     }
 }
 
@@ -431,8 +440,8 @@ void MainWindow::saveEqualizerClicked() {
     }
     if (!unchosen.isEmpty()) {
         showFailure(tr("Please choose a setting in %1 first: the UPS file holds a "
-                                   "value there that the list has no entry for. Nothing was "
-                                   "written.")
+                       "value there that the list has no entry for. Nothing was "
+                       "written.")
                         .arg(joinedNames(unchosen, tr(" and "))));
         return;
     }
@@ -495,6 +504,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
 std::optional<ChangeResult>
 MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& change) {
     const QScopedValueRollback<bool> changing(changing_, true);
+    const WaitingShown waiting(*this);
     try {
         try {
             std::optional<BackupStore> store;
@@ -505,18 +515,20 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             }
             EditOptions options;
             options.backups = &*store;
+            options.whileWaiting = [this] { showWaiting(); };
             return change(options);
         } catch (const UpsError& error) {
             if (error.kind() != UpsError::Kind::NoBackup) {
                 throw;
             }
-            const QString question =
-                textOf(error) + tr("\n\nChange the file without a backup?");
+            const QString question = textOf(error) + tr("\n\nChange the file without a backup?");
             if (!platform_.ask(this, question, withoutBackupCaption(), cancelCaption())) {
                 return std::nullopt; // nothing was written: the window still shows the file
             }
         }
-        return change(EditOptions{});
+        EditOptions withoutBackup;
+        withoutBackup.whileWaiting = [this] { showWaiting(); };
+        return change(withoutBackup);
     } catch (const UpsError& error) {
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
@@ -532,6 +544,29 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
         showFailure(textOf(error));
     }
     return std::nullopt;
+}
+
+void MainWindow::showWaiting() {
+    if (!QApplication::overrideCursor()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    waitingLabel_->setText(QStringLiteral("Waiting for another program to finish changing %1...")
+                               .arg(stripPath(upsFilePath_)));
+    waitingLabel_->adjustSize();
+    waitingLabel_->move((width() - waitingLabel_->width()) / 2,
+                        (height() - waitingLabel_->height()) / 2);
+    waitingLabel_->show();
+    waitingLabel_->raise();
+    // Painted now: the wait runs in this thread, and no input is taken
+    // meanwhile, so that no second command starts inside the first.
+    waitingLabel_->repaint();
+}
+
+void MainWindow::hideWaiting() {
+    if (waitingLabel_->isVisible()) {
+        waitingLabel_->hide();
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) {
@@ -556,24 +591,22 @@ void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) 
     } else {
         loadUpsData();
     }
-    showMessage(tr("%1 holds again what it held before the failed change.")
-                    .arg(stripPath(shownPath)),
-                MessageIcon::Information);
+    showMessage(
+        tr("%1 holds again what it held before the failed change.").arg(stripPath(shownPath)),
+        MessageIcon::Information);
 }
 
 // --- Undo, redo and restore -------------------------------------------------
 
 void MainWindow::updateHistoryActions() {
     undoAction_->setEnabled(history_.canUndo());
-    undoAction_->setText(
-        history_.canUndo()
-            ? tr("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
-            : tr("&Undo"));
+    undoAction_->setText(history_.canUndo()
+                             ? tr("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
+                             : tr("&Undo"));
     redoAction_->setEnabled(history_.canRedo());
-    redoAction_->setText(
-        history_.canRedo()
-            ? tr("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
-            : tr("&Redo"));
+    redoAction_->setText(history_.canRedo()
+                             ? tr("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
+                             : tr("&Redo"));
 }
 
 void MainWindow::undoClicked() {
@@ -664,7 +697,7 @@ void MainWindow::rescueFile(const QString& shownPath) {
             // Most often a disk that is not inserted, its mount point left.
             const QString question =
                 tr("The folder %1 of %2 is empty: is the disk inserted and mounted "
-                               "there?\n\nRestore the file into the empty folder all the same?")
+                   "there?\n\nRestore the file into the empty folder all the same?")
                     .arg(QDir::toNativeSeparators(QString::fromStdString(error.args().values[0])),
                          stripPath(shownPath));
             if (!platform_.ask(this, question, tr("Restore"), cancelCaption())) {
@@ -678,8 +711,7 @@ void MainWindow::rescueFile(const QString& shownPath) {
     }
     openPath(shownPath);
     if (upsFilePath_ == QFileInfo(shownPath).absoluteFilePath()) {
-        reportTakenBack(tr("Restored"),
-                        tr("the backup of %1").arg(dialog.chosenWhen()),
+        reportTakenBack(tr("Restored"), tr("the backup of %1").arg(dialog.chosenWhen()),
                         tr("what it held then"));
     }
 }
@@ -696,7 +728,7 @@ bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QStrin
     }
     if (backups.empty()) {
         showMessage(tr("There are no backups of %1 yet: the program saves one "
-                                   "before each change of the file.")
+                       "before each change of the file.")
                         .arg(stripPath(upsFilePath_)),
                     MessageIcon::Information);
         return false;
@@ -719,8 +751,8 @@ void MainWindow::restoreOpenFile() {
     // Another file's copy (another disk of the same name, or the file was
     // changed elsewhere) replaces memories it was not taken from: asked first.
     const bool force = !dialog.chosenIsOwn();
-    if (force && !platform_.ask(this, QString::fromStdString(otherMemoriesText(path)),
-                                tr("Yes"), tr("No"))) {
+    if (force && !platform_.ask(this, QString::fromStdString(otherMemoriesText(path)), tr("Yes"),
+                                tr("No"))) {
         return;
     }
     const auto change = changeFile([&](const EditOptions& options) {
@@ -732,8 +764,7 @@ void MainWindow::restoreOpenFile() {
     history_.record(HistoryStep::of(kRestoreChangeName, *change));
     updateHistoryActions();
     loadUpsData();
-    reportTakenBack(tr("Restored"),
-                    tr("the backup of %1").arg(dialog.chosenWhen()),
+    reportTakenBack(tr("Restored"), tr("the backup of %1").arg(dialog.chosenWhen()),
                     tr("what it held then"));
 }
 
@@ -842,7 +873,8 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
     // refuses, the folder of that name.
     QString folder = programSettings().value(settingsKey::kExportFolder).toString();
     for (;;) {
-        const QString chosen = platform_.saveFileName(this, tr("Microsoft Excel-file (*.xlsx)"), folder);
+        const QString chosen =
+            platform_.saveFileName(this, tr("Microsoft Excel-file (*.xlsx)"), folder);
         if (chosen.isEmpty()) {
             return {};
         }
@@ -854,9 +886,8 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
             requireNoUpsFileAt(path, toFsPath(upsFilePath_));
             return path;
         } catch (const WorkbookNameError& error) {
-            showFailure(textOf(error) +
-                        tr("; give the file the extension .xlsx, or none to have "
-                                       "it added."));
+            showFailure(textOf(error) + tr("; give the file the extension .xlsx, or none to have "
+                                           "it added."));
         } catch (const ExportError& error) {
             showFailure(textOf(error));
         }
@@ -973,8 +1004,7 @@ void MainWindow::showMessage(const QString& text, MessageIcon icon) {
 }
 
 void MainWindow::reportTakenBack(const QString& what, const QString& change, const QString& holds) {
-    showMessage(tr("%1: %2. %3 holds again %4.")
-                    .arg(what, change, stripPath(upsFilePath_), holds),
+    showMessage(tr("%1: %2. %3 holds again %4.").arg(what, change, stripPath(upsFilePath_), holds),
                 MessageIcon::Information);
 }
 

@@ -175,10 +175,14 @@
     <message>
         <source>
 
-%1 backups of it are kept in %2.</source>
+%1 backups of it are kept in %2. Restore one?</source>
         <translation>
 
-%1 Sicherungen davon liegen in %2.</translation>
+%1 Sicherungen davon liegen in %2. Eine wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Wiederherstellen...</translation>
     </message>
     <message>
         <source>

@@ -331,4 +331,45 @@ TEST(StyleCopyMessageTest, CountsAreWrittenInDecimalWithoutPadding) {
 }
 
 } // namespace
+// A file several records need is counted once, with how many need it.
+TEST_F(StyleCopierTest, TallyCountsEachFileOnce) {
+    const std::vector<std::string> names{"A.STL", "B.STL", "A.STL", "C.STL", "A.STL", "B.STL"};
+    StyleCopyResult result;
+    result.attempted = names.size();
+    result.notCopied = 4;
+    result.notCopiedNames = {"A.STL", "C.STL", "A.STL", "A.STL"};
+    const StyleFileTally tally = tallyStyleFiles(names, result);
+    EXPECT_EQ(tally.filesCopied, 1u); // B.STL
+    using Needed = std::pair<std::string, std::size_t>;
+    EXPECT_EQ(tally.notCopied, (std::vector<Needed>{{"A.STL", 3}, {"C.STL", 1}}));
+}
+
+// One folder under two names is still one folder: nothing would be copied.
+TEST_F(StyleCopierTest, TheSameFolderTwiceIsRefused) {
+    fs::create_symlink(from(), root_ / "alias");
+    const struct {
+        const char* name;
+        fs::path to;
+        bool refused;
+    } cases[] = {
+        {"the same path", from(), true},
+        {"another name of it", root_ / "alias", true},
+        {"two folders", to(), false},
+    };
+    for (const auto& c : cases) {
+        if (c.refused) {
+            try {
+                requireTwoFolders(from(), c.to);
+                ADD_FAILURE() << c.name;
+            } catch (const StyleCopyError& error) {
+                EXPECT_NE(std::string(error.what()).find("From and To are the same folder"),
+                          std::string::npos)
+                    << c.name;
+            }
+        } else {
+            EXPECT_NO_THROW(requireTwoFolders(from(), c.to)) << c.name;
+        }
+    }
+}
+
 } // namespace relinkor

@@ -118,6 +118,12 @@ void CompareWindowTest::oneFileTwice() {
     window.compare(dir / "gig.ups", dir / "gig.ups");
     QCOMPARE(window.findChild<QLabel*>("compareSummary")->text(),
              QStringLiteral("The two files are the same file."));
+    // A file's name in the summary is shown as it is, never as markup.
+    window.compare(dir / "gig.ups", dir / "<i>none.ups");
+    QCOMPARE(window.findChild<QLabel*>("compareSummary")->textFormat(), Qt::PlainText);
+    QVERIFY(window.findChild<QLabel*>("compareSummary")
+                ->text()
+                .contains(QStringLiteral("<i>none.ups")));
     QCOMPARE(window.findChild<QTableWidget*>("compareMemories")->rowCount(), 0);
     window.findChild<QCheckBox*>("showAllMemories")->setChecked(true);
     QCOMPARE(window.findChild<QTableWidget*>("compareMemories")->rowCount(), 0);

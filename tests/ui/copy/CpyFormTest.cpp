@@ -109,6 +109,7 @@ private slots:
     void progressIsPaintedForEveryFile();
     void namesAndFoldersBeyondAscii();
     void notCopiedNamesWithControlCharacters();
+    void theSameFolderTwiceIsRefused();
 };
 
 void CpyFormTest::controlsCaptionsAndToolTips_data() {
@@ -456,19 +457,27 @@ void CpyFormTest::copyRunsAndReports() {
     if (check2) {
         click(dialog, "Check2");
     }
-    // A message of files NOT copied offers their names, one a line.
+    // A message of files NOT copied offers, behind its details, how many
+    // files were copied and each file not copied once, with how many
+    // entries need it.
     QStringList details;
     if (check1) {
-        QStringList names;
-        for (int entry = 0; entry < missing; ++entry) {
-            names << dlsFile(entry);
+        QStringList lines;
+        if (missing > 0) {
+            lines << QStringLiteral("%1 files copied.").arg(111 - missing)
+                  << QStringLiteral("Not copied:");
         }
-        details << names.join(QLatin1Char('\n'));
+        for (int entry = 0; entry < missing; ++entry) {
+            lines << dlsFile(entry) + QStringLiteral(" (needed by 1 Disk Link Style)");
+        }
+        details << lines.join(QLatin1Char('\n'));
     }
     if (check2) {
-        details << (sharedPresent ? QString()
-                                  : QStringList(floppyRecords, QStringLiteral("SHARED.STL"))
-                                        .join(QLatin1Char('\n')));
+        details << (sharedPresent || floppyRecords == 0
+                        ? QString()
+                        : QStringLiteral("0 files copied.\nNot copied:\n"
+                                         "SHARED.STL (needed by %1 memories)")
+                              .arg(floppyRecords));
     }
     for (int run = 0; run < 2; ++run) { // the same copy can run again at once
         platform.messages.clear();
@@ -632,8 +641,28 @@ void CpyFormTest::notCopiedNamesWithControlCharacters() {
     click(dialog, "Check2");
     click(dialog, "cpyStyles");
     QCOMPARE(platform.messages, QStringList{"2 Performance Link Styles NOT copied"});
-    QCOMPARE(platform.messageDetails,
-             QStringList{QStringLiteral("TWO\uFFFDLINE.STL\nBELL\uFFFD.STL")});
+    QCOMPARE(
+        platform.messageDetails,
+        QStringList{QStringLiteral("0 files copied.\nNot copied:\nTWO\uFFFDLINE.STL (needed by 1 "
+                                   "memory)\nBELL\uFFFD.STL (needed by 1 memory)")});
+}
+
+// From and To naming one folder: a warning with the reason, and no copy.
+void CpyFormTest::theSameFolderTwiceIsRefused() {
+    ScriptedPlatformTools platform;
+    PerformanceTable table;
+    CpyForm dialog(table, platform);
+    TempDir folder;
+    writeFile(folder / "DLS001.STL", "kept");
+    chooseFolders(dialog, platform, folder, folder);
+    click(dialog, "Check1");
+    click(dialog, "cpyStyles");
+    QCOMPARE(platform.messages.size(), 1);
+    QVERIFY2(platform.messages[0].startsWith(QStringLiteral("From and To are the same folder")),
+             qPrintable(platform.messages[0]));
+    QCOMPARE(platform.messageIcons,
+             QList<relinkor::ui::MessageIcon>{relinkor::ui::MessageIcon::Warning});
+    QVERIFY(dialog.isEnabled());
 }
 
 QTEST_MAIN(CpyFormTest)

@@ -9,6 +9,7 @@
 #include "ui/settings/RecentFiles.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace relinkor;
@@ -94,16 +95,26 @@ void RememberedTest::recentFilesSurviveTheWindow() {
 }
 
 void RememberedTest::missingRecentFile_data() {
-    QTest::addColumn<bool>("remove");
     QTest::addColumn<bool>("withBackups");
-    QTest::newRow("removed") << true << false;
-    QTest::newRow("kept: the disk may not be inserted") << false << false;
-    QTest::newRow("with backups") << false << true;
+    QTest::addColumn<QList<bool>>("answers"); // in the order asked
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("removed") << false << QList<bool>{true} << true << false;
+    QTest::newRow("kept: the disk may not be inserted")
+        << false << QList<bool>{false} << false << false;
+    QTest::newRow("with backups, not restored, kept")
+        << true << QList<bool>{false, false} << false << false;
+    QTest::newRow("with backups, restored")
+        << true << QList<bool>{true, true, true} << false << true;
 }
 
+// A listed file that is not there stays listed until the user removes it; its
+// backups, where it has some, are offered first.
 void RememberedTest::missingRecentFile() {
-    QFETCH(bool, remove);
     QFETCH(bool, withBackups);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, removed);
+    QFETCH(bool, restored);
     ScopedDataHome home;
     MainWindowHarness h;
     const QString path = h.write("gone.ups", floppyFixture());
@@ -113,20 +124,34 @@ void RememberedTest::missingRecentFile() {
     }
     h.action("Close")->trigger();
     fs::remove(fs::path(path.toStdString()));
-    h.platform.setNextAnswer(remove);
+    for (bool answer : answers) {
+        h.platform.setNextAnswer(answer);
+    }
+    whenRestoreDialogShows([](ui::RestoreDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"))->click();
+    });
 
     h.action("OpenRecent1")->trigger();
 
-    QCOMPARE(h.platform.questions.size(), 1);
     const QString question = h.platform.questions.first();
     QVERIFY2(question.startsWith(
                  QStringLiteral("gone.ups was not found: there is no file %1.").arg(native(path))),
              qPrintable(question));
-    QCOMPARE(question.contains(QStringLiteral("1 backups of it are kept in")), withBackups);
-    QVERIFY(question.endsWith(QStringLiteral("Remove it from Open Recent?")));
-    QCOMPARE(h.platform.answersOffered.first(), QStringLiteral("Remove from the list|Keep it"));
-    QCOMPARE(recentEntries(h).size(), remove ? 0 : 1);
-    QVERIFY(h.window.upsFilePath().isEmpty());
+    if (withBackups) {
+        QVERIFY2(question.contains(QStringLiteral("1 backups of it are kept in")) &&
+                     question.endsWith(QStringLiteral("Restore one?")),
+                 qPrintable(question));
+        QCOMPARE(h.platform.answersOffered.first(), QStringLiteral("Restore...|No"));
+    }
+    if (!restored) {
+        QCOMPARE(h.platform.questions.size(), withBackups ? 2 : 1);
+        QVERIFY(
+            h.platform.questions.last().endsWith(QStringLiteral("Remove it from Open Recent?")));
+        QCOMPARE(h.platform.answersOffered.last(), QStringLiteral("Remove from the list|Keep it"));
+        QVERIFY(h.window.upsFilePath().isEmpty());
+    }
+    QCOMPARE(recentEntries(h).size(), removed ? 0 : 1);
+    QCOMPARE(fs::exists(fs::path(path.toStdString())), restored);
 }
 
 void RememberedTest::exportOpensInTheLastFolder() {

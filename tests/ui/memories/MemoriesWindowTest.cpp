@@ -718,6 +718,14 @@ void MemoriesWindowTest::screenshot() {
     h.previewOf(previewKey.toLatin1().constData());
     h.inMemories<QCheckBox>("onlyMixed")->setChecked(previewKey == QLatin1String("styles"));
     QVERIFY(QTest::qWaitForWindowExposed(memories));
+    // Saved before the checks, for a look at it on any screen.
+    if (const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS"); !folder.isEmpty()) {
+        QVERIFY(memories->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+        auto* tabs = h.inMemories<QTabWidget>("memoriesTabs");
+        tabs->setCurrentIndex(1);
+        QVERIFY(memories->grab().save(folder + u'/' + name + QStringLiteral("Styles.png")));
+        tabs->setCurrentIndex(0);
+    }
     QTableView* table = h.table();
     QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     const QFontMetrics headerFont(table->horizontalHeader()->font());
@@ -742,11 +750,6 @@ void MemoriesWindowTest::screenshot() {
     QVERIFY(preview->height() >= preview->heightForWidth(preview->width()));
     const QStringList cut = ui::clippedCaptions(*memories);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-    if (const QString folder = qEnvironmentVariable("RELINKOR_SCREENSHOTS"); !folder.isEmpty()) {
-        QVERIFY(memories->grab().save(folder + u'/' + name + QStringLiteral(".png")));
-        h.inMemories<QTabWidget>("memoriesTabs")->setCurrentIndex(1);
-        QVERIFY(memories->grab().save(folder + u'/' + name + QStringLiteral("Styles.png")));
-    }
 }
 
 QTEST_MAIN(MemoriesWindowTest)

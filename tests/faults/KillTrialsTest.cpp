@@ -1,0 +1,84 @@
+// relinkor-cli's edits killed (SIGKILL) at random moments: whatever the kill
+// leaves, the file keeps its length, and a file that no longer holds what it
+// held has a byte-exact copy of its old state in the store, from which
+// `restore --force` brings it back. After all the kills the store still
+// serves the next edit. The moments come from a fixed seed, so a failure
+// can be replayed.
+
+#include "core/backups/BackupStore.h"
+#include "tests/faults/FaultSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryDataHome.h"
+#include "tests/support/UpsFixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+
+namespace relinkor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTrials = 60;
+
+std::vector<std::uint8_t> upsBytes() {
+    UpsFixture file;
+    for (std::size_t r = 0; r < 192; r += 7) {
+        file.externalStyle(r, "STYLE", 5).song(r, "SONG", 3);
+    }
+    return file.bytes();
+}
+
+TEST(KillTrials, EveryKilledEditLeavesTheFileRestorableByteForByte) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    ScopedDataHome home;
+    const BackupStore store(home.backupsRoot());
+    TempDir dir;
+    const auto original = upsBytes();
+    std::mt19937 moments(20261231);
+    std::uniform_int_distribution<int> micros(0, 60000);
+    int changed = 0;
+
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const fs::path file = dir / ("gig" + std::to_string(trial) + ".ups");
+        writeAllBytes(file, original);
+        const auto wait = std::chrono::microseconds(micros(moments));
+        ProgramOptions options;
+        options.whileRunning = [&](pid_t pid) {
+            std::this_thread::sleep_for(wait);
+            kill(pid, SIGKILL);
+        };
+        runProgram(*cli, {"relink-styles", file.string(), "--to", "ID3"}, options);
+
+        const auto after = readAllBytes(file);
+        ASSERT_EQ(after.size(), original.size()) << "trial " << trial;
+        if (after == original) {
+            continue;
+        }
+        ++changed;
+        bool copied = false;
+        for (const BackupEntry& entry : store.list(file)) {
+            copied = copied || readAllBytes(entry.path) == original;
+        }
+        ASSERT_TRUE(copied) << "trial " << trial << ", killed after " << wait.count() << " us";
+        const ProcessRun restored = runProgram(*cli, {"restore", file.string(), "--force"});
+        EXPECT_EQ(restored.status, 0) << restored.err;
+        EXPECT_EQ(readAllBytes(file), original) << "trial " << trial;
+    }
+
+    // What the kills left in the store does not stand in the next edit's way.
+    const fs::path last = dir / "last.ups";
+    writeAllBytes(last, original);
+    const ProcessRun edit = runProgram(*cli, {"relink-styles", last.string(), "--to", "ID3"});
+    EXPECT_EQ(edit.status, 0) << edit.err;
+    RecordProperty("ChangedByAKilledEdit", changed);
+}
+
+} // namespace
+} // namespace relinkor::testing
