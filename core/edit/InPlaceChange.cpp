@@ -79,7 +79,7 @@ UpsError withCopy(const UpsError& error, const fs::path& copy) {
 
 ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
                            const EditOptions& options) {
-    LockedUpsFile file(path, options.lockWait);
+    LockedUpsFile file(path, options.lockWait, options.whileWaiting);
     const auto whole = file.readWhole();
     const auto patches = plan(whole);
     ChangeResult result;

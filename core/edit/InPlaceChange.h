@@ -40,6 +40,10 @@ struct EditOptions {
     /// before the first write, with the checked bytes the change is planned
     /// on. What it throws ends the change with nothing written.
     std::function<void(const std::vector<std::uint8_t>& checked)> beforeWriting;
+    /// Called once when another program holds the file at the change's
+    /// first attempt, before the change waits for it (a window shows that
+    /// it waits).
+    std::function<void()> whileWaiting;
 };
 
 /// Plans the bytes to write into a file that holds `file` (the whole file,

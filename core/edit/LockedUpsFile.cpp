@@ -19,14 +19,16 @@ constexpr int kOpenAttempts = 5;
 
 } // namespace
 
-LockedUpsFile::LockedUpsFile(const fs::path& path, std::chrono::milliseconds lockWait)
+LockedUpsFile::LockedUpsFile(const fs::path& path, std::chrono::milliseconds lockWait,
+                             const std::function<void()>& waiting)
     : path_(path), name_(displayName(path)) {
-    openAndLock(lockWait);
+    openAndLock(lockWait, waiting);
     bytes_ = readCheckedUpsBytes(*file_, path_);
     checked_ = infoOfOpenFile();
 }
 
-void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
+void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait,
+                                const std::function<void()>& waiting) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + lockWait;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
@@ -38,11 +40,18 @@ void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait) {
             throw UpsError(ErrorId::CannotOpenForWriting, {name_, {}, error.message()},
                            Written::Nothing);
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         // Unsupported locks pass: the checks after the writes still hold.
-        const files::LockOutcome outcome =
-            files::lockExclusively(*file_, std::max(left, std::chrono::milliseconds(0)), error);
+        files::LockOutcome outcome =
+            files::lockExclusively(*file_, std::chrono::milliseconds(0), error);
+        if (outcome == files::LockOutcome::Busy) {
+            if (waiting && attempt == 0) {
+                waiting();
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            outcome = files::lockExclusively(*file_, std::max(left, std::chrono::milliseconds(0)),
+                                             error);
+        }
         if (outcome == files::LockOutcome::Failed) {
             throw UpsError(ErrorId::CannotLock, {name_, {}, error.message()}, Written::Nothing);
         }

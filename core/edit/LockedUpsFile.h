@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ public:
     /// Opens `path` for reading and writing without creating or truncating
     /// it, takes the lock (waiting at most `lockWait` for another holder),
     /// makes sure the path still names the file it locked, and reads and
-    /// checks the file. Throws UpsError; nothing has been written then.
-    LockedUpsFile(const std::filesystem::path& path, std::chrono::milliseconds lockWait);
+    /// checks the file. `waiting`, when set, is called once when another
+    /// holder has the lock at the first attempt, before the wait for it.
+    /// Throws UpsError; nothing has been written then.
+    LockedUpsFile(const std::filesystem::path& path, std::chrono::milliseconds lockWait,
+                  const std::function<void()>& waiting = {});
 
     /// The file's bytes as checked: its first kMinimumFileSize bytes.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
@@ -61,7 +65,7 @@ private:
     files::FileInfo infoOfOpenFile() const;
     files::FileInfo infoOfPath() const;
 
-    void openAndLock(std::chrono::milliseconds lockWait);
+    void openAndLock(std::chrono::milliseconds lockWait, const std::function<void()>& waiting);
     [[noreturn]] void failWrite(const std::error_code& error, bool closing) const;
     void requireCheckedLength() const;
     void requireSameFileAtPath() const;

@@ -124,6 +124,12 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
     fileWatch_ = new OpenFileWatch(this);
     connect(fileWatch_, &OpenFileWatch::touched, this, &MainWindow::openFileTouched);
+    waitingLabel_ = new QLabel(this);
+    waitingLabel_->setObjectName(QStringLiteral("lblWaiting"));
+    waitingLabel_->setAccessibleName(QStringLiteral("Waiting for another program"));
+    waitingLabel_->setFrameShape(QFrame::Panel);
+    waitingLabel_->setAutoFillBackground(true);
+    waitingLabel_->hide();
     reloadLater_ = new QTimer(this);
     reloadLater_->setSingleShot(true);
     reloadLater_->setInterval(250);
@@ -498,6 +504,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
 std::optional<ChangeResult>
 MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& change) {
     const QScopedValueRollback<bool> changing(changing_, true);
+    const WaitingShown waiting(*this);
     try {
         try {
             std::optional<BackupStore> store;
@@ -508,6 +515,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
             }
             EditOptions options;
             options.backups = &*store;
+            options.whileWaiting = [this] { showWaiting(); };
             return change(options);
         } catch (const UpsError& error) {
             if (error.kind() != UpsError::Kind::NoBackup) {
@@ -518,7 +526,9 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
                 return std::nullopt; // nothing was written: the window still shows the file
             }
         }
-        return change(EditOptions{});
+        EditOptions withoutBackup;
+        withoutBackup.whileWaiting = [this] { showWaiting(); };
+        return change(withoutBackup);
     } catch (const UpsError& error) {
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
@@ -534,6 +544,29 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
         showFailure(textOf(error));
     }
     return std::nullopt;
+}
+
+void MainWindow::showWaiting() {
+    if (!QApplication::overrideCursor()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    waitingLabel_->setText(QStringLiteral("Waiting for another program to finish changing %1...")
+                               .arg(stripPath(upsFilePath_)));
+    waitingLabel_->adjustSize();
+    waitingLabel_->move((width() - waitingLabel_->width()) / 2,
+                        (height() - waitingLabel_->height()) / 2);
+    waitingLabel_->show();
+    waitingLabel_->raise();
+    // Painted now: the wait runs in this thread, and no input is taken
+    // meanwhile, so that no second command starts inside the first.
+    waitingLabel_->repaint();
+}
+
+void MainWindow::hideWaiting() {
+    if (waitingLabel_->isVisible()) {
+        waitingLabel_->hide();
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) {

@@ -192,6 +192,18 @@ private:
     /// as it was, and offers to write it back at once.
     void offerCopyBack(const QString& path, const UpsError& error);
     void updateHistoryActions();
+    /// While a change waits for another program's lock: a busy cursor and
+    /// "Waiting for another program to finish changing gig.ups...".
+    void showWaiting();
+    void hideWaiting();
+    /// Ends what showWaiting showed when the change is over.
+    struct WaitingShown {
+        explicit WaitingShown(MainWindow& window) : window_(window) {}
+        ~WaitingShown() { window_.hideWaiting(); }
+        WaitingShown(const WaitingShown&) = delete;
+        WaitingShown& operator=(const WaitingShown&) = delete;
+        MainWindow& window_;
+    };
     void showMessage(const QString& text, MessageIcon icon = MessageIcon::None);
     void showFailure(const QString& text) { showMessage(text, MessageIcon::Warning); }
     /// "Undone: Styles relink. gig.ups holds again what it held before."
@@ -208,6 +220,7 @@ private:
     OpenFileWatch* fileWatch_ = nullptr; // the open file's folder
     QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end
     bool changing_ = false;              // a change of the file is under way
+    QLabel* waitingLabel_ = nullptr;     // shown while a change waits for a lock
 
     UnitLayout layout_;
     WindowStyle* style_ = nullptr;

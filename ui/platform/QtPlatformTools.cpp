@@ -30,6 +30,13 @@ QMessageBox::Icon standardIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+/// Every text of the program's boxes is plain: names read from a UPS file or
+/// a path could otherwise be taken for markup ("<b>" shown bold, a link made).
+void prepareBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    keepTitleWhole(box);
+}
+
 } // namespace
 
 void keepTitleWhole(QMessageBox& box) {
@@ -68,7 +75,7 @@ QString QtPlatformTools::existingFolder(QWidget* parent, const QString& title) {
 
 void QtPlatformTools::showMessage(QWidget* parent, const QString& text, MessageIcon icon) {
     QMessageBox box(standardIcon(icon), applicationTitle(), text, QMessageBox::Ok, parent);
-    keepTitleWhole(box);
+    prepareBox(box);
     box.exec();
 }
 
@@ -76,7 +83,7 @@ void QtPlatformTools::showMessageWithDetails(QWidget* parent, const QString& tex
                                              const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setDetailedText(details);
-    keepTitleWhole(box);
+    prepareBox(box);
     box.exec();
 }
 
@@ -89,7 +96,7 @@ bool QtPlatformTools::askWithDetails(QWidget* parent, const QString& text, const
                                      const QString& accept, const QString& reject) {
     QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
     box.setDetailedText(details);
-    keepTitleWhole(box);
+    prepareBox(box);
     QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(reject, QMessageBox::RejectRole);
     box.setDefaultButton(no);

@@ -4,6 +4,8 @@
 
 #include "core/backups/BackupStore.h"
 #include "core/format/UpsLayout.h"
+#include "core/files/FileLock.h"
+#include "core/files/FileSystem.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -93,6 +96,7 @@ private slots:
     void aDamagedFileIsRescuedAfterItsOpenFails();
     void restoreWithNoFileOpenRescuesAFileThatIsGone();
     void aChangeWrittenInPartOffersItsCopyAtOnce();
+    void aWaitForAnotherProgramsLockIsShown();
     void restoreOfAnotherFilesCopyIsAsked();
     void changeWithoutABackupIsAsked_data();
     void changeWithoutABackupIsAsked();
@@ -491,6 +495,39 @@ void UndoRestoreTest::aChangeWrittenInPartOffersItsCopyAtOnce() {
     QCOMPARE(byteDifferences(h.bytes(), before), "");
     QCOMPARE(h.platform.messages.last(),
              QStringLiteral("song.ups holds again what it held before the failed change."));
+}
+
+void UndoRestoreTest::aWaitForAnotherProgramsLockIsShown() {
+    OpenWindow h;
+    const auto before = h.bytes();
+    std::error_code error;
+    auto held = files::fileSystem().open(pathOf(h.path), files::OpenMode::ReadWrite, error);
+    QVERIFY(held);
+    QCOMPARE(files::lockExclusively(*held, std::chrono::milliseconds(0), error),
+             files::LockOutcome::Locked);
+    auto* label = h.find<QLabel>("lblWaiting");
+    QString shown;
+    bool busyCursor = false;
+    // Another program: it sees what the window shows while it waits, then
+    // lets go of the file. The window's thread is in the wait meanwhile.
+    std::thread otherProgram([&] {
+        for (int i = 0; i < 300 && !label->isVisible(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        shown = label->isVisible() ? label->text() : QString();
+        busyCursor = QApplication::overrideCursor() != nullptr &&
+                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        held.reset();
+    });
+
+    h.click("savStyle");
+    otherProgram.join();
+
+    QCOMPARE(shown, QStringLiteral("Waiting for another program to finish changing song.ups..."));
+    QVERIFY(busyCursor);
+    QVERIFY(!label->isVisible());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(byteDifferences(h.bytes(), before) != ""); // the change was made once the lock came
 }
 
 void UndoRestoreTest::changeWithoutABackupIsAsked_data() {
