@@ -117,9 +117,11 @@ def main():
             helper.stdin.write("quit\n")
             helper.stdin.flush()
             try:
-                helper.wait(timeout=10)
+                helper.wait(timeout=30)
             except subprocess.TimeoutExpired:
                 helper.kill()
+                helper.wait()
+        check(helper.returncode == 0, "the windows closed cleanly (exit %r)" % helper.returncode)
     print("%d passed, %d failed" % (len(passes), len(failures)))
     return 1 if failures else 0
 
