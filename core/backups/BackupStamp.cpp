@@ -63,30 +63,43 @@ std::optional<BackupTime> backupTimeOfName(const std::string& name) {
         std::chrono::milliseconds(static_cast<long long>(seconds) * 1000 + number(name, 16, 3)));
 }
 
-std::string localTimeText(BackupTime time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
-    const std::tm local = files::localCalendar(seconds);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
+namespace {
 
-std::string isoTimeText(BackupTime time) {
+/// The local calendar time of the whole second of `time`.
+std::tm localCalendarOf(BackupTime time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
         std::chrono::time_point_cast<std::chrono::system_clock::duration>(
             std::chrono::floor<std::chrono::seconds>(time)));
-    const long long ms = (time.time_since_epoch() % std::chrono::seconds(1)).count();
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[32];
-    char offset[8];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
-    std::strftime(offset, sizeof offset, "%z", &local); // "+0100"
-    char text[48];
-    std::snprintf(text, sizeof text, "%s.%03lld%.3s:%.2s", stamp, (ms + 1000) % 1000, offset,
-                  offset + 3);
+    return files::localCalendar(seconds);
+}
+
+/// "2026-12-31T10:21:21" of a calendar time.
+std::string dateAndTimeText(const std::tm& calendar) {
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &calendar);
     return text;
+}
+
+/// The offset from UTC of a local calendar time: "+01:00", "-05:00".
+std::string utcOffsetText(const std::tm& local) {
+    char offset[8];
+    std::strftime(offset, sizeof offset, "%z", &local); // "+0100"
+    return std::string(offset, 3) + ':' + std::string(offset + 3, 2);
+}
+
+} // namespace
+
+std::string localTimeText(BackupTime time) {
+    const std::tm local = localCalendarOf(time);
+    return dateAndTimeText(local) + utcOffsetText(local);
+}
+
+std::string isoTimeText(BackupTime time) {
+    const std::tm local = localCalendarOf(time);
+    const long long ms = (time.time_since_epoch() % std::chrono::seconds(1)).count();
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03lld", (ms + 1000) % 1000);
+    return dateAndTimeText(local) + fraction + utcOffsetText(local);
 }
 
 } // namespace relinkor

@@ -17,7 +17,8 @@ std::string backupFileName(BackupTime time);
 /// The moment a backup file name stands for; nothing when `name` is not one.
 std::optional<BackupTime> backupTimeOfName(const std::string& name);
 
-/// The moment as the user reads it, in local time: "2026-12-31 10:21:21".
+/// The moment as the user reads it: ISO 8601 in local time to the second,
+/// with its offset from UTC: "2026-12-31T10:21:21+01:00".
 std::string localTimeText(BackupTime time);
 
 /// The moment in ISO 8601, local time to the millisecond with its offset

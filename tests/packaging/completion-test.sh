@@ -50,6 +50,11 @@ program options|--|--help --version
 link targets|relink-styles --to |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZIP
 link targets after the file|relink-midis gig1.ups --to I|ID0 ID1 ID2 ID3 ID4 ID6
 link targets typed in lower case|relink-styles --to fl|Floppy
+link targets after --to=|relink-styles --to = |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZIP
+link targets after --to=I|relink-midis gig1.ups --to = I|ID0 ID1 ID2 ID3 ID4 ID6
+folders after --from=|copy-styles --from = |floppy styles
+--to=z as one word|relink-styles --to=z|--to=ZIP
+a file after --to=ZIP|relink-styles --to = ZIP |floppy gig1.ups gig2.ups notes.txt styles
 gains typed in upper case|set-eq --high-gain 1D|1db
 low frequencies|set-eq --low-freq |200Hz 400Hz
 high frequencies|set-eq gig1.ups --high-freq |3kHz 6kHz

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         }
     }
     if (argc == 2 && argv[1][0] == '\0') {
-        std::fprintf(stderr, "%s Run 'relinkor --help' for usage.\n",
+        std::fprintf(stderr, "relinkor: %s Run 'relinkor --help' for usage.\n",
                      relinkor::kNoUpsFileNameMessage);
         return 2;
     }
@@ -76,17 +76,19 @@ int main(int argc, char* argv[]) {
     // Qt has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 2) {
-        std::fprintf(stderr, "Usage: relinkor [UPS file]\n");
+        std::fputs("relinkor: Only one UPS file can be opened at a time. Run 'relinkor --help' "
+                   "for usage.\n",
+                   stderr);
         return 2;
     }
     if (arguments.size() == 2 && arguments.at(1).isEmpty()) {
-        std::fprintf(stderr, "%s Run 'relinkor --help' for usage.\n",
+        std::fprintf(stderr, "relinkor: %s Run 'relinkor --help' for usage.\n",
                      relinkor::kNoUpsFileNameMessage);
         return 2;
     }
     if (arguments.size() == 2 && arguments.at(1).startsWith(QLatin1Char('-')) &&
         arguments.at(1) != QLatin1String("-")) {
-        std::fprintf(stderr, "Unknown option %s. Run 'relinkor --help' for usage.\n",
+        std::fprintf(stderr, "relinkor: Unknown option %s. Run 'relinkor --help' for usage.\n",
                      arguments.at(1).toLocal8Bit().constData());
         return 2;
     }

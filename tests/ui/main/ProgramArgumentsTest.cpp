@@ -29,8 +29,9 @@ std::string readText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// Runs relinkor with `args` where no window can be opened.
-ProgramRun runWithoutWindowSystem(const std::vector<std::string>& args) {
+/// Runs relinkor with `args` on the window system `windowSystem`
+/// (QT_QPA_PLATFORM).
+ProgramRun runProgram(const std::vector<std::string>& args, const std::string& windowSystem) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("relinkor-program-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -45,7 +46,7 @@ ProgramRun runWithoutWindowSystem(const std::vector<std::string>& args) {
             envStrings.push_back(text);
         }
     }
-    envStrings.emplace_back("QT_QPA_PLATFORM=no-such-window-system");
+    envStrings.push_back("QT_QPA_PLATFORM=" + windowSystem);
     std::vector<std::string> argvStrings{RELINKOR_PROGRAM_PATH};
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -82,6 +83,11 @@ ProgramRun runWithoutWindowSystem(const std::vector<std::string>& args) {
     return run;
 }
 
+/// Runs relinkor with `args` where no window can be opened.
+ProgramRun runWithoutWindowSystem(const std::vector<std::string>& args) {
+    return runProgram(args, "no-such-window-system");
+}
+
 struct OptionCase {
     const char* name;
     std::vector<std::string> args;
@@ -116,8 +122,46 @@ TEST(ProgramArguments, AnEmptyFileNameIsRefusedAsNoNameGiven) {
     const ProgramRun run = runWithoutWindowSystem({""});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "No file name was given: name the UPS file to open. Run 'relinkor "
-                       "--help' for usage.\n");
+    EXPECT_EQ(run.err, "relinkor: No file name was given: name the UPS file to open. Run "
+                       "'relinkor --help' for usage.\n");
+}
+
+/// The last line of `text`, with its newline.
+std::string lastLine(const std::string& text) {
+    const std::size_t end = text.size() > 1 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+    return end == std::string::npos ? text : text.substr(end + 1);
+}
+
+struct UsageErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+};
+
+// Found once Qt has taken its own options: the window system is there, and
+// the program ends before it opens a window.
+TEST(ProgramArguments, AWrongCommandLineIsNamedAsTheProgramsOwnAndExitsWithTwo) {
+    const UsageErrorCase rows[] = {
+        {"UnknownOption",
+         {"--bogus"},
+         "relinkor: Unknown option --bogus. Run 'relinkor --help' for usage.\n"},
+        {"UnknownShortOption",
+         {"-x"},
+         "relinkor: Unknown option -x. Run 'relinkor --help' for usage.\n"},
+        {"TwoFiles",
+         {"a.ups", "b.ups"},
+         "relinkor: Only one UPS file can be opened at a time. Run 'relinkor --help' for "
+         "usage.\n"},
+    };
+    for (const UsageErrorCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = runProgram(row.args, "offscreen");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        // Qt may warn about the environment first (XDG_RUNTIME_DIR); the
+        // program's own message is the last line.
+        EXPECT_EQ(lastLine(run.err), row.err);
+    }
 }
 
 } // namespace
