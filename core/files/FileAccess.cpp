@@ -68,11 +68,27 @@ std::vector<std::uint8_t> readFileBytes(const fs::path& path, std::size_t maxByt
 
 std::vector<std::uint8_t> readWhole(File& file, const std::string& name) {
     FileInfo info;
-    if (!file.info(info) && info.size > kLargestWholeRead) {
+    const bool known = !file.info(info);
+    if (known && info.size > kLargestWholeRead) {
         throw FileError(ErrorId::TooLarge,
                         {name, {}, {},
                          {std::to_string(info.size),
                           std::to_string(kLargestWholeRead / (1024 * 1024))}});
+    }
+    if (known && info.size == 0) {
+        // A file whose length the system does not tell, though it reads as
+        // something (or fails to), is no file of bytes: /proc/self/mem, a
+        // file of /sys. A truly empty file reads as nothing.
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = readBytes(file, name, 0, 1);
+        } catch (const FileError&) {
+            throw FileError(ErrorId::NotRegularFile, {name, {}, {}});
+        }
+        if (!bytes.empty()) {
+            throw FileError(ErrorId::NotRegularFile, {name, {}, {}});
+        }
+        return bytes;
     }
     return readBytes(file, name, 0, static_cast<std::size_t>(kLargestWholeRead) + 1);
 }

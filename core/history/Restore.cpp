@@ -17,7 +17,7 @@ namespace relinkor {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> readRestorableBackup(const fs::path& backup) {
-    const auto bytes = asUpsError([&] { return files::readFileBytes(backup); });
+    const auto bytes = asUpsError([&] { return files::readWholeFile(backup); });
     const std::string name = backup.string();
     if (!hasUpsSignature(bytes.data(), bytes.size())) {
         throw UpsError(ErrorId::BackupNotUpsFile, {{}, {}, {}, {name}}, Written::Nothing);

@@ -220,3 +220,40 @@ TEST_F(RestoreTrustTest, RescueIntoAMissingFolderWritesNothing) {
 
 } // namespace
 } // namespace relinkor::testing
+
+namespace relinkor::testing {
+namespace {
+
+struct SpecialFrom {
+    const char* name;
+    const char* path;
+};
+
+class SpecialFromTest : public ::testing::TestWithParam<SpecialFrom> {};
+
+TEST_P(SpecialFromTest, IsNotARegularFileAndNothingIsWritten) {
+    ScopedDataHome home;
+    TempDir dir;
+    const fs::path file = dir / "gig.ups";
+    writeAllBytes(file, diskBytes("POP"));
+    const fs::path from = GetParam().path;
+
+    const CliRun run = runCli({"restore", file.string(), "--from", from.string()});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "relinkor-cli: " + file.string() + ": " + from.filename().string() +
+                           " is not a regular file (a device or other special file).\n");
+    EXPECT_EQ(readAllBytes(file), diskBytes("POP"));
+}
+
+const SpecialFrom kSpecialFroms[] = {
+    {"ProcessMemory", "/proc/self/mem"}, // says it is a regular file of no length
+    {"ProcInfo", "/proc/cpuinfo"},       // the same, and reads as text
+    {"NullDevice", "/dev/null"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, SpecialFromTest, ::testing::ValuesIn(kSpecialFroms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace relinkor::testing
