@@ -18,6 +18,7 @@ void EditCommand::defineArguments(CLI::App& command) {
                      "Write nothing; list each memory the edit would change, with its old and "
                      "new values, and print how many bytes it would change");
     backup_.addTo(command);
+    verbosity_.addTo(command);
 }
 
 GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const UpsData& current,
@@ -25,13 +26,15 @@ GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const 
     return scope_.scoped(makeEdit(path, current), current.table, driveOptions(), err);
 }
 
-int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream& err) {
+int EditCommand::executeOnFile(const std::string& file, std::ostream& fileOut, std::ostream& err) {
     const std::filesystem::path path(file);
+    std::ostream& out = verbosity_.report(fileOut);
     // Loading first reports a file that is no UPS file, or an incomplete one,
     // in the same words as `show` does.
     const UpsData current = loadUpsFile(path);
     const GlobalEdit edit = makeScopedEdit(path, current, err);
-    if (!mayWrite(edit, current, out, err)) {
+    // Why nothing may be written is the failure itself: said also with --quiet.
+    if (!mayWrite(edit, current, verbosity_.quiet() ? err : out, err)) {
         return kExitFailure;
     }
     if (dryRun_) {
@@ -52,6 +55,7 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& out, std::
     const UpsData reloaded = loadUpsFile(path);
     out << edit.doneMessage() << '\n';
     BackupOption::printBackupLine(out, change);
+    verbosity_.printWritten(out, path, change);
     printFileSummary(out, path, reloaded);
     return kExitSuccess;
 }

@@ -8,6 +8,7 @@
 #include "cli/DriveOptions.h"
 #include "cli/FileCommand.h"
 #include "cli/ScopeOptions.h"
+#include "cli/VerbosityOption.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/format/UpsData.h"
 
@@ -47,6 +48,7 @@ private:
 
     bool dryRun_ = false;
     BackupOption backup_;
+    VerbosityOption verbosity_;
     ScopeOptions scope_;
 };
 

@@ -1,13 +1,13 @@
-#include "cli/ArgumentValues.h"
 #include "cli/RestoreCommand.h"
 
+#include "cli/ArgumentValues.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "core/view/PrintableText.h"
-#include "core/history/Restore.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/history/Restore.h"
+#include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
 
@@ -41,6 +41,7 @@ void RestoreCommand::defineArguments(CLI::App& command) {
                      "Restore also a backup that is not one of the file's own (another disk of "
                      "the same name, or a file changed elsewhere)");
     backup_.addTo(command);
+    verbosity_.addTo(command);
 }
 
 namespace {
@@ -55,7 +56,8 @@ namespace {
 
 } // namespace
 
-int RestoreCommand::rescue(const fs::path& path, std::ostream& out, std::ostream&) {
+int RestoreCommand::rescue(const fs::path& path, std::ostream& shownOut, std::ostream&) {
+    std::ostream& out = verbosity_.report(shownOut);
     const BackupStore store = BackupStore::forUser();
     const auto from = from_.empty() ? std::nullopt : std::optional<fs::path>(from_);
     const Rescue rescued = rescueFromBackup(path, store, from, force_);
@@ -66,17 +68,19 @@ int RestoreCommand::rescue(const fs::path& path, std::ostream& out, std::ostream
         out << "Backup: " << printableText(rescued.damaged->u8string())
             << " (the damaged file as it was)\n";
     }
+    verbosity_.printWritten(out, path, rescued.damaged);
     printFileSummary(out, path, reloaded);
     return kExitSuccess;
 }
 
-int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
+int RestoreCommand::execute(std::ostream& shownOut, std::ostream& err) {
+    std::ostream& out = verbosity_.report(shownOut);
     const fs::path path(file_);
     asUpsError([&] { files::requireRegularFileOrMissing(path); });
     if (const FileCondition condition = conditionOf(path);
         condition == FileCondition::Damaged || condition == FileCondition::Missing) {
         // Not a whole UPS file: it has no memories of its own to lose.
-        return rescue(path, out, err);
+        return rescue(path, shownOut, err);
     }
     // Loading first reports a file that cannot be read in the same words as
     // `show` does.
@@ -119,8 +123,9 @@ int RestoreCommand::execute(std::ostream& out, std::ostream& err) {
     out << "Restored " << printableText(displayName(path)) << " from "
         << printableText(from.u8string()) << ".\n";
     BackupOption::printBackupLine(out, change);
+    verbosity_.printWritten(out, path, change);
     printFileSummary(out, path, reloaded);
-    if (change.changes.empty()) {
+    if (change.changes.empty() && !verbosity_.quiet()) {
         // Most often the newest backup after an edit that changed nothing:
         // the change the user means to take back is in an older one.
         err << "Nothing changed: " << printableText(file_) << " already holds what "

@@ -8,6 +8,7 @@
 
 #include "cli/BackupOption.h"
 #include "cli/Command.h"
+#include "cli/VerbosityOption.h"
 
 #include <filesystem>
 
@@ -27,6 +28,7 @@ private:
     std::string from_;
     bool force_ = false;
     BackupOption backup_;
+    VerbosityOption verbosity_;
 
     int rescue(const std::filesystem::path& path, std::ostream& out, std::ostream& err);
 };

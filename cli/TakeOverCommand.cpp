@@ -1,6 +1,6 @@
-#include "cli/ArgumentValues.h"
 #include "cli/TakeOverCommand.h"
 
+#include "cli/ArgumentValues.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
 #include "core/compare/UpsCompare.h"
@@ -63,9 +63,11 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
                      "Write nothing; list each memory the take-over would change, with its old "
                      "and new values, and what it leaves");
     backup_.addTo(command);
+    verbosity_.addTo(command);
 }
 
-int TakeOverCommand::execute(std::ostream& out, std::ostream&) {
+int TakeOverCommand::execute(std::ostream& shownOut, std::ostream&) {
+    std::ostream& out = verbosity_.report(shownOut);
     const fs::path path(file_);
     const fs::path source(from_);
     reported_ = file_;
@@ -101,6 +103,7 @@ int TakeOverCommand::execute(std::ostream& out, std::ostream&) {
     printChanges(out, outcome.fields, outcome.plan);
     out << printableText(outcome.name) << ".\n";
     BackupOption::printBackupLine(out, change);
+    verbosity_.printWritten(out, path, change);
     printFileSummary(out, path, loadUpsFile(path));
     return kExitSuccess;
 }

@@ -8,6 +8,7 @@
 #include "cli/Command.h"
 #include "cli/FieldsOption.h"
 #include "cli/ScopeOptions.h"
+#include "cli/VerbosityOption.h"
 
 namespace relinkor::cli {
 
@@ -30,6 +31,7 @@ private:
         {FieldGroup::Styles, FieldGroup::Midis, FieldGroup::Equalizer, FieldGroup::DiskLinkStyles}};
     ScopeOptions scope_;
     BackupOption backup_;
+    VerbosityOption verbosity_;
 };
 
 } // namespace relinkor::cli
