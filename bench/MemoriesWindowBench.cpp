@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -148,12 +150,40 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString
     }
 }
 
+/// The windows keep settings (recent files, geometry) and the edits keep
+/// backups; a run writes them into a folder of its own, never the user's.
+class ThrowAwayHome {
+public:
+    ThrowAwayHome() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "relinkor-window-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("relinkor_window_bench: cannot make a folder for its settings");
+            std::exit(1);
+        }
+        folder_ = pattern;
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            qputenv(name, QByteArray::fromStdString((folder_ / name).string()));
+        }
+    }
+    ~ThrowAwayHome() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ThrowAwayHome(const ThrowAwayHome&) = delete;
+    ThrowAwayHome& operator=(const ThrowAwayHome&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const ThrowAwayHome home;
     qInstallMessageHandler(quietPlatformNotes);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

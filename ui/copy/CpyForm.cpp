@@ -283,17 +283,17 @@ void CpyForm::copySet(StyleSet set) {
 /// or other control character in a stored name is shown as U+FFFD, so that
 /// it cannot split or hide a name.
 QString CpyForm::detailsText(StyleSet set, const StyleFileTally& tally) {
-    const QString needers = set == StyleSet::DiskLinkStyles ? QStringLiteral("Disk Link Style")
+    const QString needers = set == StyleSet::DiskLinkStyles ? tr("Disk Link Style")
                                                             : QStringLiteral("memory");
     const QString neederPlural = set == StyleSet::DiskLinkStyles
-                                     ? QStringLiteral("Disk Link Styles")
+                                     ? tr("Disk Link Styles")
                                      : QStringLiteral("memories");
     QStringList lines;
-    lines << (tally.filesCopied == 1 ? QStringLiteral("1 file copied.")
-                                     : QStringLiteral("%1 files copied.").arg(tally.filesCopied));
-    lines << QStringLiteral("Not copied:");
+    lines << (tally.filesCopied == 1 ? tr("1 file copied.")
+                                     : tr("%1 files copied.").arg(tally.filesCopied));
+    lines << tr("Not copied:");
     for (const auto& [name, needed] : tally.notCopied) {
-        lines << QStringLiteral("%1 (needed by %2 %3)")
+        lines << tr("%1 (needed by %2 %3)")
                      .arg(QString::fromStdString(printableText(name)))
                      .arg(needed)
                      .arg(needed == 1 ? needers : neederPlural);

@@ -9,6 +9,7 @@
 #include "ui/look/WindowPlacement.h"
 #include "ui/settings/SongExtensions.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -31,9 +32,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QStringList kItemColumns = {QStringLiteral("Memory"), QStringLiteral("Kind"),
-                                  QStringLiteral("Name"),   QStringLiteral("Drive"),
-                                  QStringLiteral("Result"), QStringLiteral("Looked in")};
+/// The titles of the list of items, in the user's language.
+QStringList itemColumns() {
+    const auto title = [](const char* text) {
+        return QCoreApplication::translate("relinkor::ui::DriveCheckWindow", text);
+    };
+    return {title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Memory")),
+            title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Kind")),
+            title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Name")),
+            title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Drive")),
+            title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Result")),
+            title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Looked in"))};
+}
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(printableText(utf8));
@@ -55,9 +65,10 @@ QString lookedInText(const CheckedItem& item) {
         for (const fs::path& folder : item.lookedIn) {
             folders << pathText(folder);
         }
-        return folders.join(QStringLiteral(", ")) + (item.result == CheckResult::FolderEmpty
-                                                         ? QStringLiteral(": is the disk inserted?")
-                                                         : QString());
+        const QString emptyNote = QCoreApplication::translate("relinkor::ui::DriveCheckWindow",
+                                                              ": is the disk inserted?");
+        return folders.join(QStringLiteral(", ")) +
+               (item.result == CheckResult::FolderEmpty ? emptyNote : QString());
     }
     return text(checkDetail(item));
 }
@@ -79,11 +90,11 @@ QString joinedLines(const std::vector<std::string>& lines) {
 } // namespace
 
 QString DriveCheckWindow::collectCaption(LinkCode target) {
-    return QStringLiteral("Copy what %1 lacks...").arg(caption(target));
+    return tr("Copy what %1 lacks...").arg(caption(target));
 }
 
 QString DriveCheckWindow::relinkCaption(LinkCode target) {
-    return QStringLiteral("Relink styles to %1").arg(caption(target));
+    return tr("Relink styles to %1").arg(caption(target));
 }
 
 DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, QWidget* owner)
@@ -115,10 +126,10 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     showFound_->setObjectName(QStringLiteral("chkShowFound"));
     connect(showFound_, &QCheckBox::toggled, this, &DriveCheckWindow::showItems);
     resultsLayout->addWidget(showFound_);
-    items_ = new QTableWidget(0, kItemColumns.size(), results);
+    items_ = new QTableWidget(0, int(itemColumns().size()), results);
     items_->setObjectName(QStringLiteral("tblDriveItems"));
-    items_->setAccessibleName(QStringLiteral("Items not found"));
-    items_->setHorizontalHeaderLabels(kItemColumns);
+    items_->setAccessibleName(tr("Items not found"));
+    items_->setHorizontalHeaderLabels(itemColumns());
     items_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     items_->setSelectionBehavior(QAbstractItemView::SelectRows);
     items_->verticalHeader()->hide();
@@ -130,11 +141,11 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* unusedCaption = new QLabel(QStringLiteral("&Unused files (never deleted):"), results);
+    auto* unusedCaption = new QLabel(tr("&Unused files (never deleted):"), results);
     resultsLayout->addWidget(unusedCaption);
     unused_ = new QListWidget(results);
     unused_->setObjectName(QStringLiteral("lstUnusedFiles"));
-    unused_->setAccessibleName(QStringLiteral("Unused files"));
+    unused_->setAccessibleName(tr("Unused files"));
     unused_->setMaximumHeight(fontMetrics().height() * 6);
     unusedCaption->setBuddy(unused_);
     resultsLayout->addWidget(unused_);
@@ -144,7 +155,7 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     layout->addWidget(summary_);
     layout->addWidget(makeCollectRow(client));
 
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeDriveCheck"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WindowShortcut);
@@ -162,12 +173,12 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
 DriveCheckWindow::~DriveCheckWindow() = default;
 
 QWidget* DriveCheckWindow::makeDrives(QWidget* parent) {
-    auto* box = new QGroupBox(QStringLiteral("Drive folders"), parent);
+    auto* box = new QGroupBox(tr("Drive folders"), parent);
     box->setObjectName(QStringLiteral("grpDriveFolders"));
     auto* layout = new QHBoxLayout(box);
     drives_ = new QTreeWidget(box);
     drives_->setObjectName(QStringLiteral("trDrives"));
-    drives_->setAccessibleName(QStringLiteral("Drives and their folders"));
+    drives_->setAccessibleName(tr("Drives and their folders"));
     drives_->setHeaderHidden(true);
     drives_->setColumnCount(1);
     drives_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -207,7 +218,7 @@ void DriveCheckWindow::selectionChanged() {
     if (collect_ != nullptr) {
         collect_->setText(collectCaption(selectedDrive()));
     }
-    add_->setAccessibleName(QStringLiteral("Add folder for %1").arg(caption(selectedDrive())));
+    add_->setAccessibleName(tr("Add folder for %1").arg(caption(selectedDrive())));
 }
 
 QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
@@ -216,13 +227,13 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     collect_ = new QPushButton(collectCaption(link::kFloppy), row);
     collect_->setObjectName(QStringLiteral("btnCollect"));
-    collect_->setToolTip(QStringLiteral("Copies into the drive chosen in the list the files its "
+    collect_->setToolTip(tr("Copies into the drive chosen in the list the files its "
                                         "memories would need there, from the other folders"));
-    auto* extensionsCaption = new QLabel(QStringLiteral("Song &extensions:"), row);
+    auto* extensionsCaption = new QLabel(tr("Song &extensions:"), row);
     songExtensions_ = new QLineEdit(songExtensionsText(keptSongExtensions()), row);
     songExtensions_->setObjectName(QStringLiteral("txtSongExtensions"));
-    songExtensions_->setPlaceholderText(QStringLiteral("any, such as MID, KAR"));
-    songExtensions_->setToolTip(QStringLiteral("A song's file is the file named as the song, "
+    songExtensions_->setPlaceholderText(tr("any, such as MID, KAR"));
+    songExtensions_->setToolTip(tr("A song's file is the file named as the song, "
                                                "with one of these extensions (any when empty), "
                                                "never a style file"));
     extensionsCaption->setBuddy(songExtensions_);
@@ -231,9 +242,9 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
         songExtensions_->setText(songExtensionsText(keptSongExtensions()));
         check();
     });
-    collectSongs_ = new QCheckBox(QStringLiteral("Song files too"), row);
+    collectSongs_ = new QCheckBox(tr("Song files too"), row);
     collectSongs_->setObjectName(QStringLiteral("chkCollectSongs"));
-    collectSongs_->setToolTip(QStringLiteral("Copies the song files the memories would need as "
+    collectSongs_->setToolTip(tr("Copies the song files the memories would need as "
                                              "well as the style files"));
     checkAgain_ = new QPushButton(checkAgainCaption(), row);
     checkAgain_->setObjectName(QStringLiteral("btnCheckAgain"));
@@ -281,7 +292,7 @@ void DriveCheckWindow::checkAgain() {
 void DriveCheckWindow::addFolder() {
     const LinkCode target = selectedDrive();
     const QString chosen =
-        platform_.existingFolder(this, QStringLiteral("Folder of %1").arg(caption(target)));
+        platform_.existingFolder(this, tr("Folder of %1").arg(caption(target)));
     if (chosen.isEmpty()) {
         return;
     }
@@ -323,9 +334,9 @@ void DriveCheckWindow::check() {
 }
 
 void DriveCheckWindow::showReport() {
-    fileLabel_->setText(data_ ? QStringLiteral("What the memories of the open file need, looked "
+    fileLabel_->setText(data_ ? tr("What the memories of the open file need, looked "
                                                "up in the folders of the drive each is linked to.")
-                              : QStringLiteral("No UPS file opened"));
+                              : tr("No UPS file opened"));
     const LinkCode current = selectedDrive();
     const QString currentFolder = drives_->currentItem() && drives_->currentItem()->parent()
                                       ? drives_->currentItem()->data(0, Qt::UserRole).toString()
@@ -382,7 +393,7 @@ void DriveCheckWindow::showItems() {
                                  text(driveText(item.reference.link)),
                                  text(checkResultText(item.result)),
                                  lookedInText(item)};
-        for (int column = 0; column < kItemColumns.size(); ++column) {
+        for (int column = 0; column < items_->columnCount(); ++column) {
             items_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
     }
@@ -395,7 +406,7 @@ QString DriveCheckWindow::driveCounts(LinkCode target) const {
     }
     const std::size_t count = foldersOf(folders_, target).size();
     return caption(target) +
-           (count == 0 ? QStringLiteral(": no folder")
+           (count == 0 ? tr(": no folder")
                        : QStringLiteral(": %1 folder%2").arg(count).arg(count == 1 ? "" : "s"));
 }
 
@@ -407,7 +418,7 @@ void DriveCheckWindow::collect() {
     const std::vector<fs::path> own = foldersOf(folders_, target);
     if (own.empty()) {
         platform_.showMessage(this,
-                              QStringLiteral("Add a folder for %1 first: the files are copied "
+                              tr("Add a folder for %1 first: the files are copied "
                                              "into it.")
                                   .arg(caption(target)),
                               MessageIcon::Warning);
@@ -416,7 +427,7 @@ void DriveCheckWindow::collect() {
     fs::path into = own.front();
     if (own.size() > 1) {
         const QString chosen = platform_.existingFolder(
-            this, QStringLiteral("Copy what %1 lacks into").arg(caption(target)));
+            this, tr("Copy what %1 lacks into").arg(caption(target)));
         if (chosen.isEmpty()) {
             return;
         }
@@ -436,7 +447,7 @@ void DriveCheckWindow::collect() {
         if (!plan.fits) {
             platform_.showMessageWithDetails(
                 this,
-                QStringLiteral("The files do not fit in %1, so nothing was copied.")
+                tr("The files do not fit in %1, so nothing was copied.")
                     .arg(pathText(into)),
                 joinedLines(spaceLines(plan)));
             return;
@@ -445,7 +456,7 @@ void DriveCheckWindow::collect() {
         if (toCopy == 0) {
             platform_.showMessageWithDetails(
                 this,
-                QStringLiteral("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
+                tr("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
                 joinedLines(lines));
             return;
         }
@@ -454,8 +465,8 @@ void DriveCheckWindow::collect() {
                                      .arg(toCopy == 1 ? "" : "s")
                                      .arg(QString::fromStdString(sizeText(plan.bytesNeeded)))
                                      .arg(pathText(into));
-        if (!platform_.askWithDetails(this, question, joinedLines(lines), QStringLiteral("Copy"),
-                                      QStringLiteral("Cancel"))) {
+        if (!platform_.askWithDetails(this, question, joinedLines(lines), tr("Copy"),
+                                      tr("Cancel"))) {
             return;
         }
         const CollectOutcome outcome = runCollect(plan);
@@ -475,7 +486,7 @@ void DriveCheckWindow::collect() {
             platform_.showMessage(this, done, MessageIcon::Information);
         } else {
             platform_.showMessageWithDetails(
-                this, done + QStringLiteral(" Some files were not copied."), joinedLines(details));
+                this, done + tr(" Some files were not copied."), joinedLines(details));
         }
     } catch (const Error& error) {
         platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
@@ -484,8 +495,8 @@ void DriveCheckWindow::collect() {
     }
     if (platform_.ask(
             this,
-            QStringLiteral("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
-            relinkCaption(target), QStringLiteral("Not now"))) {
+            tr("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
+            relinkCaption(target), tr("Not now"))) {
         emit relinkStylesRequested(target);
     }
 }

@@ -38,11 +38,11 @@ public:
                      QWidget* owner = nullptr);
     ~DriveCheckWindow() override;
 
-    static QString windowCaption() { return QStringLiteral("Drive Check"); }
-    static QString showFoundCaption() { return QStringLiteral("Show found items too"); }
-    static QString addFolderCaption() { return QStringLiteral("Add folder..."); }
-    static QString removeCaption() { return QStringLiteral("Remove"); }
-    static QString checkAgainCaption() { return QStringLiteral("Check again"); }
+    static QString windowCaption() { return tr("Drive Check"); }
+    static QString showFoundCaption() { return tr("Show found items too"); }
+    static QString addFolderCaption() { return tr("Add folder..."); }
+    static QString removeCaption() { return tr("Remove"); }
+    static QString checkAgainCaption() { return tr("Check again"); }
     /// "Copy what Floppy (FDD) lacks..."
     static QString collectCaption(LinkCode target);
     /// "Relink styles to Floppy (FDD)"

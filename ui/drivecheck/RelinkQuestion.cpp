@@ -6,6 +6,8 @@
 #include "core/view/PrintableText.h"
 #include "ui/settings/SongExtensions.h"
 
+#include <QCoreApplication>
+
 namespace relinkor::ui {
 
 QString relinkQuestion(const GlobalEdit& edit, const std::vector<std::uint8_t>& fileBytes,
@@ -22,7 +24,7 @@ QString relinkQuestion(const GlobalEdit& edit, const std::vector<std::uint8_t>& 
     }
     return QString::fromStdString(
                printableText(shortfallText(shortfall, edit.newLinkCode(), relinkFilesOf(edit)))) +
-           QStringLiteral(" Relink anyway?");
+           QCoreApplication::translate("relinkor::ui::RelinkQuestion", " Relink anyway?");
 }
 
 bool relinkMayGoAhead(PlatformTools& platform, QWidget* parent, const GlobalEdit& edit,
@@ -36,7 +38,7 @@ bool relinkMayGoAhead(PlatformTools& platform, QWidget* parent, const GlobalEdit
         return true;
     }
     return question.isEmpty() ||
-           platform.ask(parent, question, QStringLiteral("Yes"), QStringLiteral("No"));
+           platform.ask(parent, question, QCoreApplication::translate("relinkor::ui::RelinkQuestion", "Yes"), QCoreApplication::translate("relinkor::ui::RelinkQuestion", "No"));
 }
 
 } // namespace relinkor::ui

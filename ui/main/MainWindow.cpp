@@ -126,7 +126,7 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     connect(fileWatch_, &OpenFileWatch::touched, this, &MainWindow::openFileTouched);
     waitingLabel_ = new QLabel(this);
     waitingLabel_->setObjectName(QStringLiteral("lblWaiting"));
-    waitingLabel_->setAccessibleName(QStringLiteral("Waiting for another program"));
+    waitingLabel_->setAccessibleName(tr("Waiting for another program"));
     waitingLabel_->setFrameShape(QFrame::Panel);
     waitingLabel_->setAutoFillBackground(true);
     waitingLabel_->hide();
@@ -550,7 +550,7 @@ void MainWindow::showWaiting() {
     if (!QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    waitingLabel_->setText(QStringLiteral("Waiting for another program to finish changing %1...")
+    waitingLabel_->setText(tr("Waiting for another program to finish changing %1...")
                                .arg(stripPath(upsFilePath_)));
     waitingLabel_->adjustSize();
     waitingLabel_->move((width() - waitingLabel_->width()) / 2,

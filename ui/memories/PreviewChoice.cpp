@@ -4,6 +4,7 @@
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace relinkor::ui {
@@ -30,11 +31,11 @@ std::vector<PreviewEntry> previewEntries(const EditChoices& choices,
                                          const LinkStatistics& statistics) {
     const QString target = fromStd(linkCodeText(choices.newLinkCode));
     std::vector<PreviewEntry> entries{
-        {QStringLiteral("none"), QStringLiteral("None"), std::nullopt},
-        {QStringLiteral("styles"), QStringLiteral("Styles to ") + target, std::nullopt},
-        {QStringLiteral("midis"), QStringLiteral("Midi's to ") + target, std::nullopt},
+        {QStringLiteral("none"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "None"), std::nullopt},
+        {QStringLiteral("styles"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "Styles to ") + target, std::nullopt},
+        {QStringLiteral("midis"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "Midi's to ") + target, std::nullopt},
         {QStringLiteral("equalizer"),
-         QStringLiteral("Equalizer ") + equalizerText(choices.equalizer), std::nullopt}};
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Equalizer ") + equalizerText(choices.equalizer), std::nullopt}};
     for (const GlobalEdit& edit : offeredEdits(statistics, choices)) {
         switch (edit.kind()) {
         case GlobalEdit::Kind::StyleRelink:
@@ -77,18 +78,18 @@ std::vector<EditPreview> previewsOf(const PreviewEntry& entry, const UpsData& da
 
 QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& previews) {
     if (entry.key == QStringLiteral("none")) {
-        return QStringLiteral("No preview: the tables show the file as it is.");
+        return QCoreApplication::translate("relinkor::ui::PreviewChoice", "No preview: the tables show the file as it is.");
     }
     if (isSelectionEntry(entry)) {
         if (previews.empty()) {
             return entry.edit ? entry.caption
-                              : entry.caption + QStringLiteral(": select the memories to preview "
+                              : entry.caption + QCoreApplication::translate("relinkor::ui::PreviewChoice", ": select the memories to preview "
                                                                "in the table first.");
         }
         return fromStd(selectionPreviewSentence(*entry.edit, previews.front().report));
     }
     if (previews.empty()) {
-        return entry.caption + QStringLiteral(": the main window offers no such edit for "
+        return entry.caption + QCoreApplication::translate("relinkor::ui::PreviewChoice", ": the main window offers no such edit for "
                                               "this file or these choices.");
     }
     QStringList sentences;

@@ -47,9 +47,9 @@ SelectionActions::SelectionActions(QTableView* table, QWidget* barParent)
 
     selectLinked_ = new QToolButton(bar_);
     selectLinked_->setObjectName(QStringLiteral("selectLinkedTo"));
-    selectLinked_->setText(QStringLiteral("Select memories linked to..."));
+    selectLinked_->setText(tr("Select memories linked to..."));
     selectLinked_->setToolTip(
-        QStringLiteral("Selects the memories shown whose style or song is now on a drive"));
+        tr("Selects the memories shown whose style or song is now on a drive"));
     selectLinked_->setPopupMode(QToolButton::InstantPopup);
     linkedMenu_ = new QMenu(selectLinked_);
     linkedMenu_->setObjectName(QStringLiteral("selectLinkedToMenu"));
@@ -146,7 +146,7 @@ void SelectionActions::update() {
             reason = noEqualizerReason();
         }
         action->setEnabled(reason.isEmpty());
-        action->setToolTip(reason.isEmpty() ? action->text() + QStringLiteral("; asks first")
+        action->setToolTip(reason.isEmpty() ? action->text() + tr("; asks first")
                                             : reason);
     }
     // The captions' widths decide how many rows the buttons take: lay the
@@ -168,8 +168,8 @@ void SelectionActions::fillLinkedMenu() {
         return;
     }
     for (const auto& [link, what, name] :
-         {std::tuple{ScopedLink::Style, QStringLiteral("Styles on %1: %2"), "Styles"},
-          std::tuple{ScopedLink::Midi, QStringLiteral("Songs on %1: %2"), "Songs"}}) {
+         {std::tuple{ScopedLink::Style, tr("Styles on %1: %2"), "Styles"},
+          std::tuple{ScopedLink::Midi, tr("Songs on %1: %2"), "Songs"}}) {
         for (const LinkTarget& target : linkTargets()) {
             const RecordSet records = recordsLinkedTo(*shown_, link, target.code);
             if (records.none()) {
@@ -177,8 +177,8 @@ void SelectionActions::fillLinkedMenu() {
             }
             QAction* entry = linkedMenu_->addAction(what.arg(
                 QString::fromStdString(linkCodeText(target.code)),
-                records.count() == 1 ? QStringLiteral("1 memory")
-                                     : QStringLiteral("%1 memories").arg(records.count())));
+                records.count() == 1 ? tr("1 memory")
+                                     : tr("%1 memories").arg(records.count())));
             entry->setObjectName(
                 QStringLiteral("select%1On%2")
                     .arg(QLatin1String(name),

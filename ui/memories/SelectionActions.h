@@ -48,12 +48,12 @@ public:
 
     /// Why an action is disabled, as its tooltip says.
     static QString noSelectionReason() {
-        return QStringLiteral("Select the memories to change first: click a row, Shift+click or "
+        return tr("Select the memories to change first: click a row, Shift+click or "
                               "Ctrl+click more, or press Ctrl+A for all the rows shown.");
     }
-    static QString noFileReason() { return QStringLiteral("Open a UPS file first."); }
+    static QString noFileReason() { return tr("Open a UPS file first."); }
     static QString noEqualizerReason() {
-        return QStringLiteral("Choose a setting in each of the main window's four equalizer "
+        return tr("Choose a setting in each of the main window's four equalizer "
                               "lists first.");
     }
 

@@ -16,7 +16,7 @@
         <translation>Version 1.5a - April 2001 (FREEWARE)</translation>
     </message>
     <message>
-        <source>This program can change SCSI Link on all Disk Link Styles, all External Styles and all Disk Link Midi&apos;s in a Zarnu Performance Memories UPS file. The program can also change the Equalizer settings and copy the Styles used in the UPS file to a directory.</source>
+        <source>This program can change SCSI Link on all Disk Link Styles, all External Styles and all Disk Link Midi's in a Zarnu Performance Memories UPS file. The program can also change the Equalizer settings and copy the Styles used in the UPS file to a directory.</source>
         <translation>Dieses Programm kann den SCSI-Verweis aller Disk-Link-Styles, aller externen Styles und aller Disk-Link-Midis in einer UPS-Datei der Zarnu-Performance-Speicher ändern. Es kann auch die Equalizer-Einstellungen ändern und die Styles, die die UPS-Datei nutzt, in einen Ordner kopieren.</translation>
     </message>
     <message>
@@ -98,6 +98,193 @@
         <source>Copy Styles used in UPS-file</source>
         <translation>Die von der UPS-Datei genutzten Styles kopieren</translation>
     </message>
+    <message>
+        <source>Disk Link Style</source>
+        <translation>Disk-Link-Style</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>1 file copied.</source>
+        <translation>1 Datei kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 files copied.</source>
+        <translation>%1 Dateien kopiert.</translation>
+    </message>
+    <message>
+        <source>Not copied:</source>
+        <translation>Nicht kopiert:</translation>
+    </message>
+    <message>
+        <source>%1 (needed by %2 %3)</source>
+        <translation>%1 (gebraucht von %2 %3)</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::DriveCheckWindow</name>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Looked in</source>
+        <translation>Gesucht in</translation>
+    </message>
+    <message>
+        <source>: is the disk inserted?</source>
+        <translation>: Ist der Datenträger eingelegt?</translation>
+    </message>
+    <message>
+        <source>Copy what %1 lacks...</source>
+        <translation>Kopieren, was %1 fehlt...</translation>
+    </message>
+    <message>
+        <source>Relink styles to %1</source>
+        <translation>Styles auf %1 umstellen</translation>
+    </message>
+    <message>
+        <source>Items not found</source>
+        <translation>Nicht gefundene Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Unused files (never deleted):</source>
+        <translation>&amp;Unbenutzte Dateien (nie gelöscht):</translation>
+    </message>
+    <message>
+        <source>Unused files</source>
+        <translation>Unbenutzte Dateien</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Drive folders</source>
+        <translation>Laufwerksordner</translation>
+    </message>
+    <message>
+        <source>Drives and their folders</source>
+        <translation>Laufwerke und ihre Ordner</translation>
+    </message>
+    <message>
+        <source>Add folder for %1</source>
+        <translation>Ordner für %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Copies into the drive chosen in the list the files its memories would need there, from the other folders</source>
+        <translation>Kopiert in das in der Liste gewählte Laufwerk die Dateien, die seine Speicher dort bräuchten, aus den anderen Ordnern</translation>
+    </message>
+    <message>
+        <source>Song &amp;extensions:</source>
+        <translation>Song-&amp;Endungen:</translation>
+    </message>
+    <message>
+        <source>any, such as MID, KAR</source>
+        <translation>beliebig, etwa MID, KAR</translation>
+    </message>
+    <message>
+        <source>A song's file is the file named as the song, with one of these extensions (any when empty), never a style file</source>
+        <translation>Die Datei eines Songs ist die Datei mit dem Namen des Songs und einer dieser Endungen (jede, wenn leer), nie eine Style-Datei</translation>
+    </message>
+    <message>
+        <source>Song files too</source>
+        <translation>Auch Song-Dateien</translation>
+    </message>
+    <message>
+        <source>Copies the song files the memories would need as well as the style files</source>
+        <translation>Kopiert außer den Style-Dateien auch die Song-Dateien, die die Speicher bräuchten</translation>
+    </message>
+    <message>
+        <source>Folder of %1</source>
+        <translation>Ordner von %1</translation>
+    </message>
+    <message>
+        <source>What the memories of the open file need, looked up in the folders of the drive each is linked to.</source>
+        <translation>Was die Speicher der geöffneten Datei brauchen, gesucht in den Ordnern des Laufwerks, auf das jeder verweist.</translation>
+    </message>
+    <message>
+        <source>No UPS file opened</source>
+        <translation>Keine UPS-Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>: no folder</source>
+        <translation>: kein Ordner</translation>
+    </message>
+    <message>
+        <source>Add a folder for %1 first: the files are copied into it.</source>
+        <translation>Zuerst einen Ordner für %1 hinzufügen: Die Dateien werden dorthin kopiert.</translation>
+    </message>
+    <message>
+        <source>Copy what %1 lacks into</source>
+        <translation>Kopieren, was %1 fehlt, nach</translation>
+    </message>
+    <message>
+        <source>The files do not fit in %1, so nothing was copied.</source>
+        <translation>Die Dateien passen nicht in %1, darum wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 lacks nothing the drive folders hold.</source>
+        <translation>%1 fehlt nichts, was die Laufwerksordner enthalten.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> Some files were not copied.</source>
+        <translation> Einige Dateien wurden nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>The UPS file is not changed yet. %1 now?</source>
+        <translation>Die UPS-Datei ist noch nicht geändert. Jetzt %1?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Drive Check</source>
+        <translation>Laufwerksprüfung</translation>
+    </message>
+    <message>
+        <source>Show found items too</source>
+        <translation>Auch gefundene Einträge zeigen</translation>
+    </message>
+    <message>
+        <source>Add folder...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::HelpWindow</name>
@@ -130,16 +317,16 @@
         <translation>Viel Erfolg beim Auftritt, und mögen Ihre Laufwerke Sie nie im Stich lassen!</translation>
     </message>
     <message>
-        <source>Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open file, be it Styles, Midi&apos;s, Equalizer or a restore, and writes back exactly the bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program says what it took back. It refuses when another program has changed those bytes since. The list of changes ends when the file is closed or another file opened.</source>
+        <source>Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open file, be it Styles, Midi's, Equalizer or a restore, and writes back exactly the bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program says what it took back. It refuses when another program has changed those bytes since. The list of changes ends when the file is closed or another file opened.</source>
         <translation>Rückgängig und Wiederholen: Bearbeiten, Rückgängig (Strg+Z) nimmt die letzte Änderung der geöffneten Datei zurück, ob Styles, Midis, Equalizer oder eine Wiederherstellung, und schreibt genau die Bytes zurück, die sie ersetzt hat; Bearbeiten, Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt sie erneut aus. Das Programm sagt, was es zurückgenommen hat. Es lehnt ab, wenn ein anderes Programm diese Bytes seither geändert hat. Die Liste der Änderungen endet, wenn die Datei geschlossen oder eine andere geöffnet wird.</translation>
     </message>
     <message>
-        <source>Restore from backup: before every change the program keeps a copy of the whole file in your data folder. File, Restore from backup... lists the copies of the open file, newest first, with where their Styles and Midi&apos;s were linked, and writes the one you choose back into the file. The file as it is then is kept as a copy first, so a restore can be undone or restored in turn.</source>
+        <source>Restore from backup: before every change the program keeps a copy of the whole file in your data folder. File, Restore from backup... lists the copies of the open file, newest first, with where their Styles and Midi's were linked, and writes the one you choose back into the file. The file as it is then is kept as a copy first, so a restore can be undone or restored in turn.</source>
         <translation>Aus Sicherung wiederherstellen: Vor jeder Änderung bewahrt das Programm eine Kopie der ganzen Datei in Ihrem Datenordner auf. Datei, Aus Sicherung wiederherstellen... listet die Kopien der geöffneten Datei auf, die neueste zuerst, mit dem Ziel ihrer Style- und Midi-Verweise, und schreibt die gewählte zurück in die Datei. Die Datei, wie sie dann ist, wird vorher als Kopie aufbewahrt, so dass sich auch eine Wiederherstellung zurücknehmen oder wiederherstellen lässt.</translation>
     </message>
     <message>
-        <source>The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the 192 memories and the 111 Disk Link Styles as the file holds them. Sort by any column, filter by any text (letter case and accents do not matter), or show only the memories that make a summary read &quot;Mixed ID&apos;s&quot;. Choose a Preview to see which cells Styles, Midi&apos;s or Equalizer would change with the choices made in the main window: they are tinted and bold. Ctrl+C copies the selected rows for a spreadsheet or a mail; Escape closes the window.</source>
-        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, wegen derer eine Übersicht &quot;Mixed ID&apos;s&quot; lautet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
+        <source>The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the 192 memories and the 111 Disk Link Styles as the file holds them. Sort by any column, filter by any text (letter case and accents do not matter), or show only the memories that make a summary read "Mixed ID's". Choose a Preview to see which cells Styles, Midi's or Equalizer would change with the choices made in the main window: they are tinted and bold. Ctrl+C copies the selected rows for a spreadsheet or a mail; Escape closes the window.</source>
+        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, wegen derer eine Übersicht "Mixed ID's" lautet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>RLK Help</source>
@@ -150,16 +337,16 @@
         <translation>Hilfetext</translation>
     </message>
     <message>
-        <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as &quot;A → B&quot;, and counts every other byte that differs. Select memories to take over the other file&apos;s style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
-        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als &quot;A → B&quot;, und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
+        <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as "A → B", and counts every other byte that differs. Select memories to take over the other file's style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
+        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als "A → B", und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
     </message>
     <message>
-        <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi&apos;s on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
-        <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Select memories linked to... für die eines Laufwerks. Dann Relink styles of the selected memories, Relink midis oder Give them the equalizer, mit dem Laufwerk und dem Equalizer, die im Hauptfenster gewählt sind; die Schaltflächen sagen, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
+        <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi's on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
+        <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Speicher wählen mit Verweis auf... für die eines Laufwerks. Dann Relink styles of the selected memories, Relink midis oder Give them the equalizer, mit dem Laufwerk und dem Equalizer, die im Hauptfenster gewählt sind; die Schaltflächen sagen, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
     </message>
     <message>
-        <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
-        <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Add folder...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Copy what Floppy (FDD) lacks... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+        <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi's buttons ask first when files would be missing there.</source>
+        <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Ordner hinzufügen...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Kopieren, was Floppy (FDD) fehlt... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
     </message>
 </context>
 <context>
@@ -190,7 +377,7 @@
 Remove it from Open Recent?</source>
         <translation>
 
-Aus &quot;Zuletzt geöffnet&quot; entfernen?</translation>
+Aus "Zuletzt geöffnet" entfernen?</translation>
     </message>
     <message>
         <source>Chosen: %1; memory %2 holds %3</source>
@@ -365,11 +552,11 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>Verweisübersicht %1</translation>
     </message>
     <message>
-        <source>Midi&apos;s</source>
+        <source>Midi's</source>
         <translation>Midis</translation>
     </message>
     <message>
-        <source>New Link ID for Styles/Midi&apos;s</source>
+        <source>New Link ID for Styles/Midi's</source>
         <translation>Neue Verweis-ID für Styles/Midis</translation>
     </message>
     <message>
@@ -397,7 +584,7 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>Verweise der Styles speichern</translation>
     </message>
     <message>
-        <source>Save Links for Midi&apos;s</source>
+        <source>Save Links for Midi's</source>
         <translation>Verweise der Midis speichern</translation>
     </message>
     <message>
@@ -488,6 +675,14 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <source>Compare with &amp;backup...</source>
         <translation>Mit &amp;Sicherung vergleichen...</translation>
     </message>
+    <message>
+        <source>Waiting for another program</source>
+        <translation>Warten auf ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish changing %1...</source>
+        <translation>Warten, bis ein anderes Programm %1 fertig geändert hat...</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::MemoriesWindow</name>
@@ -556,8 +751,8 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Nur die Speicher, die sie &amp;gemischt machen</translation>
     </message>
     <message>
-        <source>Shows only the memories whose link differs from the link most of them share, when a summary reads &quot;Mixed ID&apos;s&quot;, and tints those links</source>
-        <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht &quot;Mixed ID&apos;s&quot; lautet, und tönt diese Verweise</translation>
+        <source>Shows only the memories whose link differs from the link most of them share, when a summary reads "Mixed ID's", and tints those links</source>
+        <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht "Mixed ID's" lautet, und tönt diese Verweise</translation>
     </message>
     <message>
         <source>%1 of %2 %3</source>
@@ -577,6 +772,52 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>relinkor::ui::PreviewChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Styles to </source>
+        <translation>Styles auf </translation>
+    </message>
+    <message>
+        <source>Midi's to </source>
+        <translation>Midis auf </translation>
+    </message>
+    <message>
+        <source>Equalizer </source>
+        <translation>Equalizer </translation>
+    </message>
+    <message>
+        <source>No preview: the tables show the file as it is.</source>
+        <translation>Keine Vorschau: Die Tabellen zeigen die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>: select the memories to preview in the table first.</source>
+        <translation>: Zuerst die Speicher für die Vorschau in der Tabelle wählen.</translation>
+    </message>
+    <message>
+        <source>: the main window offers no such edit for this file or these choices.</source>
+        <translation>: Das Hauptfenster bietet diese Bearbeitung für diese Datei oder diese Einstellungen nicht an.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::RelinkQuestion</name>
+    <message>
+        <source> Relink anyway?</source>
+        <translation> Trotzdem umstellen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::RestoreDialog</name>
     <message>
         <source>Backups of %1, newest first. Restoring one writes its bytes back into the file; the file as it is now is backed up first.</source>
@@ -591,7 +832,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Styles</translation>
     </message>
     <message>
-        <source>Midi&apos;s</source>
+        <source>Midi's</source>
         <translation>Midis</translation>
     </message>
     <message>
@@ -623,11 +864,11 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>die Datei, wie sie jetzt ist, %1</translation>
     </message>
     <message>
-        <source>this file&apos;s own, %1</source>
+        <source>this file's own, %1</source>
         <translation>eine eigene dieser Datei, %1</translation>
     </message>
     <message>
-        <source>another file&apos;s copy, %1</source>
+        <source>another file's copy, %1</source>
         <translation>Kopie einer anderen Datei, %1</translation>
     </message>
     <message>
@@ -645,6 +886,49 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>before: </source>
         <translation>vorher: </translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::SelectionActions</name>
+    <message>
+        <source>Select memories linked to...</source>
+        <translation>Speicher wählen mit Verweis auf...</translation>
+    </message>
+    <message>
+        <source>Selects the memories shown whose style or song is now on a drive</source>
+        <translation>Wählt die gezeigten Speicher, deren Style oder Song jetzt auf einem Laufwerk liegt</translation>
+    </message>
+    <message>
+        <source>; asks first</source>
+        <translation>; fragt vorher</translation>
+    </message>
+    <message>
+        <source>Styles on %1: %2</source>
+        <translation>Styles auf %1: %2</translation>
+    </message>
+    <message>
+        <source>Songs on %1: %2</source>
+        <translation>Songs auf %1: %2</translation>
+    </message>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message>
+        <source>%1 memories</source>
+        <translation>%1 Speicher</translation>
+    </message>
+    <message>
+        <source>Select the memories to change first: click a row, Shift+click or Ctrl+click more, or press Ctrl+A for all the rows shown.</source>
+        <translation>Zuerst die zu ändernden Speicher wählen: eine Zeile anklicken, weitere mit Umschalt+Klick oder Strg+Klick, oder Strg+A für alle gezeigten Zeilen.</translation>
+    </message>
+    <message>
+        <source>Open a UPS file first.</source>
+        <translation>Zuerst eine UPS-Datei öffnen.</translation>
+    </message>
+    <message>
+        <source>Choose a setting in each of the main window's four equalizer lists first.</source>
+        <translation>Zuerst in jeder der vier Equalizer-Listen des Hauptfensters eine Einstellung wählen.</translation>
     </message>
 </context>
 <context>
