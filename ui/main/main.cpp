@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -57,6 +58,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // A write past a file-size limit (ulimit -f) fails with "File too large"
+    // and is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relinkor"));
     // Ties the windows to the installed desktop entry and its icon.

@@ -194,6 +194,22 @@ TEST_F(BackupStoreTest, ACopyIsWrittenBesideItsNameFlushedOnceAndRenamed) {
     EXPECT_EQ(readAllBytes(saved.path), variant(2));
 }
 
+TEST_F(BackupStoreTest, AFilesFirstFolderIsRenamedIntoPlaceAndItsParentSynced) {
+    testing::RecordingFileSystem recorder;
+    store_.save(file_, variant(1));
+    const auto calls = recorder.calls();
+    using Op = testing::FileCall::Op;
+    const fs::path folder = store_.folderFor(file_);
+    const std::size_t renamed = testing::findCall(
+        calls, [&](const auto& call) { return call.op == Op::Rename && call.to == folder; });
+    ASSERT_LT(renamed, calls.size()) << "the folder is made complete elsewhere, then renamed";
+    const std::size_t synced = testing::findCall(calls, [&](const auto& call) {
+        return call.op == Op::SyncFolder && call.path == folder.parent_path();
+    });
+    ASSERT_LT(synced, calls.size()) << "the new folder's entry in the store is flushed";
+    EXPECT_GT(synced, renamed);
+}
+
 TEST_F(BackupStoreTest, AFolderOfAnotherPathIsNeverUsed) {
     // Another file's copies in the folder this file's hash names (as after
     // a hash collision): this file's copies go to a folder of their own.
