@@ -1,9 +1,11 @@
-#include "cli/ArgumentValues.h"
 #include "cli/BackupsCommand.h"
 
+#include "cli/ArgumentValues.h"
+#include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonText.h"
 #include "core/backups/BackupListing.h"
+#include "core/view/CountedText.h"
 #include "core/view/PrintableText.h"
 
 namespace relinkor::cli {
@@ -52,10 +54,11 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
     const auto backups = describeBackups(store, path);
     const auto ignored = store.listFor(path, std::nullopt).ignored;
     if (!ignored.empty()) {
-        err << "Note: " << ignored.size() << (ignored.size() == 1 ? " entry" : " entries")
-            << " in " << printableText(ignored.front().parent_path().u8string())
-            << " that the program did not write " << (ignored.size() == 1 ? "is" : "are")
-            << " ignored.\n";
+        err << errorLine(ignored.front().parent_path().u8string(),
+                         "note: " + countedText(ignored.size(), "entry", "entries") +
+                             " that the program did not write " +
+                             (ignored.size() == 1 ? "is" : "are") + " ignored.")
+            << '\n';
     }
     if (json_) {
         out << '[';
@@ -66,8 +69,8 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
         return kExitSuccess;
     }
     if (backups.empty()) {
-        err << printableText(file_) << " has no backups in "
-            << printableText(store.root().u8string()) << ".\n";
+        err << errorLine(file_, "no backups in " + printableText(store.root().u8string()) + ".")
+            << '\n';
         return kExitSuccess;
     }
     for (const BackupDescription& backup : backups) {

@@ -1,14 +1,16 @@
-#include "cli/ArgumentValues.h"
 #include "cli/CopyStylesCommand.h"
 
+#include "cli/ArgumentValues.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/UsageError.h"
+#include "core/format/UpsFile.h"
+#include "core/styles/StyleCopier.h"
+#include "core/view/CountedText.h"
 #include "core/view/LinkSummary.h"
 #include "core/view/PrintableText.h"
-#include "core/styles/StyleCopier.h"
-#include "core/format/UpsFile.h"
 
+#include <map>
 #include <optional>
 
 namespace relinkor::cli {
@@ -37,6 +39,20 @@ void requireStylesOnFloppy(const std::filesystem::path& path, const UpsData& dat
     }
 }
 } // namespace
+
+std::string notCopiedLine(StyleSet set, const std::string& fileName, std::size_t needed,
+                          const std::string& reason) {
+    const std::string users = set == StyleSet::DiskLinkStyles
+                                  ? countedText(needed, "Disk Link Style", "Disk Link Styles")
+                                  : countedText(needed, "memory", "memories");
+    return errorLine(fileName, "NOT copied (needed by " + users + "): " + printableText(reason));
+}
+
+std::string copiedCountText(const StyleFileTally& tally) {
+    const std::size_t files = tally.filesCopied + tally.notCopied.size();
+    return std::to_string(tally.filesCopied) + " of " +
+           countedText(files, "style file", "style files") + " copied.";
+}
 
 CopyStylesCommand::CopyStylesCommand()
     : Command("copy-styles",
@@ -80,19 +96,25 @@ int CopyStylesCommand::execute(std::ostream& out, std::ostream& err) {
     }
     const UpsData& data = *loaded;
 
-    const auto reportFailure = [&err](const StyleCopyStep& step) {
-        if (!step.copied) {
-            err << printableText(step.fileName) << " NOT copied: " << printableText(step.reason)
-                << '\n';
-        }
-    };
     bool allCopied = true;
     for (const StyleSet set : {StyleSet::DiskLinkStyles, StyleSet::PerformanceLinkStyles}) {
         if (set == StyleSet::DiskLinkStyles ? !diskLinkStyles_ : !performanceStyles_) {
             continue;
         }
-        const StyleCopyResult result = copyStyleSet(data.table, set, from_, to_, reportFailure);
+        // Why each file was not copied, as its first attempt found.
+        std::map<std::string, std::string> reasons;
+        const StyleCopyResult result =
+            copyStyleSet(data.table, set, from_, to_, [&reasons](const StyleCopyStep& step) {
+                if (!step.copied) {
+                    reasons.emplace(step.fileName, step.reason);
+                }
+            });
+        const StyleFileTally tally = tallyStyleFiles(styleFileNames(data.table, set), result);
+        for (const auto& [fileName, needed] : tally.notCopied) {
+            err << notCopiedLine(set, fileName, needed, reasons[fileName]) << '\n';
+        }
         out << styleCopyMessage(set, result) << '\n';
+        out << copiedCountText(tally) << '\n';
         out.flush();
         allCopied = allCopied && result.notCopied == 0;
     }

@@ -4,6 +4,7 @@
 
 #include "cli/Command.h"
 #include "core/format/UpsData.h"
+#include "core/styles/StyleCopier.h"
 
 namespace relinkor::cli {
 
@@ -23,5 +24,15 @@ private:
     bool diskLinkStyles_ = false;
     bool performanceStyles_ = false;
 };
+
+/// "relinkor-cli: NAME.STL: NOT copied (needed by 3 memories): REASON", the
+/// one line about a style file of `set` that was not copied, which `needed`
+/// entries of the set name.
+std::string notCopiedLine(StyleSet set, const std::string& fileName, std::size_t needed,
+                          const std::string& reason);
+
+/// "110 of 111 style files copied.": each file counted once, however many
+/// entries need it.
+std::string copiedCountText(const StyleFileTally& tally);
 
 } // namespace relinkor::cli

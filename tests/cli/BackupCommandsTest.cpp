@@ -3,14 +3,15 @@
 
 #include "core/backups/BackupStamp.h"
 #include "core/backups/BackupStore.h"
-#include "core/view/LinkSummary.h"
 #include "core/format/UpsFile.h"
+#include "core/view/LinkSummary.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -121,16 +122,15 @@ TEST_F(BackupCommandsTest, BackupsListsNewestFirstWithTimeAndSummaries) {
     EXPECT_EQ(listed.err, "");
     const UpsData first = loadUpsFile(entries[1].path);  // before the style relink
     const UpsData second = loadUpsFile(entries[0].path); // before the midi relink
-    EXPECT_EQ(listed.out, localTimeText(entries[0].time) + "\t" + entries[0].path.string() + "\t" +
-                              linkSummaryText(second.statistics.styles) + "\t" +
-                              linkSummaryText(second.statistics.midis) + "\t" +
-                              Digest::of(readAllBytes(entries[0].path)).hex().substr(0, 12) +
-                              "\town\n" + localTimeText(entries[1].time) + "\t" +
-                              entries[1].path.string() + "\t" +
-                              linkSummaryText(first.statistics.styles) + "\t" +
-                              linkSummaryText(first.statistics.midis) + "\t" +
-                              Digest::of(readAllBytes(entries[1].path)).hex().substr(0, 12) +
-                              "\town\n");
+    EXPECT_EQ(listed.out,
+              localTimeText(entries[0].time) + "\t" + entries[0].path.string() + "\t" +
+                  linkSummaryText(second.statistics.styles) + "\t" +
+                  linkSummaryText(second.statistics.midis) + "\t" +
+                  Digest::of(readAllBytes(entries[0].path)).hex().substr(0, 12) + "\town\n" +
+                  localTimeText(entries[1].time) + "\t" + entries[1].path.string() + "\t" +
+                  linkSummaryText(first.statistics.styles) + "\t" +
+                  linkSummaryText(first.statistics.midis) + "\t" +
+                  Digest::of(readAllBytes(entries[1].path)).hex().substr(0, 12) + "\town\n");
     EXPECT_EQ(linkSummaryText(second.statistics.styles), "2 links to ID2");
     EXPECT_EQ(linkSummaryText(first.statistics.styles), "2 links to ZIP (ID5)");
 }
@@ -140,8 +140,21 @@ TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndPrintsNothing) {
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.out, "");
     // Named as given: another folder's memories.ups may well have backups.
-    EXPECT_EQ(listed.err,
-              file_.string() + " has no backups in " + home_.backupsRoot().string() + ".\n");
+    EXPECT_EQ(listed.err, "relinkor-cli: " + file_.string() + ": no backups in " +
+                              home_.backupsRoot().string() + ".\n");
+}
+
+TEST_F(BackupCommandsTest, BackupsNotesTheEntriesItIgnoresInOneLineAboutTheirFolder) {
+    ASSERT_EQ(run({"set-eq", "FILE"}).status, 0);
+    const fs::path folder = backups().front().path.parent_path();
+    std::ofstream(folder / "notes.txt") << "mine";
+
+    const CliRun listed = run({"backups", "FILE"});
+
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(linesOf(listed.out).size(), 1u) << listed.out;
+    EXPECT_EQ(listed.err, "relinkor-cli: " + folder.string() +
+                              ": note: 1 entry that the program did not write is ignored.\n");
 }
 
 TEST_F(BackupCommandsTest, RestoreWritesBackTheNewestAndBacksUpThePresentFirst) {

@@ -39,6 +39,17 @@ void floppyStyles(UpsFixture& f) {
     f.externalStyle(10, " BAL ", 255);
 }
 
+/// memories.ups with floppyStyles, and the empty folders "from" and "to",
+/// in `dir`; returns the file as written.
+UpsFixture writeFloppyFileAndFolders(const TempDir& dir) {
+    fs::create_directory(dir / "from");
+    fs::create_directory(dir / "to");
+    UpsFixture fixture;
+    floppyStyles(fixture);
+    fixture.writeTo(dir / "memories.ups");
+    return fixture;
+}
+
 struct CopyCase {
     const char* name;
     std::vector<std::string> sourceFiles;
@@ -58,11 +69,7 @@ class CopyStylesTest : public ::testing::TestWithParam<CopyCase> {};
 TEST_P(CopyStylesTest, CopiesTheSetsInOrderAndCountsFailures) {
     const auto& c = GetParam();
     TempDir dir;
-    fs::create_directory(dir / "from");
-    fs::create_directory(dir / "to");
-    UpsFixture fixture;
-    floppyStyles(fixture);
-    fixture.writeTo(dir / "memories.ups");
+    const UpsFixture fixture = writeFloppyFileAndFolders(dir);
     for (const auto& name : c.sourceFiles) {
         writeText(dir / "from" / name, "new " + name);
     }
@@ -103,34 +110,50 @@ const CopyCase kCopyCases[] = {
      plus(diskLinkStyleFiles(111), {"POP1.STL", "BAL.STL"}),
      {"--disk-link-styles", "--performance-styles"},
      0,
-     "All Disk Link Styles copied!\nAll Performance Link Styles in UPS copied!\n",
+     "All Disk Link Styles copied!\n111 of 111 style files copied.\n"
+     "All Performance Link Styles in UPS copied!\n2 of 2 style files copied.\n",
      0,
      asSet(plus(diskLinkStyleFiles(111), {"POP1.STL", "BAL.STL"}))},
-    {"StyleUsedThreeTimesMissingCountsThree",
+    {"StyleUsedThreeTimesMissingCountsThreeAndIsNamedOnce",
      {"BAL.STL"},
      {"--performance-styles"},
      1,
-     "3 Performance Link Styles NOT copied\n",
-     3,
+     "3 Performance Link Styles NOT copied\n1 of 2 style files copied.\n",
+     1,
      {"BAL.STL"}},
     {"OneDiskLinkStyleMissing",
      diskLinkStyleFiles(110),
      {"--disk-link-styles"},
      1,
-     "1 Disk Link Styles NOT copied\n",
+     "1 Disk Link Styles NOT copied\n110 of 111 style files copied.\n",
      1,
      asSet(diskLinkStyleFiles(110))},
     {"BothSetsReportedInTurnWhenTheFirstFails",
      {"POP1.STL", "BAL.STL"},
      {"--performance-styles", "--disk-link-styles"},
      1,
-     "111 Disk Link Styles NOT copied\nAll Performance Link Styles in UPS copied!\n",
+     "111 Disk Link Styles NOT copied\n0 of 111 style files copied.\n"
+     "All Performance Link Styles in UPS copied!\n2 of 2 style files copied.\n",
      111,
      {"POP1.STL", "BAL.STL"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, CopyStylesTest, ::testing::ValuesIn(kCopyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopyStylesReport, NamesAMissingFileOnceWithTheMemoriesThatNeedIt) {
+    TempDir dir;
+    writeFloppyFileAndFolders(dir);
+    writeText(dir / "from" / "BAL.STL", "new");
+
+    const CliRun run =
+        runCli({"copy-styles", (dir / "memories.ups").string(), "--from", (dir / "from").string(),
+                "--to", (dir / "to").string(), "--performance-styles"});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "relinkor-cli: POP1.STL: NOT copied (needed by 3 memories): no file \"" +
+                           (dir / "from" / "POP1.STL").string() + "\"\n");
+}
 
 } // namespace
 } // namespace relinkor::testing

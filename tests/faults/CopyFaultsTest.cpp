@@ -3,8 +3,8 @@
 // failed copy is counted and leaves no file behind, and the UPS file is never
 // touched.
 
-#include "core/styles/StyleCopier.h"
 #include "core/format/UpsFile.h"
+#include "core/styles/StyleCopier.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/faults/FullDevice.h"
 #include "tests/support/ChildProcess.h"
@@ -145,7 +145,8 @@ TEST_F(CopyFaults, HostileNamesAreNotCopiedAndNothingLeavesTheFolders) {
     fs::create_directory(to_);
     const ProcessRun run = cliCopy({"--disk-link-styles", "--performance-styles"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "4 Disk Link Styles NOT copied\n5 Performance Link Styles NOT copied\n");
+    EXPECT_EQ(run.out, "4 Disk Link Styles NOT copied\n107 of 111 style files copied.\n"
+                       "5 Performance Link Styles NOT copied\n1 of 6 style files copied.\n");
     EXPECT_EQ(namesIn(to_), copied);
     expectNothingElseChanged();
 }
@@ -175,8 +176,10 @@ TEST_F(CopyFaults, ToFolderNotWritableCountsEveryFileAndLeavesItEmpty) {
     if (cliProgram()) {
         const ProcessRun run = cliCopy({"--performance-styles"}, true);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "2 Performance Link Styles NOT copied\n");
-        EXPECT_NE(run.err.find("POP1.STL NOT copied: "), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "2 Performance Link Styles NOT copied\n0 of 2 style files copied.\n");
+        EXPECT_NE(run.err.find("relinkor-cli: POP1.STL: NOT copied (needed by 1 memory): "),
+                  std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
         EXPECT_TRUE(namesIn(to_).empty());
     }
@@ -200,8 +203,10 @@ TEST_F(CopyFaults, SourceThatIsAFolderIsNotCopied) {
         fs::remove(to_ / "ROCK.STL");
         const ProcessRun run = cliCopy({"--performance-styles"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "1 Performance Link Styles NOT copied\n");
-        EXPECT_NE(run.err.find("POP1.STL NOT copied: "), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "1 Performance Link Styles NOT copied\n1 of 2 style files copied.\n");
+        EXPECT_NE(run.err.find("relinkor-cli: POP1.STL: NOT copied (needed by 1 memory): "),
+                  std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find("is a folder, not a file"), std::string::npos) << run.err;
         EXPECT_EQ(namesIn(to_), (std::set<std::string>{"ROCK.STL"}));
     }
@@ -227,7 +232,7 @@ TEST_F(CopyFaults, ToFolderOnAFullDeviceKeepsTheOldFilesWhole) {
     if (cliProgram()) {
         const ProcessRun run = cliCopy({"--performance-styles"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "2 Performance Link Styles NOT copied\n");
+        EXPECT_EQ(run.out, "2 Performance Link Styles NOT copied\n0 of 2 style files copied.\n");
         EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
         EXPECT_EQ(namesIn(to_), toBefore);
         EXPECT_EQ(readText(to_ / "POP1.STL"), "the old POP1");
