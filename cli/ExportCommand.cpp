@@ -1,6 +1,6 @@
-#include "cli/ArgumentValues.h"
 #include "cli/ExportCommand.h"
 
+#include "cli/ArgumentValues.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/UsageError.h"
@@ -46,6 +46,7 @@ void ExportCommand::defineArguments(CLI::App& command) {
         ->required()
         ->type_name("")
         ->check(nameGiven("No file name was given for the spreadsheet."));
+    verbosity_.addTo(command, "Also print the path of the workbook written");
 }
 
 int ExportCommand::execute(std::ostream& out, std::ostream& err) {
@@ -70,7 +71,8 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
     } catch (...) {
         return reportFailure(err, name(), workbookPath.string());
     }
-    out << kExportDoneMessage << '\n';
+    verbosity_.report(out) << kExportDoneMessage << '\n';
+    verbosity_.printWritten(out, workbookPath, std::nullopt);
     return kExitSuccess;
 }
 

@@ -2,6 +2,7 @@
 // `export FILE OUT[.xlsx]`: the spreadsheet of the 192 memories.
 
 #include "cli/Command.h"
+#include "cli/VerbosityOption.h"
 
 namespace relinkor::cli {
 
@@ -16,6 +17,7 @@ protected:
 private:
     std::string file_;
     std::string workbook_;
+    VerbosityOption verbosity_;
 };
 
 } // namespace relinkor::cli

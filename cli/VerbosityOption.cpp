@@ -4,12 +4,10 @@
 
 namespace relinkor::cli {
 
-void VerbosityOption::addTo(CLI::App& command) {
+void VerbosityOption::addTo(CLI::App& command, const std::string& verboseHelp) {
     CLI::Option* quiet = command.add_flag(
         "--quiet", quiet_, "Print nothing but errors; the exit status tells the rest");
-    CLI::Option* verbose = command.add_flag(
-        "--verbose", verbose_,
-        "Also print the path of every file written: the UPS file and its backup copy");
+    CLI::Option* verbose = command.add_flag("--verbose", verbose_, verboseHelp);
     quiet->excludes(verbose);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the commands that write a UPS file share about how much they say:
+// What the commands that write a file share about how much they say:
 // --quiet prints nothing but errors, --verbose adds a line "Written: PATH"
-// for every file the change wrote (the UPS file, then the backup copy).
+// for every file the command wrote (the UPS file, then the backup copy; the
+// workbook of an export).
 
 #include "core/edit/InPlaceChange.h"
 
@@ -9,13 +10,17 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace relinkor::cli {
 
 class VerbosityOption {
 public:
-    /// Declares --quiet and --verbose, which exclude each other, on `command`.
-    void addTo(CLI::App& command);
+    /// Declares --quiet and --verbose, which exclude each other, on `command`;
+    /// `verboseHelp` says what --verbose names.
+    void addTo(CLI::App& command,
+               const std::string& verboseHelp =
+                   "Also print the path of every file written: the UPS file and its backup copy");
 
     bool quiet() const { return quiet_; }
 

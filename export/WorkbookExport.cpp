@@ -6,6 +6,7 @@
 #include "core/format/UpsFile.h"
 #include "export/WorkbookWriter.h"
 
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -34,15 +35,16 @@ void requireFileTarget(const fs::path& path, const std::string& name) {
     if (status.type() == fs::file_type::directory) {
         throw ExportError::cannotWrite(name, "it is a folder, not a file");
     }
-    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular &&
-        status.type() != fs::file_type::none) {
+    if ((status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular &&
+         status.type() != fs::file_type::none) ||
+        inDeviceFolder(path)) {
         throw ExportError::cannotWrite(name,
                                        "it is not a regular file (a device or other special file)");
     }
     // A workbook nobody may write is not replaced behind the user's back, as
     // cp refuses to write into it.
-    constexpr auto kAnyWrite = fs::perms::owner_write | fs::perms::group_write |
-                               fs::perms::others_write;
+    constexpr auto kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (status.type() == fs::file_type::regular &&
         (status.permissions() & kAnyWrite) == fs::perms::none) {
         throw ExportError::cannotWrite(
@@ -72,6 +74,17 @@ bool holdsUpsFile(const fs::path& path) {
 }
 
 } // namespace
+
+bool inDeviceFolder(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(folderOf(path), ec);
+    const fs::path folder = ec ? fs::path() : fs::weakly_canonical(absolute, ec);
+    if (ec || folder.empty()) {
+        return false;
+    }
+    const auto top = std::next(folder.begin());
+    return top != folder.end() && (*top == "dev" || *top == "proc");
+}
 
 void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile,
                         const UpsFileRefusal& refusal) {

@@ -34,6 +34,13 @@ void exportWorkbook(const UpsData& data, const std::filesystem::path& path,
 void exportWorkbook(const ExportTable& table, const std::filesystem::path& path,
                     const std::filesystem::path& upsFile);
 
+/// Whether `path` lies in the system's folders of devices and processes
+/// (/dev/stdout, /dev/fd/1, /proc/self/fd/1). A name there stands for a
+/// stream or a device even when it leads on to a regular file, and a
+/// workbook renamed into place there would replace the name itself, so the
+/// export refuses it as a special file.
+bool inDeviceFolder(const std::filesystem::path& path);
+
 /// The errors of a path refused for a new file: the UPS file itself, another
 /// UPS file.
 struct UpsFileRefusal {

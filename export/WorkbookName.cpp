@@ -10,8 +10,9 @@ std::filesystem::path workbookPathFor(const std::filesystem::path& name) {
     std::filesystem::path path(name);
     std::error_code ec;
     const auto type = std::filesystem::status(path, ec).type();
-    if (!path.has_filename() || (type != std::filesystem::file_type::not_found &&
-                                 type != std::filesystem::file_type::regular && !ec)) {
+    if (!path.has_filename() || inDeviceFolder(path) ||
+        (type != std::filesystem::file_type::not_found &&
+         type != std::filesystem::file_type::regular && !ec)) {
         return path;
     }
     const std::string extension = path.extension().string();

@@ -22,9 +22,9 @@ public:
 };
 
 /// `name` as given when it ends in ".xlsx" (any letter case) or names a
-/// folder or a special file (the export then says why it cannot write
-/// there), `name` with ".xlsx" added when its file name has no extension.
-/// Throws WorkbookNameError for any other extension.
+/// folder or a special file or lies in /dev or /proc (inDeviceFolder; the
+/// export then says why it cannot write there), `name` with ".xlsx" added when its file name has no
+/// extension. Throws WorkbookNameError for any other extension.
 std::filesystem::path workbookPathFor(const std::filesystem::path& name);
 
 } // namespace relinkor

@@ -7,9 +7,34 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace relinkor::testing {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs relinkor-cli with `args` in `folder`, its standard output going to
+/// the regular file `folder`/captured.txt (so that /dev/stdout leads on to a
+/// regular file); what it printed there comes back as `out`.
+CliRun runCliWithOutputToFile(const fs::path& folder, const std::vector<std::string>& args) {
+    std::vector<std::string> shellArgs{"-c",
+                                       "cd \"$1\" && shift && exec \"$0\" \"$@\" >captured.txt",
+                                       RELINKOR_CLI_PATH, folder.string()};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    CliRun run = runProgram("/bin/sh", shellArgs);
+    const auto captured = readAllBytes(folder / "captured.txt");
+    run.out.assign(captured.begin(), captured.end());
+    return run;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
 
 TEST(ExportCommandTest, WritesTheWorkbookAndSaysFileCreated) {
     TempDir dir;
@@ -54,11 +79,7 @@ TEST_P(ExportNameTest, WritesAnXlsxWorkbookUnderTheNameGivenOrWithXlsxAdded) {
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "File created!\n");
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        names.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, (std::set<std::string>{"memories.ups", GetParam().written}));
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"memories.ups", GetParam().written}));
 }
 
 const WorkbookNameCase kWorkbookNameCases[] = {
@@ -71,6 +92,103 @@ const WorkbookNameCase kWorkbookNameCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Names, ExportNameTest, ::testing::ValuesIn(kWorkbookNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SpecialTargetCase {
+    const char* name;
+    const char* out; // OUT as given, in the folder of the UPS file
+};
+
+void PrintTo(const SpecialTargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExportSpecialTargetTest : public ::testing::TestWithParam<SpecialTargetCase> {};
+
+// Standard output goes to a regular file here, so that a name for it leads
+// on to that file: the export still refuses it, and writes nothing anywhere.
+TEST_P(ExportSpecialTargetTest, IsRefusedAsASpecialFileAndNothingIsWritten) {
+    TempDir dir;
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP1", 5);
+    fixture.writeTo(dir / "memories.ups");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+
+    const CliRun run =
+        runCliWithOutputToFile(dir.path(), {"export", "memories.ups", GetParam().out});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("relinkor-cli: ") + GetParam().out +
+                           ": Cannot write the file: it is not a regular file (a device or "
+                           "other special file).\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"captured.txt", "memories.ups", "pipe"}));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
+}
+
+const SpecialTargetCase kSpecialTargetCases[] = {
+    {"StandardOutput", "/dev/stdout"},
+    {"StandardOutputByNumber", "/dev/fd/1"},
+    {"StandardOutputOfTheProcess", "/proc/self/fd/1"},
+    {"StandardOutputWithXlsx", "/dev/stdout.xlsx"},
+    {"AFifo", "pipe"},
+    {"ADevice", "/dev/null"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, ExportSpecialTargetTest, ::testing::ValuesIn(kSpecialTargetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExportVerbosityCase {
+    const char* name;
+    std::vector<std::string> options;
+    const char* out; // WORKBOOK standing for the workbook's absolute path
+};
+
+void PrintTo(const ExportVerbosityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExportVerbosityTest : public ::testing::TestWithParam<ExportVerbosityCase> {};
+
+// OUT is given relative to the folder the program runs in; --verbose names
+// the workbook by its absolute path, after the unchanged "File created!".
+TEST_P(ExportVerbosityTest, SaysFileCreatedAndWithVerboseWhichFile) {
+    TempDir dir;
+    UpsFixture().writeTo(dir / "memories.ups");
+    std::vector<std::string> args{"export", "memories.ups", "gig"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+
+    const CliRun run = runCliWithOutputToFile(dir.path(), args);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected = GetParam().out;
+    const auto at = expected.find("WORKBOOK");
+    if (at != std::string::npos) {
+        expected.replace(at, 8, fs::absolute(dir / "gig.xlsx").string());
+    }
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(fs::is_regular_file(dir / "gig.xlsx"));
+}
+
+const ExportVerbosityCase kExportVerbosityCases[] = {
+    {"Plain", {}, "File created!\n"},
+    {"Verbose", {"--verbose"}, "File created!\nWritten: WORKBOOK\n"},
+    {"Quiet", {"--quiet"}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, ExportVerbosityTest, ::testing::ValuesIn(kExportVerbosityCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExportVerbosityTest, QuietAndVerboseExcludeEachOther) {
+    TempDir dir;
+    UpsFixture().writeTo(dir / "memories.ups");
+
+    const CliRun run = runCli({"export", (dir / "memories.ups").string(), (dir / "gig").string(),
+                               "--quiet", "--verbose"});
+
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(fs::exists(dir / "gig.xlsx"));
+}
 
 } // namespace
 } // namespace relinkor::testing

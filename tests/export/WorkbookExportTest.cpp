@@ -138,30 +138,40 @@ TEST_P(BadTargetTest, IsRefusedWithItsNameAndReasonAndWritesNothing) {
     TempDir dir;
     fs::create_directory(dir / "folder.xlsx");
     writeText(dir / "notes.txt", "a file");
+    ASSERT_EQ(::mkfifo((dir / "pipe.xlsx").c_str(), 0644), 0);
     const auto& target = GetParam();
     const std::string message = failedExportMessage(target.path(dir));
     EXPECT_EQ(message.rfind("Cannot write ", 0), 0u) << message;
     EXPECT_NE(message.find(target.shownName), std::string::npos) << message;
     EXPECT_NE(message.find(target.reason), std::string::npos) << message;
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"folder.xlsx", "notes.txt"}));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"folder.xlsx", "notes.txt", "pipe.xlsx"}));
     EXPECT_TRUE(fs::is_empty(dir / "folder.xlsx"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, BadTargetTest,
-    ::testing::Values(BadTarget{"AFolder", [](const TempDir& d) { return d / "folder.xlsx"; },
-                                "folder.xlsx", "it is a folder, not a file"},
-                      BadTarget{"APathEndingInASeparator",
-                                [](const TempDir& d) { return d.path() / "folder.xlsx" / ""; },
-                                "folder.xlsx/", "it is a folder, not a file"},
-                      BadTarget{"AMissingFolder",
-                                [](const TempDir& d) { return d / "missing" / "out.xlsx"; },
-                                "out.xlsx", "does not exist"},
-                      BadTarget{"AFileAsFolder",
-                                [](const TempDir& d) { return d / "notes.txt" / "out.xlsx"; },
-                                "out.xlsx", "notes.txt is not a folder"},
-                      BadTarget{"ADevice", [](const TempDir&) { return fs::path("/dev/null"); },
-                                "null", "not a regular file"}),
+    ::testing::Values(
+        BadTarget{"AFolder", [](const TempDir& d) { return d / "folder.xlsx"; }, "folder.xlsx",
+                  "it is a folder, not a file"},
+        BadTarget{"APathEndingInASeparator",
+                  [](const TempDir& d) { return d.path() / "folder.xlsx" / ""; }, "folder.xlsx/",
+                  "it is a folder, not a file"},
+        BadTarget{"AMissingFolder", [](const TempDir& d) { return d / "missing" / "out.xlsx"; },
+                  "out.xlsx", "does not exist"},
+        BadTarget{"AFileAsFolder", [](const TempDir& d) { return d / "notes.txt" / "out.xlsx"; },
+                  "out.xlsx", "notes.txt is not a folder"},
+        BadTarget{"ADevice", [](const TempDir&) { return fs::path("/dev/null"); }, "null",
+                  "not a regular file"},
+        BadTarget{"AFifo", [](const TempDir& d) { return d / "pipe.xlsx"; }, "pipe.xlsx",
+                  "not a regular file"},
+        // whatever standard output leads on to, a regular file too
+        BadTarget{"StandardOutput", [](const TempDir&) { return fs::path("/dev/stdout"); },
+                  "stdout", "not a regular file"},
+        BadTarget{"ANewNameInDev", [](const TempDir&) { return fs::path("/dev/table.xlsx"); },
+                  "table.xlsx", "not a regular file"},
+        BadTarget{"AProcessFile", [](const TempDir&) { return fs::path("/proc/self/fd/1"); }, "1",
+                  "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// A small tmpfs mounted on a fresh folder for the test's lifetime; only
