@@ -58,9 +58,11 @@ void CheckCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more");
     drives_.addTo(command, DriveOptions::Without::SavedFolders, true);
     command.add_flag("--all", all_, "List the items that are found too");
-    command.add_flag("--tsv", tsv_,
-                     "Print one row per item, separated by tabs, under a header row, and no "
-                     "summary; with many files each row begins with the file's path");
+    CLI::Option* tsv =
+        command.add_flag("--tsv", tsv_,
+                         "Print one row per item, separated by tabs, under a header row, and no "
+                         "summary; with many files each row begins with the file's path");
+    filename_.addTo(command, tsv);
 }
 
 FileCommand::Separation CheckCommand::separation() const {
@@ -85,10 +87,11 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
         }
     }
     if (tsv_) {
-        const std::string file = manyFiles() ? printableText(path) : std::string();
+        const bool fileColumn = filename_.shown(manyFiles());
+        const std::string file = fileColumn ? printableText(path) : std::string();
         if (!headerPrinted_) {
             printTabSeparated(out, Row(std::begin(kColumns), std::end(kColumns)),
-                              manyFiles() ? "File" : "");
+                              fileColumn ? "File" : "");
             headerPrinted_ = true;
         }
         for (const Row& row : rows) {

@@ -1,11 +1,12 @@
 #pragma once
-// `check FILE... [--drive TARGET=DIR ...] [--all] [--tsv] [--song-extension
-// EXT]`: will every memory find its files on the drive it points at? Lists
-// the problems (or every item), the unused style files and a summary, and
-// exits 1 when anything checked would not play. Writes nothing.
+// `check FILE... [--drive TARGET=DIR ...] [--all] [--tsv [-H | --no-filename]]
+// [--song-extension EXT]`: will every memory find its files on the drive it
+// points at? Lists the problems (or every item), the unused style files and a
+// summary, and exits 1 when anything checked would not play. Writes nothing.
 
 #include "cli/DriveOptions.h"
 #include "cli/FileCommand.h"
+#include "cli/FilenameOption.h"
 
 namespace relinkor::cli {
 
@@ -22,6 +23,7 @@ private:
     DriveOptions drives_;
     bool all_ = false;
     bool tsv_ = false;
+    FilenameOption filename_;
     bool headerPrinted_ = false;
 };
 

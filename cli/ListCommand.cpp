@@ -51,15 +51,17 @@ ListCommand::ListCommand()
 
 void ListCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more");
-    command.add_flag("--tsv", tsv_,
-                     "Print the " + countWord(kExportColumnCount) +
-                         " texts of each row separated by tabs, and nothing else; with many "
-                         "files each row begins with the file's path");
+    CLI::Option* tsv =
+        command.add_flag("--tsv", tsv_,
+                         "Print the " + countWord(kExportColumnCount) +
+                             " texts of each row separated by tabs, and nothing else; with many "
+                             "files each row begins with the file's path");
     command
         .add_flag("--html", html_,
                   "Print the set list as one standalone HTML page (XHTML) for a browser or a "
                   "printer: a table for each bank, with many files a section for each")
-        ->excludes("--tsv");
+        ->excludes(tsv);
+    filename_.addTo(command, tsv);
 }
 
 FileCommand::Separation ListCommand::separation() const {
@@ -79,7 +81,8 @@ int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::
     }
     const ExportTable table = buildExportTable(loadUpsFile(path));
     if (tsv_) {
-        printTabSeparated(out, table, manyFiles() ? printableText(path) : std::string());
+        printTabSeparated(out, table,
+                          filename_.shown(manyFiles()) ? printableText(path) : std::string());
     } else {
         printAligned(out, table);
     }

@@ -1,11 +1,13 @@
 #pragma once
-// `list FILE... [--tsv | --html]`: the 192 rows of the spreadsheet table, as
+// `list FILE... [--tsv [-H | --no-filename] | --html]`: the 192 rows of the spreadsheet table, as
 // aligned columns for reading or as tab-separated values for scripts, or the
 // set list as one HTML page. Over many files the tab-separated rows begin
-// with the file's path, each aligned table has the path above it, and the
+// with the file's path (or always, or never, as
+// -H and --no-filename say), each aligned table has the path above it, and the
 // page has a section for each file.
 
 #include "cli/FileCommand.h"
+#include "cli/FilenameOption.h"
 #include "core/setlist/SetList.h"
 #include "export/ExportTable.h"
 
@@ -27,8 +29,8 @@ protected:
 private:
     bool tsv_ = false;
     bool html_ = false;
+    FilenameOption filename_;
     std::vector<SetList> setLists_; // with --html, one a file read
-
 };
 
 /// The cell texts of each row (a column each of kExportColumns) joined by tabs, one row a line;
