@@ -7,9 +7,11 @@
 #include "core/format/UpsFile.h"
 #include "export/WorkbookExport.h"
 #include "export/WorkbookName.h"
+#include "export/WorkbookStream.h"
 
 #include <filesystem>
 #include <optional>
+#include <unistd.h>
 
 namespace relinkor::cli {
 
@@ -29,6 +31,9 @@ fs::path checkedWorkbookPath(const std::string& out) {
     }
 }
 
+/// The OUT that stands for standard output.
+constexpr const char* kStandardOutput = "-";
+
 } // namespace
 
 ExportCommand::ExportCommand()
@@ -42,7 +47,7 @@ void ExportCommand::defineArguments(CLI::App& command) {
     command
         .add_option("OUT", workbook_,
                     "The .xlsx workbook to write, replacing one there; \".xlsx\" is added to a "
-                    "name without an extension")
+                    "name without an extension; OUT \"-\" is standard output")
         ->required()
         ->type_name("")
         ->check(nameGiven("No file name was given for the spreadsheet."));
@@ -50,6 +55,9 @@ void ExportCommand::defineArguments(CLI::App& command) {
 }
 
 int ExportCommand::execute(std::ostream& out, std::ostream& err) {
+    if (workbook_ == kStandardOutput) {
+        return exportToStandardOutput(out, err);
+    }
     const fs::path upsPath(file_);
     fs::path workbookPath;
     try {
@@ -73,6 +81,30 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
     }
     verbosity_.report(out) << kExportDoneMessage << '\n';
     verbosity_.printWritten(out, workbookPath, std::nullopt);
+    return kExitSuccess;
+}
+
+int ExportCommand::exportToStandardOutput(std::ostream& out, std::ostream& err) {
+    if (::isatty(STDOUT_FILENO) == 1) {
+        err << errorLine(kStandardOutput,
+                         "Standard output is a terminal, which cannot show a workbook; "
+                         "redirect it to a file or a pipe. " +
+                             std::string(kNothingWritten))
+            << '\n';
+        return kExitFailure;
+    }
+    std::optional<UpsData> data;
+    try {
+        data = loadUpsFile(fs::path(file_));
+    } catch (...) {
+        return reportFailure(err, name(), file_);
+    }
+    try {
+        // Standard output holds the workbook's bytes and nothing else.
+        writeWorkbookTo(buildExportTable(*data), out);
+    } catch (...) {
+        return reportFailure(err, name(), kStandardOutput);
+    }
     return kExitSuccess;
 }
 

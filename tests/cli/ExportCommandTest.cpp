@@ -1,10 +1,12 @@
 // `export`: the workbook is written, the UPS file is left alone.
 
+#include "export/WorkbookArchiveCheck.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
@@ -188,6 +190,85 @@ TEST(ExportVerbosityTest, QuietAndVerboseExcludeEachOther) {
 
     EXPECT_EQ(run.status, 2);
     EXPECT_FALSE(fs::exists(dir / "gig.xlsx"));
+}
+
+struct StandardOutputCase {
+    const char* name;
+    bool toRegularFile; // standard output a regular file, else a pipe
+    std::vector<std::string> options;
+};
+
+void PrintTo(const StandardOutputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExportToStandardOutputTest : public ::testing::TestWithParam<StandardOutputCase> {};
+
+// "-" writes the workbook's bytes to standard output, and nothing else there
+// ("File created!" and --verbose's line would spoil the workbook).
+TEST_P(ExportToStandardOutputTest, WritesTheWholeWorkbookAndNothingElse) {
+    TempDir dir;
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP1", 5).song(0, "SONG", 3);
+    fixture.writeTo(dir / "memories.ups");
+    std::vector<std::string> args{"export", "memories.ups", "-"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+
+    CliRun run;
+    if (GetParam().toRegularFile) {
+        run = runCliWithOutputToFile(dir.path(), args);
+        fs::remove(dir / "captured.txt");
+    } else {
+        args[1] = (dir / "memories.ups").string();
+        run = runCli(args);
+    }
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const fs::path received = dir / "received.xlsx";
+    std::ofstream(received, std::ios::binary) << run.out;
+    EXPECT_NO_THROW(requireCompleteWorkbook(received, "received.xlsx"));
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"memories.ups", "received.xlsx"}));
+    EXPECT_EQ(byteDifferences(readAllBytes(dir / "memories.ups"), fixture.bytes()), "");
+}
+
+const StandardOutputCase kStandardOutputCases[] = {
+    {"ToAPipe", false, {}},
+    {"ToARegularFile", true, {}},
+    {"Verbose", false, {"--verbose"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ExportToStandardOutputTest,
+                         ::testing::ValuesIn(kStandardOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExportToStandardOutputTest, ATerminalIsRefusedAndNothingIsWritten) {
+    const char* const python = "/usr/bin/python3";
+    if (!fs::exists(python)) {
+        GTEST_SKIP() << "no " << python << " to give the program a terminal";
+    }
+    TempDir dir;
+    UpsFixture().writeTo(dir / "memories.ups");
+    // The program's standard output is a new pseudo-terminal; what reaches
+    // it comes back on this standard output.
+    const char* const onTerminal = "import os, pty, subprocess, sys\n"
+                                   "main, side = pty.openpty()\n"
+                                   "status = subprocess.call(sys.argv[1:], stdout=side)\n"
+                                   "os.close(side)\n"
+                                   "try:\n"
+                                   "    sys.stdout.write(os.read(main, 65536).decode('latin-1'))\n"
+                                   "except OSError:\n"
+                                   "    pass\n"
+                                   "sys.exit(status)\n";
+
+    const CliRun run = runProgram(python, {"-c", onTerminal, RELINKOR_CLI_PATH, "export",
+                                           (dir / "memories.ups").string(), "-"});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "relinkor-cli: -: Standard output is a terminal, which cannot show a "
+                       "workbook; redirect it to a file or a pipe. Nothing was written.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"memories.ups"}));
 }
 
 } // namespace
