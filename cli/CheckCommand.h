@@ -18,6 +18,8 @@ protected:
     void defineArguments(CLI::App& command) override;
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
+    bool changesFiles() const override { return false; }
+    bool readsStandardInput() const override { return true; }
 
 private:
     DriveOptions drives_;

@@ -1,8 +1,8 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/StandardInput.h"
 #include "core/files/SystemCalendar.h"
-#include "core/format/UpsFile.h"
 #include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
 #include "export/SetListHtml.h"
@@ -50,7 +50,7 @@ ListCommand::ListCommand()
                           "spreadsheet export writes them") {}
 
 void ListCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
     CLI::Option* tsv =
         command.add_flag("--tsv", tsv_,
                          "Print the " + countWord(kExportColumnCount) +
@@ -76,13 +76,15 @@ void ListCommand::endOutput(std::ostream& out) {
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
     if (html_) {
-        setLists_.push_back(buildSetList(loadUpsFile(path), path, todayText()));
+        setLists_.push_back(
+            buildSetList(loadUpsFileArgument(path), shownFileName(path), todayText()));
         return kExitSuccess;
     }
-    const ExportTable table = buildExportTable(loadUpsFile(path));
+    const ExportTable table = buildExportTable(loadUpsFileArgument(path));
     if (tsv_) {
         printTabSeparated(out, table,
-                          filename_.shown(manyFiles()) ? printableText(path) : std::string());
+                          filename_.shown(manyFiles()) ? printableText(shownFileName(path))
+                                                       : std::string());
     } else {
         printAligned(out, table);
     }

@@ -2,7 +2,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
-#include "core/format/UpsFile.h"
+#include "cli/StandardInput.h"
 
 namespace relinkor::cli {
 
@@ -11,12 +11,12 @@ ShowCommand::ShowCommand()
                           "equalizer of the first memory") {}
 
 void ShowCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
 }
 
 int ShowCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream&) {
-    const std::filesystem::path path(file);
-    printFileSummary(out, path, loadUpsFile(path));
+    // The path as given tells apart two files of one name in two folders.
+    printFileSummary(out, shownFileName(file), loadUpsFileArgument(file));
     return kExitSuccess;
 }
 

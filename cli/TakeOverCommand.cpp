@@ -3,6 +3,7 @@
 #include "cli/ArgumentValues.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
+#include "cli/StandardInput.h"
 #include "core/compare/UpsCompare.h"
 #include "core/edit/ChangeListing.h"
 #include "core/edit/EditPreview.h"
@@ -49,7 +50,8 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
     command.add_option("A", file_, "The UPS file, changed in place")
         ->required()
         ->type_name("")
-        ->check(upsFileNameGiven());
+        ->check(upsFileNameGiven())
+        ->check(noStandardInput());
     command.add_option("--from", from_, "The UPS file whose fields are taken over")
         ->required()
         ->type_name("B")
