@@ -43,8 +43,7 @@ void BackupsCommand::defineArguments(CLI::App& command) {
         ->required()
         ->type_name("")
         ->check(upsFileNameGiven());
-    command.add_flag("--json", json_,
-                     "Print the backups as one JSON array: path, time, digest, the change that "
+    json_.addTo(command, "Print the backups as one JSON array: path, time, digest, the change that "
                      "followed, and whether each is one of the file's own");
 }
 
@@ -60,12 +59,11 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
                              (ignored.size() == 1 ? "is" : "are") + " ignored.")
             << '\n';
     }
-    if (json_) {
-        out << '[';
-        for (std::size_t i = 0; i < backups.size(); ++i) {
-            out << (i == 0 ? "\n  " : ",\n  ") << jsonOf(backups[i].entry);
+    if (json_.given()) {
+        for (const BackupDescription& backup : backups) {
+            json_.print(out, jsonOf(backup.entry));
         }
-        out << (backups.empty() ? "]\n" : "\n]\n");
+        json_.end(out);
         return kExitSuccess;
     }
     if (backups.empty()) {

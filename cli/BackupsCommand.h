@@ -6,6 +6,7 @@
 // by tabs. --json gives the same as one JSON array (see relinkor-cli(1)).
 
 #include "cli/Command.h"
+#include "cli/JsonOption.h"
 
 namespace relinkor::cli {
 
@@ -21,7 +22,7 @@ protected:
 
 private:
     std::string file_;
-    bool json_ = false;
+    JsonOption json_;
 };
 
 } // namespace relinkor::cli
