@@ -10,18 +10,6 @@ namespace relinkor::cli {
 
 namespace {
 
-std::string_view kindKey(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::Style:
-        return "style";
-    case ItemKind::DiskLinkStyle:
-        return "disk_link_style";
-    case ItemKind::MidiSong:
-        return "midi_song";
-    }
-    return "style";
-}
-
 std::string jsonPaths(const std::vector<std::filesystem::path>& paths) {
     std::vector<std::string> texts;
     std::transform(paths.begin(), paths.end(), std::back_inserter(texts),
@@ -37,7 +25,7 @@ std::string jsonItem(const CheckedItem& item) {
                                                                   : FieldId::MidiLink;
     JsonObject object;
     addHolder(object, FieldAddress{linkField, reference.index});
-    return object.addText("kind", kindKey(reference.kind))
+    return object.addText("kind", itemKindKey(reference.kind))
         .addText("name", reference.name)
         .add("link", jsonByte(linkField, reference.link))
         .addText("drive", driveText(reference.link))
@@ -50,6 +38,18 @@ std::string jsonItem(const CheckedItem& item) {
 }
 
 } // namespace
+
+std::string_view itemKindKey(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::Style:
+        return "style";
+    case ItemKind::DiskLinkStyle:
+        return "disk_link_style";
+    case ItemKind::MidiSong:
+        return "midi_song";
+    }
+    return "style";
+}
 
 std::string jsonCheck(const DriveCheckReport& report, bool all) {
     std::vector<std::string> items;

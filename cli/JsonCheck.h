@@ -5,8 +5,12 @@
 #include "core/drives/DriveCheck.h"
 
 #include <string>
+#include <string_view>
 
 namespace relinkor::cli {
+
+/// The kind of a file the memories need: "style", "disk_link_style", "midi_song".
+std::string_view itemKindKey(ItemKind kind);
 
 /// {"items": each item listed (with `all`, every one; else the problems),
 /// "unused": the unused style files, "summary": the summary line,

@@ -49,6 +49,7 @@ protected:
         gigFixture().writeTo(dir_ / "gig.ups");
         oldFixture().writeTo(dir_ / "old.ups");
         std::filesystem::create_directory(dir_ / "zip");
+        std::filesystem::create_directory(dir_ / "floppy");
         std::ofstream(dir_ / "zip" / "POP1.STL") << "style";
     }
 
@@ -188,6 +189,18 @@ const std::vector<JsonCase>& jsonCases() {
            "{\"field\":\"style_link\",\"offset\":2820,\"old\":{\"byte\":255,\"text\":\"Floppy "
            "(FDD)\"},\"new\":{\"byte\":3,\"text\":\"ID3\"}}"},
           {"/0/edit/not_taken_over", "[]"}}},
+        {"CollectDryRunGivesEachFileNeeded",
+         {"collect", "--for", "floppy", "--into", "{dir}/floppy", "--no-saved-drives", "--drive",
+          "zip={dir}/zip", "--dry-run", "--json", "{dir}/gig.ups"},
+         "collect",
+         1, // the other files are in no drive folder
+         {{"/0/collect/target", "{\"byte\":255,\"text\":\"Floppy (FDD)\"}"},
+          {"/0/collect/files/0/name", "\"POP1.STL\""},
+          {"/0/collect/files/0/status", "\"to_copy\""},
+          {"/0/collect/files/0/source", "\"{dir}/zip/POP1.STL\""},
+          {"/0/collect/files/0/needed_by", "[\"A11\"]"},
+          {"/0/collect/files/1/status", "\"not_found\""},
+          {"/0/collect/complete", "false"}}},
         {"DiffGivesBothValuesAsTextAndBytes",
          {"diff", "--json", "{dir}/gig.ups", "{dir}/old.ups"},
          "diff",
@@ -283,6 +296,9 @@ TEST(JsonOptionTest, OtherShapesOfOutputAndQuietAreUsageErrors) {
          {"relink-styles", "--to", "ID3", "--json", gig},
          "requires --dry-run"},
         {"EditQuiet", {"set-eq", "--dry-run", "--json", "--quiet", gig}, "--quiet excludes --json"},
+        {"CollectWithoutDryRun",
+         {"collect", "--for", "floppy", "--into", "/", "--json", gig},
+         "requires --dry-run"},
         {"TakeOverVerbose",
          {"take-over", "--dry-run", "--json", "--verbose", "--from", gig, gig},
          "--verbose excludes --json"},
