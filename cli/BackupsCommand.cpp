@@ -48,6 +48,10 @@ void BackupsCommand::defineArguments(CLI::App& command) {
 }
 
 int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
+    return json_.around(out, [&] { return listBackups(out, err); });
+}
+
+int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
     const std::filesystem::path path(file_);
     const BackupStore store = BackupStore::forUser();
     const auto backups = describeBackups(store, path);
@@ -63,7 +67,6 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
         for (const BackupDescription& backup : backups) {
             json_.print(out, jsonOf(backup.entry));
         }
-        json_.end(out);
         return kExitSuccess;
     }
     if (backups.empty()) {

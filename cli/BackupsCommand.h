@@ -21,6 +21,8 @@ protected:
     std::string reportedPath() const override { return file_; }
 
 private:
+    int listBackups(std::ostream& out, std::ostream& err);
+
     std::string file_;
     JsonOption json_;
 };

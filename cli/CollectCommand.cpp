@@ -73,17 +73,7 @@ void CollectCommand::defineArguments(CLI::App& command) {
 }
 
 int CollectCommand::execute(std::ostream& out, std::ostream& err) {
-    if (!json_.given()) {
-        return collect(out, err);
-    }
-    try {
-        const int status = collect(out, err);
-        json_.end(out);
-        return status;
-    } catch (...) {
-        json_.end(out); // an empty array: the error goes to standard error
-        throw;
-    }
+    return json_.around(out, [&] { return collect(out, err); });
 }
 
 int CollectCommand::collect(std::ostream& out, std::ostream& err) {

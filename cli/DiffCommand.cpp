@@ -69,11 +69,7 @@ void DiffCommand::defineArguments(CLI::App& command) {
 }
 
 int DiffCommand::execute(std::ostream& out, std::ostream& err) {
-    const int status = compare(out, err);
-    if (json_.given()) {
-        json_.end(out); // an empty array when a file could not be read
-    }
-    return status;
+    return json_.around(out, [&] { return compare(out, err); });
 }
 
 int DiffCommand::compare(std::ostream& out, std::ostream& err) {

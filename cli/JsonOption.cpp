@@ -22,4 +22,18 @@ void JsonOption::end(std::ostream& out) {
     out << (begun_ ? "\n]\n" : "[]\n");
 }
 
+int JsonOption::around(std::ostream& out, const std::function<int()>& work) {
+    if (!given_) {
+        return work();
+    }
+    try {
+        const int status = work();
+        end(out);
+        return status;
+    } catch (...) {
+        end(out); // the error goes to standard error
+        throw;
+    }
+}
+
 } // namespace relinkor::cli

@@ -6,6 +6,7 @@
 // other shapes of output (--tsv, --html) and --quiet and --verbose.
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -26,6 +27,11 @@ public:
     void print(std::ostream& out, const std::string& element);
     /// Ends the array: "[]" when no element was printed.
     void end(std::ostream& out);
+
+    /// For a command of one output: runs `work` (which prints its element,
+    /// if any) and returns its status; with --json the array is ended after
+    /// it, also when it throws, so that standard output stays valid JSON.
+    int around(std::ostream& out, const std::function<int()>& work);
 
 private:
     bool given_ = false;

@@ -100,17 +100,7 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
 }
 
 int TakeOverCommand::execute(std::ostream& out, std::ostream& err) {
-    if (!json_.given()) {
-        return takeOverFile(out, err);
-    }
-    try {
-        const int status = takeOverFile(out, err);
-        json_.end(out);
-        return status;
-    } catch (...) {
-        json_.end(out); // an empty array: the error goes to standard error
-        throw;
-    }
+    return json_.around(out, [&] { return takeOverFile(out, err); });
 }
 
 int TakeOverCommand::takeOverFile(std::ostream& shownOut, std::ostream&) {
