@@ -3,8 +3,8 @@
 #include "cli/ExitStatus.h"
 #include "cli/JsonCheck.h"
 #include "cli/JsonFile.h"
+#include "cli/StandardInput.h"
 #include "cli/UsageError.h"
-#include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ CheckCommand::CheckCommand()
                            "in the drive folders of the drive it is linked to; writes nothing") {}
 
 void CheckCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
     drives_.addTo(command, DriveOptions::Without::SavedFolders, true);
     command.add_flag("--all", all_, "List the items that are found too");
     CLI::Option* tsv =
@@ -86,7 +86,7 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
         throw UsageError("No drive folder is given: give --drive TARGET=DIR, such as "
                          "--drive Floppy=/media/floppy, or keep folders in the Drive Check.");
     }
-    const UpsData data = loadUpsFile(path);
+    const UpsData data = loadUpsFileArgument(path);
     const DriveCheckReport report = checkDrives(data.table, folders, drives_.checkOptions());
     const bool problems =
         std::any_of(report.items.begin(), report.items.end(),
@@ -103,7 +103,7 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
     }
     if (tsv_) {
         const bool fileColumn = filename_.shown(manyFiles());
-        const std::string file = fileColumn ? printableText(path) : std::string();
+        const std::string file = fileColumn ? printableText(shownFileName(path)) : std::string();
         if (!headerPrinted_) {
             printTabSeparated(out, Row(std::begin(kColumns), std::end(kColumns)),
                               fileColumn ? "File" : "");

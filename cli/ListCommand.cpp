@@ -2,8 +2,8 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/JsonFile.h"
+#include "cli/StandardInput.h"
 #include "core/files/SystemCalendar.h"
-#include "core/format/UpsFile.h"
 #include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
 #include "export/SetListHtml.h"
@@ -51,7 +51,7 @@ ListCommand::ListCommand()
                           "spreadsheet export writes them") {}
 
 void ListCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
     CLI::Option* tsv =
         command.add_flag("--tsv", tsv_,
                          "Print the " + countWord(kExportColumnCount) +
@@ -83,21 +83,23 @@ void ListCommand::endOutput(std::ostream& out) {
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
     if (html_) {
-        setLists_.push_back(buildSetList(loadUpsFile(path), path, todayText()));
+        setLists_.push_back(
+            buildSetList(loadUpsFileArgument(path), shownFileName(path), todayText()));
         return kExitSuccess;
     }
     if (json_.given()) {
-        const UpsData data = loadUpsFile(path);
+        const UpsData data = loadUpsFileArgument(path);
         json_.print(out, jsonFileObject(path, data)
                              .add("memories", jsonMemories(data.fileBytes))
                              .add("disk_link_styles", jsonDiskLinkStyles(data.fileBytes))
                              .str());
         return kExitSuccess;
     }
-    const ExportTable table = buildExportTable(loadUpsFile(path));
+    const ExportTable table = buildExportTable(loadUpsFileArgument(path));
     if (tsv_) {
         printTabSeparated(out, table,
-                          filename_.shown(manyFiles()) ? printableText(path) : std::string());
+                          filename_.shown(manyFiles()) ? printableText(shownFileName(path))
+                                                       : std::string());
     } else {
         printAligned(out, table);
     }

@@ -26,6 +26,7 @@ protected:
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
     bool changesFiles() const override { return false; }
+    bool readsStandardInput() const override { return true; }
     void endOutput(std::ostream& out) override;
 
 private:

@@ -3,7 +3,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
 #include "cli/JsonFile.h"
-#include "core/format/UpsFile.h"
+#include "cli/StandardInput.h"
 
 namespace relinkor::cli {
 
@@ -12,7 +12,7 @@ ShowCommand::ShowCommand()
                           "equalizer of the first memory") {}
 
 void ShowCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
     json_.addTo(command, "Print one JSON array, an object for each file: its path, the link "
                          "summaries and the equalizer of the first memory");
 }
@@ -24,13 +24,13 @@ void ShowCommand::endOutput(std::ostream& out) {
 }
 
 int ShowCommand::executeOnFile(const std::string& file, std::ostream& out, std::ostream&) {
-    const std::filesystem::path path(file);
-    const UpsData data = loadUpsFile(path);
+    const UpsData data = loadUpsFileArgument(file);
     if (json_.given()) {
         json_.print(out, jsonFileObject(file, data).str());
         return kExitSuccess;
     }
-    printFileSummary(out, path, data);
+    // The path as given tells apart two files of one name in two folders.
+    printFileSummary(out, shownFileName(file), data);
     return kExitSuccess;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// `show FILE...`: the file name, the two link summaries, record 0's equalizer
-// and where the links lead; one block per file, an empty line between.
-// --json prints the same of each file as JSON.
+// `show FILE...`: the file's path as given, the two link summaries, record
+// 0's equalizer and where the links lead; one block per file, an empty line
+// between. FILE "-" is standard input. --json prints the same of each file
+// as JSON.
 
 #include "cli/FileCommand.h"
 #include "cli/JsonOption.h"
@@ -19,6 +20,7 @@ protected:
         return json_.given() ? Separation::None : Separation::EmptyLine;
     }
     bool changesFiles() const override { return false; }
+    bool readsStandardInput() const override { return true; }
     void endOutput(std::ostream& out) override;
 
 private:

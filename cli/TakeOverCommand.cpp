@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
 #include "cli/JsonFile.h"
+#include "cli/StandardInput.h"
 #include "core/compare/UpsCompare.h"
 #include "core/edit/ChangeListing.h"
 #include "core/edit/EditPreview.h"
@@ -77,7 +78,8 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
     command.add_option("A", file_, "The UPS file, changed in place")
         ->required()
         ->type_name("")
-        ->check(upsFileNameGiven());
+        ->check(upsFileNameGiven())
+        ->check(noStandardInput());
     command.add_option("--from", from_, "The UPS file whose fields are taken over")
         ->required()
         ->type_name("B")
