@@ -48,6 +48,9 @@ protected:
     JsonOutputTest() {
         gigFixture().writeTo(dir_ / "gig.ups");
         oldFixture().writeTo(dir_ / "old.ups");
+        // Record 0's L-Freq byte 7 stands for no setting.
+        UpsFixture odd = gigFixture();
+        odd.equalizer(0, 7, 64, 0, 64).writeTo(dir_ / "odd.ups");
         std::filesystem::create_directory(dir_ / "zip");
         std::filesystem::create_directory(dir_ / "floppy");
         std::ofstream(dir_ / "zip" / "POP1.STL") << "style";
@@ -87,6 +90,8 @@ struct JsonCase {
     const char* definition;
     int status;
     std::vector<std::pair<std::string, std::string>> values; // JSON pointer, value as JSON
+    std::string errHolds = {};                               // a text standard error must hold
+    std::string input = {}; // the file in the test's folder given as standard input
 };
 
 const std::vector<JsonCase>& jsonCases() {
@@ -129,6 +134,13 @@ const std::vector<JsonCase>& jsonCases() {
           {"/0/disk_link_styles/110",
            "{\"number\":111,\"link\":{\"byte\":5,\"text\":\"ZIP (ID5)\"},\"name\":{\"text\":"
            "\"LAST\\u0000\\u0000\\u0000\\u0000\",\"hex\":\"4c41535400000000\"}}"}}},
+        {"ListOfStandardInput",
+         {"list", "--json", "-"},
+         "list",
+         0,
+         {{"/0/path", "\"-\""}, {"/0/memories/0/performance", kHostileNameJson}},
+         "",
+         "gig.ups"},
         {"CheckGivesEachItemWithItsResult",
          {"check", "--json", "--all", "--no-saved-drives", "--drive", "zip={dir}/zip",
           "{dir}/gig.ups"},
@@ -157,6 +169,19 @@ const std::vector<JsonCase>& jsonCases() {
           {"/0/edit/changes/112/disk_link_style", "111"},
           {"/0/edit/changes/112/fields/0/offset", "1929"},
           {"/0/edit/counts", "{\"bytes\":113,\"records\":2,\"disk_link_styles\":111}"}}},
+        {"RelinkWithFilesMissingSaysWhyOnStandardErrorOnly",
+         {"relink-styles", "--to", "Floppy", "--drive", "floppy={dir}/floppy", "--dry-run",
+          "--json", "{dir}/gig.ups"},
+         "dry_run",
+         1,
+         {{"", "[]"}},
+         "Nothing was written"},
+        {"EqualizerOfAFileWithoutASettingLeavesItOut",
+         {"set-eq", "--low-gain", "0db", "--dry-run", "--json", "{dir}/odd.ups", "{dir}/gig.ups"},
+         "dry_run",
+         2,
+         {{"/0/path", "\"{dir}/gig.ups\""}, {"/0/edit/counts/records", "192"}},
+         "--low-freq"},
         {"MidiRelinkDryRunOfManyFiles",
          {"relink-midis", "--to", "ZIP", "--dry-run", "--json", "{dir}/gig.ups", "{dir}/old.ups"},
          "dry_run",
@@ -231,9 +256,14 @@ const std::vector<JsonCase>& jsonCases() {
 TEST_F(JsonOutputTest, EveryCommandsOutputHoldsToTheSchema) {
     for (const JsonCase& row : jsonCases()) {
         SCOPED_TRACE(row.name);
-        const auto args = expanded(row.args);
-        const CliRun run = runCli(args);
+        ProgramOptions options;
+        if (!row.input.empty()) {
+            const auto bytes = readAllBytes(dir_ / row.input);
+            options.input = std::string(bytes.begin(), bytes.end());
+        }
+        const CliRun run = runProgram(RELINKOR_CLI_PATH, expanded(row.args), options);
         EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_NE(run.err.find(row.errHolds), std::string::npos) << run.err;
         std::vector<std::string> pointers;
         std::vector<std::string> expected;
         for (const auto& [pointer, value] : row.values) {
