@@ -33,6 +33,7 @@
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
 #include "ui/translation/ErrorTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -322,8 +323,7 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
     relinkMidisButton_->setEnabled(statistics.midis.count > 0);
     relinkStylesButton_->setEnabled(statistics.styles.count > 0);
     styleCopyingButton_->setEnabled(styleCopyingAvailable(statistics));
-    styleCopyingButton_->setToolTip(
-        QString::fromStdString(styleCopyingUnavailableReason(statistics)));
+    styleCopyingButton_->setToolTip(styleCopyingReason(statistics));
     exportButton_->setEnabled(true);
     equalizerButton_->setEnabled(true);
     compareAction_->setEnabled(true);
@@ -335,10 +335,10 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
 }
 
 void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
-    setLabelText(stylesSummaryLabel_, QString::fromStdString(linkSummaryText(statistics.styles)),
-                 QString::fromStdString(linkBreakdownText(statistics.styles)));
-    setLabelText(midisSummaryLabel_, QString::fromStdString(linkSummaryText(statistics.midis)),
-                 QString::fromStdString(linkBreakdownText(statistics.midis)));
+    setLabelText(stylesSummaryLabel_, summaryLabelText(statistics.styles),
+                 summaryBreakdownText(statistics.styles));
+    setLabelText(midisSummaryLabel_, summaryLabelText(statistics.midis),
+                 summaryBreakdownText(statistics.midis));
 }
 
 void MainWindow::closeFile() {
@@ -551,8 +551,8 @@ void MainWindow::showWaiting() {
     if (!QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    waitingLabel_->setText(tr("Waiting for another program to finish changing %1...")
-                               .arg(stripPath(upsFilePath_)));
+    waitingLabel_->setText(
+        tr("Waiting for another program to finish changing %1...").arg(stripPath(upsFilePath_)));
     waitingLabel_->adjustSize();
     waitingLabel_->move((width() - waitingLabel_->width()) / 2,
                         (height() - waitingLabel_->height()) / 2);

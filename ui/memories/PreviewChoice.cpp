@@ -3,6 +3,7 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -29,13 +30,20 @@ QString equalizerText(const EqualizerPositions& positions) {
 
 std::vector<PreviewEntry> previewEntries(const EditChoices& choices,
                                          const LinkStatistics& statistics) {
-    const QString target = fromStd(linkCodeText(choices.newLinkCode));
+    const QString target = linkCodeText(choices.newLinkCode);
     std::vector<PreviewEntry> entries{
-        {QStringLiteral("none"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "None"), std::nullopt},
-        {QStringLiteral("styles"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "Styles to ") + target, std::nullopt},
-        {QStringLiteral("midis"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "Midi's to ") + target, std::nullopt},
+        {QStringLiteral("none"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "None"),
+         std::nullopt},
+        {QStringLiteral("styles"),
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Styles to ") + target,
+         std::nullopt},
+        {QStringLiteral("midis"),
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Midi's to ") + target,
+         std::nullopt},
         {QStringLiteral("equalizer"),
-         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Equalizer ") + equalizerText(choices.equalizer), std::nullopt}};
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Equalizer ") +
+             equalizerText(choices.equalizer),
+         std::nullopt}};
     for (const GlobalEdit& edit : offeredEdits(statistics, choices)) {
         switch (edit.kind()) {
         case GlobalEdit::Kind::StyleRelink:
@@ -78,19 +86,24 @@ std::vector<EditPreview> previewsOf(const PreviewEntry& entry, const UpsData& da
 
 QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& previews) {
     if (entry.key == QStringLiteral("none")) {
-        return QCoreApplication::translate("relinkor::ui::PreviewChoice", "No preview: the tables show the file as it is.");
+        return QCoreApplication::translate("relinkor::ui::PreviewChoice",
+                                           "No preview: the tables show the file as it is.");
     }
     if (isSelectionEntry(entry)) {
         if (previews.empty()) {
             return entry.edit ? entry.caption
-                              : entry.caption + QCoreApplication::translate("relinkor::ui::PreviewChoice", ": select the memories to preview "
-                                                               "in the table first.");
+                              : entry.caption +
+                                    QCoreApplication::translate("relinkor::ui::PreviewChoice",
+                                                                ": select the memories to preview "
+                                                                "in the table first.");
         }
         return fromStd(selectionPreviewSentence(*entry.edit, previews.front().report));
     }
     if (previews.empty()) {
-        return entry.caption + QCoreApplication::translate("relinkor::ui::PreviewChoice", ": the main window offers no such edit for "
-                                              "this file or these choices.");
+        return entry.caption +
+               QCoreApplication::translate("relinkor::ui::PreviewChoice",
+                                           ": the main window offers no such edit for "
+                                           "this file or these choices.");
     }
     QStringList sentences;
     for (const EditPreview& preview : previews) {

@@ -3,6 +3,7 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/format/LinkCode.h"
 #include "ui/layout/FlowLayout.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -146,8 +147,7 @@ void SelectionActions::update() {
             reason = noEqualizerReason();
         }
         action->setEnabled(reason.isEmpty());
-        action->setToolTip(reason.isEmpty() ? action->text() + tr("; asks first")
-                                            : reason);
+        action->setToolTip(reason.isEmpty() ? action->text() + tr("; asks first") : reason);
     }
     // The captions' widths decide how many rows the buttons take: lay the
     // bar and what holds it out again now, not one event later, so that the
@@ -175,10 +175,11 @@ void SelectionActions::fillLinkedMenu() {
             if (records.none()) {
                 continue;
             }
-            QAction* entry = linkedMenu_->addAction(what.arg(
-                QString::fromStdString(linkCodeText(target.code)),
-                records.count() == 1 ? tr("1 memory")
-                                     : tr("%1 memories").arg(records.count())));
+            QAction* entry = linkedMenu_->addAction(
+                what.arg(linkCodeText(target.code),
+                         records.count() == 1
+                             ? tr("1 memory")
+                             : tr("%n memories", nullptr, static_cast<int>(records.count()))));
             entry->setObjectName(
                 QStringLiteral("select%1On%2")
                     .arg(QLatin1String(name),

@@ -124,6 +124,132 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::DriveCheckTexts</name>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>Midi songs</source>
+        <translation>Midi-Songs</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 gefunden</translation>
+    </message>
+    <message>
+        <source>not checked (no folder for %1)</source>
+        <translation>nicht geprüft (kein Ordner für %1)</translation>
+    </message>
+    <message>
+        <source>%1 not checked (no folder for %2)</source>
+        <translation>%1 nicht geprüft (kein Ordner für %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlend</translation>
+    </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>mehrdeutig</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>folder unreadable</source>
+        <translation>Ordner unlesbar</translation>
+    </message>
+    <message>
+        <source>folder empty</source>
+        <translation>Ordner leer</translation>
+    </message>
+    <message>
+        <source>no such drive</source>
+        <translation>kein solches Laufwerk</translation>
+    </message>
+    <message>
+        <source>not a file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Disk Link Style</source>
+        <translation>Disk-Link-Style</translation>
+    </message>
+    <message>
+        <source>Midi song</source>
+        <translation>Midi-Song</translation>
+    </message>
+    <message>
+        <source>looked in %1</source>
+        <translation>gesucht in %1</translation>
+    </message>
+    <message>
+        <source>matches %1</source>
+        <translation>passt zu %1</translation>
+    </message>
+    <message>
+        <source>no folder for %1</source>
+        <translation>kein Ordner für %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no file: is the disk inserted?</source>
+        <translation>%1 enthält keine Datei: Ist der Datenträger eingelegt?</translation>
+    </message>
+    <message>
+        <source>link code %1 is none of the drives</source>
+        <translation>Verweis-Code %1 ist keines der Laufwerke</translation>
+    </message>
+    <message>
+        <source>the name holds &quot;/&quot;, a backslash or NUL, or is empty</source>
+        <translation>der Name enthält &quot;/&quot;, einen Backslash oder NUL, oder ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 used</source>
+        <translation>%1: %2 benutzt</translation>
+    </message>
+    <message>
+        <source>No memory uses a style or song from a drive.</source>
+        <translation>Kein Speicher nutzt einen Style oder Song von einem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>%1: no folder</source>
+        <translation>%1: kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: 1 folder</source>
+        <translation>%1: 1 Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n folders</source>
+        <translation>
+            <numerusform>%1: %n Ordner</numerusform>
+            <numerusform>%1: %n Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 found, %3 missing</source>
+        <translation>%1, %2 gefunden, %3 fehlend</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::DriveCheckWindow</name>
     <message>
         <source>Memory</source>
@@ -226,10 +352,6 @@
         <translation>Keine UPS-Datei geöffnet</translation>
     </message>
     <message>
-        <source>: no folder</source>
-        <translation>: kein Ordner</translation>
-    </message>
-    <message>
         <source>Add a folder for %1 first: the files are copied into it.</source>
         <translation>Zuerst einen Ordner für %1 hinzufügen: Die Dateien werden dorthin kopiert.</translation>
     </message>
@@ -284,6 +406,28 @@
     <message>
         <source>Check again</source>
         <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Copy 1 file (%1) into %2?</source>
+        <translation>1 Datei (%1) nach %2 kopieren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n files (%1) into %2?</source>
+        <translation>
+            <numerusform>%n Datei (%1) nach %2 kopieren?</numerusform>
+            <numerusform>%n Dateien (%1) nach %2 kopieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied 1 file into %1.</source>
+        <translation>1 Datei nach %1 kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n files into %1.</source>
+        <translation>
+            <numerusform>%n Datei nach %1 kopiert.</numerusform>
+            <numerusform>%n Dateien nach %1 kopiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -370,27 +514,27 @@
     </message>
     <message>
         <source>no such memory &quot;%1&quot;: a memory is a bank A, B or C and two digits 1 to 8, as in A11</source>
-        <translation>Speicher "%1" gibt es nicht: Ein Speicher ist eine Bank A, B oder C und zwei Ziffern von 1 bis 8, wie A11</translation>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Ein Speicher ist eine Bank A, B oder C und zwei Ziffern von 1 bis 8, wie A11</translation>
     </message>
     <message>
         <source>no such memory &quot;%1&quot;: the banks are A, B and C</source>
-        <translation>Speicher "%1" gibt es nicht: Die Bänke sind A, B und C</translation>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Die Bänke sind A, B und C</translation>
     </message>
     <message>
         <source>no such memory &quot;%1&quot;: groups run 1 to 8</source>
-        <translation>Speicher "%1" gibt es nicht: Die Gruppen gehen von 1 bis 8</translation>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Die Gruppen gehen von 1 bis 8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no memory and no range: a range is two memories joined by a hyphen, as in A11-A28</source>
-        <translation>"%1" ist weder ein Speicher noch ein Bereich: Ein Bereich sind zwei Speicher mit Bindestrich dazwischen, wie A11-A28</translation>
+        <translation>&quot;%1&quot; ist weder ein Speicher noch ein Bereich: Ein Bereich sind zwei Speicher mit Bindestrich dazwischen, wie A11-A28</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; runs backwards: give its first memory first, %2</source>
-        <translation>Der Bereich "%1" läuft rückwärts: Nennen Sie seinen ersten Speicher zuerst, %2</translation>
+        <translation>Der Bereich &quot;%1&quot; läuft rückwärts: Nennen Sie seinen ersten Speicher zuerst, %2</translation>
     </message>
     <message>
         <source>an empty part in the memories &quot;%1&quot;: name a memory or a range such as A11-A28 between the commas</source>
-        <translation>Ein leerer Teil in den Speichern "%1": Nennen Sie zwischen den Kommas einen Speicher oder einen Bereich wie A11-A28</translation>
+        <translation>Ein leerer Teil in den Speichern &quot;%1&quot;: Nennen Sie zwischen den Kommas einen Speicher oder einen Bereich wie A11-A28</translation>
     </message>
     <message>
         <source>There is no folder for backups: neither XDG_DATA_HOME nor HOME names one.</source>
@@ -474,7 +618,7 @@
     </message>
     <message>
         <source>The export writes an .xlsx workbook, not a &quot;%1&quot; file</source>
-        <translation>Der Export schreibt eine .xlsx-Arbeitsmappe, keine "%1"-Datei</translation>
+        <translation>Der Export schreibt eine .xlsx-Arbeitsmappe, keine &quot;%1&quot;-Datei</translation>
     </message>
     <message>
         <source>%1 is the UPS file itself; give the PDF another name.</source>
@@ -486,15 +630,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not TARGET=DIR, such as Floppy=/mnt/floppy.</source>
-        <translation>"%1" hat nicht die Form ZIEL=ORDNER, wie Floppy=/mnt/floppy.</translation>
+        <translation>&quot;%1&quot; hat nicht die Form ZIEL=ORDNER, wie Floppy=/mnt/floppy.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is none of the drives; use %2.</source>
-        <translation>"%1" ist keines der Laufwerke; verwenden Sie %2.</translation>
+        <translation>&quot;%1&quot; ist keines der Laufwerke; verwenden Sie %2.</translation>
     </message>
     <message>
         <source>No folder is given after &quot;%1=&quot;.</source>
-        <translation>Nach "%1=" ist kein Ordner angegeben.</translation>
+        <translation>Nach &quot;%1=&quot; ist kein Ordner angegeben.</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
@@ -514,7 +658,7 @@
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds a line break and cannot be kept in the drive folders&apos; list.</source>
-        <translation>Der Ordner "%1" enthält einen Zeilenumbruch und kann nicht in der Liste der Laufwerksordner stehen.</translation>
+        <translation>Der Ordner &quot;%1&quot; enthält einen Zeilenumbruch und kann nicht in der Liste der Laufwerksordner stehen.</translation>
     </message>
     <message>
         <source>Cannot copy into %1: %2. Nothing was copied.</source>
@@ -562,7 +706,40 @@
     </message>
     <message>
         <source>The file may be partly changed. A copy of it as it was is saved at %1; &apos;relinkor-cli restore %2&apos; (or File &gt; Restore from backup...) brings it back.</source>
-        <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; 'relinkor-cli restore %2' (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
+        <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; &apos;relinkor-cli restore %2&apos; (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::FileChecks</name>
+    <message>
+        <source>Style file</source>
+        <translation>Style-Datei</translation>
+    </message>
+    <message>
+        <source>Song file</source>
+        <translation>Song-Datei</translation>
+    </message>
+    <message>
+        <source>; 1 of their style files is not in the %1 folders (%2)</source>
+        <translation>; 1 ihrer Style-Dateien ist nicht in den Ordnern von %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of their style files are not in the %1 folders (%2)</source>
+        <translation>
+            <numerusform>; %n ihrer Style-Dateien ist nicht in den Ordnern von %1 (%2)</numerusform>
+            <numerusform>; %n ihrer Style-Dateien sind nicht in den Ordnern von %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of their song files is not in the %1 folders (%2)</source>
+        <translation>; 1 ihrer Song-Dateien ist nicht in den Ordnern von %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of their song files are not in the %1 folders (%2)</source>
+        <translation>
+            <numerusform>; %n ihrer Song-Dateien ist nicht in den Ordnern von %1 (%2)</numerusform>
+            <numerusform>; %n ihrer Song-Dateien sind nicht in den Ordnern von %1 (%2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +803,40 @@
     <message>
         <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
         <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Ordner hinzufügen...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Kopieren, was Floppy (FDD) fehlt... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::LinkTexts</name>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Mixed ID&apos;s</source>
+        <translation>Gemischte IDs</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links to %1</source>
+        <translation>
+            <numerusform>%n Verweis auf %1</numerusform>
+            <numerusform>%n Verweise auf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Style copying needs every external style on %1; now: %2</source>
+        <translation>Styles kopieren geht nur, wenn jeder externe Style auf %1 liegt; jetzt: %2</translation>
     </message>
 </context>
 <context>
@@ -1194,10 +1405,6 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>1 Speicher</translation>
     </message>
     <message>
-        <source>%1 memories</source>
-        <translation>%1 Speicher</translation>
-    </message>
-    <message>
         <source>Select the memories to change first: click a row, Shift+click or Ctrl+click more, or press Ctrl+A for all the rows shown.</source>
         <translation>Zuerst die zu ändernden Speicher wählen: eine Zeile anklicken, weitere mit Umschalt+Klick oder Strg+Klick, oder Strg+A für alle gezeigten Zeilen.</translation>
     </message>
@@ -1208,6 +1415,13 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>Choose a setting in each of the main window&apos;s four equalizer lists first.</source>
         <translation>Zuerst in jeder der vier Equalizer-Listen des Hauptfensters eine Einstellung wählen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,11 @@
 // the core writes (the command line's texts), in German from the
 // translation.
 
+#include "core/view/LinkSummary.h"
 #include "tests/ui/translation/German.h"
+#include "ui/translation/DriveCheckTexts.h"
 #include "ui/translation/ErrorTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QtTest>
 #include <stdexcept>
@@ -18,13 +21,61 @@ namespace {
 
 /// Arguments that fill every placeholder of every sentence, each told apart.
 ErrorArgs everyArgument(std::string copy = {}) {
-    return {"/home/anna/GIG.UPS", "the style link of A14", "No such file or directory",
-            {"first value", "second value", "third value"}, std::move(copy)};
+    return {"/home/anna/GIG.UPS",
+            "the style link of A14",
+            "No such file or directory",
+            {"first value", "second value", "third value"},
+            std::move(copy)};
 }
 
 QString english(const Error& error) {
     return QString::fromStdString(error.what());
 }
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+LinkTally tallyOf(std::initializer_list<LinkCode> codes) {
+    LinkTally tally;
+    for (LinkCode code : codes) {
+        tally.add(code);
+    }
+    return tally;
+}
+
+CheckedItem item(ItemKind kind, LinkCode link, CheckResult result) {
+    CheckedItem checked;
+    checked.reference = FileReference{kind, 3, link, "POP1.STL"};
+    checked.result = result;
+    checked.found = "/mnt/zip/POP1.STL";
+    checked.lookedIn = {"/mnt/zip", "/home/anna/zip copy"};
+    checked.candidates = {"/mnt/zip/pop1.stl", "/mnt/zip/POP1.stl"};
+    checked.reason = "Permission denied";
+    return checked;
+}
+
+/// A check of three styles on the ZIP drive (two folders, one style
+/// missing), a song on ID3 with no folder and a Disk Link Style found.
+DriveCheckReport zipReport() {
+    DriveCheckReport report;
+    for (const char* folder : {"/mnt/zip", "/home/anna/zip copy"}) {
+        CheckedFolder checked;
+        checked.drive = {link::kZip, folder};
+        report.folders.push_back(checked);
+    }
+    report.items = {item(ItemKind::Style, link::kZip, CheckResult::Found),
+                    item(ItemKind::Style, link::kZip, CheckResult::Missing),
+                    item(ItemKind::Style, link::kZip, CheckResult::Found),
+                    item(ItemKind::DiskLinkStyle, link::kZip, CheckResult::Found),
+                    item(ItemKind::MidiSong, 3, CheckResult::NotChecked)};
+    return report;
+}
+
+constexpr std::array kResults{
+    CheckResult::Found,       CheckResult::Missing,          CheckResult::Ambiguous,
+    CheckResult::NotChecked,  CheckResult::FolderUnreadable, CheckResult::FolderEmpty,
+    CheckResult::NoSuchDrive, CheckResult::NotAFileName};
 
 } // namespace
 
@@ -106,6 +157,98 @@ private slots:
         German translation;
         QVERIFY(translation.loaded());
         QCOMPARE(ui::errorText(Error(id, everyArgument(), written)), german);
+    }
+
+    void everyLinkCodeReadsInEnglishAsTheCoreWritesIt() {
+        for (int code = 0; code < 256; ++code) {
+            const auto link = static_cast<LinkCode>(code);
+            QCOMPARE(ui::linkCodeText(link), fromStd(linkCodeText(link)));
+            QCOMPARE(ui::summaryCodeText(link), fromStd(summaryCodeText(link)));
+            QCOMPARE(ui::driveText(link), fromStd(driveText(link)));
+        }
+    }
+
+    void summariesReadInEnglishAsTheCoreWritesThem_data() {
+        QTest::addColumn<LinkTally>("tally");
+        QTest::newRow("nothing counted") << LinkTally{};
+        QTest::newRow("one on ID3") << tallyOf({3});
+        QTest::newRow("twelve on the ZIP drive") << tallyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        QTest::newRow("mixed, two drives") << tallyOf({255, 5, 255});
+        QTest::newRow("two codes of one text merged") << tallyOf({254, 7, 0});
+    }
+
+    void summariesReadInEnglishAsTheCoreWritesThem() {
+        QFETCH(LinkTally, tally);
+        QCOMPARE(ui::summaryLabelText(tally), fromStd(linkSummaryText(tally)));
+        QCOMPARE(ui::summaryBreakdownText(tally), fromStd(linkBreakdownText(tally)));
+        LinkStatistics statistics;
+        statistics.styles = tally;
+        QCOMPARE(ui::styleCopyingReason(statistics),
+                 fromStd(styleCopyingUnavailableReason(statistics)));
+    }
+
+    void theDriveCheckReadsInEnglishAsTheCoreWritesIt() {
+        for (CheckResult result : kResults) {
+            QCOMPARE(ui::resultWord(result), fromStd(checkResultText(result)));
+            for (LinkCode link : {link::kZip, LinkCode{7}}) {
+                const CheckedItem checked = item(ItemKind::MidiSong, link, result);
+                QCOMPARE(ui::resultDetail(checked), fromStd(checkDetail(checked)));
+            }
+        }
+        for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
+            QCOMPARE(ui::kindWord(kind), fromStd(itemKindText(kind)));
+        }
+        const DriveCheckReport report = zipReport();
+        QCOMPARE(ui::checkSummaryText(report), fromStd(checkSummary(report)));
+        QCOMPARE(ui::checkSummaryText({}), fromStd(checkSummary({})));
+        for (LinkCode target : {link::kZip, LinkCode{3}, link::kFloppy}) {
+            QCOMPARE(ui::driveCountsText(report, target),
+                     fromStd(targetCountsText(report, target)));
+        }
+        DriveCheckReport oneFolder = report;
+        oneFolder.folders.pop_back();
+        QCOMPARE(ui::driveCountsText(oneFolder, link::kZip),
+                 fromStd(targetCountsText(oneFolder, link::kZip)));
+    }
+
+    void linksAndTheDriveCheckReadInGerman_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("german");
+        German translation;
+        QVERIFY(translation.loaded());
+        const DriveCheckReport report = zipReport();
+        DriveCheckReport oneFolder = report;
+        oneFolder.folders.pop_back();
+        QTest::newRow("no links") << ui::summaryLabelText({}) << "Keine";
+        QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Verweis auf ID3";
+        QTest::newRow("links, mixed")
+            << ui::summaryLabelText(tallyOf({255, 5})) << "2 Verweise auf Gemischte IDs";
+        QTest::newRow("breakdown")
+            << ui::summaryBreakdownText(tallyOf({254, 5, 5})) << "ZIP (ID5): 2\nIntern: 1";
+        QTest::newRow("style copying reason")
+            << ui::styleCopyingReason(LinkStatistics{tallyOf({5}), {}})
+            << "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) liegt; "
+               "jetzt: 1 Verweis auf ZIP (ID5)";
+        QTest::newRow("result") << ui::resultWord(CheckResult::Missing) << "fehlend";
+        QTest::newRow("kind") << ui::kindWord(ItemKind::MidiSong) << "Midi-Song";
+        QTest::newRow("detail") << ui::resultDetail(
+                                       item(ItemKind::Style, 5, CheckResult::NotChecked))
+                                << "kein Ordner für ZIP (ID5)";
+        QTest::newRow("summary")
+            << ui::checkSummaryText(report)
+            << "Styles: 3 benutzt, 2 gefunden, 1 fehlend; Disk-Link-Styles: 1 benutzt, 1 gefunden; "
+               "Midi-Songs: 1 benutzt, nicht geprüft (kein Ordner für ID3)";
+        QTest::newRow("drive, folders") << ui::driveCountsText(report, link::kZip)
+                                        << "ZIP (ID5): 2 Ordner, 3 gefunden, 1 fehlend";
+        QTest::newRow("drive, one folder") << ui::driveCountsText(oneFolder, link::kZip)
+                                           << "ZIP (ID5): 1 Ordner, 3 gefunden, 1 fehlend";
+        QTest::newRow("drive, no folder") << ui::folderCountText(3, 0) << "ID3: kein Ordner";
+    }
+
+    void linksAndTheDriveCheckReadInGerman() {
+        QFETCH(QString, shown);
+        QFETCH(QString, german);
+        QCOMPARE(shown, german);
     }
 
     void everyFailureHasItsGermanSentence() {
