@@ -8,7 +8,7 @@
 namespace relinkor::cli {
 
 ShowCommand::ShowCommand()
-    : FileCommand("show", "Show the file name, where styles and songs are linked, and the "
+    : FileCommand("show", "Show the file's path, where styles and songs are linked, and the "
                           "equalizer of the first memory") {}
 
 void ShowCommand::defineArguments(CLI::App& command) {
