@@ -1,6 +1,8 @@
 #include "cli/CheckCommand.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/JsonCheck.h"
+#include "cli/JsonFile.h"
 #include "cli/StandardInput.h"
 #include "cli/UsageError.h"
 #include "core/view/PrintableText.h"
@@ -63,10 +65,19 @@ void CheckCommand::defineArguments(CLI::App& command) {
                          "Print one row per item, separated by tabs, under a header row, and no "
                          "summary; with many files each row begins with the file's path");
     filename_.addTo(command, tsv);
+    json_.addTo(command, "Print one JSON array, an object for each file: its path, the link "
+                         "summaries, the equalizer, and the items, unused files and summary of "
+                         "its check");
+}
+
+void CheckCommand::endOutput(std::ostream& out) {
+    if (json_.given()) {
+        json_.end(out);
+    }
 }
 
 FileCommand::Separation CheckCommand::separation() const {
-    return tsv_ ? Separation::None : Separation::Heading;
+    return tsv_ || json_.given() ? Separation::None : Separation::Heading;
 }
 
 int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -80,6 +91,10 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
     const bool problems =
         std::any_of(report.items.begin(), report.items.end(),
                     [](const CheckedItem& item) { return isProblem(item.result); });
+    if (json_.given()) {
+        json_.print(out, jsonFileObject(path, data).add("check", jsonCheck(report, all_)).str());
+        return problems ? kExitFailure : kExitSuccess;
+    }
     std::vector<Row> rows;
     for (const CheckedItem& item : report.items) {
         if (all_ || isProblem(item.result)) {

@@ -109,6 +109,7 @@ expect_files relinkor-cli "$cli_deb" "$(sort <<'FILES'
 /usr/share/doc/relinkor-cli/changelog.gz
 /usr/share/doc/relinkor-cli/copyright
 /usr/share/man/man1/relinkor-cli.1.gz
+/usr/share/relinkor-cli/relinkor-cli.schema.json
 FILES
 )"
 expect_files relinkor "$desktop_deb" "$(sort <<'FILES'
