@@ -447,13 +447,13 @@ void MemoriesWindow::showTables() {
     // Without a preview the line says only what the selector shows: the
     // table gets its room.
     previewLabel_->setVisible(!open_ || entry.key != QStringLiteral("none"));
-    std::vector<ShownRow> memoryRows = shownRows(tables.memories);
+    std::vector<ShownRow> memoryRows = shownRows(tables.memories, kMemoryColumns);
     // Without folders every file is "not checked"; nothing is read.
     const DriveCheckReport report =
         checkDrives(data_.table, folders, CheckOptions{keptSongExtensions()});
     appendFileChecks(memoryRows, open_ ? &report : nullptr);
     memories_->setRows(std::move(memoryRows));
-    diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
+    diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles, kDiskLinkStyleColumns));
     updateMixedToggle();
     updateCount();
     updateLegend();
@@ -489,10 +489,8 @@ void MemoriesWindow::updateCount() {
     const bool styles = tabs_->currentIndex() == 1;
     const int shown = (styles ? diskLinkStylesOrder_ : memoriesOrder_)->rowCount();
     const int all = (styles ? diskLinkStyles_ : memories_)->rowCount();
-    QString text = tr("%1 of %2 %3")
-                       .arg(shown)
-                       .arg(all)
-                       .arg(styles ? tr("Disk Link Styles") : QStringLiteral("memories"));
+    QString text =
+        (styles ? tr("%1 of %2 Disk Link Styles") : tr("%1 of %2 memories")).arg(shown).arg(all);
     if (all > 0 && shown == 0) {
         text += tr(": nothing matches the filter");
     }

@@ -37,6 +37,20 @@ QString driveText(LinkCode code) {
     return QCoreApplication::translate("relinkor::ui::LinkTexts", "code %1").arg(code);
 }
 
+QString linkCellText(const std::string& text) {
+    static const std::string internal = relinkor::linkCodeText(link::kInternalStyle);
+    static const std::string noSong = " (no song)";
+    if (text == internal) {
+        return linkCodeText(link::kInternalStyle);
+    }
+    if (text.size() > noSong.size() &&
+        text.compare(text.size() - noSong.size(), noSong.size(), noSong) == 0) {
+        return QCoreApplication::translate("relinkor::ui::LinkTexts", "%1 (no song)")
+            .arg(linkCellText(text.substr(0, text.size() - noSong.size())));
+    }
+    return QString::fromStdString(text);
+}
+
 QString summaryLabelText(const LinkTally& tally) {
     if (tally.count <= 0) {
         return QCoreApplication::translate("relinkor::ui::LinkTexts", "None");

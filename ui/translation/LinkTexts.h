@@ -6,6 +6,7 @@
 #include "core/format/LinkStatistics.h"
 
 #include <QString>
+#include <string>
 
 namespace relinkor::ui {
 
@@ -17,6 +18,10 @@ QString summaryCodeText(LinkCode code);
 
 /// A drive as the drive check names it: its caption, or "code 7".
 QString driveText(LinkCode code);
+
+/// A link cell of a table, as the core writes it ("ZIP (ID5)", "Internal",
+/// "ID3 (no song)" for a song link without a song), in the user's language.
+QString linkCellText(const std::string& text);
 
 /// "None", or "12 links to ZIP (ID5)".
 QString summaryLabelText(const LinkTally& tally);

@@ -1253,6 +1253,10 @@
         <source>Style copying needs every external style on %1; now: %2</source>
         <translation>Styles kopieren geht nur, wenn jeder externe Style auf %1 liegt; jetzt: %2</translation>
     </message>
+    <message>
+        <source>%1 (no song)</source>
+        <translation>%1 (kein Song)</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::MainWindow</name>
@@ -1660,10 +1664,6 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht &quot;Mixed ID&apos;s&quot; lautet, und tönt diese Verweise</translation>
     </message>
     <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 von %2 %3</translation>
-    </message>
-    <message>
         <source>: nothing matches the filter</source>
         <translation>: nichts passt zum Filter</translation>
     </message>
@@ -1674,6 +1674,14 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>Shows only the memories whose style file or song file is not in the drive folders of its drive (View, Drive Check)</source>
         <translation>Zeigt nur die Speicher, deren Style- oder Song-Datei nicht in den Laufwerksordnern ihres Laufwerks liegt (Ansicht, Laufwerksprüfung)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 Disk Link Styles</source>
+        <translation>%1 von %2 Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>%1 of %2 memories</source>
+        <translation>%1 von %2 Speichern</translation>
     </message>
 </context>
 <context>

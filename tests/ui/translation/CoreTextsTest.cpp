@@ -8,6 +8,7 @@
 #include "core/view/LinkSummary.h"
 #include "core/view/MemoryColumns.h"
 #include "tests/ui/translation/German.h"
+#include "ui/memories/MemoryCells.h"
 #include "ui/translation/DriveCheckTexts.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
@@ -215,6 +216,45 @@ private slots:
             QCOMPARE(ui::summaryCodeText(link), fromStd(summaryCodeText(link)));
             QCOMPARE(ui::driveText(link), fromStd(driveText(link)));
         }
+    }
+
+    void linkCellsKeepTheCoresTextsInEnglish() {
+        for (int code = 0; code < 256; ++code) {
+            const std::string cell = linkCodeText(static_cast<LinkCode>(code));
+            QCOMPARE(ui::linkCellText(cell), fromStd(cell));
+            QCOMPARE(ui::linkCellText(cell + " (no song)"), fromStd(cell + " (no song)"));
+        }
+    }
+
+    void onlyTheLinkColumnsOfATableAreTranslated() {
+        German translation;
+        QVERIFY(translation.loaded());
+        FieldTableRow row;
+        for (const FieldColumn& column : kMemoryColumns) {
+            switch (column.field) {
+            case FieldId::MidiLink:
+                row.cells.push_back({"ID3 (no song)", {}, {}, false});
+                break;
+            case FieldId::Tempo:
+                row.cells.push_back({"120 bps", 120, {}, false});
+                break;
+            default:
+                // A name may read "Internal" as well: it stays as the file has it.
+                row.cells.push_back({"Internal", {}, {}, false});
+                break;
+            }
+        }
+        row.cells[*FieldColumns(kMemoryColumns).columnOf(FieldId::StyleLink)].change =
+            ValueChange{"Internal", "ID3"};
+        const std::vector<ui::ShownRow> shown = ui::shownRows({row}, kMemoryColumns);
+        const auto cellOf = [&](FieldId field) {
+            return shown.front().cells[*FieldColumns(kMemoryColumns).columnOf(field)].shown();
+        };
+        QCOMPARE(cellOf(FieldId::Style), QStringLiteral("Internal"));
+        QCOMPARE(cellOf(FieldId::Performance), QStringLiteral("Internal"));
+        QCOMPARE(cellOf(FieldId::StyleLink), QStringLiteral("Intern \u2192 ID3"));
+        QCOMPARE(cellOf(FieldId::MidiLink), QStringLiteral("ID3 (kein Song)"));
+        QCOMPARE(cellOf(FieldId::Tempo), QStringLiteral("120 bps"));
     }
 
     void summariesReadInEnglishAsTheCoreWritesThem_data() {
