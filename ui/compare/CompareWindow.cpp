@@ -6,6 +6,7 @@
 #include "core/files/FileAccess.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/GroupLabels.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -177,7 +178,7 @@ void CompareWindow::compare(const std::filesystem::path& a, const std::filesyste
         compared_ = compareUpsFilesAt(a, b);
         readable_ = true;
     } catch (const std::exception& error) {
-        summary_->setText(QString::fromUtf8(error.what()));
+        summary_->setText(errorText(error));
     }
     showComparison();
 }

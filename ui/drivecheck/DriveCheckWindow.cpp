@@ -8,6 +8,7 @@
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -284,7 +285,7 @@ void DriveCheckWindow::checkAgain() {
     try {
         folders_ = readDriveFolders(listFile_);
     } catch (const Error& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
     }
     check();
 }
@@ -318,7 +319,7 @@ void DriveCheckWindow::saveFolders() {
     try {
         saveDriveFolders(listFile_, folders_);
     } catch (const Error& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
     }
 }
 
@@ -489,7 +490,7 @@ void DriveCheckWindow::collect() {
                 this, done + tr(" Some files were not copied."), joinedLines(details));
         }
     } catch (const Error& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
         check();
         return;
     }

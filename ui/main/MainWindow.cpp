@@ -32,6 +32,7 @@
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -70,7 +71,7 @@ QString upsFilter() {
 }
 
 QString textOf(const std::exception& error) {
-    return QString::fromStdString(error.what());
+    return errorText(error);
 }
 
 /// "L-Freq", "L-Freq and H-Gain", "L-Freq, L-Gain and H-Gain", with `last`
@@ -967,7 +968,7 @@ void MainWindow::driveCheckClicked() {
         const auto listFile =
             driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
         if (!listFile) {
-            showFailure(QString::fromStdString(DriveError(ErrorId::NoDriveListFolder, {}).what()));
+            showFailure(errorText(DriveError(ErrorId::NoDriveListFolder, {})));
             return;
         }
         driveCheckWindow_ = new DriveCheckWindow(platform_, *listFile, this);

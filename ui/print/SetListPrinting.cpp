@@ -7,6 +7,7 @@
 #include "ui/print/PrintDialogs.h"
 #include "ui/print/SetListPainter.h"
 #include "ui/print/SetListPdf.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QAction>
 #include <QDate>
@@ -93,7 +94,7 @@ void SetListPrinting::exportPdf() {
     try {
         saveSetListPdf(job.list, toFsPath(path), toFsPath(job.upsFilePath));
     } catch (const std::exception& error) {
-        platform_.showMessage(window_, QString::fromStdString(error.what()));
+        platform_.showMessage(window_, errorText(error));
         return;
     }
     platform_.showMessage(window_, QString::fromLatin1(kExportDoneMessage.data(),
@@ -105,7 +106,7 @@ void SetListPrinting::paintOrReport(const SetList& list, QPrinter& printer) {
         paintSetList(list, printer);
     } catch (const std::exception& error) {
         platform_.showMessage(window_, tr("Cannot print the set list: %1.")
-                                           .arg(QString::fromStdString(error.what())));
+                                           .arg(errorText(error)));
     }
 }
 
