@@ -9,6 +9,7 @@ std::string bashValues(const CompletionValues& values) {
     case CompletionKind::Folder:
         return "dir";
     case CompletionKind::AnyFile:
+    case CompletionKind::UpsFile: // as bash completes FILE
         return "file";
     case CompletionKind::Backup:
         return "backup";

@@ -105,6 +105,8 @@ CompletionValues valuesRow(const std::string& row, const CompletionTable& table)
             values.kind = CompletionKind::Folder;
         } else if (word == "file") {
             values.kind = CompletionKind::AnyFile;
+        } else if (word == "ups") {
+            values.kind = CompletionKind::UpsFile;
         } else if (word == "backup") {
             values.kind = CompletionKind::Backup;
         } else if (word == "text") {

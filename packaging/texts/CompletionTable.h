@@ -30,8 +30,9 @@ struct CompletionCommand {
 struct CompletionValues {
     std::string command; // "*": every command that has the option
     std::string option;
-    CompletionKind kind = CompletionKind::Words; // Words, Folder, AnyFile, Backup or Text
-    std::vector<std::string> words;              // with Words
+    // Words, UpsFile, AnyFile, Folder, Backup or Text
+    CompletionKind kind = CompletionKind::Words;
+    std::vector<std::string> words; // with Words
 };
 
 struct CompletionTable {

@@ -14,6 +14,8 @@ std::string valueFlags(const CompletionValues& values) {
         return " -x -a '(__relinkor_cli_folders)'";
     case CompletionKind::AnyFile:
         return " -r -F";
+    case CompletionKind::UpsFile:
+        return " -x -a '(__relinkor_cli_ups_files)'";
     case CompletionKind::Backup:
         return " -r -F -a '(__relinkor_cli_backups)'";
     case CompletionKind::Text:

@@ -31,6 +31,8 @@ std::string optionSpec(const CompletionTable& table, const CompletionCommand& co
         return spec + "=:folder:_files -/'";
     case CompletionKind::AnyFile:
         return spec + "=:file:_files'";
+    case CompletionKind::UpsFile:
+        return spec + "=:UPS file:_relinkor_cli_ups_files'";
     case CompletionKind::Backup:
         return spec + "=:backup:_relinkor_cli_backups'";
     case CompletionKind::Text:

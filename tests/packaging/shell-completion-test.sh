@@ -104,8 +104,8 @@ the UPS file of export after --verbose|export --verbose |$ups_here
 folders only for copy-styles --from=|copy-styles --from=|floppy styles
 folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
 folders only for collect --into|collect --into |floppy styles
-any file for take-over --from|take-over gig1.ups --from |$all_here
-any file for take-over --from=|take-over --from=|$all_here
+UPS files for take-over --from|take-over gig1.ups --from |$ups_here
+UPS files for take-over --from=|take-over --from=|$ups_here
 folders by their start after --into=|collect gig1.ups --into=s|styles
 copy-styles --disk-link-styles takes no value|copy-styles --disk-link-styles |$ups_here
 which Disk Link Styles|relink-styles gig1.ups --disk-link-styles |all none used
