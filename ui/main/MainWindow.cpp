@@ -32,6 +32,7 @@
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
+#include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/LinkTexts.h"
 
@@ -61,9 +62,6 @@
 namespace relinkor::ui {
 
 namespace {
-
-const QString kFileCreated =
-    QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
 
 /// The open dialog's choice of files: UPS files first.
 QString upsFilter() {
@@ -265,7 +263,7 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
             return;
         }
-        showMessage(QString::fromLatin1(kNotUpsFileMessage));
+        showMessage(QCoreApplication::translate("relinkor::ui::ErrorTexts", kNotUpsFileMessage));
     } catch (const std::exception& error) {
         showFailure(textOf(error));
     }
@@ -478,11 +476,10 @@ void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) 
     if (!edit) {
         return;
     }
-    const SelectionQuestion question =
-        selectionQuestion(*edit, choices, previewChanges(data_.fileBytes, *edit));
+    const SelectionQuestionText question =
+        selectionQuestionText(*edit, choices, previewChanges(data_.fileBytes, *edit));
     QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
-    if (!platform_.askWithDetails(asker, QString::fromStdString(question.text),
-                                  QString::fromStdString(question.details), changeCaption(),
+    if (!platform_.askWithDetails(asker, question.text, question.details, changeCaption(),
                                   cancelCaption())) {
         return;
     }
@@ -496,10 +493,10 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
-    history_.record(HistoryStep::of(edit.name(), *change));
+    history_.record(HistoryStep::of(editName(edit).toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
-    showMessage(QString::fromLatin1(edit.doneMessage()));
+    showMessage(editDoneText(edit));
 }
 
 std::optional<ChangeResult>
@@ -762,7 +759,7 @@ void MainWindow::restoreOpenFile() {
     if (!change) {
         return;
     }
-    history_.record(HistoryStep::of(kRestoreChangeName, *change));
+    history_.record(HistoryStep::of(restoreName().toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
     reportTakenBack(tr("Restored"), tr("the backup of %1").arg(dialog.chosenWhen()),
@@ -866,7 +863,7 @@ void MainWindow::exportClicked() {
     programSettings().setValue(
         settingsKey::kExportFolder,
         QFileInfo(QString::fromStdU16String(path.u16string())).absolutePath());
-    showMessage(kFileCreated);
+    showMessage(fileCreatedText());
 }
 
 std::filesystem::path MainWindow::chooseWorkbookPath() {

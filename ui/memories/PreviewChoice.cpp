@@ -3,6 +3,7 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
+#include "ui/translation/EditTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ std::vector<PreviewEntry> selectionPreviewEntries(const EditChoices& choices,
                                     std::pair{GlobalEdit::Kind::MidiRelink, "selectedMidis"},
                                     std::pair{GlobalEdit::Kind::Equalizer, "selectedEqualizer"}}) {
         entries.push_back({QString::fromLatin1(key),
-                           fromStd(selectionPreviewCaption(kind, choices, records.count())),
+                           selectionPreviewText(kind, choices, records.count()),
                            selectionEdit(kind, choices, records)});
     }
     return entries;
@@ -97,7 +98,7 @@ QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& p
                                                                 ": select the memories to preview "
                                                                 "in the table first.");
         }
-        return fromStd(selectionPreviewSentence(*entry.edit, previews.front().report));
+        return selectionPreviewSentenceText(*entry.edit, previews.front().report);
     }
     if (previews.empty()) {
         return entry.caption +
@@ -107,7 +108,7 @@ QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& p
     }
     QStringList sentences;
     for (const EditPreview& preview : previews) {
-        sentences << fromStd(preview.sentence);
+        sentences << previewSentenceText(*entry.edit, preview.report);
     }
     return sentences.join(u'\n');
 }

@@ -3,6 +3,7 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/format/LinkCode.h"
 #include "ui/layout/FlowLayout.h"
+#include "ui/translation/EditTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QAbstractProxyModel>
@@ -137,7 +138,7 @@ void SelectionActions::update() {
     for (std::size_t i = 0; i < kSelectionKinds.size(); ++i) {
         const Kind kind = kSelectionKinds[i].kind;
         QAction* action = actions_[i];
-        action->setText(QString::fromStdString(selectionActionCaption(kind, choices_, count)));
+        action->setText(selectionActionText(kind, choices_, count));
         QString reason;
         if (!shown_) {
             reason = noFileReason();

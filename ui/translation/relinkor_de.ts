@@ -33,6 +33,122 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::CompareWindow</name>
+    <message>
+        <source>&amp;Memories</source>
+        <translation>&amp;Speicher</translation>
+    </message>
+    <message>
+        <source>&amp;Disk Link Styles</source>
+        <translation>&amp;Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>St&amp;yle links</source>
+        <translation>St&amp;yle-Verweise</translation>
+    </message>
+    <message>
+        <source>M&amp;idi links</source>
+        <translation>M&amp;idi-Verweise</translation>
+    </message>
+    <message>
+        <source>&amp;Equalizer</source>
+        <translation>&amp;Equalizer</translation>
+    </message>
+    <message>
+        <source>Names and tempos are compared but never taken over: the file format does not define their padding, characters or range.</source>
+        <translation>Namen und Tempi werden verglichen, aber nie übernommen: Das Dateiformat legt ihre Auffüllung, ihre Zeichen und ihren Bereich nicht fest.</translation>
+    </message>
+    <message>
+        <source>Compare — %1 with %2</source>
+        <translation>Vergleich — %1 mit %2</translation>
+    </message>
+    <message>
+        <source>No other bytes differ.</source>
+        <translation>Keine anderen Bytes unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>Other bytes: %1</source>
+        <translation>Andere Bytes: %1</translation>
+    </message>
+    <message>
+        <source>style links</source>
+        <translation>Style-Verweise</translation>
+    </message>
+    <message>
+        <source>midi links</source>
+        <translation>Midi-Verweise</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Take over %1 of 1 selected memory from %2</source>
+        <translation>%1 des 1 gewählten Speichers aus %2 übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take over %1 of %n selected memories from %2</source>
+        <translation>
+            <numerusform>%1 des %n gewählten Speichers aus %2 übernehmen</numerusform>
+            <numerusform>%1 der %n gewählten Speicher aus %2 übernehmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In 1 of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
+        <translation>In 1 der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
+        <translation>
+            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken over: %1</source>
+        <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to take over: the chosen fields of the selected memories are the same, or left as listed.</source>
+        <translation>Nichts zu übernehmen: Die gewählten Felder der gewählten Speicher sind gleich oder bleiben wie aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1: change 1 field into %2?</source>
+        <translation>%1: 1 Feld in %2 ändern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: change %n fields into %2?</source>
+        <translation>
+            <numerusform>%1: %n Feld in %2 ändern?</numerusform>
+            <numerusform>%1: %n Felder in %2 ändern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all memories</source>
+        <translation>Alle Speicher zeigen</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Take them over too</source>
+        <translation>Auch übernehmen</translation>
+    </message>
+    <message>
+        <source>Leave them</source>
+        <translation>So lassen</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::CpyForm</name>
     <message>
         <source>Copy Disk Link Styles</source>
@@ -431,6 +547,198 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::EditTexts</name>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the selected memories</source>
+        <translation>die gewählten Speicher</translation>
+    </message>
+    <message>
+        <source>1 selected memory</source>
+        <translation>1 gewählten Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected memories</source>
+        <translation>
+            <numerusform>%n gewählten Speicher</numerusform>
+            <numerusform>%n gewählte Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the selected memory</source>
+        <translation>den gewählten Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n selected memories</source>
+        <translation>
+            <numerusform>den %n gewählten Speicher</numerusform>
+            <numerusform>die %n gewählten Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>ihn</translation>
+    </message>
+    <message>
+        <source>none of them</source>
+        <translation>keinen davon</translation>
+    </message>
+    <message>
+        <source>1 of them</source>
+        <translation>1 davon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them</source>
+        <translation>
+            <numerusform>%n davon</numerusform>
+            <numerusform>%n davon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Styles relink</source>
+        <translation>Styles umstellen</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s relink</source>
+        <translation>Midis umstellen</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>File created!</source>
+        <translation>Datei erstellt!</translation>
+    </message>
+    <message>
+        <source>Equalizer settings changed in UPS file!</source>
+        <translation>Equalizer-Einstellungen in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>Style ID&apos;s changed in UPS file!</source>
+        <translation>Style-IDs in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>Midi ID&apos;s changed in UPS file!</source>
+        <translation>Midi-IDs in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>1 Disk Link Style</source>
+        <translation>1 Disk-Link-Style</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style</numerusform>
+            <numerusform>%n Disk-Link-Styles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It already holds this: nothing would change.</source>
+        <translation>Er enthält das schon: Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>They all hold this already: nothing would change.</source>
+        <translation>Sie enthalten das alle schon: Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>This changes 1 memory:</source>
+        <translation>Das ändert 1 Speicher:</translation>
+    </message>
+    <message numerus="yes">
+        <source>This changes %n memories:</source>
+        <translation>
+            <numerusform>Das ändert %n Speicher:</numerusform>
+            <numerusform>Das ändert %n Speicher:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and 1 more, listed in the details.</source>
+        <translation>... und 1 weiterer, aufgeführt in den Details.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more, listed in the details.</source>
+        <translation>
+            <numerusform>... und %n weiterer, aufgeführt in den Details.</numerusform>
+            <numerusform>... und %n weitere, aufgeführt in den Details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Equalizer of %1</source>
+        <translation>Equalizer für %1</translation>
+    </message>
+    <message>
+        <source>Styles relink of %1</source>
+        <translation>Styles umstellen für %1</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s relink of %1</source>
+        <translation>Midis umstellen für %1</translation>
+    </message>
+    <message>
+        <source>Styles to %1 would change %2 and %3</source>
+        <translation>Styles auf %1 würde %2 und %3 ändern</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s to %1 would change %2</source>
+        <translation>Midis auf %1 würde %2 ändern</translation>
+    </message>
+    <message>
+        <source>Equalizer would change %1</source>
+        <translation>Equalizer würde %1 ändern</translation>
+    </message>
+    <message>
+        <source>Relink styles of %1 to %2</source>
+        <translation>Styles für %1 auf %2 umstellen</translation>
+    </message>
+    <message>
+        <source>Relink midis of %1 to %2</source>
+        <translation>Midis für %1 auf %2 umstellen</translation>
+    </message>
+    <message>
+        <source>Give %1 the equalizer...</source>
+        <translation>Equalizer für %1 setzen...</translation>
+    </message>
+    <message>
+        <source>Give %1 the equalizer %2</source>
+        <translation>Equalizer %2 für %1 setzen</translation>
+    </message>
+    <message>
+        <source>Styles of %1 to %2</source>
+        <translation>Styles für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s of %1 to %2</source>
+        <translation>Midis für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 would change %2</source>
+        <translation>%1 würde %2 ändern</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::ErrorTexts</name>
     <message>
         <source>No file name was given: name the UPS file to open.</source>
@@ -707,6 +1015,113 @@
     <message>
         <source>The file may be partly changed. A copy of it as it was is saved at %1; &apos;relinkor-cli restore %2&apos; (or File &gt; Restore from backup...) brings it back.</source>
         <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; &apos;relinkor-cli restore %2&apos; (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::FieldTexts</name>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>L-Freq</source>
+        <translation>L-Freq</translation>
+    </message>
+    <message>
+        <source>L-Gain</source>
+        <translation>L-Gain</translation>
+    </message>
+    <message>
+        <source>H-Freq</source>
+        <translation>H-Freq</translation>
+    </message>
+    <message>
+        <source>H-Gain</source>
+        <translation>H-Gain</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>style name</source>
+        <translation>Style-Name</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>performance name</source>
+        <translation>Performance-Name</translation>
+    </message>
+    <message>
+        <source>Midi link</source>
+        <translation>Midi-Verweis</translation>
+    </message>
+    <message>
+        <source>midi link</source>
+        <translation>Midi-Verweis</translation>
+    </message>
+    <message>
+        <source>Style link</source>
+        <translation>Style-Verweis</translation>
+    </message>
+    <message>
+        <source>style link</source>
+        <translation>Style-Verweis</translation>
+    </message>
+    <message>
+        <source>Midi song</source>
+        <translation>Midi-Song</translation>
+    </message>
+    <message>
+        <source>song name</source>
+        <translation>Song-Name</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>Disk Link Style %1</source>
+        <translation>Disk-Link-Style %1</translation>
     </message>
 </context>
 <context>

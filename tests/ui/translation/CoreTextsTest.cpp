@@ -2,10 +2,16 @@
 // the core writes (the command line's texts), in German from the
 // translation.
 
+#include "core/edit/ChangeListing.h"
+#include "core/history/Restore.h"
+#include "core/view/FieldText.h"
 #include "core/view/LinkSummary.h"
+#include "core/view/MemoryColumns.h"
 #include "tests/ui/translation/German.h"
 #include "ui/translation/DriveCheckTexts.h"
+#include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
+#include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QtTest>
@@ -70,6 +76,49 @@ DriveCheckReport zipReport() {
                     item(ItemKind::DiskLinkStyle, link::kZip, CheckResult::Found),
                     item(ItemKind::MidiSong, 3, CheckResult::NotChecked)};
     return report;
+}
+
+/// The first `count` memories.
+RecordSet firstMemories(std::size_t count) {
+    RecordSet records;
+    for (std::size_t r = 0; r < count; ++r) {
+        records.set(r);
+    }
+    return records;
+}
+
+/// Every kind of edit, of all memories and of some.
+std::vector<GlobalEdit> everyEdit() {
+    const EqualizerPositions equalizer{1, 2, 1, 2};
+    std::vector<GlobalEdit> edits{GlobalEdit::styleRelink(3), GlobalEdit::midiRelink(link::kZip),
+                                  GlobalEdit::equalizer(equalizer)};
+    for (std::size_t count : {1, 12}) {
+        const EditScope scope = EditScope::of(firstMemories(count));
+        edits.push_back(GlobalEdit::styleRelink(link::kFloppy, scope));
+        edits.push_back(GlobalEdit::midiRelink(3, scope));
+        edits.push_back(GlobalEdit::equalizer(equalizer, scope));
+    }
+    return edits;
+}
+
+/// A style link, two bands of one memory, a Disk Link Style, a link that is
+/// no drive and an internal style, as an edit's changes.
+std::vector<FieldChange> someChanges() {
+    return {{{FieldId::StyleLink, 16}, link::kZip, link::kFloppy},
+            {{FieldId::LowFreq, 20}, 0, 1},
+            {{FieldId::HighFreq, 20}, 1, 0},
+            {{FieldId::DiskLinkStyleLink, 11}, link::kZip, 3},
+            {{FieldId::MidiLink, 30}, 7, 3},
+            {{FieldId::StyleLink, 31}, link::kInternalStyle, 3}};
+}
+
+/// `count` memories whose style link changes, one change each.
+std::vector<FieldChange> styleChanges(std::size_t count) {
+    std::vector<FieldChange> changes;
+    for (std::size_t r = 0; r < count; ++r) {
+        changes.push_back({{FieldId::StyleLink, r}, link::kZip, 3});
+    }
+    return changes;
 }
 
 constexpr std::array kResults{
@@ -211,6 +260,81 @@ private slots:
                  fromStd(targetCountsText(oneFolder, link::kZip)));
     }
 
+    void fieldsReadInEnglishAsTheCoreWritesThem() {
+        for (const FieldRow& row : kFields) {
+            QCOMPARE(ui::fieldTitle(row.id), fromStd(std::string(row.title)));
+            QCOMPARE(ui::fieldPhrase(row.id), fromStd(std::string(row.phrase)));
+            for (std::size_t index : {std::size_t{0}, std::size_t{110}}) {
+                QCOMPARE(ui::holderText({row.id, index}), fromStd(holderText({row.id, index})));
+            }
+        }
+        QStringList titles;
+        for (const FieldColumn& column : kMemoryColumns) {
+            titles << fromStd(std::string(column.title()));
+        }
+        QCOMPARE(ui::columnTitles(kMemoryColumns), titles);
+        QStringList lines;
+        for (const std::string& line : changeListing(someChanges())) {
+            lines << fromStd(line);
+        }
+        QCOMPARE(ui::changeLines(someChanges()), lines);
+    }
+
+    void editsReadInEnglishAsTheCoreWritesThem() {
+        QCOMPARE(ui::restoreName(), fromStd(kRestoreChangeName));
+        for (const GlobalEdit& edit : everyEdit()) {
+            QCOMPARE(ui::editName(edit), fromStd(edit.name()));
+            QCOMPARE(ui::editDoneText(edit), fromStd(edit.doneMessage()));
+            for (const EditReport& report :
+                 {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
+                QCOMPARE(ui::previewSentenceText(edit, report),
+                         fromStd(previewSentence(edit, report)));
+                QCOMPARE(ui::selectionPreviewSentenceText(edit, report),
+                         fromStd(selectionPreviewSentence(edit, report)));
+            }
+        }
+    }
+
+    void selectionTextsReadInEnglishAsTheCoreWritesThem() {
+        for (const EqualizerPositions& equalizer :
+             {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {
+            const EditChoices choices{link::kZip, equalizer};
+            for (GlobalEdit::Kind kind :
+                 {GlobalEdit::Kind::StyleRelink, GlobalEdit::Kind::MidiRelink,
+                  GlobalEdit::Kind::Equalizer}) {
+                for (std::size_t count : {0, 1, 12}) {
+                    QCOMPARE(ui::selectionActionText(kind, choices, count),
+                             fromStd(selectionActionCaption(kind, choices, count)));
+                    QCOMPARE(ui::selectionPreviewText(kind, choices, count),
+                             fromStd(selectionPreviewCaption(kind, choices, count)));
+                }
+            }
+        }
+    }
+
+    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("one, unchanged") << 1 << 0;
+        QTest::newRow("many, unchanged") << 12 << 0;
+        QTest::newRow("one changed") << 1 << 1;
+        QTest::newRow("as many lines as are shown") << 12 << int(kQuestionLines);
+        QTest::newRow("more lines than are shown") << 40 << 25;
+    }
+
+    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt() {
+        QFETCH(int, selected);
+        QFETCH(int, changed);
+        const EditChoices choices{3, {}};
+        const GlobalEdit edit = GlobalEdit::styleRelink(3, EditScope::of(firstMemories(selected)));
+        EditPreview preview{GlobalEdit::Kind::StyleRelink, styleChanges(changed), {}, {}};
+        preview.report.recordsChanged = static_cast<std::size_t>(changed);
+        const SelectionQuestion core = selectionQuestion(edit, choices, preview);
+        const ui::SelectionQuestionText shown = ui::selectionQuestionText(edit, choices, preview);
+        QCOMPARE(shown.text, fromStd(core.text));
+        QCOMPARE(shown.details, fromStd(core.details));
+    }
+
     void linksAndTheDriveCheckReadInGerman_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("german");
@@ -243,6 +367,32 @@ private slots:
         QTest::newRow("drive, one folder") << ui::driveCountsText(oneFolder, link::kZip)
                                            << "ZIP (ID5): 1 Ordner, 3 gefunden, 1 fehlend";
         QTest::newRow("drive, no folder") << ui::folderCountText(3, 0) << "ID3: kein Ordner";
+        QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Verweis";
+        QTest::newRow("change lines")
+            << ui::changeLines(someChanges()).join(QLatin1Char('|'))
+            << "A31 Style-Verweis ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
+               "-> 3kHz|Disk-Link-Style 12 Verweis ZIP (ID5) -> ID3|A47 Midi-Verweis Code 7 -> "
+               "ID3|A48 Style-Verweis Intern -> ID3";
+        const EditScope twelve = EditScope::of(firstMemories(12));
+        QTest::newRow("undo name, all")
+            << ui::editName(GlobalEdit::styleRelink(3)) << "Styles umstellen";
+        QTest::newRow("undo name, some")
+            << ui::editName(GlobalEdit::midiRelink(3, twelve)) << "Midis umstellen für 12 Speicher";
+        QTest::newRow("done") << ui::editDoneText(GlobalEdit::styleRelink(3))
+                              << "Style-IDs in der UPS-Datei geändert!";
+        QTest::newRow("preview sentence")
+            << ui::previewSentenceText(GlobalEdit::styleRelink(3), EditReport{0, 0, 1, 111})
+            << "Styles auf ID3 würde 1 Speicher und 111 Disk-Link-Styles ändern";
+        QTest::newRow("selection button")
+            << ui::selectionActionText(GlobalEdit::Kind::StyleRelink, EditChoices{3, {}}, 12)
+            << "Styles für 12 gewählte Speicher auf ID3 umstellen";
+        QTest::newRow("selection button, one")
+            << ui::selectionActionText(GlobalEdit::Kind::MidiRelink, EditChoices{3, {}}, 1)
+            << "Midis für 1 gewählten Speicher auf ID3 umstellen";
+        QTest::newRow("selection preview")
+            << ui::selectionPreviewSentenceText(GlobalEdit::styleRelink(3, twelve),
+                                                EditReport{0, 0, 9, 0})
+            << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
     }
 
     void linksAndTheDriveCheckReadInGerman() {
