@@ -110,6 +110,7 @@ expect_files relinkor-cli "$cli_deb" "$(sort <<'FILES'
 /usr/share/doc/relinkor-cli/copyright
 /usr/share/fish/vendor_completions.d/relinkor-cli.fish
 /usr/share/man/man1/relinkor-cli.1.gz
+/usr/share/relinkor-cli/relinkor-cli.schema.json
 /usr/share/zsh/vendor-completions/_relinkor-cli
 FILES
 )"

@@ -67,7 +67,7 @@ files by their start|list --tsv gig|gig1.ups gig2.ups
 more files after a file|relink-styles --to ZIP gig1.ups |floppy gig1.ups gig2.ups notes.txt styles
 folders only for copy-styles --from|copy-styles --from |floppy styles
 folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
-options of list|list --|--help --html --no-filename --tsv --with-filename
+options of list|list --|--help --html --json --no-filename --tsv --with-filename
 options of check beginning with --n|check --n|--no-filename --no-saved-drives
 a backup file for restore --from|restore gig1.ups --from n|notes.txt
 targets of --only-linked|relink-midis --only-linked z|ZIP

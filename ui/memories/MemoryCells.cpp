@@ -41,13 +41,4 @@ std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows) {
     return shown;
 }
 
-QStringList columnTitles(FieldColumns columns) {
-    QStringList titles;
-    for (const FieldColumn& column : columns) {
-        const std::string_view title = column.title();
-        titles << QString::fromUtf8(title.data(), static_cast<int>(title.size()));
-    }
-    return titles;
-}
-
 } // namespace relinkor::ui

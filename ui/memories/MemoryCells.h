@@ -37,7 +37,5 @@ QString changeText(const QString& present, const QString& next);
 /// The core's rows as the window shows them.
 std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows);
 
-/// The titles of `columns`.
-QStringList columnTitles(FieldColumns columns);
 
 } // namespace relinkor::ui

@@ -18,7 +18,6 @@ struct ErrorSentence {
     const char* parts;
 };
 
-
 // clang-format off
 constexpr std::array kSentences{
     ErrorSentence{ErrorId::NoFileName, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "No file name was given: name the UPS file to open."), ""},
@@ -130,8 +129,8 @@ QString writtenText(const Error& error) {
     case Written::NotSaid:
         return {};
     case Written::Nothing:
-        return QLatin1Char(' ') + translated(QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts",
-                                                               "Nothing was written."));
+        return QLatin1Char(' ') +
+               translated(QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Nothing was written."));
     case Written::Part:
         if (error.args().copy.empty()) {
             return QLatin1Char(' ') +

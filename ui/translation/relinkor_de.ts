@@ -33,6 +33,122 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::CompareWindow</name>
+    <message>
+        <source>&amp;Memories</source>
+        <translation>&amp;Speicher</translation>
+    </message>
+    <message>
+        <source>&amp;Disk Link Styles</source>
+        <translation>&amp;Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>St&amp;yle links</source>
+        <translation>St&amp;yle-Verweise</translation>
+    </message>
+    <message>
+        <source>M&amp;idi links</source>
+        <translation>M&amp;idi-Verweise</translation>
+    </message>
+    <message>
+        <source>&amp;Equalizer</source>
+        <translation>&amp;Equalizer</translation>
+    </message>
+    <message>
+        <source>Names and tempos are compared but never taken over: the file format does not define their padding, characters or range.</source>
+        <translation>Namen und Tempi werden verglichen, aber nie übernommen: Das Dateiformat legt ihre Auffüllung, ihre Zeichen und ihren Bereich nicht fest.</translation>
+    </message>
+    <message>
+        <source>Compare — %1 with %2</source>
+        <translation>Vergleich — %1 mit %2</translation>
+    </message>
+    <message>
+        <source>No other bytes differ.</source>
+        <translation>Keine anderen Bytes unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>Other bytes: %1</source>
+        <translation>Andere Bytes: %1</translation>
+    </message>
+    <message>
+        <source>style links</source>
+        <translation>Style-Verweise</translation>
+    </message>
+    <message>
+        <source>midi links</source>
+        <translation>Midi-Verweise</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Take over %1 of 1 selected memory from %2</source>
+        <translation>%1 des 1 gewählten Speichers aus %2 übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take over %1 of %n selected memories from %2</source>
+        <translation>
+            <numerusform>%1 des %n gewählten Speichers aus %2 übernehmen</numerusform>
+            <numerusform>%1 der %n gewählten Speicher aus %2 übernehmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In 1 of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
+        <translation>In 1 der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
+        <translation>
+            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken over: %1</source>
+        <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to take over: the chosen fields of the selected memories are the same, or left as listed.</source>
+        <translation>Nichts zu übernehmen: Die gewählten Felder der gewählten Speicher sind gleich oder bleiben wie aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1: change 1 field into %2?</source>
+        <translation>%1: 1 Feld in %2 ändern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: change %n fields into %2?</source>
+        <translation>
+            <numerusform>%1: %n Feld in %2 ändern?</numerusform>
+            <numerusform>%1: %n Felder in %2 ändern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all memories</source>
+        <translation>Alle Speicher zeigen</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Take them over too</source>
+        <translation>Auch übernehmen</translation>
+    </message>
+    <message>
+        <source>Leave them</source>
+        <translation>So lassen</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::CpyForm</name>
     <message>
         <source>Copy Disk Link Styles</source>
@@ -121,6 +237,132 @@
     <message>
         <source>%1 (needed by %2 %3)</source>
         <translation>%1 (gebraucht von %2 %3)</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::DriveCheckTexts</name>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>Midi songs</source>
+        <translation>Midi-Songs</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 gefunden</translation>
+    </message>
+    <message>
+        <source>not checked (no folder for %1)</source>
+        <translation>nicht geprüft (kein Ordner für %1)</translation>
+    </message>
+    <message>
+        <source>%1 not checked (no folder for %2)</source>
+        <translation>%1 nicht geprüft (kein Ordner für %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlend</translation>
+    </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>mehrdeutig</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>folder unreadable</source>
+        <translation>Ordner unlesbar</translation>
+    </message>
+    <message>
+        <source>folder empty</source>
+        <translation>Ordner leer</translation>
+    </message>
+    <message>
+        <source>no such drive</source>
+        <translation>kein solches Laufwerk</translation>
+    </message>
+    <message>
+        <source>not a file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Disk Link Style</source>
+        <translation>Disk-Link-Style</translation>
+    </message>
+    <message>
+        <source>Midi song</source>
+        <translation>Midi-Song</translation>
+    </message>
+    <message>
+        <source>looked in %1</source>
+        <translation>gesucht in %1</translation>
+    </message>
+    <message>
+        <source>matches %1</source>
+        <translation>passt zu %1</translation>
+    </message>
+    <message>
+        <source>no folder for %1</source>
+        <translation>kein Ordner für %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no file: is the disk inserted?</source>
+        <translation>%1 enthält keine Datei: Ist der Datenträger eingelegt?</translation>
+    </message>
+    <message>
+        <source>link code %1 is none of the drives</source>
+        <translation>Verweis-Code %1 ist keines der Laufwerke</translation>
+    </message>
+    <message>
+        <source>the name holds &quot;/&quot;, a backslash or NUL, or is empty</source>
+        <translation>der Name enthält &quot;/&quot;, einen Backslash oder NUL, oder ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 used</source>
+        <translation>%1: %2 benutzt</translation>
+    </message>
+    <message>
+        <source>No memory uses a style or song from a drive.</source>
+        <translation>Kein Speicher nutzt einen Style oder Song von einem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>%1: no folder</source>
+        <translation>%1: kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: 1 folder</source>
+        <translation>%1: 1 Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n folders</source>
+        <translation>
+            <numerusform>%1: %n Ordner</numerusform>
+            <numerusform>%1: %n Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 found, %3 missing</source>
+        <translation>%1, %2 gefunden, %3 fehlend</translation>
     </message>
 </context>
 <context>
@@ -226,10 +468,6 @@
         <translation>Keine UPS-Datei geöffnet</translation>
     </message>
     <message>
-        <source>: no folder</source>
-        <translation>: kein Ordner</translation>
-    </message>
-    <message>
         <source>Add a folder for %1 first: the files are copied into it.</source>
         <translation>Zuerst einen Ordner für %1 hinzufügen: Die Dateien werden dorthin kopiert.</translation>
     </message>
@@ -284,6 +522,220 @@
     <message>
         <source>Check again</source>
         <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Copy 1 file (%1) into %2?</source>
+        <translation>1 Datei (%1) nach %2 kopieren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n files (%1) into %2?</source>
+        <translation>
+            <numerusform>%n Datei (%1) nach %2 kopieren?</numerusform>
+            <numerusform>%n Dateien (%1) nach %2 kopieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied 1 file into %1.</source>
+        <translation>1 Datei nach %1 kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n files into %1.</source>
+        <translation>
+            <numerusform>%n Datei nach %1 kopiert.</numerusform>
+            <numerusform>%n Dateien nach %1 kopiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::EditTexts</name>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the selected memories</source>
+        <translation>die gewählten Speicher</translation>
+    </message>
+    <message>
+        <source>1 selected memory</source>
+        <translation>1 gewählten Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected memories</source>
+        <translation>
+            <numerusform>%n gewählten Speicher</numerusform>
+            <numerusform>%n gewählte Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the selected memory</source>
+        <translation>den gewählten Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n selected memories</source>
+        <translation>
+            <numerusform>den %n gewählten Speicher</numerusform>
+            <numerusform>die %n gewählten Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>ihn</translation>
+    </message>
+    <message>
+        <source>none of them</source>
+        <translation>keinen davon</translation>
+    </message>
+    <message>
+        <source>1 of them</source>
+        <translation>1 davon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them</source>
+        <translation>
+            <numerusform>%n davon</numerusform>
+            <numerusform>%n davon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Styles relink</source>
+        <translation>Styles umstellen</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s relink</source>
+        <translation>Midis umstellen</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>File created!</source>
+        <translation>Datei erstellt!</translation>
+    </message>
+    <message>
+        <source>Equalizer settings changed in UPS file!</source>
+        <translation>Equalizer-Einstellungen in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>Style ID&apos;s changed in UPS file!</source>
+        <translation>Style-IDs in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>Midi ID&apos;s changed in UPS file!</source>
+        <translation>Midi-IDs in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>1 Disk Link Style</source>
+        <translation>1 Disk-Link-Style</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style</numerusform>
+            <numerusform>%n Disk-Link-Styles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It already holds this: nothing would change.</source>
+        <translation>Er enthält das schon: Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>They all hold this already: nothing would change.</source>
+        <translation>Sie enthalten das alle schon: Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>This changes 1 memory:</source>
+        <translation>Das ändert 1 Speicher:</translation>
+    </message>
+    <message numerus="yes">
+        <source>This changes %n memories:</source>
+        <translation>
+            <numerusform>Das ändert %n Speicher:</numerusform>
+            <numerusform>Das ändert %n Speicher:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and 1 more, listed in the details.</source>
+        <translation>... und 1 weiterer, aufgeführt in den Details.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more, listed in the details.</source>
+        <translation>
+            <numerusform>... und %n weiterer, aufgeführt in den Details.</numerusform>
+            <numerusform>... und %n weitere, aufgeführt in den Details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Equalizer of %1</source>
+        <translation>Equalizer für %1</translation>
+    </message>
+    <message>
+        <source>Styles relink of %1</source>
+        <translation>Styles umstellen für %1</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s relink of %1</source>
+        <translation>Midis umstellen für %1</translation>
+    </message>
+    <message>
+        <source>Styles to %1 would change %2 and %3</source>
+        <translation>Styles auf %1 würde %2 und %3 ändern</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s to %1 would change %2</source>
+        <translation>Midis auf %1 würde %2 ändern</translation>
+    </message>
+    <message>
+        <source>Equalizer would change %1</source>
+        <translation>Equalizer würde %1 ändern</translation>
+    </message>
+    <message>
+        <source>Relink styles of %1 to %2</source>
+        <translation>Styles für %1 auf %2 umstellen</translation>
+    </message>
+    <message>
+        <source>Relink midis of %1 to %2</source>
+        <translation>Midis für %1 auf %2 umstellen</translation>
+    </message>
+    <message>
+        <source>Give %1 the equalizer...</source>
+        <translation>Equalizer für %1 setzen...</translation>
+    </message>
+    <message>
+        <source>Give %1 the equalizer %2</source>
+        <translation>Equalizer %2 für %1 setzen</translation>
+    </message>
+    <message>
+        <source>Styles of %1 to %2</source>
+        <translation>Styles für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s of %1 to %2</source>
+        <translation>Midis für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 would change %2</source>
+        <translation>%1 würde %2 ändern</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
     </message>
 </context>
 <context>
@@ -370,27 +822,27 @@
     </message>
     <message>
         <source>no such memory &quot;%1&quot;: a memory is a bank A, B or C and two digits 1 to 8, as in A11</source>
-        <translation>Speicher "%1" gibt es nicht: Ein Speicher ist eine Bank A, B oder C und zwei Ziffern von 1 bis 8, wie A11</translation>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Ein Speicher ist eine Bank A, B oder C und zwei Ziffern von 1 bis 8, wie A11</translation>
     </message>
     <message>
         <source>no such memory &quot;%1&quot;: the banks are A, B and C</source>
-        <translation>Speicher "%1" gibt es nicht: Die Bänke sind A, B und C</translation>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Die Bänke sind A, B und C</translation>
     </message>
     <message>
         <source>no such memory &quot;%1&quot;: groups run 1 to 8</source>
-        <translation>Speicher "%1" gibt es nicht: Die Gruppen gehen von 1 bis 8</translation>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Die Gruppen gehen von 1 bis 8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no memory and no range: a range is two memories joined by a hyphen, as in A11-A28</source>
-        <translation>"%1" ist weder ein Speicher noch ein Bereich: Ein Bereich sind zwei Speicher mit Bindestrich dazwischen, wie A11-A28</translation>
+        <translation>&quot;%1&quot; ist weder ein Speicher noch ein Bereich: Ein Bereich sind zwei Speicher mit Bindestrich dazwischen, wie A11-A28</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; runs backwards: give its first memory first, %2</source>
-        <translation>Der Bereich "%1" läuft rückwärts: Nennen Sie seinen ersten Speicher zuerst, %2</translation>
+        <translation>Der Bereich &quot;%1&quot; läuft rückwärts: Nennen Sie seinen ersten Speicher zuerst, %2</translation>
     </message>
     <message>
         <source>an empty part in the memories &quot;%1&quot;: name a memory or a range such as A11-A28 between the commas</source>
-        <translation>Ein leerer Teil in den Speichern "%1": Nennen Sie zwischen den Kommas einen Speicher oder einen Bereich wie A11-A28</translation>
+        <translation>Ein leerer Teil in den Speichern &quot;%1&quot;: Nennen Sie zwischen den Kommas einen Speicher oder einen Bereich wie A11-A28</translation>
     </message>
     <message>
         <source>There is no folder for backups: neither XDG_DATA_HOME nor HOME names one.</source>
@@ -474,7 +926,7 @@
     </message>
     <message>
         <source>The export writes an .xlsx workbook, not a &quot;%1&quot; file</source>
-        <translation>Der Export schreibt eine .xlsx-Arbeitsmappe, keine "%1"-Datei</translation>
+        <translation>Der Export schreibt eine .xlsx-Arbeitsmappe, keine &quot;%1&quot;-Datei</translation>
     </message>
     <message>
         <source>%1 is the UPS file itself; give the PDF another name.</source>
@@ -486,15 +938,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not TARGET=DIR, such as Floppy=/mnt/floppy.</source>
-        <translation>"%1" hat nicht die Form ZIEL=ORDNER, wie Floppy=/mnt/floppy.</translation>
+        <translation>&quot;%1&quot; hat nicht die Form ZIEL=ORDNER, wie Floppy=/mnt/floppy.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is none of the drives; use %2.</source>
-        <translation>"%1" ist keines der Laufwerke; verwenden Sie %2.</translation>
+        <translation>&quot;%1&quot; ist keines der Laufwerke; verwenden Sie %2.</translation>
     </message>
     <message>
         <source>No folder is given after &quot;%1=&quot;.</source>
-        <translation>Nach "%1=" ist kein Ordner angegeben.</translation>
+        <translation>Nach &quot;%1=&quot; ist kein Ordner angegeben.</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
@@ -514,7 +966,7 @@
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds a line break and cannot be kept in the drive folders&apos; list.</source>
-        <translation>Der Ordner "%1" enthält einen Zeilenumbruch und kann nicht in der Liste der Laufwerksordner stehen.</translation>
+        <translation>Der Ordner &quot;%1&quot; enthält einen Zeilenumbruch und kann nicht in der Liste der Laufwerksordner stehen.</translation>
     </message>
     <message>
         <source>Cannot copy into %1: %2. Nothing was copied.</source>
@@ -562,7 +1014,147 @@
     </message>
     <message>
         <source>The file may be partly changed. A copy of it as it was is saved at %1; &apos;relinkor-cli restore %2&apos; (or File &gt; Restore from backup...) brings it back.</source>
-        <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; 'relinkor-cli restore %2' (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
+        <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; &apos;relinkor-cli restore %2&apos; (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::FieldTexts</name>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>L-Freq</source>
+        <translation>L-Freq</translation>
+    </message>
+    <message>
+        <source>L-Gain</source>
+        <translation>L-Gain</translation>
+    </message>
+    <message>
+        <source>H-Freq</source>
+        <translation>H-Freq</translation>
+    </message>
+    <message>
+        <source>H-Gain</source>
+        <translation>H-Gain</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>style name</source>
+        <translation>Style-Name</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>performance name</source>
+        <translation>Performance-Name</translation>
+    </message>
+    <message>
+        <source>Midi link</source>
+        <translation>Midi-Verweis</translation>
+    </message>
+    <message>
+        <source>midi link</source>
+        <translation>Midi-Verweis</translation>
+    </message>
+    <message>
+        <source>Style link</source>
+        <translation>Style-Verweis</translation>
+    </message>
+    <message>
+        <source>style link</source>
+        <translation>Style-Verweis</translation>
+    </message>
+    <message>
+        <source>Midi song</source>
+        <translation>Midi-Song</translation>
+    </message>
+    <message>
+        <source>song name</source>
+        <translation>Song-Name</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>Disk Link Style %1</source>
+        <translation>Disk-Link-Style %1</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::FileChecks</name>
+    <message>
+        <source>Style file</source>
+        <translation>Style-Datei</translation>
+    </message>
+    <message>
+        <source>Song file</source>
+        <translation>Song-Datei</translation>
+    </message>
+    <message>
+        <source>; 1 of their style files is not in the %1 folders (%2)</source>
+        <translation>; 1 ihrer Style-Dateien ist nicht in den Ordnern von %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of their style files are not in the %1 folders (%2)</source>
+        <translation>
+            <numerusform>; %n ihrer Style-Dateien ist nicht in den Ordnern von %1 (%2)</numerusform>
+            <numerusform>; %n ihrer Style-Dateien sind nicht in den Ordnern von %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of their song files is not in the %1 folders (%2)</source>
+        <translation>; 1 ihrer Song-Dateien ist nicht in den Ordnern von %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of their song files are not in the %1 folders (%2)</source>
+        <translation>
+            <numerusform>; %n ihrer Song-Dateien ist nicht in den Ordnern von %1 (%2)</numerusform>
+            <numerusform>; %n ihrer Song-Dateien sind nicht in den Ordnern von %1 (%2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +1218,40 @@
     <message>
         <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
         <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Ordner hinzufügen...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Kopieren, was Floppy (FDD) fehlt... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::LinkTexts</name>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Mixed ID&apos;s</source>
+        <translation>Gemischte IDs</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links to %1</source>
+        <translation>
+            <numerusform>%n Verweis auf %1</numerusform>
+            <numerusform>%n Verweise auf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Style copying needs every external style on %1; now: %2</source>
+        <translation>Styles kopieren geht nur, wenn jeder externe Style auf %1 liegt; jetzt: %2</translation>
     </message>
 </context>
 <context>
@@ -1194,10 +1820,6 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>1 Speicher</translation>
     </message>
     <message>
-        <source>%1 memories</source>
-        <translation>%1 Speicher</translation>
-    </message>
-    <message>
         <source>Select the memories to change first: click a row, Shift+click or Ctrl+click more, or press Ctrl+A for all the rows shown.</source>
         <translation>Zuerst die zu ändernden Speicher wählen: eine Zeile anklicken, weitere mit Umschalt+Klick oder Strg+Klick, oder Strg+A für alle gezeigten Zeilen.</translation>
     </message>
@@ -1208,6 +1830,13 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>Choose a setting in each of the main window&apos;s four equalizer lists first.</source>
         <translation>Zuerst in jeder der vier Equalizer-Listen des Hauptfensters eine Einstellung wählen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
     </message>
 </context>
 <context>
