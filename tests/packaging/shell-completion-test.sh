@@ -80,7 +80,7 @@ cases=$(
 the commands|$commands
 commands beginning with rel|rel|relink-midis relink-styles
 the program's options|--|--help --version
-options of list|list --|--help --html --no-filename --tsv --with-filename
+options of list|list --|--help --html --json --no-filename --tsv --with-filename
 options of check beginning with --n|check --n|--no-filename --no-saved-drives
 link targets after --to|relink-styles --to |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZIP
 link targets after the file|relink-midis gig1.ups --to I|ID0 ID1 ID2 ID3 ID4 ID6
