@@ -1,5 +1,6 @@
 #include "cli/JsonFile.h"
 
+#include "cli/JsonText.h"
 #include "core/format/LinkCode.h"
 #include "core/view/LinkSummary.h"
 
@@ -42,27 +43,29 @@ std::string jsonEqualizer(const UpsData& data) {
 }
 
 /// Every field of `place` of record or entry `index`, under its key.
-std::string jsonHolder(const std::vector<std::uint8_t>& fileBytes, FieldPlace place,
-                       std::size_t index) {
-    JsonObject object;
+/// Appends every field of `place` of record or entry `index`, under its key.
+void appendHolder(std::string& out, const std::vector<std::uint8_t>& fileBytes, FieldPlace place,
+                  std::size_t index) {
+    out += '{';
+    const char* separator = "";
     for (const FieldRow& row : kFields) {
         if (row.place == place) {
-            object.add(jsonKey(row.id), jsonField(fileBytes, row.id, index));
+            out += separator;
+            appendJsonString(out, jsonKey(row.id));
+            out += ": ";
+            appendJsonField(out, fileBytes, row.id, index);
+            separator = ", ";
         }
     }
-    return object.str();
+    out += '}';
 }
 
 std::string jsonHolders(const std::vector<std::uint8_t>& fileBytes, FieldPlace place) {
-    std::vector<std::string> holders;
-    holders.reserve(placeCount(place));
-    for (std::size_t index = 0; index < placeCount(place); ++index) {
-        holders.push_back(jsonHolder(fileBytes, place, index));
-    }
     // One holder a line: a file's list stays readable line by line.
     std::string text = "[";
-    for (std::size_t i = 0; i < holders.size(); ++i) {
-        text += (i == 0 ? "\n    " : ",\n    ") + holders[i];
+    for (std::size_t index = 0; index < placeCount(place); ++index) {
+        text += index == 0 ? "\n    " : ",\n    ";
+        appendHolder(text, fileBytes, place, index);
     }
     return text + "\n  ]";
 }

@@ -49,18 +49,24 @@ std::string_view bytesOfField(const std::vector<std::uint8_t>& fileBytes, FieldI
 
 } // namespace
 
-JsonObject& JsonObject::add(std::string_view key, const std::string& json) {
+void JsonObject::beginMember(std::string_view key) {
     if (text_.size() > 1) {
         text_ += ", ";
     }
-    text_ += jsonString(key);
+    appendJsonString(text_, key);
     text_ += ": ";
+}
+
+JsonObject& JsonObject::add(std::string_view key, const std::string& json) {
+    beginMember(key);
     text_ += json;
     return *this;
 }
 
 JsonObject& JsonObject::addText(std::string_view key, std::string_view text) {
-    return add(key, jsonString(text));
+    beginMember(key);
+    appendJsonString(text_, text);
+    return *this;
 }
 
 JsonObject& JsonObject::addNumber(std::string_view key, std::size_t number) {
@@ -92,47 +98,80 @@ std::string jsonNumber(std::optional<std::size_t> number) {
     return number ? std::to_string(*number) : "null";
 }
 
-std::string hexText(std::string_view bytes) {
+namespace {
+
+void appendHex(std::string& out, std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 0x0F];
     }
+}
+
+void appendJsonName(std::string& out, std::string_view bytes) {
+    out += "{\"text\": ";
+    appendJsonString(out, windows1252ToUtf8(bytes));
+    out += ", \"hex\": \"";
+    appendHex(out, bytes);
+    out += "\"}";
+}
+
+void appendJsonByte(std::string& out, FieldId field, std::uint8_t value) {
+    out += "{\"byte\": ";
+    out += std::to_string(value);
+    out += ", \"text\": ";
+    appendJsonString(out, fieldValueText(field, value));
+    out += '}';
+}
+
+} // namespace
+
+std::string hexText(std::string_view bytes) {
+    std::string text;
+    appendHex(text, bytes);
     return text;
 }
 
 std::string jsonName(std::string_view bytes) {
-    return JsonObject()
-        .addText("text", windows1252ToUtf8(bytes))
-        .addText("hex", hexText(bytes))
-        .str();
+    std::string text;
+    appendJsonName(text, bytes);
+    return text;
 }
 
 std::string jsonByte(FieldId field, std::uint8_t value) {
-    return JsonObject()
-        .addNumber("byte", value)
-        .addText("text", fieldValueText(field, value))
-        .str();
+    std::string text;
+    appendJsonByte(text, field, value);
+    return text;
 }
 
 std::string jsonField(const std::vector<std::uint8_t>& fileBytes, FieldId field,
                       std::size_t index) {
+    std::string text;
+    appendJsonField(text, fileBytes, field, index);
+    return text;
+}
+
+void appendJsonField(std::string& out, const std::vector<std::uint8_t>& fileBytes, FieldId field,
+                     std::size_t index) {
     const FieldRow& row = fieldRow(field);
     switch (row.kind) {
     case FieldKind::Label:
-        return row.place == FieldPlace::Record ? jsonString(groupLabels().at(index))
-                                               : std::to_string(index + 1);
+        if (row.place == FieldPlace::Record) {
+            appendJsonString(out, groupLabels().at(index));
+        } else {
+            out += std::to_string(index + 1);
+        }
+        return;
     case FieldKind::Name:
-        return jsonName(bytesOfField(fileBytes, field, index));
+        appendJsonName(out, bytesOfField(fileBytes, field, index));
+        return;
     case FieldKind::Link:
     case FieldKind::Tempo:
     case FieldKind::EqualizerBand:
         break;
     }
-    return jsonByte(field, fileBytes.at(fieldOffset(field, index)));
+    appendJsonByte(out, field, fileBytes.at(fieldOffset(field, index)));
 }
 
 std::string_view jsonKey(FieldId field) {

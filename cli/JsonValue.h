@@ -27,6 +27,8 @@ public:
     std::string str() const { return text_ + '}'; }
 
 private:
+    void beginMember(std::string_view key);
+
     std::string text_ = "{";
 };
 
@@ -53,6 +55,9 @@ std::string jsonByte(FieldId field, std::uint8_t value);
 /// Field `field` of record or entry `index` of `fileBytes` (at least a
 /// complete UPS file): its label, its name or its byte, as above.
 std::string jsonField(const std::vector<std::uint8_t>& fileBytes, FieldId field, std::size_t index);
+/// Appends jsonField(fileBytes, field, index) to `out`.
+void appendJsonField(std::string& out, const std::vector<std::uint8_t>& fileBytes, FieldId field,
+                     std::size_t index);
 
 /// The key of field `field` in the output: "style_link", "low_gain", "song".
 std::string_view jsonKey(FieldId field);
