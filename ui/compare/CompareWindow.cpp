@@ -5,10 +5,12 @@
 #include "core/files/FileAccess.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/GroupLabels.h"
+#include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -185,13 +187,14 @@ void CompareWindow::compare(const std::filesystem::path& a, const std::filesyste
 void CompareWindow::showComparison() {
     const bool comparable = readable_ && !compared_.sameFile;
     if (readable_) {
-        summary_->setText(compared_.sameFile ? text(kSameFileMessage)
-                                             : text(compareSummary(compared_.comparison)));
+        summary_->setText(compared_.sameFile ? QCoreApplication::translate(
+                                                   "relinkor::ui::ErrorTexts", kSameFileMessage)
+                                             : compareSummaryText(compared_.comparison));
     }
     QStringList regions;
     if (comparable) {
         for (const RegionDifference& region : compared_.comparison.regions) {
-            regions << text(regionDifferenceText(region));
+            regions << regionDifferenceSentence(region);
         }
     }
     regions_->setText(regions.isEmpty()
@@ -296,7 +299,7 @@ void CompareWindow::takeOverClicked() {
     QStringList details;
     details << changeLines(changedFields(compared_.a, plan.patches));
     for (const TakeOverSkip& skip : plan.skipped) {
-        details << tr("Not taken over: %1").arg(text(skipText(skip)));
+        details << tr("Not taken over: %1").arg(skipSentence(skip));
     }
     if (plan.patches.empty()) {
         platform_.showMessageWithDetails(
@@ -310,7 +313,8 @@ void CompareWindow::takeOverClicked() {
         (plan.patches.size() == 1
              ? tr("%1: change 1 field into %2?")
              : tr("%1: change %n fields into %2?", nullptr, int(plan.patches.size())))
-            .arg(text(takeOverName(request.sourceName, compared_.a, plan.patches)), nameOf(a_));
+            .arg(takeOverNameText(request.sourceName, changedFields(compared_.a, plan.patches)),
+                 nameOf(a_));
     if (!platform_.askWithDetails(this, question, details.join(QLatin1Char('\n')),
                                   takeOverCaption(), cancelCaption())) {
         return;

@@ -33,6 +33,7 @@
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
+#include "ui/translation/CompareTexts.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/LinkTexts.h"
@@ -822,20 +823,20 @@ bool MainWindow::takeOverIntoOpenFile(const TakeOverRequest& request,
         return false;
     }
     const std::filesystem::path source = compareWindow_->fileB();
-    std::string name;
+    QString name;
     const auto change = changeFile([&](const EditOptions& options) {
         TakeOverOutcome outcome =
             takeOver(toFsPath(upsFilePath_), source, comparedSource, request, options);
-        name = outcome.name;
+        name = takeOverNameText(request.sourceName, outcome.fields);
         return outcome.change;
     });
     if (!change) {
         return false;
     }
-    history_.record(HistoryStep::of(name, *change));
+    history_.record(HistoryStep::of(name.toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
-    showMessage(QString::fromStdString(name) + QLatin1Char('.'), MessageIcon::Information);
+    showMessage(name + QLatin1Char('.'), MessageIcon::Information);
     return true;
 }
 

@@ -33,6 +33,136 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::CompareTexts</name>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Disk Link Style</source>
+        <translation>1 Disk-Link-Style</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style</numerusform>
+            <numerusform>%n Disk-Link-Styles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bytes %1–%2</source>
+        <translation>Bytes %1–%2</translation>
+    </message>
+    <message>
+        <source>%1 (signature)</source>
+        <translation>%1 (Signatur)</translation>
+    </message>
+    <message>
+        <source>Disk Link Style %1</source>
+        <translation>Disk-Link-Style %1</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
+    <message>
+        <source>bytes %1 to the end</source>
+        <translation>Bytes ab %1 bis zum Ende</translation>
+    </message>
+    <message>
+        <source>The files are the same.</source>
+        <translation>Die Dateien sind gleich.</translation>
+    </message>
+    <message>
+        <source>styles %1, midis %2, equalizer %3</source>
+        <translation>Styles %1, Midis %2, Equalizer %3</translation>
+    </message>
+    <message>
+        <source>, performance names %1</source>
+        <translation>, Performance-Namen %1</translation>
+    </message>
+    <message>
+        <source>, tempos %1</source>
+        <translation>, Tempi %1</translation>
+    </message>
+    <message>
+        <source>1 memory differs (%1)</source>
+        <translation>1 Speicher unterscheidet sich (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories differ (%1)</source>
+        <translation>
+            <numerusform>%n Speicher unterscheidet sich (%1)</numerusform>
+            <numerusform>%n Speicher unterscheiden sich (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 other byte</source>
+        <translation>1 anderes Byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes</source>
+        <translation>
+            <numerusform>%n anderes Byte</numerusform>
+            <numerusform>%n andere Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; lengths %1 and %2</source>
+        <translation>; Längen %1 und %2</translation>
+    </message>
+    <message>
+        <source>1 other byte differs</source>
+        <translation>1 anderes Byte unterscheidet sich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ</source>
+        <translation>
+            <numerusform>%n anderes Byte unterscheidet sich</numerusform>
+            <numerusform>%n andere Bytes unterscheiden sich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 differ</source>
+        <translation>%1 verschieden</translation>
+    </message>
+    <message>
+        <source>the two Disk Link Styles name other styles</source>
+        <translation>die beiden Disk-Link-Styles nennen andere Styles</translation>
+    </message>
+    <message>
+        <source>the two memories name other songs</source>
+        <translation>die beiden Speicher nennen andere Songs</translation>
+    </message>
+    <message>
+        <source>the two memories name other styles</source>
+        <translation>die beiden Speicher nennen andere Styles</translation>
+    </message>
+    <message>
+        <source>its style is internal</source>
+        <translation>sein Style ist intern</translation>
+    </message>
+    <message>
+        <source>it has no song</source>
+        <translation>er hat keinen Song</translation>
+    </message>
+    <message>
+        <source>the other file&apos;s value is none the program writes</source>
+        <translation>den Wert der anderen Datei schreibt das Programm nie</translation>
+    </message>
+    <message>
+        <source>Take over from %1, %2</source>
+        <translation>Übernahme aus %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::CompareWindow</name>
     <message>
         <source>&amp;Memories</source>

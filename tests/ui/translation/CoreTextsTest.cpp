@@ -7,8 +7,10 @@
 #include "core/view/FieldText.h"
 #include "core/view/LinkSummary.h"
 #include "core/view/MemoryColumns.h"
+#include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/German.h"
 #include "ui/memories/MemoryCells.h"
+#include "ui/translation/CompareTexts.h"
 #include "ui/translation/DriveCheckTexts.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
@@ -386,6 +388,44 @@ private slots:
                          fromStd(shortfallText(shortfall, link::kFloppy, files)));
             }
         }
+    }
+
+    void aCompareReadsInEnglishAsTheCoreWritesIt() {
+        const testing::UpsFixture a;
+        testing::UpsFixture b(89470);
+        b.externalStyle(3, "POP", link::kZip)
+            .song(4, "SONG", 3)
+            .equalizer(5, 1, 1, 1, 1)
+            .performanceName(6, "OTHER")
+            .tempo(7, 90)
+            .diskLinkStyleLink(2, link::kFloppy)
+            .styleLink(8, 3);
+        b.bytes()[0] ^= 0xff;
+        const UpsComparison comparison = compareUpsFiles(a.bytes(), b.bytes());
+        QCOMPARE(ui::compareSummaryText(comparison), fromStd(compareSummary(comparison)));
+        QCOMPARE(ui::compareSummaryText({}), fromStd(compareSummary({})));
+        QVERIFY(!comparison.regions.empty());
+        for (const RegionDifference& region : comparison.regions) {
+            QCOMPARE(ui::regionDifferenceSentence(region), fromStd(regionDifferenceText(region)));
+        }
+        TakeOverRequest request;
+        request.sourceName = "B.UPS";
+        const TakeOverPlan plan = planTakeOver(a.bytes(), b.bytes(), request);
+        QVERIFY(!plan.skipped.empty());
+        for (const TakeOverSkip& skip : plan.skipped) {
+            QCOMPARE(ui::skipSentence(skip), fromStd(skipText(skip)));
+        }
+        for (const auto reason : {SkipReason::NamesDiffer, SkipReason::InternalStyle,
+                                  SkipReason::NoSong, SkipReason::NotWritable}) {
+            for (const FieldAddress address :
+                 {FieldAddress{FieldId::StyleLink, 3}, FieldAddress{FieldId::MidiLink, 4},
+                  FieldAddress{FieldId::DiskLinkStyleLink, 2}}) {
+                const TakeOverSkip skip{address, reason};
+                QCOMPARE(ui::skipSentence(skip), fromStd(skipText(skip)));
+            }
+        }
+        QCOMPARE(ui::takeOverNameText("B.UPS", changedFields(a.bytes(), plan.patches)),
+                 fromStd(takeOverName("B.UPS", a.bytes(), plan.patches)));
     }
 
     void linksAndTheDriveCheckReadInGerman_data() {
