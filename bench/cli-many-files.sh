@@ -2,7 +2,9 @@
 # relinkor-cli over many files against cat over the same files: the whole
 # process, page cache warm, best of several runs. Prints the times and the
 # ratios to cat; with --check exits 1 when a ratio is over its goal
-# (show 1.3, list --tsv 2.0).
+# (show 1.3, list --tsv 2.0, list --json 8.0: it writes every field of every
+# memory and Disk Link Style, names twice, some 25 times the bytes of the
+# tab-separated rows).
 #
 #   bench/cli-many-files.sh [--check] [--files N] [--runs N] [BUILD_DIR]
 set -euo pipefail
@@ -57,20 +59,24 @@ best_time() {
 cat_us=$(best_time cat "${files[@]}")
 show_us=$(best_time "$cli" show "${files[@]}")
 list_us=$(best_time "$cli" list --tsv "${files[@]}")
+json_us=$(best_time "$cli" list --json "${files[@]}")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 over() { awk -v r="$1" -v g="$2" 'BEGIN { exit !(r > g) }'; }
 show_ratio=$(ratio "$show_us" "$cat_us")
 list_ratio=$(ratio "$list_us" "$cat_us")
+json_ratio=$(ratio "$json_us" "$cat_us")
 
 printf '%d files, best of %d runs\n' "$count" "$runs"
 printf '  cat                         %8d us\n' "$cat_us"
 printf '  relinkor-cli show           %8d us  %s x cat (goal 1.30)\n' "$show_us" "$show_ratio"
 printf '  relinkor-cli list --tsv     %8d us  %s x cat (goal 2.00)\n' "$list_us" "$list_ratio"
+printf '  relinkor-cli list --json    %8d us  %s x cat (goal 8.00)\n' "$json_us" "$json_ratio"
 
 if ((check)); then
     failed=0
     if over "$show_ratio" 1.30; then echo "show is over its goal" >&2; failed=1; fi
     if over "$list_ratio" 2.00; then echo "list --tsv is over its goal" >&2; failed=1; fi
+    if over "$json_ratio" 8.00; then echo "list --json is over its goal" >&2; failed=1; fi
     exit "$failed"
 fi

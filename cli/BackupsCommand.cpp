@@ -43,12 +43,15 @@ void BackupsCommand::defineArguments(CLI::App& command) {
         ->required()
         ->type_name("")
         ->check(upsFileNameGiven());
-    command.add_flag("--json", json_,
-                     "Print the backups as one JSON array: path, time, digest, the change that "
+    json_.addTo(command, "Print the backups as one JSON array: path, time, digest, the change that "
                      "followed, and whether each is one of the file's own");
 }
 
 int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
+    return json_.around(out, [&] { return listBackups(out, err); });
+}
+
+int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
     const std::filesystem::path path(file_);
     const BackupStore store = BackupStore::forUser();
     const auto backups = describeBackups(store, path);
@@ -60,12 +63,10 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
                              (ignored.size() == 1 ? "is" : "are") + " ignored.")
             << '\n';
     }
-    if (json_) {
-        out << '[';
-        for (std::size_t i = 0; i < backups.size(); ++i) {
-            out << (i == 0 ? "\n  " : ",\n  ") << jsonOf(backups[i].entry);
+    if (json_.given()) {
+        for (const BackupDescription& backup : backups) {
+            json_.print(out, jsonOf(backup.entry));
         }
-        out << (backups.empty() ? "]\n" : "\n]\n");
         return kExitSuccess;
     }
     if (backups.empty()) {

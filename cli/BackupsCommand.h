@@ -6,6 +6,7 @@
 // by tabs. --json gives the same as one JSON array (see relinkor-cli(1)).
 
 #include "cli/Command.h"
+#include "cli/JsonOption.h"
 
 namespace relinkor::cli {
 
@@ -20,8 +21,10 @@ protected:
     std::string reportedPath() const override { return file_; }
 
 private:
+    int listBackups(std::ostream& out, std::ostream& err);
+
     std::string file_;
-    bool json_ = false;
+    JsonOption json_;
 };
 
 } // namespace relinkor::cli

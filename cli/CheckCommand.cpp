@@ -1,8 +1,10 @@
 #include "cli/CheckCommand.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/JsonCheck.h"
+#include "cli/JsonFile.h"
+#include "cli/StandardInput.h"
 #include "cli/UsageError.h"
-#include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
 
 #include <algorithm>
@@ -55,7 +57,7 @@ CheckCommand::CheckCommand()
                            "in the drive folders of the drive it is linked to; writes nothing") {}
 
 void CheckCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
     drives_.addTo(command, DriveOptions::Without::SavedFolders, true);
     command.add_flag("--all", all_, "List the items that are found too");
     CLI::Option* tsv =
@@ -63,10 +65,19 @@ void CheckCommand::defineArguments(CLI::App& command) {
                          "Print one row per item, separated by tabs, under a header row, and no "
                          "summary; with many files each row begins with the file's path");
     filename_.addTo(command, tsv);
+    json_.addTo(command, "Print one JSON array, an object for each file: its path, the link "
+                         "summaries, the equalizer, and the items, unused files and summary of "
+                         "its check");
+}
+
+void CheckCommand::endOutput(std::ostream& out) {
+    if (json_.given()) {
+        json_.end(out);
+    }
 }
 
 FileCommand::Separation CheckCommand::separation() const {
-    return tsv_ ? Separation::None : Separation::Heading;
+    return tsv_ || json_.given() ? Separation::None : Separation::Heading;
 }
 
 int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -75,11 +86,15 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
         throw UsageError("No drive folder is given: give --drive TARGET=DIR, such as "
                          "--drive Floppy=/media/floppy, or keep folders in the Drive Check.");
     }
-    const UpsData data = loadUpsFile(path);
+    const UpsData data = loadUpsFileArgument(path);
     const DriveCheckReport report = checkDrives(data.table, folders, drives_.checkOptions());
     const bool problems =
         std::any_of(report.items.begin(), report.items.end(),
                     [](const CheckedItem& item) { return isProblem(item.result); });
+    if (json_.given()) {
+        json_.print(out, jsonFileObject(path, data).add("check", jsonCheck(report, all_)).str());
+        return problems ? kExitFailure : kExitSuccess;
+    }
     std::vector<Row> rows;
     for (const CheckedItem& item : report.items) {
         if (all_ || isProblem(item.result)) {
@@ -88,7 +103,7 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
     }
     if (tsv_) {
         const bool fileColumn = filename_.shown(manyFiles());
-        const std::string file = fileColumn ? printableText(path) : std::string();
+        const std::string file = fileColumn ? printableText(shownFileName(path)) : std::string();
         if (!headerPrinted_) {
             printTabSeparated(out, Row(std::begin(kColumns), std::end(kColumns)),
                               fileColumn ? "File" : "");

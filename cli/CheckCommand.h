@@ -1,12 +1,14 @@
 #pragma once
-// `check FILE... [--drive TARGET=DIR ...] [--all] [--tsv [-H | --no-filename]]
+// `check FILE... [--drive TARGET=DIR ...] [--all] [--tsv [-H | --no-filename] | --json]
 // [--song-extension EXT]`: will every memory find its files on the drive it
 // points at? Lists the problems (or every item), the unused style files and a
 // summary, and exits 1 when anything checked would not play. Writes nothing.
+// --json prints the same of each file as JSON.
 
 #include "cli/DriveOptions.h"
 #include "cli/FileCommand.h"
 #include "cli/FilenameOption.h"
+#include "cli/JsonOption.h"
 
 namespace relinkor::cli {
 
@@ -18,12 +20,16 @@ protected:
     void defineArguments(CLI::App& command) override;
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
+    bool changesFiles() const override { return false; }
+    bool readsStandardInput() const override { return true; }
+    void endOutput(std::ostream& out) override;
 
 private:
     DriveOptions drives_;
     bool all_ = false;
     bool tsv_ = false;
     FilenameOption filename_;
+    JsonOption json_;
     bool headerPrinted_ = false;
 };
 

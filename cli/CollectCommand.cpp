@@ -2,6 +2,8 @@
 
 #include "cli/ArgumentValues.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonCollect.h"
+#include "cli/JsonFile.h"
 #include "core/drives/Collect.h"
 #include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
@@ -63,9 +65,18 @@ void CollectCommand::defineArguments(CLI::App& command) {
     command.add_flag("--songs", songs_, "Copy the song files");
     command.add_flag("--dry-run", dryRun_,
                      "Copy nothing; list what would be copied, the space and the plan of disks");
+    json_.addTo(command,
+                "With --dry-run, print one JSON array of one object: the file's path, its link "
+                "summaries, its equalizer, and the plan: each file needed with its status, the "
+                "space and the plan of disks")
+        ->needs("--dry-run");
 }
 
 int CollectCommand::execute(std::ostream& out, std::ostream& err) {
+    return json_.around(out, [&] { return collect(out, err); });
+}
+
+int CollectCommand::collect(std::ostream& out, std::ostream& err) {
     const DriveFolders& folders = drives_.folders(err);
     CollectRequest request;
     request.target = linkTargetCode(target_);
@@ -73,7 +84,13 @@ int CollectCommand::execute(std::ostream& out, std::ostream& err) {
     request.styles = styles_ || !songs_;
     request.songs = songs_;
     request.options = drives_.checkOptions();
-    const CollectPlan plan = planCollect(loadUpsFile(file_).table, folders, request);
+    const UpsData data = loadUpsFile(file_);
+    const CollectPlan plan = planCollect(data.table, folders, request);
+    if (json_.given()) {
+        json_.print(out, jsonFileObject(file_, data).add("collect", jsonCollectPlan(plan)).str());
+        printUnfinished(plan, err);
+        return collectComplete(plan) && plan.fits ? kExitSuccess : kExitFailure;
+    }
     for (const CollectFile& file : plan.files) {
         out << printableText(collectFileLine(file)) << '\n';
     }

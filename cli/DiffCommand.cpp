@@ -2,6 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonDiff.h"
 #include "core/compare/UpsCompare.h"
 #include "core/errors/Error.h"
 #include "core/format/UpsFile.h"
@@ -62,9 +63,16 @@ void DiffCommand::defineArguments(CLI::App& command) {
                      "header row");
     fields_.addTo(command, "Show only the differences of these fields; the bytes no field names "
                            "are always shown");
+    json_.addTo(command, "Print one JSON array of one object: the two paths, each differing "
+                         "field with both values as text and as bytes, the counts of the other "
+                         "bytes, and the summary's counts");
 }
 
 int DiffCommand::execute(std::ostream& out, std::ostream& err) {
+    return json_.around(out, [&] { return compare(out, err); });
+}
+
+int DiffCommand::compare(std::ostream& out, std::ostream& err) {
     const auto read = [&](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
         try {
             return readWholeUpsFile(path);
@@ -78,6 +86,10 @@ int DiffCommand::execute(std::ostream& out, std::ostream& err) {
         return kExitDiffTrouble;
     }
     if (namesSameFile(a_, b_)) {
+        if (json_.given()) {
+            json_.print(out, jsonSameFile(a_, b_));
+            return kExitSuccess;
+        }
         out << kSameFileMessage << '\n';
         return kExitSuccess;
     }
@@ -86,7 +98,9 @@ int DiffCommand::execute(std::ostream& out, std::ostream& err) {
         return kExitDiffTrouble;
     }
     const UpsComparison comparison = compareUpsFiles(*a, *b);
-    if (tsv_) {
+    if (json_.given()) {
+        json_.print(out, jsonComparison(a_, b_, *a, *b, comparison, fields_));
+    } else if (tsv_) {
         printTable(out, comparison, fields_);
     } else {
         printLines(out, comparison, fields_);

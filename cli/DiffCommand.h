@@ -1,12 +1,14 @@
 #pragma once
-// `diff A B [--tsv] [--fields LIST]`: compares two UPS files memory by
+// `diff A B [--tsv | --json] [--fields LIST]`: compares two UPS files memory by
 // memory, field by field as raw bytes, and every other byte region by
 // region. One line a difference, then the regions' counts and a summary;
 // with --tsv a table of memory, field, a and b. The exit status is diff's:
-// 0 the same, 1 different, 2 trouble.
+// 0 the same, 1 different, 2 trouble. --json prints the compare as a JSON
+// array of one object.
 
 #include "cli/Command.h"
 #include "cli/FieldsOption.h"
+#include "cli/JsonOption.h"
 
 namespace relinkor::cli {
 
@@ -19,10 +21,13 @@ protected:
     int execute(std::ostream& out, std::ostream& err) override;
 
 private:
+    int compare(std::ostream& out, std::ostream& err);
+
     std::string a_;
     std::string b_;
     bool tsv_ = false;
     FieldsOption fields_;
+    JsonOption json_;
 };
 
 /// diff's exit status for trouble: a file that cannot be read or is no UPS file.

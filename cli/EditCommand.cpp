@@ -2,6 +2,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
+#include "cli/JsonFile.h"
 #include "core/edit/ChangeListing.h"
 #include "core/edit/EditPreview.h"
 #include "core/errors/Error.h"
@@ -19,6 +20,17 @@ void EditCommand::defineArguments(CLI::App& command) {
                      "new values, and print how many bytes it would change");
     backup_.addTo(command);
     verbosity_.addTo(command);
+    json_.addTo(command,
+                "With --dry-run, print one JSON array, an object for each file: its path, the "
+                "link summaries, the equalizer, and each field the edit would change, with its "
+                "old and new byte")
+        ->needs("--dry-run");
+}
+
+void EditCommand::endOutput(std::ostream& out) {
+    if (json_.given()) {
+        json_.end(out);
+    }
 }
 
 GlobalEdit EditCommand::makeScopedEdit(const std::filesystem::path& path, const UpsData& current,
@@ -34,8 +46,13 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& fileOut, s
     const UpsData current = loadUpsFile(path);
     const GlobalEdit edit = makeScopedEdit(path, current, err);
     // Why nothing may be written is the failure itself: said also with --quiet.
-    if (!mayWrite(edit, current, verbosity_.quiet() ? err : out, err)) {
+    // With --json standard output holds the JSON and nothing else.
+    if (!mayWrite(edit, current, verbosity_.quiet() || json_.given() ? err : out, err)) {
         return kExitFailure;
+    }
+    if (json_.given()) {
+        json_.print(out, jsonDryRun(file, current, edit));
+        return kExitSuccess;
     }
     if (dryRun_) {
         out << dryRunListing(edit, current.fileBytes);
@@ -67,6 +84,17 @@ std::string dryRunListing(const GlobalEdit& edit, const std::vector<std::uint8_t
         text += line + '\n';
     }
     return text + dryRunText(edit, preview.report) + '\n';
+}
+
+std::string jsonDryRun(const std::string& path, const UpsData& current, const GlobalEdit& edit) {
+    const EditPreview preview = previewChanges(current.fileBytes, edit);
+    return jsonFileObject(path, current)
+        .add("edit", JsonObject()
+                         .addText("name", edit.name())
+                         .add("changes", jsonChanges(preview.changes))
+                         .add("counts", jsonEditCounts(preview.report))
+                         .str())
+        .str();
 }
 
 std::string dryRunText(const GlobalEdit& edit, const EditReport& report) {

@@ -2,11 +2,13 @@
 // What the three edits share: FILE..., --dry-run, --no-backup and the --only
 // options, the check that each FILE is a complete UPS file, the edit itself
 // (backed up first) or its preview, and the report. Over many files every
-// line about a file begins with "PATH: ".
+// line about a file begins with "PATH: ". With --dry-run, --json prints the
+// planned changes of each file as JSON.
 
 #include "cli/BackupOption.h"
 #include "cli/DriveOptions.h"
 #include "cli/FileCommand.h"
+#include "cli/JsonOption.h"
 #include "cli/ScopeOptions.h"
 #include "cli/VerbosityOption.h"
 #include "core/edit/GlobalEdits.h"
@@ -22,7 +24,10 @@ protected:
 
     void defineArguments(CLI::App& command) final;
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) final;
-    Separation separation() const final { return Separation::PathPrefix; }
+    Separation separation() const final {
+        return json_.given() ? Separation::None : Separation::PathPrefix;
+    }
+    void endOutput(std::ostream& out) final;
 
     /// Declares the options of this edit.
     virtual void defineEditArguments(CLI::App& command) = 0;
@@ -50,11 +55,16 @@ private:
     BackupOption backup_;
     VerbosityOption verbosity_;
     ScopeOptions scope_;
+    JsonOption json_;
 };
 
 /// The lines of a dry run: each memory and Disk Link Style the edit would
 /// change, with its old and new values, then dryRunText.
 std::string dryRunListing(const GlobalEdit& edit, const std::vector<std::uint8_t>& fileBytes);
+
+/// The JSON object of a dry run of `edit` on the file at `path`, whose
+/// content is `current`.
+std::string jsonDryRun(const std::string& path, const UpsData& current, const GlobalEdit& edit);
 
 /// "Dry run: the edit would change 12 bytes in 3 records[ and 111 Disk Link
 /// Styles]. Nothing was written."; the Disk Link Styles for a style relink.

@@ -1,9 +1,10 @@
-#include "cli/ArgumentValues.h"
 #include "cli/FileCommand.h"
 
+#include "cli/ArgumentValues.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/Signals.h"
+#include "cli/StandardInput.h"
 #include "core/files/Interruption.h"
 #include "core/view/PrintableText.h"
 
@@ -14,13 +15,19 @@
 namespace relinkor::cli {
 
 void FileCommand::addFiles(CLI::App& command, const std::string& description) {
-    command.add_option("FILE", files_, description)
-        ->required()
-        ->type_name("")
-        ->check(upsFileNameGiven());
+    CLI::Option* files = command.add_option("FILE", files_, description)
+                             ->required()
+                             ->type_name("")
+                             ->check(upsFileNameGiven());
+    if (!readsStandardInput()) {
+        files->check(noStandardInput());
+    }
 }
 
 int FileCommand::execute(std::ostream& out, std::ostream& err) {
+    if (readsStandardInput() && !standardInputUsable(files_, err)) {
+        return kExitFailure;
+    }
     int status = kExitSuccess;
     std::size_t done = 0;
     for (const auto& path : files_) {
@@ -51,13 +58,14 @@ int FileCommand::execute(std::ostream& out, std::ostream& err) {
 }
 
 int FileCommand::runOnFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    const std::string shown = shownFileName(path);
     if (!manyFiles() || separation() == Separation::None) {
         try {
             return executeOnFile(path, out, err);
         } catch (...) {
             // On a terminal the report comes after what the earlier files printed.
             out.flush();
-            return reportFailure(err, name(), path);
+            return reportFailure(err, name(), shown);
         }
     }
     std::ostringstream output;
@@ -67,15 +75,15 @@ int FileCommand::runOnFile(const std::string& path, std::ostream& out, std::ostr
     } catch (...) {
         // What the file printed before it failed stays in its place, and the
         // report comes after it on a terminal too.
-        printSetApart(path, output.str(), out);
+        printSetApart(shown, output.str(), out);
         out.flush();
-        return reportFailure(err, name(), path);
+        return reportFailure(err, name(), shown);
     }
-    printSetApart(path, output.str(), out);
+    printSetApart(shown, output.str(), out);
     return status;
 }
 
-void FileCommand::printSetApart(const std::string& path, const std::string& output,
+void FileCommand::printSetApart(const std::string& shown, const std::string& output,
                                 std::ostream& out) {
     if (output.empty()) {
         return;
@@ -85,7 +93,7 @@ void FileCommand::printSetApart(const std::string& path, const std::string& outp
         out << '\n';
     }
     printedBefore_ = true;
-    const std::string shownPath = printableText(path);
+    const std::string shownPath = printableText(shown);
     switch (how) {
     case Separation::Heading:
         out << shownPath << ":\n";

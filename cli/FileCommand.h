@@ -3,7 +3,8 @@
 // order given. A file that fails is reported and the others still run; the
 // exit status is the worst of them. With one file the output is exactly
 // what the command prints for that file; with more, each file's output is set
-// apart as the command says.
+// apart as the command says. A command that only reads takes "-" for
+// standard input (cli/StandardInput.h); the others refuse it.
 
 #include "cli/Command.h"
 
@@ -25,8 +26,13 @@ protected:
         None        // the command marks the lines itself (see manyFiles())
     };
 
-    /// Declares the positional FILE..., one or more.
+    /// Declares the positional FILE..., one or more; "-" among them only
+    /// when the command reads standard input.
     void addFiles(CLI::App& command, const std::string& description);
+    /// True for a command that reads FILE "-" from standard input (it must
+    /// load its files with loadUpsFileArgument); false for one that changes
+    /// its files, which refuses "-".
+    virtual bool readsStandardInput() const { return false; }
     /// True when more than one FILE was given.
     bool manyFiles() const { return files_.size() > 1; }
 
@@ -41,7 +47,8 @@ protected:
 
 private:
     int runOnFile(const std::string& path, std::ostream& out, std::ostream& err);
-    void printSetApart(const std::string& path, const std::string& output, std::ostream& out);
+    /// `output` set apart, `shown` naming its file (shownFileName).
+    void printSetApart(const std::string& shown, const std::string& output, std::ostream& out);
 
     std::vector<std::string> files_;
     bool printedBefore_ = false;

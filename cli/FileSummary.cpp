@@ -29,7 +29,11 @@ void printBreakdown(std::ostream& out, const char* kind, const LinkTally& tally)
 } // namespace
 
 void printFileSummary(std::ostream& out, const std::filesystem::path& path, const UpsData& data) {
-    out << "File: " << printableText(displayName(path)) << '\n';
+    printFileSummary(out, displayName(path), data);
+}
+
+void printFileSummary(std::ostream& out, const std::string& fileText, const UpsData& data) {
+    out << "File: " << printableText(fileText) << '\n';
     out << "Styles: " << linkSummaryText(data.statistics.styles) << '\n';
     out << "Midi's: " << linkSummaryText(data.statistics.midis) << '\n';
     out << "Equalizer: " << equalizerText(data) << '\n';

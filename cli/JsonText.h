@@ -11,4 +11,7 @@ namespace relinkor::cli {
 /// `text` as a JSON string literal, quotes included.
 std::string jsonString(std::string_view text);
 
+/// Appends jsonString(text) to `out`.
+void appendJsonString(std::string& out, std::string_view text);
+
 } // namespace relinkor::cli

@@ -1,8 +1,9 @@
 #include "cli/ListCommand.h"
 
 #include "cli/ExitStatus.h"
+#include "cli/JsonFile.h"
+#include "cli/StandardInput.h"
 #include "core/files/SystemCalendar.h"
-#include "core/format/UpsFile.h"
 #include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
 #include "export/SetListHtml.h"
@@ -50,7 +51,7 @@ ListCommand::ListCommand()
                           "spreadsheet export writes them") {}
 
 void ListCommand::defineArguments(CLI::App& command) {
-    addFiles(command, "The UPS files, one or more");
+    addFiles(command, "The UPS files, one or more; \"-\" is standard input");
     CLI::Option* tsv =
         command.add_flag("--tsv", tsv_,
                          "Print the " + countWord(kExportColumnCount) +
@@ -62,27 +63,43 @@ void ListCommand::defineArguments(CLI::App& command) {
                   "printer: a table for each bank, with many files a section for each")
         ->excludes(tsv);
     filename_.addTo(command, tsv);
+    json_.addTo(command, "Print one JSON array, an object for each file: its path, the link "
+                         "summaries, the equalizer, and every field of the 192 memories and the "
+                         "111 Disk Link Styles, names both as text and as bytes");
 }
 
 FileCommand::Separation ListCommand::separation() const {
-    return tsv_ || html_ ? Separation::None : Separation::Heading;
+    return tsv_ || html_ || json_.given() ? Separation::None : Separation::Heading;
 }
 
 void ListCommand::endOutput(std::ostream& out) {
     if (html_) {
         out << setListHtml(setLists_);
     }
+    if (json_.given()) {
+        json_.end(out);
+    }
 }
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
     if (html_) {
-        setLists_.push_back(buildSetList(loadUpsFile(path), path, todayText()));
+        setLists_.push_back(
+            buildSetList(loadUpsFileArgument(path), shownFileName(path), todayText()));
         return kExitSuccess;
     }
-    const ExportTable table = buildExportTable(loadUpsFile(path));
+    if (json_.given()) {
+        const UpsData data = loadUpsFileArgument(path);
+        json_.print(out, jsonFileObject(path, data)
+                             .add("memories", jsonMemories(data.fileBytes))
+                             .add("disk_link_styles", jsonDiskLinkStyles(data.fileBytes))
+                             .str());
+        return kExitSuccess;
+    }
+    const ExportTable table = buildExportTable(loadUpsFileArgument(path));
     if (tsv_) {
         printTabSeparated(out, table,
-                          filename_.shown(manyFiles()) ? printableText(path) : std::string());
+                          filename_.shown(manyFiles()) ? printableText(shownFileName(path))
+                                                       : std::string());
     } else {
         printAligned(out, table);
     }

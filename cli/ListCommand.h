@@ -1,13 +1,15 @@
 #pragma once
-// `list FILE... [--tsv [-H | --no-filename] | --html]`: the 192 rows of the spreadsheet table, as
+// `list FILE... [--tsv [-H | --no-filename] | --html | --json]`: the 192 rows of the spreadsheet table, as
 // aligned columns for reading or as tab-separated values for scripts, or the
 // set list as one HTML page. Over many files the tab-separated rows begin
 // with the file's path (or always, or never, as
 // -H and --no-filename say), each aligned table has the path above it, and the
-// page has a section for each file.
+// page has a section for each file. --json gives every field of every memory
+// and Disk Link Style of each file.
 
 #include "cli/FileCommand.h"
 #include "cli/FilenameOption.h"
+#include "cli/JsonOption.h"
 #include "core/setlist/SetList.h"
 #include "export/ExportTable.h"
 
@@ -24,12 +26,14 @@ protected:
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
     bool changesFiles() const override { return false; }
+    bool readsStandardInput() const override { return true; }
     void endOutput(std::ostream& out) override;
 
 private:
     bool tsv_ = false;
     bool html_ = false;
     FilenameOption filename_;
+    JsonOption json_;
     std::vector<SetList> setLists_; // with --html, one a file read
 };
 

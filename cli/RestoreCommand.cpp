@@ -4,6 +4,7 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
+#include "cli/StandardInput.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/history/Restore.h"
@@ -33,7 +34,8 @@ void RestoreCommand::defineArguments(CLI::App& command) {
     command.add_option("FILE", file_, "The UPS file, changed in place")
         ->required()
         ->type_name("")
-        ->check(upsFileNameGiven());
+        ->check(upsFileNameGiven())
+        ->check(noStandardInput());
     command.add_option("--from", from_, "The backup to restore (see relinkor-cli backups FILE)")
         ->type_name("BACKUP")
         ->check(backupName());

@@ -3,6 +3,8 @@
 #include "cli/ArgumentValues.h"
 #include "cli/ExitStatus.h"
 #include "cli/FileSummary.h"
+#include "cli/JsonFile.h"
+#include "cli/StandardInput.h"
 #include "core/compare/UpsCompare.h"
 #include "core/edit/ChangeListing.h"
 #include "core/edit/EditPreview.h"
@@ -38,6 +40,33 @@ std::string countsText(const std::vector<std::uint8_t>& file, const TakeOverPlan
            countedText(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
 }
 
+std::string_view skipReasonKey(SkipReason reason) {
+    switch (reason) {
+    case SkipReason::NamesDiffer:
+        return "names_differ";
+    case SkipReason::InternalStyle:
+        return "internal_style";
+    case SkipReason::NoSong:
+        return "no_song";
+    case SkipReason::NotWritable:
+        return "not_writable";
+    }
+    return "not_writable";
+}
+
+std::string jsonSkipped(const std::vector<TakeOverSkip>& skipped) {
+    std::vector<std::string> elements;
+    for (const TakeOverSkip& skip : skipped) {
+        JsonObject object;
+        addHolder(object, skip.address);
+        elements.push_back(object.addText("field", jsonKey(skip.address.field))
+                               .addText("reason", skipReasonKey(skip.reason))
+                               .addText("text", skipText(skip))
+                               .str());
+    }
+    return jsonArray(elements);
+}
+
 } // namespace
 
 TakeOverCommand::TakeOverCommand()
@@ -49,7 +78,8 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
     command.add_option("A", file_, "The UPS file, changed in place")
         ->required()
         ->type_name("")
-        ->check(upsFileNameGiven());
+        ->check(upsFileNameGiven())
+        ->check(noStandardInput());
     command.add_option("--from", from_, "The UPS file whose fields are taken over")
         ->required()
         ->type_name("B")
@@ -64,9 +94,18 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
                      "and new values, and what it leaves");
     backup_.addTo(command);
     verbosity_.addTo(command);
+    json_.addTo(command,
+                "With --dry-run, print one JSON array of one object: A's path, its link "
+                "summaries, its equalizer, each field the take-over would change, with its old and "
+                "new byte, and what it would leave")
+        ->needs("--dry-run");
 }
 
-int TakeOverCommand::execute(std::ostream& shownOut, std::ostream&) {
+int TakeOverCommand::execute(std::ostream& out, std::ostream& err) {
+    return json_.around(out, [&] { return takeOverFile(out, err); });
+}
+
+int TakeOverCommand::takeOverFile(std::ostream& shownOut, std::ostream&) {
     std::ostream& out = verbosity_.report(shownOut);
     const fs::path path(file_);
     const fs::path source(from_);
@@ -89,6 +128,10 @@ int TakeOverCommand::execute(std::ostream& shownOut, std::ostream&) {
 
     if (dryRun_) {
         const TakeOverPlan plan = planTakeOver(current.fileBytes, sourceBytes, request);
+        if (json_.given()) {
+            json_.print(out, jsonPlan(current, plan, request));
+            return kExitSuccess;
+        }
         printChanges(out, changedFields(current.fileBytes, plan.patches), plan);
         out << "Dry run: the take-over would change " << countsText(current.fileBytes, plan) << ". "
             << kNothingWritten << '\n';
@@ -106,6 +149,20 @@ int TakeOverCommand::execute(std::ostream& shownOut, std::ostream&) {
     verbosity_.printWritten(out, path, change);
     printFileSummary(out, path, loadUpsFile(path));
     return kExitSuccess;
+}
+
+std::string TakeOverCommand::jsonPlan(const UpsData& current, const TakeOverPlan& plan,
+                                      const TakeOverRequest& request) const {
+    const std::vector<std::uint8_t>& bytes = current.fileBytes;
+    return jsonFileObject(file_, current)
+        .addText("from", from_)
+        .add("edit", JsonObject()
+                         .addText("name", takeOverName(request.sourceName, bytes, plan.patches))
+                         .add("changes", jsonChanges(changedFields(bytes, plan.patches)))
+                         .add("counts", jsonEditCounts(summarisePatches(bytes, plan.patches)))
+                         .add("not_taken_over", jsonSkipped(plan.skipped))
+                         .str())
+        .str();
 }
 
 } // namespace relinkor::cli

@@ -3,12 +3,16 @@
 // [--dry-run] [--no-backup]`: gives the chosen memories of A the chosen
 // fields of B (style links, midi links, equalizer, Disk Link Style links),
 // in place, under the relinks' rules. Names and tempos are never taken over.
+// With --dry-run, --json prints the plan as a JSON array of one object.
 
 #include "cli/BackupOption.h"
 #include "cli/Command.h"
 #include "cli/FieldsOption.h"
+#include "cli/JsonOption.h"
 #include "cli/ScopeOptions.h"
 #include "cli/VerbosityOption.h"
+#include "core/edit/TakeOver.h"
+#include "core/format/UpsData.h"
 
 namespace relinkor::cli {
 
@@ -22,6 +26,10 @@ protected:
     std::string reportedPath() const override { return reported_; }
 
 private:
+    int takeOverFile(std::ostream& out, std::ostream& err);
+    std::string jsonPlan(const UpsData& current, const TakeOverPlan& plan,
+                         const TakeOverRequest& request) const;
+
     std::string file_;
     std::string from_;
     std::string reported_; // the file a failure is about
@@ -32,6 +40,7 @@ private:
     ScopeOptions scope_;
     BackupOption backup_;
     VerbosityOption verbosity_;
+    JsonOption json_;
 };
 
 } // namespace relinkor::cli

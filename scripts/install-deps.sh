@@ -11,7 +11,7 @@ packages=(
     python3 python3-openpyxl
     xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream shared-mime-info dpkg-dev file
-    scdoc groff-base
+    scdoc groff-base zsh fish
 )
 if [[ "${RELINKOR_WITH_FUZZ:-0}" == 1 ]]; then
     packages+=(clang libclang-rt-dev)

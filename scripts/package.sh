@@ -120,7 +120,10 @@ expect_files relinkor-cli "$cli_deb" "$(sort <<'FILES'
 /usr/share/bash-completion/completions/relinkor-cli
 /usr/share/doc/relinkor-cli/changelog.gz
 /usr/share/doc/relinkor-cli/copyright
+/usr/share/fish/vendor_completions.d/relinkor-cli.fish
 /usr/share/man/man1/relinkor-cli.1.gz
+/usr/share/relinkor-cli/relinkor-cli.schema.json
+/usr/share/zsh/vendor-completions/_relinkor-cli
 FILES
 )"
 expect_files relinkor "$desktop_deb" "$(sort <<'FILES'
@@ -171,6 +174,10 @@ done
 bash -c 'source "$1" && complete -p relinkor-cli' _ \
     "$root/relinkor-cli/usr/share/bash-completion/completions/relinkor-cli" >/dev/null ||
     fail "the packaged completion does not load"
+zsh -n "$root/relinkor-cli/usr/share/zsh/vendor-completions/_relinkor-cli" ||
+    fail "the packaged zsh completion is no zsh code"
+fish --no-execute "$root/relinkor-cli/usr/share/fish/vendor_completions.d/relinkor-cli.fish" ||
+    fail "the packaged fish completion is no fish code"
 grep -q "^License: GPL-3+" "$root/relinkor-cli/usr/share/doc/relinkor-cli/copyright" ||
     fail "the copyright file names no GPL-3+ licence"
 changelog_head=$(zcat "$root/relinkor/usr/share/doc/relinkor/changelog.gz")

@@ -30,6 +30,7 @@ std::vector<BackupDescription> describeBackups(const BackupStore& store,
         BackupDescription description{entry, localTimeText(entry.time), {}, {}, {}, true};
         try {
             const UpsData data = loadUpsFile(entry.path);
+            description.statistics = data.statistics;
             description.styles = linkSummaryText(data.statistics.styles);
             description.midis = linkSummaryText(data.statistics.midis);
             description.equalizer = equalizerText(data);

@@ -3,6 +3,7 @@
 // the two link summaries and the first memory's equalizer it holds.
 
 #include "core/backups/BackupStore.h"
+#include "core/format/LinkStatistics.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct BackupDescription {
     std::string midis;     // the midi summary, or "" when the backup cannot be read
     std::string equalizer; // memory A11's, "400Hz / 5db / 6kHz / -3db"; "" when unreadable
     bool readable = true;
+    LinkStatistics statistics = {}; // what the summaries are made from, when readable
 };
 
 /// Every backup of `file` in `store`, newest first, each loaded by the

@@ -65,29 +65,18 @@ std::string countText(std::size_t count, std::size_t used, const std::string& wh
     return count == used ? what : std::to_string(count) + " " + what;
 }
 
-std::string kindSummary(const DriveCheckReport& report, ItemKind kind) {
-    std::map<CheckResult, std::size_t> counts;
-    std::set<LinkCode> unchecked;
-    std::size_t used = 0;
-    for (const CheckedItem& item : report.items) {
-        if (item.reference.kind == kind) {
-            ++used;
-            ++counts[item.result];
-            if (item.result == CheckResult::NotChecked) {
-                unchecked.insert(item.reference.link);
-            }
-        }
-    }
-    std::string text = pluralOf(kind) + ": " + std::to_string(used) + " used";
-    for (const auto& [result, count] : counts) {
+std::string kindSummaryText(const KindSummary& summary) {
+    std::string text = pluralOf(summary.kind) + ": " + std::to_string(summary.used) + " used";
+    for (const auto& [result, count] : summary.counts) {
         if (result == CheckResult::Found) {
             text += ", " + std::to_string(count) + " found";
         } else if (result == CheckResult::NotChecked) {
             std::string drives;
-            for (LinkCode code : unchecked) {
+            for (LinkCode code : summary.unchecked) {
                 drives += (drives.empty() ? "" : ", ") + driveText(code);
             }
-            text += ", " + countText(count, used, "not checked (no folder for " + drives + ")");
+            text +=
+                ", " + countText(count, summary.used, "not checked (no folder for " + drives + ")");
         } else {
             text += ", " + std::to_string(count) + " " + checkResultText(result);
         }
@@ -281,15 +270,34 @@ std::string checkDetail(const CheckedItem& item) {
     return {};
 }
 
+std::vector<KindSummary> kindSummaries(const DriveCheckReport& report) {
+    std::vector<KindSummary> summaries;
+    for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
+        std::map<CheckResult, std::size_t> counts;
+        std::set<LinkCode> unchecked;
+        KindSummary summary{kind};
+        for (const CheckedItem& item : report.items) {
+            if (item.reference.kind == kind) {
+                ++summary.used;
+                ++counts[item.result];
+                if (item.result == CheckResult::NotChecked) {
+                    unchecked.insert(item.reference.link);
+                }
+            }
+        }
+        if (summary.used > 0) {
+            summary.counts.assign(counts.begin(), counts.end());
+            summary.unchecked.assign(unchecked.begin(), unchecked.end());
+            summaries.push_back(std::move(summary));
+        }
+    }
+    return summaries;
+}
+
 std::string checkSummary(const DriveCheckReport& report) {
     std::string text;
-    for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
-        const bool usesKind =
-            std::any_of(report.items.begin(), report.items.end(),
-                        [kind](const CheckedItem& item) { return item.reference.kind == kind; });
-        if (usesKind) {
-            text += (text.empty() ? "" : "; ") + kindSummary(report, kind);
-        }
+    for (const KindSummary& summary : kindSummaries(report)) {
+        text += (text.empty() ? "" : "; ") + kindSummaryText(summary);
     }
     return text.empty() ? "No memory uses a style or song from a drive." : text;
 }

@@ -10,9 +10,11 @@
 #include "core/drives/FileReferences.h"
 #include "core/drives/FolderIndex.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace relinkor {
@@ -127,6 +129,17 @@ std::string driveText(LinkCode code);
 /// What a result rests on: the path found, the folders looked in, the
 /// candidates, the folders' reason, "no folder for ZIP (ID5)", ...
 std::string checkDetail(const CheckedItem& item);
+
+/// What the check found of one kind of item that the file uses.
+struct KindSummary {
+    ItemKind kind;
+    std::size_t used = 0;                                         // items of the kind
+    std::vector<std::pair<CheckResult, std::size_t>> counts = {}; // by result, in their order
+    std::vector<LinkCode> unchecked = {}; // the drives of the NotChecked items, in order
+};
+
+/// One summary per kind that the file uses: styles, Disk Link Styles, songs.
+std::vector<KindSummary> kindSummaries(const DriveCheckReport& report);
 
 /// One line per kind that the file uses: "Styles: 40 used, 37 found, 3
 /// missing; Disk Link Styles: 111 used, 111 found; Midi songs: 12 used, not

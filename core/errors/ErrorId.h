@@ -85,4 +85,7 @@ enum class ErrorId {
     DriveFoldersUnreadable, // {1} the drive's caption, {reason}
 };
 
+/// The last id above: a new id at the end of the list becomes this one.
+inline constexpr ErrorId kLastErrorId = ErrorId::DriveFoldersUnreadable;
+
 } // namespace relinkor

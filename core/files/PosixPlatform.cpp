@@ -12,10 +12,13 @@
 //   a folder needs no flush), creates a new file of a name of its own beside
 //   another, lists a folder and tells the free space; and whose ChangeWatch
 //   gives one descriptor (or handle) a window's event loop can wait on;
+// - standardInput() (core/files/InputStream.h): the program's standard input,
+//   read from start to end, and whether it is a terminal;
 // - utcCalendar, fromUtcCalendar and localCalendar (core/files/SystemCalendar.h).
 // Nothing else in the core depends on the system.
 
 #include "core/files/FileSystem.h"
+#include "core/files/InputStream.h"
 #include "core/files/SystemCalendar.h"
 
 #include <cerrno>
@@ -401,6 +404,23 @@ private:
     std::map<int, MountTable> mountTables_;
 };
 
+/// An open descriptor read from where it stands (read), never at an offset.
+class DescriptorInput final : public InputStream {
+public:
+    explicit DescriptorInput(int fd) : fd_(fd) {}
+
+    std::error_code read(std::uint8_t* into, std::size_t count, std::size_t& got) override {
+        const ssize_t n = retried([&] { return ::read(fd_, into, count); });
+        got = n > 0 ? static_cast<std::size_t>(n) : 0;
+        return n < 0 ? lastError() : std::error_code();
+    }
+
+    bool isTerminal() override { return ::isatty(fd_) == 1; }
+
+private:
+    int fd_;
+};
+
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const fs::path& path, OpenMode mode,
@@ -540,6 +560,11 @@ public:
 FileSystem& systemFileSystem() {
     static PosixFileSystem system;
     return system;
+}
+
+InputStream& standardInput() {
+    static DescriptorInput input(STDIN_FILENO);
+    return input;
 }
 
 std::tm utcCalendar(std::time_t seconds) {

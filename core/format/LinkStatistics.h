@@ -36,4 +36,8 @@ bool styleCopyingAvailable(const LinkStatistics& statistics);
 /// in code order; codes with the same text are merged.
 std::vector<std::pair<std::string, int>> linkBreakdown(const LinkTally& tally);
 
+/// The same lines by code: each the first code of its text, for a front end
+/// that writes the text in its own words.
+std::vector<std::pair<LinkCode, int>> linkBreakdownByCode(const LinkTally& tally);
+
 } // namespace relinkor

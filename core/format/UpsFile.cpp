@@ -22,6 +22,15 @@ UpsData loadUpsFile(const fs::path& path) {
     return parseUpsData(bytes.data(), bytes.size(), displayName(path));
 }
 
+UpsData loadUpsInput(files::InputStream& input, const std::string& name) {
+    const auto bytes =
+        asUpsError([&] { return files::readAtMost(input, name, layout::kMinimumFileSize); });
+    if (bytes.size() == layout::kMinimumFileSize && hasUpsSignature(bytes.data(), bytes.size())) {
+        asUpsError([&] { return files::skipToEnd(input, name); });
+    }
+    return parseUpsData(bytes.data(), bytes.size(), name);
+}
+
 std::vector<std::uint8_t> readCheckedUpsBytes(files::File& file, const fs::path& path) {
     const std::string name = displayName(path);
     auto bytes =

@@ -3,6 +3,7 @@
 // work and closes it before it returns; nothing is held open between calls.
 
 #include "core/files/FileAccess.h"
+#include "core/files/InputStream.h"
 #include "core/format/UpsData.h"
 #include "core/format/UpsError.h"
 
@@ -19,6 +20,12 @@ SignatureCheck checkUpsSignature(const std::filesystem::path& path);
 
 /// Reads the file once and decodes it. Throws UpsError.
 UpsData loadUpsFile(const std::filesystem::path& path);
+
+/// Reads a UPS file from an input read once from start to end (standard
+/// input) and decodes it, as loadUpsFile does; `name` names it in messages.
+/// The input is read to its end, whatever it holds after the fields, but no
+/// further once its start shows that it is no UPS file. Throws UpsError.
+UpsData loadUpsInput(files::InputStream& input, const std::string& name);
 
 /// Reads the start of an open file that an edit is about to change and
 /// checks that it is still a complete UPS file. Throws UpsError (NotUpsFile

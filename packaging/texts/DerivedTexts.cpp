@@ -1,20 +1,28 @@
-// relinkor_derived_texts TEMPLATE OUTPUT: writes TEMPLATE to OUTPUT with each
-// placeholder replaced by the list it names, taken from the program's own
-// tables, so that the manual page and the bash completion list the link
-// targets, the equalizer values and the export's columns the program has.
-// A placeholder the tool does not know stops the build.
+// relinkor_derived_texts TEMPLATE OUTPUT [TABLE]: writes TEMPLATE to OUTPUT
+// with each placeholder replaced by the list it names, taken from the
+// program's own tables, so that the manual page and the shell completions
+// list the link targets, the equalizer values and the export's columns the
+// program has. A placeholder the tool does not know stops the build.
 //
 //   @LINK_TARGETS@      ID0 ID1 ... Floppy
 //   @EQ_OPTIONS@        --low-freq --low-gain --high-freq --high-gain
-//   @EQ_VALUES@         one line a band: ["* --low-freq"]="200Hz 400Hz"
+//   @EQ_VALUE_ROWS@     one row of the completion table a band:
+//                       * --low-freq = 200Hz 400Hz
 //   @MAN_LINK_TARGETS@  *ID0*, *ID1*, ... or *Floppy*
 //   @MAN_EQ_SYNOPSIS@   [*--low-freq* _F_] [*--low-gain* _G_] ...
 //   @MAN_EQ_OPTIONS@    a paragraph a band: *--low-freq* _F_, then its values
 //   @MAN_EXPORT_COLUMNS@  *Group*, *Performance*, ... and *Midi link*
 //   @EXPORT_COLUMN_COUNT@ seven
 //
+// With TABLE, the table of relinkor-cli's command line
+// (packaging/completion/relinkor-cli.table, its own placeholders filled in
+// first), the lists of the bash, zsh and fish completions too: @BASH_...@,
+// @ZSH_...@ and @FISH_...@ (CompletionScripts.h).
+//
 // A replacement of several lines is indented as its placeholder is.
 
+#include "CompletionScripts.h"
+#include "CompletionTable.h"
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
 #include "core/view/CountWord.h"
@@ -25,6 +33,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,11 +112,11 @@ std::map<std::string, std::string> replacements() {
         {"LINK_TARGETS", joined(targetNames(), " ")},
         {"EQ_OPTIONS",
          joined(perBand([](const EqBandInfo& band) { return std::string(band.cliOption); }), " ")},
-        {"EQ_VALUES", joined(perBand([](const EqBandInfo& band) {
-                                 return "[\"* " + std::string(band.cliOption) + "\"]=\"" +
-                                        joined(band.entries, " ") + "\"";
-                             }),
-                             "\n")},
+        {"EQ_VALUE_ROWS", joined(perBand([](const EqBandInfo& band) {
+                                     return "* " + std::string(band.cliOption) + " = " +
+                                            joined(band.entries, " ");
+                                 }),
+                                 "\n")},
         {"MAN_LINK_TARGETS", inWords(manTargets, "or")},
         {"MAN_EQ_SYNOPSIS", joined(perBand([](const EqBandInfo& band) {
                                        return "[" + bold(band.cliOption) + " _" + metavar(band) +
@@ -175,23 +184,54 @@ std::string replaceIn(const std::string& line, const std::map<std::string, std::
     }
 }
 
-int run(const std::string& from, const std::string& to) {
+/// The lines of the file `from` with their placeholders replaced; throws
+/// naming the file and the line.
+std::vector<std::string> expandedLines(const std::string& from,
+                                       const std::map<std::string, std::string>& known) {
     std::ifstream in(from);
     if (!in) {
-        std::cerr << from << ": cannot be read\n";
-        return 1;
+        throw std::runtime_error(from + ": cannot be read");
     }
-    const auto known = replacements();
-    std::ostringstream text;
+    std::vector<std::string> lines;
     std::string line;
-    std::size_t number = 0;
     try {
         while (std::getline(in, line)) {
-            ++number;
-            text << replaceIn(line, known) << '\n';
+            lines.push_back(replaceIn(line, known));
         }
     } catch (const std::exception& error) {
-        std::cerr << from << ":" << number << ": " << error.what() << '\n';
+        throw std::runtime_error(from + ":" + std::to_string(lines.size() + 1) + ": " +
+                                 error.what());
+    }
+    return lines;
+}
+
+/// The program's lists, and with `table` those of the completions.
+std::map<std::string, std::string> knownLists(const std::string& table) {
+    auto known = replacements();
+    if (table.empty()) {
+        return known;
+    }
+    CompletionTable parsed;
+    try {
+        parsed = parseCompletionTable(expandedLines(table, known));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(table + ": " + error.what());
+    }
+    for (const auto& lists :
+         {bashCompletionLists(parsed), zshCompletionLists(parsed), fishCompletionLists(parsed)}) {
+        known.insert(lists.begin(), lists.end());
+    }
+    return known;
+}
+
+int run(const std::string& from, const std::string& to, const std::string& table) {
+    std::ostringstream text;
+    try {
+        for (const std::string& line : expandedLines(from, knownLists(table))) {
+            text << line << '\n';
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
         return 1;
     }
     std::ofstream out(to, std::ios::binary);
@@ -207,9 +247,9 @@ int run(const std::string& from, const std::string& to) {
 } // namespace relinkor
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: relinkor_derived_texts TEMPLATE OUTPUT\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: relinkor_derived_texts TEMPLATE OUTPUT [TABLE]\n";
         return 2;
     }
-    return relinkor::run(argv[1], argv[2]);
+    return relinkor::run(argv[1], argv[2], argc == 4 ? argv[3] : "");
 }

@@ -38,7 +38,8 @@ protected:
     }
 
     /// What relinkor-cli prints for one file alone, run on a fresh copy,
-    /// without the "Backup: PATH" line of an edit, whose path is the copy's.
+    /// without the "Backup: PATH" line of an edit, whose path is the copy's;
+    /// where it names the copy by its path (show), the file's path instead.
     std::string aloneOutput(std::size_t i, const std::vector<std::string>& commandAndOptions) {
         TempDir alone;
         const auto path = alone / (std::filesystem::path(file(i)).filename().string());
@@ -50,9 +51,13 @@ protected:
         std::istringstream in(run.out);
         std::string out;
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind("Backup: ", 0) != 0) {
-                out += line + '\n';
+            if (line.rfind("Backup: ", 0) == 0) {
+                continue;
             }
+            if (const auto at = line.find(path.string()); at != std::string::npos) {
+                line.replace(at, path.string().size(), file(i));
+            }
+            out += line + '\n';
         }
         return out;
     }

@@ -30,7 +30,7 @@ UpsFixture goldenFixture() {
 
 struct GoldenCase {
     const char* name;
-    std::vector<std::string> args; // "FILE" stands for the file's path
+    std::vector<std::string> args; // "FILE" stands for the file's path, gigs/gig.ups
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) {
@@ -47,18 +47,24 @@ class OneFileGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(OneFileGoldenTest, PrintsTheSameBytesAsBefore) {
     const auto& c = GetParam();
     TempDir dir;
-    const auto path = dir / "gig.ups";
+    // A path with a folder, as given, run where it leads: `show` names the
+    // file by it.
+    const std::string given = "gigs/gig.ups";
+    const auto path = dir / given;
+    std::filesystem::create_directory(dir / "gigs");
     goldenFixture().writeTo(path);
     std::vector<std::string> args = c.args;
     for (auto& arg : args) {
         if (arg == "FILE") {
-            arg = path.string();
+            arg = given;
         }
     }
 
     ScopedDataHome home;
 
-    const CliRun run = runCli(args);
+    ProgramOptions options;
+    options.workingFolder = dir.path();
+    const CliRun run = runProgram(RELINKOR_CLI_PATH, args, options);
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");

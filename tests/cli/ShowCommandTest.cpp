@@ -1,4 +1,5 @@
-// `show`: the four summary lines and the per-target breakdown.
+// `show`: the four summary lines and the per-target breakdown, and the path
+// that names each block.
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/ByteCompare.h"
@@ -30,7 +31,9 @@ TEST_P(ShowCommandTest, PrintsSummaryAndBreakdown) {
     GetParam().build(fixture);
     fixture.writeTo(dir / "memories.ups");
 
-    const CliRun run = runCli({"show", (dir / "memories.ups").string()});
+    ProgramOptions options;
+    options.workingFolder = dir.path();
+    const CliRun run = runProgram(RELINKOR_CLI_PATH, {"show", "memories.ups"}, options);
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, GetParam().expectedOut);
@@ -86,6 +89,61 @@ const ShowCase kShowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ShowCommandTest, ::testing::ValuesIn(kShowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each block is named by the path as given, so that files of one name in
+// two folders are told apart; a control character in the path reaches the
+// terminal replaced, as in a name read from the file.
+struct PathCase {
+    const char* name;
+    std::vector<std::string> given; // from the folder "here"
+    std::vector<std::string> fileLines;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShowPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ShowPathTest, NamesEachBlockByThePathAsGiven) {
+    const PathCase& c = GetParam();
+    TempDir dir;
+    const auto here = dir / "here";
+    std::filesystem::create_directory(here);
+    for (const auto& given : c.given) {
+        const auto path = here / given;
+        std::filesystem::create_directories(path.parent_path());
+        UpsFixture().writeTo(path);
+    }
+    std::vector<std::string> args{"show"};
+    args.insert(args.end(), c.given.begin(), c.given.end());
+    ProgramOptions options;
+    options.workingFolder = here;
+
+    const CliRun run = runProgram(RELINKOR_CLI_PATH, args, options);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> fileLines;
+    for (const auto& line : linesOf(run.out)) {
+        if (line.rfind("File: ", 0) == 0) {
+            fileLines.push_back(line);
+        }
+    }
+    EXPECT_EQ(fileLines, c.fileLines) << run.out;
+}
+
+const PathCase kPathCases[] = {
+    {"TwoFoldersOneName", {"a/gig.ups", "b/gig.ups"}, {"File: a/gig.ups", "File: b/gig.ups"}},
+    {"DotsKeptAsGiven",
+     {"./gig.ups", "../here/a//gig.ups"},
+     {"File: ./gig.ups", "File: ../here/a//gig.ups"}},
+    {"ControlCharactersReplaced",
+     {"e\x1b[2Jx/gig.ups", "t\tb/g\nig.ups"},
+     {"File: e\uFFFD[2Jx/gig.ups", "File: t\uFFFDb/g\uFFFDig.ups"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ShowPathTest, ::testing::ValuesIn(kPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // "--" ends the options: a file named after it may begin with a dash.

@@ -214,7 +214,7 @@ TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
     const ProcessRun run = runProgram(*cli, {"show", path_.string()}, c.asOrdinaryUser);
     if (c.expected == "ok") {
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out.rfind("File: " + path_.filename().string() + "\n", 0), 0u) << run.out;
+        EXPECT_EQ(run.out.rfind("File: " + path_.string() + "\n", 0), 0u) << run.out;
         EXPECT_EQ(run.err, "");
     } else if (path_.empty()) {
         // An empty name is a wrong command line.
@@ -263,7 +263,7 @@ TEST(OrdinaryUserProgram, KeptInAFolderOnlyItsOwnerMayEnterStillRuns) {
 
     const ProcessRun run = runProgram(program.string(), {"show", file.string()}, true);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("File: mine.ups\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("File: " + file.string() + "\n", 0), 0u) << run.out;
 }
 
 } // namespace

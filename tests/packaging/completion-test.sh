@@ -10,6 +10,8 @@ completion=$2
 
 # shellcheck source=/dev/null
 source "$completion"
+# shellcheck source=tests/packaging/cli-help.sh
+source "$(dirname "$0")/cli-help.sh"
 
 failures=0
 fail() {
@@ -65,7 +67,7 @@ files by their start|list --tsv gig|gig1.ups gig2.ups
 more files after a file|relink-styles --to ZIP gig1.ups |floppy gig1.ups gig2.ups notes.txt styles
 folders only for copy-styles --from|copy-styles --from |floppy styles
 folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
-options of list|list --|--help --html --no-filename --tsv --with-filename
+options of list|list --|--help --html --json --no-filename --tsv --with-filename
 options of check beginning with --n|check --n|--no-filename --no-saved-drives
 a backup file for restore --from|restore gig1.ups --from n|notes.txt
 targets of --only-linked|relink-midis --only-linked z|ZIP
@@ -94,16 +96,12 @@ rm backed.ups
 
 # The commands are those of relinkor-cli --help, and the options of each
 # those of relinkor-cli COMMAND --help.
-help_block() {
-    awk -v title="$1" '$0 == title { on = 1; next } on && NF == 0 { exit } on && /^  [^ ]/ { print }'
-}
-commands=$("$cli" --help | help_block "Subcommands:" | awk '{ print $1 }' | sort | paste -sd ' ')
+commands=$(help_commands "$cli")
 [[ -n $commands ]] || fail "relinkor-cli --help lists no commands"
 got=$(complete_line relinkor-cli "")
 [[ $got == "$commands" ]] || fail "relinkor-cli <TAB> gave '$got', relinkor-cli has '$commands'"
 for command in $commands; do
-    options=$("$cli" "$command" --help | help_block "Options:" | sed -E 's/^ +//; s/  .*//' |
-        tr ',' '\n' | awk '$1 ~ /^--/ { print $1 }' | sort | paste -sd ' ')
+    options=$(help_options "$cli" "$command")
     got=$(complete_line relinkor-cli "$command" --)
     [[ $got == "$options" ]] || fail "relinkor-cli $command --<TAB> gave '$got', the command has '$options'"
 done

@@ -104,6 +104,39 @@ struct Pipe {
     }
 };
 
+/// The far side of a pseudo-terminal, opened for the program's standard
+/// input, and its near side, held open while the program runs.
+struct PseudoTerminal {
+    int near = -1;
+    int far = -1;
+    PseudoTerminal() {
+        near = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const char* name =
+            near >= 0 && grantpt(near) == 0 && unlockpt(near) == 0 ? ptsname(near) : nullptr;
+        far = name != nullptr ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+        if (far < 0) {
+            throw std::system_error(errno, std::generic_category(), "pseudo-terminal");
+        }
+    }
+};
+
+/// Starts a process that writes `bytes` into `pipe` and ends; the program
+/// on the other side reads them as its standard input.
+pid_t startFeeding(Pipe& pipe, const std::string& bytes) {
+    const pid_t pid = fork();
+    if (pid < 0) {
+        throw std::system_error(errno, std::generic_category(), "fork");
+    }
+    if (pid == 0) {
+        // Only the program holds the reading end: when it ends without
+        // reading everything, the writes fail and this process ends too.
+        close(pipe.read);
+        writeAll(pipe.write, bytes);
+        _exit(0);
+    }
+    return pid;
+}
+
 /// Copies of the files a program run as the ordinary user needs, in a
 /// folder that user may enter. A clone of the project under a home folder
 /// that only its owner may enter (root's /root, mode 0700) holds the build,
@@ -354,6 +387,13 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
         close(out.read);
         out.read = -1;
     }
+    std::optional<Pipe> in;
+    std::optional<PseudoTerminal> terminal;
+    if (options.input) {
+        in.emplace();
+    } else if (options.terminalInput) {
+        terminal.emplace();
+    }
     const pid_t pid = fork();
     if (pid < 0) {
         throw std::system_error(errno, std::generic_category(), "fork");
@@ -361,7 +401,11 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
     if (pid == 0) {
         dup2(out.write, STDOUT_FILENO);
         dup2(err.write, STDERR_FILENO);
-        if ((user && !becomeOrdinaryUser(*user)) ||
+        if (in || terminal) {
+            dup2(in ? in->read : terminal->far, STDIN_FILENO);
+        }
+        if ((!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0) ||
+            (user && !becomeOrdinaryUser(*user)) ||
             (options.writeLimit && !limitWrites(*options.writeLimit)) ||
             (options.fileSizeSignal && std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR)) {
             writeAll(STDERR_FILENO, "cannot set up the child process\n");
@@ -373,12 +417,27 @@ ProcessRun runProgram(const std::string& program, const std::vector<std::string>
     }
     close(out.write);
     close(err.write);
+    pid_t feeder = -1;
+    if (in) {
+        feeder = startFeeding(*in, *options.input);
+        close(in->read);
+        close(in->write);
+    }
+    if (terminal) {
+        close(terminal->far);
+    }
     if (options.whileRunning) {
         options.whileRunning(pid);
     }
     ProcessRun run;
     readBoth(out.read, err.read, run.out, run.err);
     run.status = exitStatusOf(pid);
+    if (feeder > 0) {
+        exitStatusOf(feeder);
+    }
+    if (terminal) {
+        close(terminal->near);
+    }
     return run;
 }
 

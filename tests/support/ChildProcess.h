@@ -56,6 +56,13 @@ struct ProgramOptions {
     /// Standard output is a pipe whose reading end is closed before the
     /// program starts: its first write meets a closed pipe (SIGPIPE, EPIPE).
     bool closedOutput = false;
+    /// Standard input is a pipe that gives these bytes and then ends; the
+    /// bytes are written while the program runs, however many there are.
+    std::optional<std::string> input = {};
+    /// Standard input is a terminal (a pseudo-terminal nobody types into).
+    bool terminalInput = false;
+    /// The folder the program starts in; the test's own when empty.
+    std::filesystem::path workingFolder = {};
     /// Called with the program's process id once it runs, before its output
     /// is read (to signal it, or to watch what it does). Its output must fit
     /// in the pipes meanwhile.

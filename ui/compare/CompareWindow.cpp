@@ -1,11 +1,12 @@
 #include "ui/compare/CompareWindow.h"
 
 #include "core/compare/FieldGroups.h"
-#include "core/edit/ChangeListing.h"
 #include "core/edit/EditPreview.h"
 #include "core/files/FileAccess.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/GroupLabels.h"
+#include "ui/translation/ErrorTexts.h"
+#include "ui/translation/FieldTexts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ void fillTable(QTableWidget* table, const QString& firstTitle, FieldPlace place,
     table->setColumnCount(static_cast<int>(columns.size()) + 1);
     QStringList titles{firstTitle};
     for (const FieldId id : columns) {
-        titles << text(std::string(fieldRow(id).title));
+        titles << fieldTitle(id);
     }
     table->setHorizontalHeaderLabels(titles);
     table->setRowCount(static_cast<int>(rows.size()));
@@ -121,8 +122,8 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     memories_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     diskLinkStyles_ = newTable("compareDiskLinkStyles", tabs_);
     diskLinkStyles_->setSelectionMode(QAbstractItemView::NoSelection);
-    tabs_->addTab(memories_, QStringLiteral("&Memories"));
-    tabs_->addTab(diskLinkStyles_, QStringLiteral("&Disk Link Styles"));
+    tabs_->addTab(memories_, tr("&Memories"));
+    tabs_->addTab(diskLinkStyles_, tr("&Disk Link Styles"));
     layout->addWidget(tabs_, 1);
 
     regions_ = new QLabel(this);
@@ -132,11 +133,11 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     layout->addWidget(regions_);
 
     auto* takeOverRow = new QHBoxLayout;
-    styles_ = new QCheckBox(QStringLiteral("St&yle links"), this);
+    styles_ = new QCheckBox(tr("St&yle links"), this);
     styles_->setObjectName(QStringLiteral("takeOverStyles"));
-    midis_ = new QCheckBox(QStringLiteral("M&idi links"), this);
+    midis_ = new QCheckBox(tr("M&idi links"), this);
     midis_->setObjectName(QStringLiteral("takeOverMidis"));
-    equalizer_ = new QCheckBox(QStringLiteral("&Equalizer"), this);
+    equalizer_ = new QCheckBox(tr("&Equalizer"), this);
     equalizer_->setObjectName(QStringLiteral("takeOverEqualizer"));
     for (QCheckBox* box : {styles_, midis_, equalizer_}) {
         box->setChecked(true);
@@ -148,9 +149,8 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     takeOverButton_ = new QPushButton(this);
     takeOverButton_->setObjectName(QStringLiteral("takeOver"));
     layout->addWidget(takeOverButton_);
-    auto* note = new QLabel(QStringLiteral("Names and tempos are compared but never taken over: "
-                                           "the file format does not define their padding, "
-                                           "characters or range."),
+    auto* note = new QLabel(tr("Names and tempos are compared but never taken over: the file "
+                               "format does not define their padding, characters or range."),
                             this);
     note->setObjectName(QStringLiteral("takeOverNote"));
     note->setWordWrap(true);
@@ -164,7 +164,7 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
 }
 
 QString CompareWindow::titleFor(const QString& a, const QString& b) {
-    return QStringLiteral("Compare \u2014 %1 with %2").arg(a, b);
+    return tr("Compare \u2014 %1 with %2").arg(a, b);
 }
 
 void CompareWindow::compare(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -177,7 +177,7 @@ void CompareWindow::compare(const std::filesystem::path& a, const std::filesyste
         compared_ = compareUpsFilesAt(a, b);
         readable_ = true;
     } catch (const std::exception& error) {
-        summary_->setText(QString::fromUtf8(error.what()));
+        summary_->setText(errorText(error));
     }
     showComparison();
 }
@@ -195,8 +195,8 @@ void CompareWindow::showComparison() {
         }
     }
     regions_->setText(regions.isEmpty()
-                          ? QStringLiteral("No other bytes differ.")
-                          : QStringLiteral("Other bytes: ") + regions.join(QStringLiteral("; ")));
+                          ? tr("No other bytes differ.")
+                          : tr("Other bytes: %1").arg(regions.join(QStringLiteral("; "))));
     regions_->setVisible(comparable);
     showAll_->setEnabled(comparable);
     fillMemories();
@@ -215,8 +215,8 @@ void CompareWindow::fillMemories() {
             rows.push_back(r);
         }
     }
-    fillTable(memories_, QStringLiteral("Memory"), FieldPlace::Record, compared_.comparison, rows,
-              byRecord, differing,
+    fillTable(memories_, fieldTitle(FieldId::Memory), FieldPlace::Record, compared_.comparison,
+              rows, byRecord, differing,
               [](std::size_t r) { return QString::fromStdString(groupLabels().at(r)); });
     updateTakeOverButton();
 }
@@ -231,7 +231,7 @@ void CompareWindow::fillDiskLinkStyles() {
     for (const auto& [entry, fields] : byEntry) {
         rows.push_back(entry);
     }
-    fillTable(diskLinkStyles_, QStringLiteral("No."), FieldPlace::DiskLinkStyle,
+    fillTable(diskLinkStyles_, fieldTitle(FieldId::DiskLinkStyleNumber), FieldPlace::DiskLinkStyle,
               compared_.comparison, rows, byEntry, differing,
               [](std::size_t k) { return QString::number(k + 1); });
 }
@@ -251,21 +251,20 @@ TakeOverFields CompareWindow::chosenFields() const {
 void CompareWindow::updateTakeOverButton() {
     QStringList groups;
     if (styles_->isChecked()) {
-        groups << QStringLiteral("style links");
+        groups << tr("style links");
     }
     if (midis_->isChecked()) {
-        groups << QStringLiteral("midi links");
+        groups << tr("midi links");
     }
     if (equalizer_->isChecked()) {
-        groups << QStringLiteral("equalizer");
+        groups << tr("equalizer");
     }
     const std::size_t count = selectedRecords().count();
+    const QString what = groups.isEmpty() ? tr("nothing") : groups.join(QStringLiteral(" / "));
     takeOverButton_->setText(
-        QStringLiteral("Take over %1 of %2 selected %3 from %4")
-            .arg(groups.isEmpty() ? QStringLiteral("nothing") : groups.join(QStringLiteral(" / ")))
-            .arg(count)
-            .arg(count == 1 ? QStringLiteral("memory") : QStringLiteral("memories"))
-            .arg(nameOf(b_)));
+        (count == 1 ? tr("Take over %1 of 1 selected memory from %2")
+                    : tr("Take over %1 of %n selected memories from %2", nullptr, int(count)))
+            .arg(what, nameOf(b_)));
     takeOverButton_->setEnabled(readable_ && !compared_.sameFile && count > 0 && !groups.isEmpty());
 }
 
@@ -281,38 +280,37 @@ void CompareWindow::takeOverClicked() {
     }
     if (namesDiffer > 0 &&
         platform_.ask(this,
-                      QStringLiteral("In %1 of the links the two files name different styles or "
-                                     "songs: taking them over points the styles or songs of %2 "
-                                     "at the drives of %3. Take those links over too?")
-                          .arg(namesDiffer)
+                      (namesDiffer == 1
+                           ? tr("In 1 of the links the two files name different styles or songs: "
+                                "taking them over points the styles or songs of %1 at the drives "
+                                "of %2. Take those links over too?")
+                           : tr("In %n of the links the two files name different styles or "
+                                "songs: taking them over points the styles or songs of %1 at the "
+                                "drives of %2. Take those links over too?",
+                                nullptr, int(namesDiffer)))
                           .arg(nameOf(a_), nameOf(b_)),
                       evenIfNamesDifferCaption(), leaveThemCaption())) {
         request.evenIfNamesDiffer = true;
         plan = planTakeOver(compared_.a, compared_.b, request);
     }
     QStringList details;
-    for (const std::string& line : changeListing(changedFields(compared_.a, plan.patches))) {
-        details << text(line);
-    }
+    details << changeLines(changedFields(compared_.a, plan.patches));
     for (const TakeOverSkip& skip : plan.skipped) {
-        details << QStringLiteral("Not taken over: ") + text(skipText(skip));
+        details << tr("Not taken over: %1").arg(text(skipText(skip)));
     }
     if (plan.patches.empty()) {
         platform_.showMessageWithDetails(
             this,
-            QStringLiteral("Nothing to take over: the chosen fields of the selected "
-                           "memories are the same, or left as listed."),
+            tr("Nothing to take over: the chosen fields of the selected memories are the same, "
+               "or left as listed."),
             details.join(QLatin1Char('\n')));
         return;
     }
     const QString question =
-        QStringLiteral("%1: change %2 into %3?")
-            .arg(text(takeOverName(request.sourceName, compared_.a, plan.patches)),
-                 QStringLiteral("%1 %2")
-                     .arg(plan.patches.size())
-                     .arg(plan.patches.size() == 1 ? QStringLiteral("field")
-                                                   : QStringLiteral("fields")),
-                 nameOf(a_));
+        (plan.patches.size() == 1
+             ? tr("%1: change 1 field into %2?")
+             : tr("%1: change %n fields into %2?", nullptr, int(plan.patches.size())))
+            .arg(text(takeOverName(request.sourceName, compared_.a, plan.patches)), nameOf(a_));
     if (!platform_.askWithDetails(this, question, details.join(QLatin1Char('\n')),
                                   takeOverCaption(), cancelCaption())) {
         return;

@@ -43,11 +43,11 @@ public:
 
     /// "Compare — gig.ups with gig-old.ups".
     static QString titleFor(const QString& a, const QString& b);
-    static QString showAllCaption() { return QStringLiteral("Show all memories"); }
-    static QString takeOverCaption() { return QStringLiteral("Take over"); }
-    static QString cancelCaption() { return QStringLiteral("Cancel"); }
-    static QString evenIfNamesDifferCaption() { return QStringLiteral("Take them over too"); }
-    static QString leaveThemCaption() { return QStringLiteral("Leave them"); }
+    static QString showAllCaption() { return tr("Show all memories"); }
+    static QString takeOverCaption() { return tr("Take over"); }
+    static QString cancelCaption() { return tr("Cancel"); }
+    static QString evenIfNamesDifferCaption() { return tr("Take them over too"); }
+    static QString leaveThemCaption() { return tr("Leave them"); }
 
     const std::filesystem::path& fileA() const { return a_; }
     const std::filesystem::path& fileB() const { return b_; }

@@ -8,6 +8,7 @@
 #include "ui/look/WindowPlacement.h"
 #include "ui/look/WindowStyle.h"
 #include "ui/platform/PathConversion.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -246,7 +247,7 @@ void CpyForm::cpyStylesClicked() {
     try {
         requireTwoFolders(toFsPath(fromFolder_), toFsPath(toFolder_));
     } catch (const StyleCopyError& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
         return;
     }
     if (diskLinkStylesBox_->isChecked()) {

@@ -8,10 +8,14 @@
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/CountedText.h"
+#include "ui/translation/DriveCheckTexts.h"
+#include "ui/translation/ErrorTexts.h"
+#include "ui/translation/LinkTexts.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,7 +58,7 @@ QString pathText(const fs::path& path) {
 }
 
 QString caption(LinkCode target) {
-    return QString::fromStdString(linkCodeText(target));
+    return linkCodeText(target);
 }
 
 /// What an item's "Looked in" column says: the folders, the candidates, the
@@ -70,7 +74,7 @@ QString lookedInText(const CheckedItem& item) {
         return folders.join(QStringLiteral(", ")) +
                (item.result == CheckResult::FolderEmpty ? emptyNote : QString());
     }
-    return text(checkDetail(item));
+    return resultDetail(item);
 }
 
 std::size_t countOf(const CollectPlan& plan, CollectStatus status) {
@@ -228,14 +232,14 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     collect_ = new QPushButton(collectCaption(link::kFloppy), row);
     collect_->setObjectName(QStringLiteral("btnCollect"));
     collect_->setToolTip(tr("Copies into the drive chosen in the list the files its "
-                                        "memories would need there, from the other folders"));
+                            "memories would need there, from the other folders"));
     auto* extensionsCaption = new QLabel(tr("Song &extensions:"), row);
     songExtensions_ = new QLineEdit(songExtensionsText(keptSongExtensions()), row);
     songExtensions_->setObjectName(QStringLiteral("txtSongExtensions"));
     songExtensions_->setPlaceholderText(tr("any, such as MID, KAR"));
     songExtensions_->setToolTip(tr("A song's file is the file named as the song, "
-                                               "with one of these extensions (any when empty), "
-                                               "never a style file"));
+                                   "with one of these extensions (any when empty), "
+                                   "never a style file"));
     extensionsCaption->setBuddy(songExtensions_);
     connect(songExtensions_, &QLineEdit::editingFinished, this, [this] {
         keepSongExtensions(songExtensionsOf(songExtensions_->text()));
@@ -245,7 +249,7 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     collectSongs_ = new QCheckBox(tr("Song files too"), row);
     collectSongs_->setObjectName(QStringLiteral("chkCollectSongs"));
     collectSongs_->setToolTip(tr("Copies the song files the memories would need as "
-                                             "well as the style files"));
+                                 "well as the style files"));
     checkAgain_ = new QPushButton(checkAgainCaption(), row);
     checkAgain_->setObjectName(QStringLiteral("btnCheckAgain"));
     layout->addWidget(collect_);
@@ -284,15 +288,14 @@ void DriveCheckWindow::checkAgain() {
     try {
         folders_ = readDriveFolders(listFile_);
     } catch (const Error& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
     }
     check();
 }
 
 void DriveCheckWindow::addFolder() {
     const LinkCode target = selectedDrive();
-    const QString chosen =
-        platform_.existingFolder(this, tr("Folder of %1").arg(caption(target)));
+    const QString chosen = platform_.existingFolder(this, tr("Folder of %1").arg(caption(target)));
     if (chosen.isEmpty()) {
         return;
     }
@@ -318,7 +321,7 @@ void DriveCheckWindow::saveFolders() {
     try {
         saveDriveFolders(listFile_, folders_);
     } catch (const Error& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
     }
 }
 
@@ -335,7 +338,7 @@ void DriveCheckWindow::check() {
 
 void DriveCheckWindow::showReport() {
     fileLabel_->setText(data_ ? tr("What the memories of the open file need, looked "
-                                               "up in the folders of the drive each is linked to.")
+                                   "up in the folders of the drive each is linked to.")
                               : tr("No UPS file opened"));
     const LinkCode current = selectedDrive();
     const QString currentFolder = drives_->currentItem() && drives_->currentItem()->parent()
@@ -364,7 +367,7 @@ void DriveCheckWindow::showReport() {
     }
     selectionChanged();
     showItems();
-    summary_->setText(report_ ? text(checkSummary(*report_)) : QString());
+    summary_->setText(report_ ? checkSummaryText(*report_) : QString());
     unused_->clear();
     if (report_) {
         for (const UnusedFile& file : report_->unused) {
@@ -388,10 +391,10 @@ void DriveCheckWindow::showItems() {
         const int row = items_->rowCount();
         items_->insertRow(row);
         const QString cells[] = {text(referenceLabel(item.reference)),
-                                 text(itemKindText(item.reference.kind)),
+                                 kindWord(item.reference.kind),
                                  text(item.reference.name),
-                                 text(driveText(item.reference.link)),
-                                 text(checkResultText(item.result)),
+                                 driveText(item.reference.link),
+                                 resultWord(item.result),
                                  lookedInText(item)};
         for (int column = 0; column < items_->columnCount(); ++column) {
             items_->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -402,12 +405,9 @@ void DriveCheckWindow::showItems() {
 
 QString DriveCheckWindow::driveCounts(LinkCode target) const {
     if (report_) {
-        return text(targetCountsText(*report_, target));
+        return driveCountsText(*report_, target);
     }
-    const std::size_t count = foldersOf(folders_, target).size();
-    return caption(target) +
-           (count == 0 ? tr(": no folder")
-                       : QStringLiteral(": %1 folder%2").arg(count).arg(count == 1 ? "" : "s"));
+    return folderCountText(target, foldersOf(folders_, target).size());
 }
 
 void DriveCheckWindow::collect() {
@@ -419,15 +419,15 @@ void DriveCheckWindow::collect() {
     if (own.empty()) {
         platform_.showMessage(this,
                               tr("Add a folder for %1 first: the files are copied "
-                                             "into it.")
+                                 "into it.")
                                   .arg(caption(target)),
                               MessageIcon::Warning);
         return;
     }
     fs::path into = own.front();
     if (own.size() > 1) {
-        const QString chosen = platform_.existingFolder(
-            this, tr("Copy what %1 lacks into").arg(caption(target)));
+        const QString chosen =
+            platform_.existingFolder(this, tr("Copy what %1 lacks into").arg(caption(target)));
         if (chosen.isEmpty()) {
             return;
         }
@@ -446,25 +446,25 @@ void DriveCheckWindow::collect() {
         }
         if (!plan.fits) {
             platform_.showMessageWithDetails(
-                this,
-                tr("The files do not fit in %1, so nothing was copied.")
-                    .arg(pathText(into)),
+                this, tr("The files do not fit in %1, so nothing was copied.").arg(pathText(into)),
                 joinedLines(spaceLines(plan)));
             return;
         }
         const std::size_t toCopy = countOf(plan, CollectStatus::ToCopy);
         if (toCopy == 0) {
             platform_.showMessageWithDetails(
-                this,
-                tr("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
+                this, tr("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
                 joinedLines(lines));
             return;
         }
-        const QString question = QStringLiteral("Copy %1 file%2 (%3) into %4?")
-                                     .arg(toCopy)
-                                     .arg(toCopy == 1 ? "" : "s")
-                                     .arg(QString::fromStdString(sizeText(plan.bytesNeeded)))
-                                     .arg(pathText(into));
+        const QString question =
+            countedText(
+                "relinkor::ui::DriveCheckWindow",
+                QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Copy 1 file (%1) into %2?"),
+                QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow",
+                                    "Copy %n files (%1) into %2?"),
+                toCopy)
+                .arg(QString::fromStdString(sizeText(plan.bytesNeeded)), pathText(into));
         if (!platform_.askWithDetails(this, question, joinedLines(lines), tr("Copy"),
                                       tr("Cancel"))) {
             return;
@@ -477,26 +477,28 @@ void DriveCheckWindow::collect() {
                 details.push_back(collectFileLine(file));
             }
         }
-        const QString done = QStringLiteral("Copied %1 file%2 into %3.")
-                                 .arg(outcome.copied.size())
-                                 .arg(outcome.copied.size() == 1 ? "" : "s")
-                                 .arg(pathText(into));
+        const QString done =
+            countedText(
+                "relinkor::ui::DriveCheckWindow",
+                QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Copied 1 file into %1."),
+                QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow", "Copied %n files into %1."),
+                outcome.copied.size())
+                .arg(pathText(into));
         check();
         if (details.empty()) {
             platform_.showMessage(this, done, MessageIcon::Information);
         } else {
-            platform_.showMessageWithDetails(
-                this, done + tr(" Some files were not copied."), joinedLines(details));
+            platform_.showMessageWithDetails(this, done + tr(" Some files were not copied."),
+                                             joinedLines(details));
         }
     } catch (const Error& error) {
-        platform_.showMessage(this, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
         check();
         return;
     }
-    if (platform_.ask(
-            this,
-            tr("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
-            relinkCaption(target), tr("Not now"))) {
+    if (platform_.ask(this,
+                      tr("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
+                      relinkCaption(target), tr("Not now"))) {
         emit relinkStylesRequested(target);
     }
 }

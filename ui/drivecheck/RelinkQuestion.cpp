@@ -5,6 +5,7 @@
 #include "core/errors/Error.h"
 #include "core/view/PrintableText.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,7 @@ bool relinkMayGoAhead(PlatformTools& platform, QWidget* parent, const GlobalEdit
     try {
         question = relinkQuestion(edit, fileBytes, listFile);
     } catch (const Error& error) {
-        platform.showMessage(parent, QString::fromStdString(error.what()), MessageIcon::Warning);
+        platform.showMessage(parent, errorText(error), MessageIcon::Warning);
         return true;
     }
     return question.isEmpty() ||

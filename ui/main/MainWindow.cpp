@@ -32,6 +32,9 @@
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/RecentFiles.h"
+#include "ui/translation/EditTexts.h"
+#include "ui/translation/ErrorTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -60,9 +63,6 @@ namespace relinkor::ui {
 
 namespace {
 
-const QString kFileCreated =
-    QString::fromLatin1(kExportDoneMessage.data(), qsizetype(kExportDoneMessage.size()));
-
 /// The open dialog's choice of files: UPS files first.
 QString upsFilter() {
     return QCoreApplication::translate("relinkor::ui::MainWindow",
@@ -70,7 +70,7 @@ QString upsFilter() {
 }
 
 QString textOf(const std::exception& error) {
-    return QString::fromStdString(error.what());
+    return errorText(error);
 }
 
 /// "L-Freq", "L-Freq and H-Gain", "L-Freq, L-Gain and H-Gain", with `last`
@@ -263,7 +263,7 @@ void MainWindow::selectUpsFile(const QString& chosen) {
         if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
             return;
         }
-        showMessage(QString::fromLatin1(kNotUpsFileMessage));
+        showMessage(QCoreApplication::translate("relinkor::ui::ErrorTexts", kNotUpsFileMessage));
     } catch (const std::exception& error) {
         showFailure(textOf(error));
     }
@@ -321,8 +321,7 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
     relinkMidisButton_->setEnabled(statistics.midis.count > 0);
     relinkStylesButton_->setEnabled(statistics.styles.count > 0);
     styleCopyingButton_->setEnabled(styleCopyingAvailable(statistics));
-    styleCopyingButton_->setToolTip(
-        QString::fromStdString(styleCopyingUnavailableReason(statistics)));
+    styleCopyingButton_->setToolTip(styleCopyingReason(statistics));
     exportButton_->setEnabled(true);
     equalizerButton_->setEnabled(true);
     compareAction_->setEnabled(true);
@@ -334,10 +333,10 @@ void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
 }
 
 void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
-    setLabelText(stylesSummaryLabel_, QString::fromStdString(linkSummaryText(statistics.styles)),
-                 QString::fromStdString(linkBreakdownText(statistics.styles)));
-    setLabelText(midisSummaryLabel_, QString::fromStdString(linkSummaryText(statistics.midis)),
-                 QString::fromStdString(linkBreakdownText(statistics.midis)));
+    setLabelText(stylesSummaryLabel_, summaryLabelText(statistics.styles),
+                 summaryBreakdownText(statistics.styles));
+    setLabelText(midisSummaryLabel_, summaryLabelText(statistics.midis),
+                 summaryBreakdownText(statistics.midis));
 }
 
 void MainWindow::closeFile() {
@@ -477,11 +476,10 @@ void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) 
     if (!edit) {
         return;
     }
-    const SelectionQuestion question =
-        selectionQuestion(*edit, choices, previewChanges(data_.fileBytes, *edit));
+    const SelectionQuestionText question =
+        selectionQuestionText(*edit, choices, previewChanges(data_.fileBytes, *edit));
     QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
-    if (!platform_.askWithDetails(asker, QString::fromStdString(question.text),
-                                  QString::fromStdString(question.details), changeCaption(),
+    if (!platform_.askWithDetails(asker, question.text, question.details, changeCaption(),
                                   cancelCaption())) {
         return;
     }
@@ -495,10 +493,10 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
-    history_.record(HistoryStep::of(edit.name(), *change));
+    history_.record(HistoryStep::of(editName(edit).toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
-    showMessage(QString::fromLatin1(edit.doneMessage()));
+    showMessage(editDoneText(edit));
 }
 
 std::optional<ChangeResult>
@@ -550,8 +548,8 @@ void MainWindow::showWaiting() {
     if (!QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    waitingLabel_->setText(tr("Waiting for another program to finish changing %1...")
-                               .arg(stripPath(upsFilePath_)));
+    waitingLabel_->setText(
+        tr("Waiting for another program to finish changing %1...").arg(stripPath(upsFilePath_)));
     waitingLabel_->adjustSize();
     waitingLabel_->move((width() - waitingLabel_->width()) / 2,
                         (height() - waitingLabel_->height()) / 2);
@@ -761,7 +759,7 @@ void MainWindow::restoreOpenFile() {
     if (!change) {
         return;
     }
-    history_.record(HistoryStep::of(kRestoreChangeName, *change));
+    history_.record(HistoryStep::of(restoreName().toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
     reportTakenBack(tr("Restored"), tr("the backup of %1").arg(dialog.chosenWhen()),
@@ -865,7 +863,7 @@ void MainWindow::exportClicked() {
     programSettings().setValue(
         settingsKey::kExportFolder,
         QFileInfo(QString::fromStdU16String(path.u16string())).absolutePath());
-    showMessage(kFileCreated);
+    showMessage(fileCreatedText());
 }
 
 std::filesystem::path MainWindow::chooseWorkbookPath() {
@@ -967,7 +965,7 @@ void MainWindow::driveCheckClicked() {
         const auto listFile =
             driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
         if (!listFile) {
-            showFailure(QString::fromStdString(DriveError(ErrorId::NoDriveListFolder, {}).what()));
+            showFailure(errorText(DriveError(ErrorId::NoDriveListFolder, {})));
             return;
         }
         driveCheckWindow_ = new DriveCheckWindow(platform_, *listFile, this);

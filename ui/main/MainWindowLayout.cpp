@@ -12,6 +12,7 @@
 #include "ui/look/WindowStyle.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -146,7 +147,7 @@ QStringList longestSummaryTexts() {
     for (LinkCode code :
          {LinkCode{0}, link::kZip, link::kMixed, link::kInternalStyle, link::kFloppy}) {
         tally.summaryCode = code;
-        texts << QString::fromStdString(linkSummaryText(tally));
+        texts << summaryLabelText(tally);
     }
     return texts;
 }
@@ -177,8 +178,7 @@ void MainWindow::buildMenu() {
     }
     buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    connect(addEntry(file, "Exit", tr("Exit")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(addEntry(file, "Exit", tr("Exit")), &QAction::triggered, this, &QWidget::close);
 
     // Undo and redo of the changes made to the open file; their captions
     // name the change (updateHistoryActions).
@@ -207,8 +207,7 @@ void MainWindow::buildViewMenu(QMenu* before) {
     auto* view = new QMenu(tr("&View"), menuBar());
     view->setObjectName(QStringLiteral("View"));
     menuBar()->insertMenu(before->menuAction(), view);
-    QAction* memories =
-        addEntry(view, "OpenFrmMemories", tr("Performance &Memories..."));
+    QAction* memories = addEntry(view, "OpenFrmMemories", tr("Performance &Memories..."));
     memories->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(memories, &QAction::triggered, this, &MainWindow::memoriesClicked);
     QAction* driveCheck = addEntry(view, "OpenFrmDriveCheck", tr("&Drive Check..."));
@@ -239,8 +238,7 @@ void MainWindow::buildControls(QWidget* client) {
     laterTexts_.insert(stylesSummaryLabel_, longestSummaryTexts());
     laterTexts_.insert(midisSummaryLabel_, longestSummaryTexts());
 
-    QGroupBox* frame1 =
-        makeFrame("Frame1", tr("New Link ID for Styles/Midi's"), client);
+    QGroupBox* frame1 = makeFrame("Frame1", tr("New Link ID for Styles/Midi's"), client);
     layout_.place(frame1, 2640, 120, 3495, 1215);
     buildOptionGroup(frame1);
 
@@ -254,11 +252,11 @@ void MainWindow::buildControls(QWidget* client) {
 
     QGroupBox* frame11 = makeFrame("Frame11", tr("Execute"), client);
     layout_.place(frame11, 7320, 120, 1095, 1215);
-    relinkStylesButton_ = makeButton("savStyle", tr("Styles"), kExecuteButton,
-                                     tr("Save Links for Styles"), frame11);
+    relinkStylesButton_ =
+        makeButton("savStyle", tr("Styles"), kExecuteButton, tr("Save Links for Styles"), frame11);
     layout_.place(relinkStylesButton_, 120, 240, 855, 375);
-    relinkMidisButton_ = makeButton("savMidi", tr("Midi's"), kExecuteButton,
-                                    tr("Save Links for Midi's"), frame11);
+    relinkMidisButton_ =
+        makeButton("savMidi", tr("Midi's"), kExecuteButton, tr("Save Links for Midi's"), frame11);
     layout_.place(relinkMidisButton_, 120, 720, 855, 375);
 
     QGroupBox* frame6 = makeFrame("Frame6", tr("Equalizer"), client);
@@ -272,7 +270,7 @@ void MainWindow::buildControls(QWidget* client) {
     layout_.place(equalizerButton_, 120, 420, 855, 375);
 
     auto* warning = new QLabel(tr("Important: Please remember to make a copy of your "
-                                              "UPS file before using this program."),
+                                  "UPS file before using this program."),
                                client);
     warning->setObjectName(QStringLiteral("Label1"));
     warning->setTextFormat(Qt::PlainText);

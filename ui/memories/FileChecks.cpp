@@ -4,6 +4,11 @@
 #include "core/errors/Error.h"
 #include "core/view/PrintableText.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/CountedText.h"
+#include "ui/translation/DriveCheckTexts.h"
+#include "ui/translation/LinkTexts.h"
+
+#include <QCoreApplication>
 
 namespace relinkor::ui {
 
@@ -14,8 +19,7 @@ namespace {
 ShownCell checkCell(const std::vector<const CheckedItem*>& items, bool checked) {
     ShownCell cell;
     for (const CheckedItem* item : items) {
-        cell.stored = checked ? QString::fromStdString(checkResultText(item->result))
-                              : QStringLiteral("not checked");
+        cell.stored = checked ? resultWord(item->result) : resultWord(CheckResult::NotChecked);
     }
     cell.sortKey = cell.stored;
     return cell;
@@ -24,7 +28,8 @@ ShownCell checkCell(const std::vector<const CheckedItem*>& items, bool checked) 
 } // namespace
 
 QStringList fileCheckTitles() {
-    return {QStringLiteral("Style file"), QStringLiteral("Song file")};
+    return {QCoreApplication::translate("relinkor::ui::FileChecks", "Style file"),
+            QCoreApplication::translate("relinkor::ui::FileChecks", "Song file")};
 }
 
 DriveFolders keptDriveFolders(const std::optional<std::filesystem::path>& listFile) {
@@ -84,13 +89,25 @@ QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const Drive
     if (count > 2) {
         names << QStringLiteral("...");
     }
-    const bool styles = relinkFilesOf(edit) == RelinkFiles::Styles;
-    return QStringLiteral("; %1 of their %2 %3 not in the %4 folders (%5)")
-        .arg(count)
-        .arg(styles ? "style files" : "song files")
-        .arg(count == 1 ? "is" : "are")
-        .arg(QString::fromStdString(driveText(edit.newLinkCode())))
-        .arg(names.join(QStringLiteral(", ")));
+    const QString clause =
+        relinkFilesOf(edit) == RelinkFiles::Styles
+            ? countedText("relinkor::ui::FileChecks",
+                          QT_TRANSLATE_NOOP("relinkor::ui::FileChecks",
+                                            "; 1 of their style files is not in the %1 folders "
+                                            "(%2)"),
+                          QT_TRANSLATE_N_NOOP("relinkor::ui::FileChecks",
+                                              "; %n of their style files are not in the %1 "
+                                              "folders (%2)"),
+                          count)
+            : countedText("relinkor::ui::FileChecks",
+                          QT_TRANSLATE_NOOP("relinkor::ui::FileChecks",
+                                            "; 1 of their song files is not in the %1 folders "
+                                            "(%2)"),
+                          QT_TRANSLATE_N_NOOP("relinkor::ui::FileChecks",
+                                              "; %n of their song files are not in the %1 "
+                                              "folders (%2)"),
+                          count);
+    return clause.arg(driveText(edit.newLinkCode()), names.join(QStringLiteral(", ")));
 }
 
 } // namespace relinkor::ui

@@ -16,14 +16,15 @@
 #include "ui/memories/RowsText.h"
 #include "ui/memories/SelectionActions.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/FieldTexts.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
@@ -171,14 +172,14 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     driveList_ = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     memories_ = new MemoryTableModel(columnTitles(kMemoryColumns) + fileCheckTitles(), this);
     memoriesOrder_ = new MemoryFilter(this);
-    memoriesTable_ = makeTable("memoriesTable", tr("Performance Memories"), memories_,
-                               memoriesOrder_, tabs_);
+    memoriesTable_ =
+        makeTable("memoriesTable", tr("Performance Memories"), memories_, memoriesOrder_, tabs_);
     tabs_->addTab(memoriesTable_, tr("Memories"));
 
     diskLinkStyles_ = new MemoryTableModel(columnTitles(kDiskLinkStyleColumns), this);
     diskLinkStylesOrder_ = new MemoryFilter(this);
-    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", tr("Disk Link Styles"),
-                                     diskLinkStyles_, diskLinkStylesOrder_, tabs_);
+    diskLinkStylesTable_ = makeTable("diskLinkStylesTable", tr("Disk Link Styles"), diskLinkStyles_,
+                                     diskLinkStylesOrder_, tabs_);
     tabs_->addTab(diskLinkStylesTable_, tr("Disk Link Styles"));
 
     // The actions on the selected memories, under their table.
@@ -240,13 +241,13 @@ QWidget* MemoriesWindow::makePreviewRow(QWidget* parent) {
     // Sized from its entries in the font a style sheet gives it.
     previewChoice_->ensurePolished();
     previewChoice_->setToolTip(tr("Which edit of the main window the tables show "
-                                              "the changes of, with the choices made there"));
+                                  "the changes of, with the choices made there"));
     caption->setBuddy(previewChoice_);
     previewChoice_->view()->setAccessibleName(tr("Preview"));
-    changedLegend_ = makeLegend(
-        "changedLegend", tr("Tinted and bold: what the preview would change"), row);
-    mixedLegend_ = makeLegend("mixedLegend",
-                              tr("Tinted: the links that make a summary mixed"), row);
+    changedLegend_ =
+        makeLegend("changedLegend", tr("Tinted and bold: what the preview would change"), row);
+    mixedLegend_ =
+        makeLegend("mixedLegend", tr("Tinted: the links that make a summary mixed"), row);
     selectorLayout->addWidget(caption);
     selectorLayout->addWidget(previewChoice_);
     layout->addWidget(selector);
@@ -273,8 +274,8 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
     onlyMixed_ = new QCheckBox(tr("Only the memories that make it &mixed"), row);
     onlyMixed_->setObjectName(QStringLiteral("onlyMixed"));
     onlyMixed_->setToolTip(tr("Shows only the memories whose link differs from the "
-                                          "link most of them share, when a summary reads "
-                                          "\"Mixed ID's\", and tints those links"));
+                              "link most of them share, when a summary reads "
+                              "\"Mixed ID's\", and tints those links"));
     onlyMixed_->setEnabled(false);
     layout->addWidget(caption);
     layout->addWidget(filter_, 1);
@@ -283,8 +284,8 @@ QWidget* MemoriesWindow::makeFilterRow(QWidget* parent) {
     onlyMissing_ = new QCheckBox(tr("Only memories with a missing file"), row);
     onlyMissing_->setObjectName(QStringLiteral("onlyMissingFile"));
     onlyMissing_->setToolTip(tr("Shows only the memories whose style file or song "
-                                            "file is not in the drive folders of its drive "
-                                            "(View, Drive Check)"));
+                                "file is not in the drive folders of its drive "
+                                "(View, Drive Check)"));
     layout->addWidget(onlyMissing_);
     connect(onlyMissing_, &QCheckBox::toggled, this, [this](bool only) {
         memoriesOrder_->setOnlyMissingFile(only);
@@ -446,13 +447,13 @@ void MemoriesWindow::showTables() {
     // Without a preview the line says only what the selector shows: the
     // table gets its room.
     previewLabel_->setVisible(!open_ || entry.key != QStringLiteral("none"));
-    std::vector<ShownRow> memoryRows = shownRows(tables.memories);
+    std::vector<ShownRow> memoryRows = shownRows(tables.memories, kMemoryColumns);
     // Without folders every file is "not checked"; nothing is read.
     const DriveCheckReport report =
         checkDrives(data_.table, folders, CheckOptions{keptSongExtensions()});
     appendFileChecks(memoryRows, open_ ? &report : nullptr);
     memories_->setRows(std::move(memoryRows));
-    diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles));
+    diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles, kDiskLinkStyleColumns));
     updateMixedToggle();
     updateCount();
     updateLegend();
@@ -489,10 +490,7 @@ void MemoriesWindow::updateCount() {
     const int shown = (styles ? diskLinkStylesOrder_ : memoriesOrder_)->rowCount();
     const int all = (styles ? diskLinkStyles_ : memories_)->rowCount();
     QString text =
-        tr("%1 of %2 %3")
-            .arg(shown)
-            .arg(all)
-            .arg(styles ? tr("Disk Link Styles") : QStringLiteral("memories"));
+        (styles ? tr("%1 of %2 Disk Link Styles") : tr("%1 of %2 memories")).arg(shown).arg(all);
     if (all > 0 && shown == 0) {
         text += tr(": nothing matches the filter");
     }

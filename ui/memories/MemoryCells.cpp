@@ -1,5 +1,7 @@
 #include "ui/memories/MemoryCells.h"
 
+#include "ui/translation/LinkTexts.h"
+
 namespace relinkor::ui {
 
 namespace {
@@ -41,13 +43,25 @@ std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows) {
     return shown;
 }
 
-QStringList columnTitles(FieldColumns columns) {
-    QStringList titles;
-    for (const FieldColumn& column : columns) {
-        const std::string_view title = column.title();
-        titles << QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows, FieldColumns columns) {
+    std::vector<ShownRow> shown = shownRows(rows);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (fieldRow(columns[c].field).kind != FieldKind::Link) {
+            continue;
+        }
+        for (std::size_t r = 0; r < rows.size() && c < rows[r].cells.size(); ++r) {
+            const FieldCell& cell = rows[r].cells[c];
+            ShownCell& cellShown = shown[r].cells[c];
+            cellShown.stored = linkCellText(cell.text);
+            if (!cell.sortNumber) {
+                cellShown.sortKey = cellShown.stored;
+            }
+            if (cell.change) {
+                cellShown.next = linkCellText(cell.change->next);
+            }
+        }
     }
-    return titles;
+    return shown;
 }
 
 } // namespace relinkor::ui

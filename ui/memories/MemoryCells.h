@@ -37,7 +37,9 @@ QString changeText(const QString& present, const QString& next);
 /// The core's rows as the window shows them.
 std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows);
 
-/// The titles of `columns`.
-QStringList columnTitles(FieldColumns columns);
+/// The same, the cells of `columns` in the user's language: a link cell's
+/// words ("Internal") translated.
+std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows, FieldColumns columns);
+
 
 } // namespace relinkor::ui

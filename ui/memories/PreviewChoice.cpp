@@ -3,6 +3,8 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
+#include "ui/translation/EditTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -29,13 +31,20 @@ QString equalizerText(const EqualizerPositions& positions) {
 
 std::vector<PreviewEntry> previewEntries(const EditChoices& choices,
                                          const LinkStatistics& statistics) {
-    const QString target = fromStd(linkCodeText(choices.newLinkCode));
+    const QString target = linkCodeText(choices.newLinkCode);
     std::vector<PreviewEntry> entries{
-        {QStringLiteral("none"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "None"), std::nullopt},
-        {QStringLiteral("styles"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "Styles to ") + target, std::nullopt},
-        {QStringLiteral("midis"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "Midi's to ") + target, std::nullopt},
+        {QStringLiteral("none"), QCoreApplication::translate("relinkor::ui::PreviewChoice", "None"),
+         std::nullopt},
+        {QStringLiteral("styles"),
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Styles to ") + target,
+         std::nullopt},
+        {QStringLiteral("midis"),
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Midi's to ") + target,
+         std::nullopt},
         {QStringLiteral("equalizer"),
-         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Equalizer ") + equalizerText(choices.equalizer), std::nullopt}};
+         QCoreApplication::translate("relinkor::ui::PreviewChoice", "Equalizer ") +
+             equalizerText(choices.equalizer),
+         std::nullopt}};
     for (const GlobalEdit& edit : offeredEdits(statistics, choices)) {
         switch (edit.kind()) {
         case GlobalEdit::Kind::StyleRelink:
@@ -59,7 +68,7 @@ std::vector<PreviewEntry> selectionPreviewEntries(const EditChoices& choices,
                                     std::pair{GlobalEdit::Kind::MidiRelink, "selectedMidis"},
                                     std::pair{GlobalEdit::Kind::Equalizer, "selectedEqualizer"}}) {
         entries.push_back({QString::fromLatin1(key),
-                           fromStd(selectionPreviewCaption(kind, choices, records.count())),
+                           selectionPreviewText(kind, choices, records.count()),
                            selectionEdit(kind, choices, records)});
     }
     return entries;
@@ -78,23 +87,28 @@ std::vector<EditPreview> previewsOf(const PreviewEntry& entry, const UpsData& da
 
 QString previewLine(const PreviewEntry& entry, const std::vector<EditPreview>& previews) {
     if (entry.key == QStringLiteral("none")) {
-        return QCoreApplication::translate("relinkor::ui::PreviewChoice", "No preview: the tables show the file as it is.");
+        return QCoreApplication::translate("relinkor::ui::PreviewChoice",
+                                           "No preview: the tables show the file as it is.");
     }
     if (isSelectionEntry(entry)) {
         if (previews.empty()) {
             return entry.edit ? entry.caption
-                              : entry.caption + QCoreApplication::translate("relinkor::ui::PreviewChoice", ": select the memories to preview "
-                                                               "in the table first.");
+                              : entry.caption +
+                                    QCoreApplication::translate("relinkor::ui::PreviewChoice",
+                                                                ": select the memories to preview "
+                                                                "in the table first.");
         }
-        return fromStd(selectionPreviewSentence(*entry.edit, previews.front().report));
+        return selectionPreviewSentenceText(*entry.edit, previews.front().report);
     }
     if (previews.empty()) {
-        return entry.caption + QCoreApplication::translate("relinkor::ui::PreviewChoice", ": the main window offers no such edit for "
-                                              "this file or these choices.");
+        return entry.caption +
+               QCoreApplication::translate("relinkor::ui::PreviewChoice",
+                                           ": the main window offers no such edit for "
+                                           "this file or these choices.");
     }
     QStringList sentences;
     for (const EditPreview& preview : previews) {
-        sentences << fromStd(preview.sentence);
+        sentences << previewSentenceText(*entry.edit, preview.report);
     }
     return sentences.join(u'\n');
 }

@@ -3,6 +3,8 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/format/LinkCode.h"
 #include "ui/layout/FlowLayout.h"
+#include "ui/translation/EditTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -136,7 +138,7 @@ void SelectionActions::update() {
     for (std::size_t i = 0; i < kSelectionKinds.size(); ++i) {
         const Kind kind = kSelectionKinds[i].kind;
         QAction* action = actions_[i];
-        action->setText(QString::fromStdString(selectionActionCaption(kind, choices_, count)));
+        action->setText(selectionActionText(kind, choices_, count));
         QString reason;
         if (!shown_) {
             reason = noFileReason();
@@ -146,8 +148,7 @@ void SelectionActions::update() {
             reason = noEqualizerReason();
         }
         action->setEnabled(reason.isEmpty());
-        action->setToolTip(reason.isEmpty() ? action->text() + tr("; asks first")
-                                            : reason);
+        action->setToolTip(reason.isEmpty() ? action->text() + tr("; asks first") : reason);
     }
     // The captions' widths decide how many rows the buttons take: lay the
     // bar and what holds it out again now, not one event later, so that the
@@ -175,10 +176,11 @@ void SelectionActions::fillLinkedMenu() {
             if (records.none()) {
                 continue;
             }
-            QAction* entry = linkedMenu_->addAction(what.arg(
-                QString::fromStdString(linkCodeText(target.code)),
-                records.count() == 1 ? tr("1 memory")
-                                     : tr("%1 memories").arg(records.count())));
+            QAction* entry = linkedMenu_->addAction(
+                what.arg(linkCodeText(target.code),
+                         records.count() == 1
+                             ? tr("1 memory")
+                             : tr("%n memories", nullptr, static_cast<int>(records.count()))));
             entry->setObjectName(
                 QStringLiteral("select%1On%2")
                     .arg(QLatin1String(name),

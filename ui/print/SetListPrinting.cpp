@@ -7,6 +7,8 @@
 #include "ui/print/PrintDialogs.h"
 #include "ui/print/SetListPainter.h"
 #include "ui/print/SetListPdf.h"
+#include "ui/translation/EditTexts.h"
+#include "ui/translation/ErrorTexts.h"
 
 #include <QAction>
 #include <QDate>
@@ -93,19 +95,17 @@ void SetListPrinting::exportPdf() {
     try {
         saveSetListPdf(job.list, toFsPath(path), toFsPath(job.upsFilePath));
     } catch (const std::exception& error) {
-        platform_.showMessage(window_, QString::fromStdString(error.what()));
+        platform_.showMessage(window_, errorText(error));
         return;
     }
-    platform_.showMessage(window_, QString::fromLatin1(kExportDoneMessage.data(),
-                                                       qsizetype(kExportDoneMessage.size())));
+    platform_.showMessage(window_, fileCreatedText());
 }
 
 void SetListPrinting::paintOrReport(const SetList& list, QPrinter& printer) {
     try {
         paintSetList(list, printer);
     } catch (const std::exception& error) {
-        platform_.showMessage(window_, tr("Cannot print the set list: %1.")
-                                           .arg(QString::fromStdString(error.what())));
+        platform_.showMessage(window_, tr("Cannot print the set list: %1.").arg(errorText(error)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/layout/ElidedLabel.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -24,14 +25,21 @@ QString text(const std::string& utf8) {
 /// disks' copies of one name are told apart.
 QString whoseText(const BackupEntry& entry) {
     if (!entry.digest) {
-        return QCoreApplication::translate("relinkor::ui::RestoreDialog", "not known (saved before digests were kept)");
+        return QCoreApplication::translate("relinkor::ui::RestoreDialog",
+                                           "not known (saved before digests were kept)");
     }
     const QString digest = text(entry.digest->shortHex());
     if (entry.current) {
-        return QCoreApplication::translate("relinkor::ui::RestoreDialog", "the file as it is now, %1").arg(digest);
+        return QCoreApplication::translate("relinkor::ui::RestoreDialog",
+                                           "the file as it is now, %1")
+            .arg(digest);
     }
-    return entry.own ? QCoreApplication::translate("relinkor::ui::RestoreDialog", "this file's own, %1").arg(digest)
-                     : QCoreApplication::translate("relinkor::ui::RestoreDialog", "another file's copy, %1").arg(digest);
+    return entry.own
+               ? QCoreApplication::translate("relinkor::ui::RestoreDialog", "this file's own, %1")
+                     .arg(digest)
+               : QCoreApplication::translate("relinkor::ui::RestoreDialog",
+                                             "another file's copy, %1")
+                     .arg(digest);
 }
 
 } // namespace
@@ -43,19 +51,18 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     setWindowTitle(title());
     setModal(true);
 
-    auto* intro = new QLabel(
-        tr("Backups of %1, newest first. Restoring one writes its bytes back into "
-                       "the file; the file as it is now is backed up first.")
-            .arg(fileName),
-        this);
+    auto* intro =
+        new QLabel(tr("Backups of %1, newest first. Restoring one writes its bytes back into "
+                      "the file; the file as it is now is backed up first.")
+                       .arg(fileName),
+                   this);
     intro->setObjectName(QStringLiteral("lblBackups"));
     intro->setWordWrap(true);
 
     list_ = new QTableWidget(static_cast<int>(backups_.size()), ColumnCount, this);
     list_->setObjectName(QStringLiteral("lstBackups"));
-    list_->setHorizontalHeaderLabels({tr("Date and time"), tr("Styles"),
-                                      tr("Midi's"), tr("Equalizer of A11"),
-                                      tr("Change that followed"),
+    list_->setHorizontalHeaderLabels({tr("Date and time"), tr("Styles"), tr("Midi's"),
+                                      tr("Equalizer of A11"), tr("Change that followed"),
                                       tr("Whose")});
     list_->verticalHeader()->hide();
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,13 +76,16 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     for (std::size_t i = 0; i < backups_.size(); ++i) {
         const BackupDescription& backup = backups_[i];
         const int row = static_cast<int>(i);
-        const QString followed =
-            backup.entry.followingChange.empty()
-                ? QString()
-                : tr("before: ") + text(backup.entry.followingChange);
-        const QString cells[ColumnCount] = {text(backup.when),  text(backup.styles),
-                                            text(backup.midis), text(backup.equalizer),
-                                            followed,           whoseText(backup.entry)};
+        const QString followed = backup.entry.followingChange.empty()
+                                     ? QString()
+                                     : tr("before: ") + text(backup.entry.followingChange);
+        const QString styles =
+            backup.readable ? summaryLabelText(backup.statistics.styles) : text(backup.styles);
+        const QString midis =
+            backup.readable ? summaryLabelText(backup.statistics.midis) : text(backup.midis);
+        const QString cells[ColumnCount] = {
+            text(backup.when),      styles,   midis,
+            text(backup.equalizer), followed, whoseText(backup.entry)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -116,8 +126,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     auto* buttons = new QDialogButtonBox(this);
     restore_ = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);
     restore_->setObjectName(QStringLiteral("cmdRestore"));
-    QPushButton* cancel =
-        buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     restore_->setEnabled(false);
     connect(restore_, &QPushButton::clicked, this, &RestoreDialog::restoreClicked);

@@ -16,7 +16,7 @@
         <translation>Version 1.5a - April 2001 (FREEWARE)</translation>
     </message>
     <message>
-        <source>This program can change SCSI Link on all Disk Link Styles, all External Styles and all Disk Link Midi's in a Zarnu Performance Memories UPS file. The program can also change the Equalizer settings and copy the Styles used in the UPS file to a directory.</source>
+        <source>This program can change SCSI Link on all Disk Link Styles, all External Styles and all Disk Link Midi&apos;s in a Zarnu Performance Memories UPS file. The program can also change the Equalizer settings and copy the Styles used in the UPS file to a directory.</source>
         <translation>Dieses Programm kann den SCSI-Verweis aller Disk-Link-Styles, aller externen Styles und aller Disk-Link-Midis in einer UPS-Datei der Zarnu-Performance-Speicher ändern. Es kann auch die Equalizer-Einstellungen ändern und die Styles, die die UPS-Datei nutzt, in einen Ordner kopieren.</translation>
     </message>
     <message>
@@ -30,6 +30,122 @@
     <message>
         <source>%1 icon</source>
         <translation>Symbol von %1</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::CompareWindow</name>
+    <message>
+        <source>&amp;Memories</source>
+        <translation>&amp;Speicher</translation>
+    </message>
+    <message>
+        <source>&amp;Disk Link Styles</source>
+        <translation>&amp;Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>St&amp;yle links</source>
+        <translation>St&amp;yle-Verweise</translation>
+    </message>
+    <message>
+        <source>M&amp;idi links</source>
+        <translation>M&amp;idi-Verweise</translation>
+    </message>
+    <message>
+        <source>&amp;Equalizer</source>
+        <translation>&amp;Equalizer</translation>
+    </message>
+    <message>
+        <source>Names and tempos are compared but never taken over: the file format does not define their padding, characters or range.</source>
+        <translation>Namen und Tempi werden verglichen, aber nie übernommen: Das Dateiformat legt ihre Auffüllung, ihre Zeichen und ihren Bereich nicht fest.</translation>
+    </message>
+    <message>
+        <source>Compare — %1 with %2</source>
+        <translation>Vergleich — %1 mit %2</translation>
+    </message>
+    <message>
+        <source>No other bytes differ.</source>
+        <translation>Keine anderen Bytes unterscheiden sich.</translation>
+    </message>
+    <message>
+        <source>Other bytes: %1</source>
+        <translation>Andere Bytes: %1</translation>
+    </message>
+    <message>
+        <source>style links</source>
+        <translation>Style-Verweise</translation>
+    </message>
+    <message>
+        <source>midi links</source>
+        <translation>Midi-Verweise</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Take over %1 of 1 selected memory from %2</source>
+        <translation>%1 des 1 gewählten Speichers aus %2 übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Take over %1 of %n selected memories from %2</source>
+        <translation>
+            <numerusform>%1 des %n gewählten Speichers aus %2 übernehmen</numerusform>
+            <numerusform>%1 der %n gewählten Speicher aus %2 übernehmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In 1 of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
+        <translation>In 1 der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
+        <translation>
+            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken over: %1</source>
+        <translation>Nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to take over: the chosen fields of the selected memories are the same, or left as listed.</source>
+        <translation>Nichts zu übernehmen: Die gewählten Felder der gewählten Speicher sind gleich oder bleiben wie aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1: change 1 field into %2?</source>
+        <translation>%1: 1 Feld in %2 ändern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: change %n fields into %2?</source>
+        <translation>
+            <numerusform>%1: %n Feld in %2 ändern?</numerusform>
+            <numerusform>%1: %n Felder in %2 ändern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all memories</source>
+        <translation>Alle Speicher zeigen</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Take them over too</source>
+        <translation>Auch übernehmen</translation>
+    </message>
+    <message>
+        <source>Leave them</source>
+        <translation>So lassen</translation>
     </message>
 </context>
 <context>
@@ -124,6 +240,132 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::DriveCheckTexts</name>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>Midi songs</source>
+        <translation>Midi-Songs</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 gefunden</translation>
+    </message>
+    <message>
+        <source>not checked (no folder for %1)</source>
+        <translation>nicht geprüft (kein Ordner für %1)</translation>
+    </message>
+    <message>
+        <source>%1 not checked (no folder for %2)</source>
+        <translation>%1 nicht geprüft (kein Ordner für %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlend</translation>
+    </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>mehrdeutig</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>folder unreadable</source>
+        <translation>Ordner unlesbar</translation>
+    </message>
+    <message>
+        <source>folder empty</source>
+        <translation>Ordner leer</translation>
+    </message>
+    <message>
+        <source>no such drive</source>
+        <translation>kein solches Laufwerk</translation>
+    </message>
+    <message>
+        <source>not a file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Disk Link Style</source>
+        <translation>Disk-Link-Style</translation>
+    </message>
+    <message>
+        <source>Midi song</source>
+        <translation>Midi-Song</translation>
+    </message>
+    <message>
+        <source>looked in %1</source>
+        <translation>gesucht in %1</translation>
+    </message>
+    <message>
+        <source>matches %1</source>
+        <translation>passt zu %1</translation>
+    </message>
+    <message>
+        <source>no folder for %1</source>
+        <translation>kein Ordner für %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no file: is the disk inserted?</source>
+        <translation>%1 enthält keine Datei: Ist der Datenträger eingelegt?</translation>
+    </message>
+    <message>
+        <source>link code %1 is none of the drives</source>
+        <translation>Verweis-Code %1 ist keines der Laufwerke</translation>
+    </message>
+    <message>
+        <source>the name holds &quot;/&quot;, a backslash or NUL, or is empty</source>
+        <translation>der Name enthält &quot;/&quot;, einen Backslash oder NUL, oder ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 used</source>
+        <translation>%1: %2 benutzt</translation>
+    </message>
+    <message>
+        <source>No memory uses a style or song from a drive.</source>
+        <translation>Kein Speicher nutzt einen Style oder Song von einem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>%1: no folder</source>
+        <translation>%1: kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: 1 folder</source>
+        <translation>%1: 1 Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n folders</source>
+        <translation>
+            <numerusform>%1: %n Ordner</numerusform>
+            <numerusform>%1: %n Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 found, %3 missing</source>
+        <translation>%1, %2 gefunden, %3 fehlend</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::DriveCheckWindow</name>
     <message>
         <source>Memory</source>
@@ -202,7 +444,7 @@
         <translation>beliebig, etwa MID, KAR</translation>
     </message>
     <message>
-        <source>A song's file is the file named as the song, with one of these extensions (any when empty), never a style file</source>
+        <source>A song&apos;s file is the file named as the song, with one of these extensions (any when empty), never a style file</source>
         <translation>Die Datei eines Songs ist die Datei mit dem Namen des Songs und einer dieser Endungen (jede, wenn leer), nie eine Style-Datei</translation>
     </message>
     <message>
@@ -224,10 +466,6 @@
     <message>
         <source>No UPS file opened</source>
         <translation>Keine UPS-Datei geöffnet</translation>
-    </message>
-    <message>
-        <source>: no folder</source>
-        <translation>: kein Ordner</translation>
     </message>
     <message>
         <source>Add a folder for %1 first: the files are copied into it.</source>
@@ -285,6 +523,639 @@
         <source>Check again</source>
         <translation>Erneut prüfen</translation>
     </message>
+    <message>
+        <source>Copy 1 file (%1) into %2?</source>
+        <translation>1 Datei (%1) nach %2 kopieren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n files (%1) into %2?</source>
+        <translation>
+            <numerusform>%n Datei (%1) nach %2 kopieren?</numerusform>
+            <numerusform>%n Dateien (%1) nach %2 kopieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied 1 file into %1.</source>
+        <translation>1 Datei nach %1 kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n files into %1.</source>
+        <translation>
+            <numerusform>%n Datei nach %1 kopiert.</numerusform>
+            <numerusform>%n Dateien nach %1 kopiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::EditTexts</name>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the selected memories</source>
+        <translation>die gewählten Speicher</translation>
+    </message>
+    <message>
+        <source>1 selected memory</source>
+        <translation>1 gewählten Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected memories</source>
+        <translation>
+            <numerusform>%n gewählten Speicher</numerusform>
+            <numerusform>%n gewählte Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the selected memory</source>
+        <translation>den gewählten Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n selected memories</source>
+        <translation>
+            <numerusform>den %n gewählten Speicher</numerusform>
+            <numerusform>die %n gewählten Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>ihn</translation>
+    </message>
+    <message>
+        <source>none of them</source>
+        <translation>keinen davon</translation>
+    </message>
+    <message>
+        <source>1 of them</source>
+        <translation>1 davon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them</source>
+        <translation>
+            <numerusform>%n davon</numerusform>
+            <numerusform>%n davon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Styles relink</source>
+        <translation>Styles umstellen</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s relink</source>
+        <translation>Midis umstellen</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>File created!</source>
+        <translation>Datei erstellt!</translation>
+    </message>
+    <message>
+        <source>Equalizer settings changed in UPS file!</source>
+        <translation>Equalizer-Einstellungen in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>Style ID&apos;s changed in UPS file!</source>
+        <translation>Style-IDs in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>Midi ID&apos;s changed in UPS file!</source>
+        <translation>Midi-IDs in der UPS-Datei geändert!</translation>
+    </message>
+    <message>
+        <source>1 Disk Link Style</source>
+        <translation>1 Disk-Link-Style</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style</numerusform>
+            <numerusform>%n Disk-Link-Styles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It already holds this: nothing would change.</source>
+        <translation>Er enthält das schon: Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>They all hold this already: nothing would change.</source>
+        <translation>Sie enthalten das alle schon: Es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>This changes 1 memory:</source>
+        <translation>Das ändert 1 Speicher:</translation>
+    </message>
+    <message numerus="yes">
+        <source>This changes %n memories:</source>
+        <translation>
+            <numerusform>Das ändert %n Speicher:</numerusform>
+            <numerusform>Das ändert %n Speicher:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and 1 more, listed in the details.</source>
+        <translation>... und 1 weiterer, aufgeführt in den Details.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more, listed in the details.</source>
+        <translation>
+            <numerusform>... und %n weiterer, aufgeführt in den Details.</numerusform>
+            <numerusform>... und %n weitere, aufgeführt in den Details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Equalizer of %1</source>
+        <translation>Equalizer für %1</translation>
+    </message>
+    <message>
+        <source>Styles relink of %1</source>
+        <translation>Styles umstellen für %1</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s relink of %1</source>
+        <translation>Midis umstellen für %1</translation>
+    </message>
+    <message>
+        <source>Styles to %1 would change %2 and %3</source>
+        <translation>Styles auf %1 würde %2 und %3 ändern</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s to %1 would change %2</source>
+        <translation>Midis auf %1 würde %2 ändern</translation>
+    </message>
+    <message>
+        <source>Equalizer would change %1</source>
+        <translation>Equalizer würde %1 ändern</translation>
+    </message>
+    <message>
+        <source>Relink styles of %1 to %2</source>
+        <translation>Styles für %1 auf %2 umstellen</translation>
+    </message>
+    <message>
+        <source>Relink midis of %1 to %2</source>
+        <translation>Midis für %1 auf %2 umstellen</translation>
+    </message>
+    <message>
+        <source>Give %1 the equalizer...</source>
+        <translation>Equalizer für %1 setzen...</translation>
+    </message>
+    <message>
+        <source>Give %1 the equalizer %2</source>
+        <translation>Equalizer %2 für %1 setzen</translation>
+    </message>
+    <message>
+        <source>Styles of %1 to %2</source>
+        <translation>Styles für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s of %1 to %2</source>
+        <translation>Midis für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 would change %2</source>
+        <translation>%1 würde %2 ändern</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::ErrorTexts</name>
+    <message>
+        <source>No file name was given: name the UPS file to open.</source>
+        <translation>Es wurde kein Dateiname angegeben: Nennen Sie die UPS-Datei, die geöffnet werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device or other special file).</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät oder eine andere besondere Datei).</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 for reading: %2.</source>
+        <translation>%1 kann nicht zum Lesen geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 for writing: %2.</source>
+        <translation>%1 kann nicht zum Schreiben geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1 against other programs: %2.</source>
+        <translation>%1 kann nicht gegen andere Programme gesperrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 MiB that this program edits, backs up or restores (a Zarnu UPS file holds less than 100 KB).</source>
+        <translation>%1 enthält %2 Bytes, mehr als die %3 MiB, die dieses Programm bearbeitet, sichert oder wiederherstellt (eine Zarnu-UPS-Datei enthält weniger als 100 KB).</translation>
+    </message>
+    <message>
+        <source>This is not a Zarnu UPS-file!</source>
+        <translation>Dies ist keine Zarnu-UPS-Datei!</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a Zarnu UPS-file.</source>
+        <translation>%1 ist keine Zarnu-UPS-Datei mehr.</translation>
+    </message>
+    <message>
+        <source>%1 is an incomplete UPS file: it holds %2 bytes, a complete one at least %3.</source>
+        <translation>%1 ist eine unvollständige UPS-Datei: Sie enthält %2 Bytes, eine vollständige mindestens %3.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was cut short while it was being changed: it holds %2 bytes now, %3 before.</source>
+        <translation>%1 wurde während der Änderung gekürzt: Sie enthält jetzt %2 Bytes, vorher %3.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced while it was being changed: the changes went to the old file.</source>
+        <translation>%1 wurde während der Änderung ersetzt: Die Änderungen gingen in die alte Datei.</translation>
+    </message>
+    <message>
+        <source>%1 was removed while it was being changed: the changes went to the removed file.</source>
+        <translation>%1 wurde während der Änderung gelöscht: Die Änderungen gingen in die gelöschte Datei.</translation>
+    </message>
+    <message>
+        <source>%1 changed its length while it was being changed: another program wrote to it.</source>
+        <translation>%1 hat während der Änderung ihre Länge geändert: Ein anderes Programm hat hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the files were compared: compare them again before taking anything over.</source>
+        <translation>%1 hat sich seit dem Vergleich geändert: Vergleichen Sie die Dateien erneut, bevor Sie etwas übernehmen.</translation>
+    </message>
+    <message>
+        <source>The two files are the same file.</source>
+        <translation>Die beiden Dateien sind dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>No memory matches: nothing was written.</source>
+        <translation>Kein Speicher passt: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>no such memory &quot;%1&quot;: a memory is a bank A, B or C and two digits 1 to 8, as in A11</source>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Ein Speicher ist eine Bank A, B oder C und zwei Ziffern von 1 bis 8, wie A11</translation>
+    </message>
+    <message>
+        <source>no such memory &quot;%1&quot;: the banks are A, B and C</source>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Die Bänke sind A, B und C</translation>
+    </message>
+    <message>
+        <source>no such memory &quot;%1&quot;: groups run 1 to 8</source>
+        <translation>Speicher &quot;%1&quot; gibt es nicht: Die Gruppen gehen von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no memory and no range: a range is two memories joined by a hyphen, as in A11-A28</source>
+        <translation>&quot;%1&quot; ist weder ein Speicher noch ein Bereich: Ein Bereich sind zwei Speicher mit Bindestrich dazwischen, wie A11-A28</translation>
+    </message>
+    <message>
+        <source>the range &quot;%1&quot; runs backwards: give its first memory first, %2</source>
+        <translation>Der Bereich &quot;%1&quot; läuft rückwärts: Nennen Sie seinen ersten Speicher zuerst, %2</translation>
+    </message>
+    <message>
+        <source>an empty part in the memories &quot;%1&quot;: name a memory or a range such as A11-A28 between the commas</source>
+        <translation>Ein leerer Teil in den Speichern &quot;%1&quot;: Nennen Sie zwischen den Kommas einen Speicher oder einen Bereich wie A11-A28</translation>
+    </message>
+    <message>
+        <source>There is no folder for backups: neither XDG_DATA_HOME nor HOME names one.</source>
+        <translation>Es gibt keinen Ordner für Sicherungen: Weder XDG_DATA_HOME noch HOME nennt einen.</translation>
+    </message>
+    <message>
+        <source>Cannot save a backup of %1 in %2: %3.</source>
+        <translation>Eine Sicherung von %1 kann nicht in %2 gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the backups of %1 in %2: %3.</source>
+        <translation>Die Sicherungen von %1 in %2 können nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Zarnu UPS-file, so it cannot be restored.</source>
+        <translation>%1 ist keine Zarnu-UPS-Datei und kann daher nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is an incomplete UPS file: it holds %2 bytes, a complete one at least %3, so it cannot be restored.</source>
+        <translation>%1 ist eine unvollständige UPS-Datei: Sie enthält %2 Bytes, eine vollständige mindestens %3, daher kann sie nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes and the backup %3 %4: restoring it would change the file&apos;s length.</source>
+        <translation>%1 enthält %2 Bytes und die Sicherung %3 %4: Die Wiederherstellung würde die Länge der Datei ändern.</translation>
+    </message>
+    <message>
+        <source>%1 has no backups in %2: there is nothing to restore.</source>
+        <translation>%1 hat keine Sicherungen in %2: Es gibt nichts wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2 no longer holds what this program wrote there, so the change cannot be undone.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: %2 enthält nicht mehr, was dieses Programm dort geschrieben hat, daher kann die Änderung nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: %2 no longer holds what this program left there, so the change cannot be redone.</source>
+        <translation>%1 wurde von einem anderen Programm geändert: %2 enthält nicht mehr, was dieses Programm dort hinterlassen hat, daher kann die Änderung nicht wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file this change was made to (it was replaced or changed elsewhere): nothing was written. File &gt; Restore from backup... lists its copies.</source>
+        <translation>%1 ist nicht mehr die Datei, an der diese Änderung gemacht wurde (sie wurde ersetzt oder anderswo geändert): Es wurde nichts geschrieben. Datei &gt; Aus Sicherung wiederherstellen... listet ihre Kopien.</translation>
+    </message>
+    <message>
+        <source>%1 now holds other memories than this backup was taken from (another disk of the same name, or a change made elsewhere); restoring replaces all of them.</source>
+        <translation>%1 enthält jetzt andere Speicher als die, von denen diese Sicherung stammt (eine andere Diskette gleichen Namens oder eine Änderung anderswo); die Wiederherstellung ersetzt sie alle.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole UPS file: it is restored in place, not rescued.</source>
+        <translation>%1 ist eine vollständige UPS-Datei: Sie wird an Ort und Stelle wiederhergestellt, nicht gerettet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of %2 does not exist: is the disk inserted?</source>
+        <translation>Der Ordner %1 von %2 existiert nicht: Ist die Diskette bzw. das Medium eingelegt?</translation>
+    </message>
+    <message>
+        <source>The folder %1 of %2 is empty: is the disk inserted and mounted there? --force restores into the empty folder all the same.</source>
+        <translation>Der Ordner %1 von %2 ist leer: Ist das Medium eingelegt und dort eingehängt? --force stellt trotzdem in den leeren Ordner wieder her.</translation>
+    </message>
+    <message>
+        <source>%1 has no backup that is a whole UPS file in %2: there is nothing to restore.</source>
+        <translation>%1 hat in %2 keine Sicherung, die eine vollständige UPS-Datei ist: Es gibt nichts wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>The backups of %1 belong to more than one file (another disk of the same name?); nothing was written. Choose one with --from:%2</source>
+        <translation>Die Sicherungen von %1 gehören zu mehr als einer Datei (eine andere Diskette gleichen Namens?); es wurde nichts geschrieben. Wählen Sie eine mit --from:%2</translation>
+    </message>
+    <message>
+        <source>The change of %1 was interrupted before it wrote: the program was asked to stop.</source>
+        <translation>Die Änderung von %1 wurde vor dem Schreiben abgebrochen: Das Programm sollte sich beenden.</translation>
+    </message>
+    <message>
+        <source>No file name was given for the spreadsheet.</source>
+        <translation>Für die Tabelle wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is the UPS file itself; give the spreadsheet another name.</source>
+        <translation>%1 ist die UPS-Datei selbst; geben Sie der Tabelle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is a UPS file; give the spreadsheet another name.</source>
+        <translation>%1 ist eine UPS-Datei; geben Sie der Tabelle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The export writes an .xlsx workbook, not a &quot;%1&quot; file</source>
+        <translation>Der Export schreibt eine .xlsx-Arbeitsmappe, keine &quot;%1&quot;-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is the UPS file itself; give the PDF another name.</source>
+        <translation>%1 ist die UPS-Datei selbst; geben Sie dem PDF einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is a UPS file; give the PDF another name.</source>
+        <translation>%1 ist eine UPS-Datei; geben Sie dem PDF einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not TARGET=DIR, such as Floppy=/mnt/floppy.</source>
+        <translation>&quot;%1&quot; hat nicht die Form ZIEL=ORDNER, wie Floppy=/mnt/floppy.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the drives; use %2.</source>
+        <translation>&quot;%1&quot; ist keines der Laufwerke; verwenden Sie %2.</translation>
+    </message>
+    <message>
+        <source>No folder is given after &quot;%1=&quot;.</source>
+        <translation>Nach &quot;%1=&quot; ist kein Ordner angegeben.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>There is no folder for the drive folders&apos; list: neither XDG_CONFIG_HOME nor HOME names one.</source>
+        <translation>Es gibt keinen Ordner für die Liste der Laufwerksordner: Weder XDG_CONFIG_HOME noch HOME nennt einen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the drive folders&apos; list %1: %2.</source>
+        <translation>Die Liste der Laufwerksordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the drive folders&apos; list %1: %2.</source>
+        <translation>Die Liste der Laufwerksordner %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds a line break and cannot be kept in the drive folders&apos; list.</source>
+        <translation>Der Ordner &quot;%1&quot; enthält einen Zeilenumbruch und kann nicht in der Liste der Laufwerksordner stehen.</translation>
+    </message>
+    <message>
+        <source>Cannot copy into %1: %2. Nothing was copied.</source>
+        <translation>In %1 kann nicht kopiert werden: %2. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>Cannot look up %1: %2.</source>
+        <translation>%1 kann nicht nachgeschlagen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 with %2: %3.</source>
+        <translation>%1 kann nicht mit %2 verglichen werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot find the free space of %1: %2.</source>
+        <translation>Der freie Platz von %1 kann nicht ermittelt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3.</source>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3.</translation>
+    </message>
+    <message>
+        <source>The files do not fit in %1, so nothing was copied. %2</source>
+        <translation>Die Dateien passen nicht in %1, daher wurde nichts kopiert. %2</translation>
+    </message>
+    <message>
+        <source>No drive folder is given for %1, so it cannot be said which of its files are missing.</source>
+        <translation>Für %1 ist kein Laufwerksordner angegeben, daher lässt sich nicht sagen, welche seiner Dateien fehlen.</translation>
+    </message>
+    <message>
+        <source>The %1 folders hold no file at all: is the disk inserted? It cannot be said which of its files are missing.</source>
+        <translation>Die Ordner von %1 enthalten gar keine Datei: Ist die Diskette bzw. das Medium eingelegt? Es lässt sich nicht sagen, welche ihrer Dateien fehlen.</translation>
+    </message>
+    <message>
+        <source>The %1 folders cannot be read (%2), so it cannot be said which of its files are missing.</source>
+        <translation>Die Ordner von %1 können nicht gelesen werden (%2), daher lässt sich nicht sagen, welche seiner Dateien fehlen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file may be partly changed; check it against your copy.</source>
+        <translation>Die Datei ist vielleicht zum Teil geändert; bitte mit Ihrer Kopie vergleichen.</translation>
+    </message>
+    <message>
+        <source>The file may be partly changed. A copy of it as it was is saved at %1; &apos;relinkor-cli restore %2&apos; (or File &gt; Restore from backup...) brings it back.</source>
+        <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; &apos;relinkor-cli restore %2&apos; (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::FieldTexts</name>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>L-Freq</source>
+        <translation>L-Freq</translation>
+    </message>
+    <message>
+        <source>L-Gain</source>
+        <translation>L-Gain</translation>
+    </message>
+    <message>
+        <source>H-Freq</source>
+        <translation>H-Freq</translation>
+    </message>
+    <message>
+        <source>H-Gain</source>
+        <translation>H-Gain</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>style name</source>
+        <translation>Style-Name</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>performance name</source>
+        <translation>Performance-Name</translation>
+    </message>
+    <message>
+        <source>Midi link</source>
+        <translation>Midi-Verweis</translation>
+    </message>
+    <message>
+        <source>midi link</source>
+        <translation>Midi-Verweis</translation>
+    </message>
+    <message>
+        <source>Style link</source>
+        <translation>Style-Verweis</translation>
+    </message>
+    <message>
+        <source>style link</source>
+        <translation>Style-Verweis</translation>
+    </message>
+    <message>
+        <source>Midi song</source>
+        <translation>Midi-Song</translation>
+    </message>
+    <message>
+        <source>song name</source>
+        <translation>Song-Name</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Verweis</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>Disk Link Style %1</source>
+        <translation>Disk-Link-Style %1</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::FileChecks</name>
+    <message>
+        <source>Style file</source>
+        <translation>Style-Datei</translation>
+    </message>
+    <message>
+        <source>Song file</source>
+        <translation>Song-Datei</translation>
+    </message>
+    <message>
+        <source>; 1 of their style files is not in the %1 folders (%2)</source>
+        <translation>; 1 ihrer Style-Dateien ist nicht in den Ordnern von %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of their style files are not in the %1 folders (%2)</source>
+        <translation>
+            <numerusform>; %n ihrer Style-Dateien ist nicht in den Ordnern von %1 (%2)</numerusform>
+            <numerusform>; %n ihrer Style-Dateien sind nicht in den Ordnern von %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of their song files is not in the %1 folders (%2)</source>
+        <translation>; 1 ihrer Song-Dateien ist nicht in den Ordnern von %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of their song files are not in the %1 folders (%2)</source>
+        <translation>
+            <numerusform>; %n ihrer Song-Dateien ist nicht in den Ordnern von %1 (%2)</numerusform>
+            <numerusform>; %n ihrer Song-Dateien sind nicht in den Ordnern von %1 (%2)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::HelpWindow</name>
@@ -317,16 +1188,16 @@
         <translation>Viel Erfolg beim Auftritt, und mögen Ihre Laufwerke Sie nie im Stich lassen!</translation>
     </message>
     <message>
-        <source>Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open file, be it Styles, Midi's, Equalizer or a restore, and writes back exactly the bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program says what it took back. It refuses when another program has changed those bytes since. The list of changes ends when the file is closed or another file opened.</source>
+        <source>Undo and Redo: Edit, Undo (Ctrl+Z) takes back the last change made to the open file, be it Styles, Midi&apos;s, Equalizer or a restore, and writes back exactly the bytes it replaced; Edit, Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. The program says what it took back. It refuses when another program has changed those bytes since. The list of changes ends when the file is closed or another file opened.</source>
         <translation>Rückgängig und Wiederholen: Bearbeiten, Rückgängig (Strg+Z) nimmt die letzte Änderung der geöffneten Datei zurück, ob Styles, Midis, Equalizer oder eine Wiederherstellung, und schreibt genau die Bytes zurück, die sie ersetzt hat; Bearbeiten, Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt sie erneut aus. Das Programm sagt, was es zurückgenommen hat. Es lehnt ab, wenn ein anderes Programm diese Bytes seither geändert hat. Die Liste der Änderungen endet, wenn die Datei geschlossen oder eine andere geöffnet wird.</translation>
     </message>
     <message>
-        <source>Restore from backup: before every change the program keeps a copy of the whole file in your data folder. File, Restore from backup... lists the copies of the open file, newest first, with where their Styles and Midi's were linked, and writes the one you choose back into the file. The file as it is then is kept as a copy first, so a restore can be undone or restored in turn.</source>
+        <source>Restore from backup: before every change the program keeps a copy of the whole file in your data folder. File, Restore from backup... lists the copies of the open file, newest first, with where their Styles and Midi&apos;s were linked, and writes the one you choose back into the file. The file as it is then is kept as a copy first, so a restore can be undone or restored in turn.</source>
         <translation>Aus Sicherung wiederherstellen: Vor jeder Änderung bewahrt das Programm eine Kopie der ganzen Datei in Ihrem Datenordner auf. Datei, Aus Sicherung wiederherstellen... listet die Kopien der geöffneten Datei auf, die neueste zuerst, mit dem Ziel ihrer Style- und Midi-Verweise, und schreibt die gewählte zurück in die Datei. Die Datei, wie sie dann ist, wird vorher als Kopie aufbewahrt, so dass sich auch eine Wiederherstellung zurücknehmen oder wiederherstellen lässt.</translation>
     </message>
     <message>
-        <source>The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the 192 memories and the 111 Disk Link Styles as the file holds them. Sort by any column, filter by any text (letter case and accents do not matter), or show only the memories that make a summary read "Mixed ID's". Choose a Preview to see which cells Styles, Midi's or Equalizer would change with the choices made in the main window: they are tinted and bold. Ctrl+C copies the selected rows for a spreadsheet or a mail; Escape closes the window.</source>
-        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, wegen derer eine Übersicht "Mixed ID's" lautet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
+        <source>The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the 192 memories and the 111 Disk Link Styles as the file holds them. Sort by any column, filter by any text (letter case and accents do not matter), or show only the memories that make a summary read &quot;Mixed ID&apos;s&quot;. Choose a Preview to see which cells Styles, Midi&apos;s or Equalizer would change with the choices made in the main window: they are tinted and bold. Ctrl+C copies the selected rows for a spreadsheet or a mail; Escape closes the window.</source>
+        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, wegen derer eine Übersicht &quot;Mixed ID&apos;s&quot; lautet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>RLK Help</source>
@@ -337,16 +1208,54 @@
         <translation>Hilfetext</translation>
     </message>
     <message>
-        <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as "A → B", and counts every other byte that differs. Select memories to take over the other file's style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
-        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als "A → B", und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
+        <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as &quot;A → B&quot;, and counts every other byte that differs. Select memories to take over the other file&apos;s style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
+        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als &quot;A → B&quot;, und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
     </message>
     <message>
-        <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi's on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
+        <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi&apos;s on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
         <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Speicher wählen mit Verweis auf... für die eines Laufwerks. Dann Relink styles of the selected memories, Relink midis oder Give them the equalizer, mit dem Laufwerk und dem Equalizer, die im Hauptfenster gewählt sind; die Schaltflächen sagen, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
     </message>
     <message>
-        <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi's buttons ask first when files would be missing there.</source>
+        <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
         <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Ordner hinzufügen...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Kopieren, was Floppy (FDD) fehlt... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::LinkTexts</name>
+    <message>
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Mixed ID&apos;s</source>
+        <translation>Gemischte IDs</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links to %1</source>
+        <translation>
+            <numerusform>%n Verweis auf %1</numerusform>
+            <numerusform>%n Verweise auf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Style copying needs every external style on %1; now: %2</source>
+        <translation>Styles kopieren geht nur, wenn jeder externe Style auf %1 liegt; jetzt: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no song)</source>
+        <translation>%1 (kein Song)</translation>
     </message>
 </context>
 <context>
@@ -377,7 +1286,7 @@
 Remove it from Open Recent?</source>
         <translation>
 
-Aus "Zuletzt geöffnet" entfernen?</translation>
+Aus &quot;Zuletzt geöffnet&quot; entfernen?</translation>
     </message>
     <message>
         <source>Chosen: %1; memory %2 holds %3</source>
@@ -552,11 +1461,11 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>Verweisübersicht %1</translation>
     </message>
     <message>
-        <source>Midi's</source>
+        <source>Midi&apos;s</source>
         <translation>Midis</translation>
     </message>
     <message>
-        <source>New Link ID for Styles/Midi's</source>
+        <source>New Link ID for Styles/Midi&apos;s</source>
         <translation>Neue Verweis-ID für Styles/Midis</translation>
     </message>
     <message>
@@ -584,7 +1493,7 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>Verweise der Styles speichern</translation>
     </message>
     <message>
-        <source>Save Links for Midi's</source>
+        <source>Save Links for Midi&apos;s</source>
         <translation>Verweise der Midis speichern</translation>
     </message>
     <message>
@@ -751,12 +1660,8 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Nur die Speicher, die sie &amp;gemischt machen</translation>
     </message>
     <message>
-        <source>Shows only the memories whose link differs from the link most of them share, when a summary reads "Mixed ID's", and tints those links</source>
-        <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht "Mixed ID's" lautet, und tönt diese Verweise</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 von %2 %3</translation>
+        <source>Shows only the memories whose link differs from the link most of them share, when a summary reads &quot;Mixed ID&apos;s&quot;, and tints those links</source>
+        <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht &quot;Mixed ID&apos;s&quot; lautet, und tönt diese Verweise</translation>
     </message>
     <message>
         <source>: nothing matches the filter</source>
@@ -770,6 +1675,14 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <source>Shows only the memories whose style file or song file is not in the drive folders of its drive (View, Drive Check)</source>
         <translation>Zeigt nur die Speicher, deren Style- oder Song-Datei nicht in den Laufwerksordnern ihres Laufwerks liegt (Ansicht, Laufwerksprüfung)</translation>
     </message>
+    <message>
+        <source>%1 of %2 Disk Link Styles</source>
+        <translation>%1 von %2 Disk-Link-Styles</translation>
+    </message>
+    <message>
+        <source>%1 of %2 memories</source>
+        <translation>%1 von %2 Speichern</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::PreviewChoice</name>
@@ -782,7 +1695,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Styles auf </translation>
     </message>
     <message>
-        <source>Midi's to </source>
+        <source>Midi&apos;s to </source>
         <translation>Midis auf </translation>
     </message>
     <message>
@@ -832,7 +1745,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Styles</translation>
     </message>
     <message>
-        <source>Midi's</source>
+        <source>Midi&apos;s</source>
         <translation>Midis</translation>
     </message>
     <message>
@@ -864,11 +1777,11 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>die Datei, wie sie jetzt ist, %1</translation>
     </message>
     <message>
-        <source>this file's own, %1</source>
+        <source>this file&apos;s own, %1</source>
         <translation>eine eigene dieser Datei, %1</translation>
     </message>
     <message>
-        <source>another file's copy, %1</source>
+        <source>another file&apos;s copy, %1</source>
         <translation>Kopie einer anderen Datei, %1</translation>
     </message>
     <message>
@@ -915,10 +1828,6 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>1 Speicher</translation>
     </message>
     <message>
-        <source>%1 memories</source>
-        <translation>%1 Speicher</translation>
-    </message>
-    <message>
         <source>Select the memories to change first: click a row, Shift+click or Ctrl+click more, or press Ctrl+A for all the rows shown.</source>
         <translation>Zuerst die zu ändernden Speicher wählen: eine Zeile anklicken, weitere mit Umschalt+Klick oder Strg+Klick, oder Strg+A für alle gezeigten Zeilen.</translation>
     </message>
@@ -927,8 +1836,15 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation>Zuerst eine UPS-Datei öffnen.</translation>
     </message>
     <message>
-        <source>Choose a setting in each of the main window's four equalizer lists first.</source>
+        <source>Choose a setting in each of the main window&apos;s four equalizer lists first.</source>
         <translation>Zuerst in jeder der vier Equalizer-Listen des Hauptfensters eine Einstellung wählen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
 #include "ui/memories/RowsText.h"
+#include "ui/translation/FieldTexts.h"
 
 #include <QBrush>
 #include <QFont>

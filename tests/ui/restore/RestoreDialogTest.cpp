@@ -3,6 +3,7 @@
 
 #include "ui/restore/RestoreDialog.h"
 
+#include "core/view/LinkSummary.h"
 #include "ui/layout/ElidedLabel.h"
 
 #include <QAccessible>
@@ -15,27 +16,44 @@ using namespace relinkor;
 
 namespace {
 
-BackupDescription backup(const char* path, const char* when, const char* styles, const char* midis,
-                         bool readable = true) {
+/// `count` links to `code`.
+LinkTally linksTo(LinkCode code, int count) {
+    LinkTally tally;
+    for (int i = 0; i < count; ++i) {
+        tally.add(code);
+    }
+    return tally;
+}
+
+BackupDescription backup(const char* path, const char* when, LinkTally styles, LinkTally midis) {
     BackupDescription d;
     d.entry.path = path;
     d.when = when;
-    d.styles = styles;
-    d.midis = midis;
-    d.readable = readable;
+    d.statistics = {styles, midis};
+    d.styles = linkSummaryText(styles);
+    d.midis = linkSummaryText(midis);
+    return d;
+}
+
+BackupDescription unreadable(const char* path, const char* when, const char* reason) {
+    BackupDescription d;
+    d.entry.path = path;
+    d.when = when;
+    d.styles = reason;
+    d.readable = false;
     return d;
 }
 
 std::vector<BackupDescription> threeBackups() {
-    BackupDescription newest = backup("/b/3.ups", "2026-12-31 10:00:03", "2 links to ID2", "None");
+    BackupDescription newest = backup("/b/3.ups", "2026-12-31 10:00:03", linksTo(2, 2), {});
     newest.equalizer = "400Hz / 5db / 6kHz / -3db";
     newest.entry.followingChange = "Styles relink";
     newest.entry.own = true;
     return {newest,
-            backup("/b/2.ups", "2026-12-31 10:00:02",
-                   "2.ups is an incomplete UPS file: it holds 12 bytes", "", false),
-            backup("/b/1.ups", "2026-12-31 10:00:01", "2 links to Floppy (FDD)",
-                   "1 links to ZIP (ID5)")};
+            unreadable("/b/2.ups", "2026-12-31 10:00:02",
+                       "2.ups is an incomplete UPS file: it holds 12 bytes"),
+            backup("/b/1.ups", "2026-12-31 10:00:01", linksTo(link::kFloppy, 2),
+                   linksTo(link::kZip, 1))};
 }
 
 } // namespace
@@ -109,7 +127,7 @@ void RestoreDialogTest::unreadableBackupIsShownButCannotBeChosen() {
     QCOMPARE(list->rowCount(), 3);
     QTableWidgetItem* unreadable = list->item(1, 0);
     QCOMPARE(unreadable->text(), QStringLiteral("2026-12-31 10:00:02: 2.ups is an incomplete UPS "
-                                                 "file: it holds 12 bytes"));
+                                                "file: it holds 12 bytes"));
     QVERIFY(!(unreadable->flags() & Qt::ItemIsSelectable));
     QVERIFY(!(unreadable->flags() & Qt::ItemIsEnabled));
     QCOMPARE(list->columnSpan(1, 0), int(ui::RestoreDialog::ColumnCount));

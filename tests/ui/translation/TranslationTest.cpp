@@ -3,6 +3,7 @@
 // caption cut (German words are long), and the English texts back once the
 // translation is removed.
 
+#include "tests/ui/translation/German.h"
 #include "tests/ui/windows/ProgramWindows.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/main/MainWindow.h"
@@ -17,27 +18,6 @@
 using namespace relinkor::testing;
 
 namespace {
-
-/// The German translation, installed for as long as it lives.
-class German {
-public:
-    German() : translator_(relinkor::ui::windowTranslation(QLocale(QStringLiteral("de_DE")))) {
-        if (translator_) {
-            QCoreApplication::installTranslator(translator_.get());
-        }
-    }
-    ~German() {
-        if (translator_) {
-            QCoreApplication::removeTranslator(translator_.get());
-        }
-    }
-    German(const German&) = delete;
-    German& operator=(const German&) = delete;
-    bool loaded() const { return translator_ != nullptr; }
-
-private:
-    std::unique_ptr<QTranslator> translator_;
-};
 
 /// The caption of the control `name` of `window`: a frame's title, a
 /// button's or a label's text.

@@ -25,6 +25,12 @@ std::vector<BackupDescription> twoBackups() {
     BackupDescription newest;
     newest.entry.path = "/backups/2.ups";
     newest.when = "2026-12-31 10:00:02";
+    for (int i = 0; i < 10; ++i) {
+        newest.statistics.styles.add(2);
+        if (i < 5) {
+            newest.statistics.midis.add(link::kZip);
+        }
+    }
     newest.styles = "10 links to ID2";
     newest.midis = "5 links to ZIP (ID5)";
     newest.equalizer = "400Hz / 5db / 6kHz / -3db";
@@ -32,6 +38,10 @@ std::vector<BackupDescription> twoBackups() {
     BackupDescription oldest = newest;
     oldest.entry.path = "/backups/1.ups";
     oldest.when = "2026-12-31 10:00:01";
+    oldest.statistics.styles = {};
+    for (int i = 0; i < 10; ++i) {
+        oldest.statistics.styles.add(link::kFloppy);
+    }
     oldest.styles = "10 links to Floppy (FDD)";
     return {newest, oldest};
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The drive check of one file as JSON, the member "check" of the file's
+// object in `check --json`.
+
+#include "core/drives/DriveCheck.h"
+
+#include <string>
+#include <string_view>
+
+namespace relinkor::cli {
+
+/// The kind of a file the memories need: "style", "disk_link_style", "midi_song".
+std::string_view itemKindKey(ItemKind kind);
+
+/// {"items": each item listed (with `all`, every one; else the problems),
+/// "unused": the unused style files, "summary": the summary line,
+/// "problems": whether anything checked would not play}.
+std::string jsonCheck(const DriveCheckReport& report, bool all);
+
+} // namespace relinkor::cli

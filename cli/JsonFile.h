@@ -1,0 +1,35 @@
+#pragma once
+// The object that relinkor-cli's --json prints for one UPS file: its path as
+// given, then the parts a command adds (the link summaries and record 0's
+// equalizer for every command that loads the file; the memories and Disk
+// Link Styles for `list`; an edit's planned changes for a dry run).
+// packaging/relinkor-cli.schema.json describes every member.
+
+#include "cli/JsonValue.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/format/UpsData.h"
+
+#include <string>
+#include <vector>
+
+namespace relinkor::cli {
+
+/// {"path": ..., "summaries": ..., "equalizer": ...} of a loaded file, to
+/// which a command adds its own members.
+JsonObject jsonFileObject(const std::string& path, const UpsData& data);
+
+/// The 192 memories, each with every field of its record, in file order.
+std::string jsonMemories(const std::vector<std::uint8_t>& fileBytes);
+
+/// The 111 Disk Link Styles, each with its number, link and name.
+std::string jsonDiskLinkStyles(const std::vector<std::uint8_t>& fileBytes);
+
+/// The changes `changes` (as changedFields gives them), one element for each
+/// record or entry they touch, in their order, its fields with their offset,
+/// old and new byte.
+std::string jsonChanges(const std::vector<FieldChange>& changes);
+
+/// The counts of a planned change: {"bytes", "records", "disk_link_styles"}.
+std::string jsonEditCounts(const EditReport& report);
+
+} // namespace relinkor::cli

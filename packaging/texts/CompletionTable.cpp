@@ -1,0 +1,190 @@
+#include "CompletionTable.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace relinkor {
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+/// Every word goes into shell code in single quotes, or none at all: only
+/// letters, digits and . _ + - are taken.
+void requirePlain(const std::string& word) {
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '_' || c == '+' || c == '-';
+    });
+    if (!plain || word.empty()) {
+        throw std::runtime_error("\"" + word + "\" is not a plain word");
+    }
+}
+
+void requireOption(const std::string& word) {
+    if (word.rfind("--", 0) != 0 || word.size() < 3) {
+        throw std::runtime_error("\"" + word + "\" is no long option");
+    }
+}
+
+CompletionKind argumentKind(const std::string& word) {
+    if (word == "ups") {
+        return CompletionKind::UpsFile;
+    }
+    if (word == "file") {
+        return CompletionKind::AnyFile;
+    }
+    if (word == "command") {
+        return CompletionKind::CommandName;
+    }
+    throw std::runtime_error("\"" + word + "\" is no kind of argument (ups, file or command)");
+}
+
+/// "COMMAND ARGUMENT...: OPTION..."
+CompletionCommand commandRow(const std::string& row, CompletionTable& table) {
+    const std::size_t colon = row.find(':');
+    std::vector<std::string> head = wordsOf(row.substr(0, colon));
+    CompletionCommand command;
+    command.options = wordsOf(row.substr(colon + 1));
+    if (head.empty()) {
+        throw std::runtime_error("the row names no command");
+    }
+    command.name = head.front();
+    requirePlain(command.name);
+    for (std::size_t i = 1; i < head.size(); ++i) {
+        std::string word = head[i];
+        const std::string more = "...";
+        if (word.size() > more.size() &&
+            word.compare(word.size() - more.size(), more.size(), more) == 0) {
+            if (i + 1 != head.size()) {
+                throw std::runtime_error("only the last argument can be \"...\"");
+            }
+            command.moreArguments = true;
+            word.erase(word.size() - more.size());
+        }
+        command.arguments.push_back(argumentKind(word));
+    }
+    for (const std::string& option : command.options) {
+        requireOption(option);
+    }
+    const auto same = [&](const CompletionCommand& other) { return other.name == command.name; };
+    if (std::any_of(table.commands.begin(), table.commands.end(), same)) {
+        throw std::runtime_error("the command " + command.name + " has a row already");
+    }
+    return command;
+}
+
+/// "COMMAND OPTION = VALUE..."
+CompletionValues valuesRow(const std::string& row, const CompletionTable& table) {
+    const std::size_t equals = row.find(" = ");
+    const std::vector<std::string> head = wordsOf(row.substr(0, equals));
+    if (head.size() != 2) {
+        throw std::runtime_error("a row of values begins with COMMAND OPTION");
+    }
+    CompletionValues values;
+    values.command = head[0];
+    values.option = head[1];
+    requireOption(values.option);
+    values.words = wordsOf(row.substr(equals + 3));
+    for (const std::string& word : values.words) {
+        requirePlain(word);
+    }
+    if (values.words.empty()) {
+        throw std::runtime_error("the option " + values.option + " has no values");
+    }
+    if (values.words.size() == 1) {
+        const std::string& word = values.words.front();
+        if (word == "dir") {
+            values.kind = CompletionKind::Folder;
+        } else if (word == "file") {
+            values.kind = CompletionKind::AnyFile;
+        } else if (word == "ups") {
+            values.kind = CompletionKind::UpsFile;
+        } else if (word == "backup") {
+            values.kind = CompletionKind::Backup;
+        } else if (word == "text") {
+            values.kind = CompletionKind::Text;
+        }
+        if (values.kind != CompletionKind::Words) {
+            values.words.clear();
+        }
+    }
+    const auto hasOption = [&](const CompletionCommand& command) {
+        return (values.command == "*" || command.name == values.command) &&
+               std::count(command.options.begin(), command.options.end(), values.option) > 0;
+    };
+    if (std::none_of(table.commands.begin(), table.commands.end(), hasOption)) {
+        throw std::runtime_error(values.option + " is an option of no command " + values.command);
+    }
+    return values;
+}
+
+std::vector<std::string> rowsOf(const std::string& line) {
+    std::vector<std::string> rows;
+    std::istringstream in(line);
+    for (std::string row; std::getline(in, row);) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+const CompletionValues* CompletionTable::valuesOf(const CompletionCommand& command,
+                                                  const std::string& option) const {
+    if (std::count(command.options.begin(), command.options.end(), option) == 0) {
+        return nullptr;
+    }
+    const CompletionValues* everyCommand = nullptr;
+    for (const CompletionValues& row : values) {
+        if (row.option == option && row.command == command.name) {
+            return &row;
+        }
+        if (row.option == option && row.command == "*" && everyCommand == nullptr) {
+            everyCommand = &row;
+        }
+    }
+    return everyCommand;
+}
+
+CompletionTable parseCompletionTable(const std::vector<std::string>& lines) {
+    CompletionTable table;
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        try {
+            for (const std::string& row : rowsOf(lines[number - 1])) {
+                const std::size_t start = row.find_first_not_of(" \t");
+                if (start == std::string::npos || row[start] == '#') {
+                    continue;
+                }
+                if (row.find(" = ") != std::string::npos) {
+                    table.values.push_back(valuesRow(row, table));
+                } else if (row.find(':') != std::string::npos) {
+                    CompletionCommand command = commandRow(row, table);
+                    if (command.name == "relinkor-cli") {
+                        table.programOptions = command.options;
+                    } else {
+                        table.commands.push_back(std::move(command));
+                    }
+                } else {
+                    throw std::runtime_error("a row is \"COMMAND ARGUMENT...: OPTION...\" or "
+                                             "\"COMMAND OPTION = VALUE...\"");
+                }
+            }
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    if (table.commands.empty()) {
+        throw std::runtime_error("the table has no commands");
+    }
+    return table;
+}
+
+} // namespace relinkor

@@ -1,0 +1,104 @@
+// The values --json is made of, byte by byte: what a string becomes in
+// JSON, and an 8-byte name as its decoded text and its hex.
+
+#include "cli/JsonText.h"
+#include "cli/JsonValue.h"
+
+#include <gtest/gtest.h>
+
+namespace relinkor::cli {
+namespace {
+
+TEST(JsonValuesTest, StringsAreEscapedAndAlwaysValidUtf8) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string json;
+    } rows[] = {
+        {"Empty", "", "\"\""},
+        {"Plain", "gig.ups", "\"gig.ups\""},
+        {"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"ControlCharacters", std::string("\0\t\n\x1F\x7F", 5),
+         "\"\\u0000\\u0009\\u000a\\u001f\\u007f\""},
+        {"SlashStaysAsItIs", "/media/zip", "\"/media/zip\""},
+        {"Utf8PassesOn", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB9",
+         "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB9\""},
+        {"ByteThatIsNoUtf8",
+         "a\xFF"
+         "b",
+         "\"a\xEF\xBF\xBD"
+         "b\""},
+        {"SequenceCutShort", "\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"OverlongNul", "\xC0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"Surrogate", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"BeyondUnicode", "\xF4\x90\x80\x80",
+         "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(jsonString(row.text), row.json);
+    }
+}
+
+TEST(JsonValuesTest, NamesGiveTheirTextFromTheCodePageAndTheirBytes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string json;
+    } rows[] = {
+        {"Blank", "        ", "{\"text\": \"        \", \"hex\": \"2020202020202020\"}"},
+        {"AllZero", std::string(8, '\0'),
+         "{\"text\": \"\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\\u0000\", "
+         "\"hex\": \"0000000000000000\"}"},
+        {"ControlCharactersKept",
+         std::string("A\tB\rC\x1B\x7F"
+                     "D",
+                     8),
+         "{\"text\": \"A\\u0009B\\u000dC\\u001b\\u007fD\", \"hex\": \"4109420d431b7f44\"}"},
+        {"JsonCharacters", "\"\\\"\\\"\\\"\\",
+         "{\"text\": \"\\\"\\\\\\\"\\\\\\\"\\\\\\\"\\\\\", \"hex\": \"225c225c225c225c\"}"},
+        // 0x80 the euro sign, 0x81 and 0x9D no character (their own code
+        // points), 0x9F "Ÿ", 0xA0 a no-break space, 0xE9 "é", 0xFF "ÿ".
+        {"BytesFrom0x80",
+         "\x80\x81\x9D\x9F\xA0\xE9\xFF"
+         "E",
+         "{\"text\": \"\xE2\x82\xAC\xC2\x81\xC2\x9D\xC5\xB8\xC2\xA0\xC3\xA9\xC3\xBF"
+         "E\", "
+         "\"hex\": \"80819d9fa0e9ff45\"}"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(jsonName(row.bytes), row.json);
+    }
+}
+
+TEST(JsonValuesTest, OneByteFieldsGiveTheirByteAndItsText) {
+    const struct {
+        const char* name;
+        FieldId field;
+        std::uint8_t value;
+        std::string json;
+    } rows[] = {
+        {"Zip", FieldId::StyleLink, 5, "{\"byte\": 5, \"text\": \"ZIP (ID5)\"}"},
+        {"InternalStyle", FieldId::StyleLink, 254, "{\"byte\": 254, \"text\": \"Internal\"}"},
+        {"NoTarget", FieldId::MidiLink, 7, "{\"byte\": 7, \"text\": \"Internal\"}"},
+        {"Gain", FieldId::HighGain, 52, "{\"byte\": 52, \"text\": \"-12db\"}"},
+        {"GainWithoutSetting", FieldId::LowGain, 200, "{\"byte\": 200, \"text\": \"?(byte 200)\"}"},
+        {"Tempo", FieldId::Tempo, 0, "{\"byte\": 0, \"text\": \"0 bps\"}"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(jsonByte(row.field, row.value), row.json);
+    }
+}
+
+TEST(JsonValuesTest, ObjectsKeepTheOrderTheirMembersWereAddedIn) {
+    EXPECT_EQ(JsonObject().str(), "{}");
+    EXPECT_EQ(JsonObject().addText("b", "x").addNumber("a", 0).addBool("c", false).str(),
+              "{\"b\": \"x\", \"a\": 0, \"c\": false}");
+    EXPECT_EQ(jsonArray({}), "[]");
+    EXPECT_EQ(jsonTextArray({"a\"", ""}), "[\"a\\\"\", \"\"]");
+}
+
+} // namespace
+} // namespace relinkor::cli

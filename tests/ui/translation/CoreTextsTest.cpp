@@ -1,0 +1,456 @@
+// The core's texts as the windows show them: in English word for word what
+// the core writes (the command line's texts), in German from the
+// translation.
+
+#include "core/edit/ChangeListing.h"
+#include "core/history/Restore.h"
+#include "core/view/FieldText.h"
+#include "core/view/LinkSummary.h"
+#include "core/view/MemoryColumns.h"
+#include "tests/ui/translation/German.h"
+#include "ui/memories/MemoryCells.h"
+#include "ui/translation/DriveCheckTexts.h"
+#include "ui/translation/EditTexts.h"
+#include "ui/translation/ErrorTexts.h"
+#include "ui/translation/FieldTexts.h"
+#include "ui/translation/LinkTexts.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+using namespace relinkor;
+using relinkor::testing::German;
+
+Q_DECLARE_METATYPE(relinkor::ErrorId)
+Q_DECLARE_METATYPE(relinkor::Written)
+
+namespace {
+
+/// Arguments that fill every placeholder of every sentence, each told apart.
+ErrorArgs everyArgument(std::string copy = {}) {
+    return {"/home/anna/GIG.UPS",
+            "the style link of A14",
+            "No such file or directory",
+            {"first value", "second value", "third value"},
+            std::move(copy)};
+}
+
+QString english(const Error& error) {
+    return QString::fromStdString(error.what());
+}
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+LinkTally tallyOf(std::initializer_list<LinkCode> codes) {
+    LinkTally tally;
+    for (LinkCode code : codes) {
+        tally.add(code);
+    }
+    return tally;
+}
+
+CheckedItem item(ItemKind kind, LinkCode link, CheckResult result) {
+    CheckedItem checked;
+    checked.reference = FileReference{kind, 3, link, "POP1.STL"};
+    checked.result = result;
+    checked.found = "/mnt/zip/POP1.STL";
+    checked.lookedIn = {"/mnt/zip", "/home/anna/zip copy"};
+    checked.candidates = {"/mnt/zip/pop1.stl", "/mnt/zip/POP1.stl"};
+    checked.reason = "Permission denied";
+    return checked;
+}
+
+/// A check of three styles on the ZIP drive (two folders, one style
+/// missing), a song on ID3 with no folder and a Disk Link Style found.
+DriveCheckReport zipReport() {
+    DriveCheckReport report;
+    for (const char* folder : {"/mnt/zip", "/home/anna/zip copy"}) {
+        CheckedFolder checked;
+        checked.drive = {link::kZip, folder};
+        report.folders.push_back(checked);
+    }
+    report.items = {item(ItemKind::Style, link::kZip, CheckResult::Found),
+                    item(ItemKind::Style, link::kZip, CheckResult::Missing),
+                    item(ItemKind::Style, link::kZip, CheckResult::Found),
+                    item(ItemKind::DiskLinkStyle, link::kZip, CheckResult::Found),
+                    item(ItemKind::MidiSong, 3, CheckResult::NotChecked)};
+    return report;
+}
+
+/// The first `count` memories.
+RecordSet firstMemories(std::size_t count) {
+    RecordSet records;
+    for (std::size_t r = 0; r < count; ++r) {
+        records.set(r);
+    }
+    return records;
+}
+
+/// Every kind of edit, of all memories and of some.
+std::vector<GlobalEdit> everyEdit() {
+    const EqualizerPositions equalizer{1, 2, 1, 2};
+    std::vector<GlobalEdit> edits{GlobalEdit::styleRelink(3), GlobalEdit::midiRelink(link::kZip),
+                                  GlobalEdit::equalizer(equalizer)};
+    for (std::size_t count : {1, 12}) {
+        const EditScope scope = EditScope::of(firstMemories(count));
+        edits.push_back(GlobalEdit::styleRelink(link::kFloppy, scope));
+        edits.push_back(GlobalEdit::midiRelink(3, scope));
+        edits.push_back(GlobalEdit::equalizer(equalizer, scope));
+    }
+    return edits;
+}
+
+/// A style link, two bands of one memory, a Disk Link Style, a link that is
+/// no drive and an internal style, as an edit's changes.
+std::vector<FieldChange> someChanges() {
+    return {{{FieldId::StyleLink, 16}, link::kZip, link::kFloppy},
+            {{FieldId::LowFreq, 20}, 0, 1},
+            {{FieldId::HighFreq, 20}, 1, 0},
+            {{FieldId::DiskLinkStyleLink, 11}, link::kZip, 3},
+            {{FieldId::MidiLink, 30}, 7, 3},
+            {{FieldId::StyleLink, 31}, link::kInternalStyle, 3}};
+}
+
+/// `count` memories whose style link changes, one change each.
+std::vector<FieldChange> styleChanges(std::size_t count) {
+    std::vector<FieldChange> changes;
+    for (std::size_t r = 0; r < count; ++r) {
+        changes.push_back({{FieldId::StyleLink, r}, link::kZip, 3});
+    }
+    return changes;
+}
+
+constexpr std::array kResults{
+    CheckResult::Found,       CheckResult::Missing,          CheckResult::Ambiguous,
+    CheckResult::NotChecked,  CheckResult::FolderUnreadable, CheckResult::FolderEmpty,
+    CheckResult::NoSuchDrive, CheckResult::NotAFileName};
+
+} // namespace
+
+class CoreTextsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyFailureReadsInEnglishAsTheCoreWritesIt_data() {
+        QTest::addColumn<Written>("written");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("nothing said") << Written::NotSaid << QString();
+        QTest::newRow("nothing written") << Written::Nothing << QString();
+        QTest::newRow("part written, no copy") << Written::Part << QString();
+        QTest::newRow("part written, a copy") << Written::Part << "/home/anna/.local/copy.ups";
+    }
+
+    void everyFailureReadsInEnglishAsTheCoreWritesIt() {
+        QFETCH(Written, written);
+        QFETCH(QString, copy);
+        for (int at = 0; at <= static_cast<int>(kLastErrorId); ++at) {
+            const auto id = static_cast<ErrorId>(at);
+            const Error error(id, everyArgument(copy.toStdString()), written);
+            QVERIFY2(ui::hasErrorText(id), qPrintable(QString::number(at)));
+            QCOMPARE(ui::errorText(error), english(error));
+        }
+    }
+
+    void aFileNameWithPercentSignsStaysAsItIs() {
+        const Error error(ErrorId::CannotSaveBackup,
+                          {"/music/100%1 %2.ups", "", "Disk full", {"/backups/%3"}});
+        QCOMPARE(ui::errorText(error), english(error));
+        QCOMPARE(ui::errorText(error),
+                 QStringLiteral("Cannot save a backup of /music/100%1 %2.ups in /backups/%3: "
+                                "Disk full."));
+    }
+
+    void anotherFailureShowsItsOwnSentence() {
+        const std::runtime_error error("The disk is full.");
+        QCOMPARE(ui::errorText(error), QStringLiteral("The disk is full."));
+    }
+
+    void failuresReadInGerman_data() {
+        QTest::addColumn<ErrorId>("id");
+        QTest::addColumn<Written>("written");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("not a UPS file")
+            << ErrorId::NotUpsFile << Written::NotSaid << "Dies ist keine Zarnu-UPS-Datei!";
+        QTest::newRow("cannot open, reason kept")
+            << ErrorId::CannotOpenForReading << Written::NotSaid
+            << "/home/anna/GIG.UPS kann nicht zum Lesen geöffnet werden: No such file or "
+               "directory.";
+        QTest::newRow("values in their places")
+            << ErrorId::Incomplete << Written::NotSaid
+            << "/home/anna/GIG.UPS ist eine unvollständige UPS-Datei: Sie enthält first value "
+               "Bytes, eine vollständige mindestens second value.";
+        QTest::newRow("field named")
+            << ErrorId::CannotUndo << Written::NotSaid
+            << "/home/anna/GIG.UPS wurde von einem anderen Programm geändert: the style link of "
+               "A14 enthält nicht mehr, was dieses Programm dort geschrieben hat, daher kann die "
+               "Änderung nicht rückgängig gemacht werden.";
+        QTest::newRow("nothing written after it")
+            << ErrorId::Busy << Written::Nothing
+            << "/home/anna/GIG.UPS wird gerade von einem anderen Programm geändert. Es wurde "
+               "nichts geschrieben.";
+        QTest::newRow("part written after it")
+            << ErrorId::Replaced << Written::Part
+            << "/home/anna/GIG.UPS wurde während der Änderung ersetzt: Die Änderungen gingen in "
+               "die alte Datei. Die Datei ist vielleicht zum Teil geändert; bitte mit Ihrer "
+               "Kopie vergleichen.";
+        QTest::newRow("drive folders")
+            << ErrorId::DriveFoldersEmpty << Written::NotSaid
+            << "Die Ordner von first value enthalten gar keine Datei: Ist die Diskette bzw. das "
+               "Medium eingelegt? Es lässt sich nicht sagen, welche ihrer Dateien fehlen.";
+    }
+
+    void failuresReadInGerman() {
+        QFETCH(ErrorId, id);
+        QFETCH(Written, written);
+        QFETCH(QString, german);
+        German translation;
+        QVERIFY(translation.loaded());
+        QCOMPARE(ui::errorText(Error(id, everyArgument(), written)), german);
+    }
+
+    void everyLinkCodeReadsInEnglishAsTheCoreWritesIt() {
+        for (int code = 0; code < 256; ++code) {
+            const auto link = static_cast<LinkCode>(code);
+            QCOMPARE(ui::linkCodeText(link), fromStd(linkCodeText(link)));
+            QCOMPARE(ui::summaryCodeText(link), fromStd(summaryCodeText(link)));
+            QCOMPARE(ui::driveText(link), fromStd(driveText(link)));
+        }
+    }
+
+    void linkCellsKeepTheCoresTextsInEnglish() {
+        for (int code = 0; code < 256; ++code) {
+            const std::string cell = linkCodeText(static_cast<LinkCode>(code));
+            QCOMPARE(ui::linkCellText(cell), fromStd(cell));
+            QCOMPARE(ui::linkCellText(cell + " (no song)"), fromStd(cell + " (no song)"));
+        }
+    }
+
+    void onlyTheLinkColumnsOfATableAreTranslated() {
+        German translation;
+        QVERIFY(translation.loaded());
+        FieldTableRow row;
+        for (const FieldColumn& column : kMemoryColumns) {
+            switch (column.field) {
+            case FieldId::MidiLink:
+                row.cells.push_back({"ID3 (no song)", {}, {}, false});
+                break;
+            case FieldId::Tempo:
+                row.cells.push_back({"120 bps", 120, {}, false});
+                break;
+            default:
+                // A name may read "Internal" as well: it stays as the file has it.
+                row.cells.push_back({"Internal", {}, {}, false});
+                break;
+            }
+        }
+        row.cells[*FieldColumns(kMemoryColumns).columnOf(FieldId::StyleLink)].change =
+            ValueChange{"Internal", "ID3"};
+        const std::vector<ui::ShownRow> shown = ui::shownRows({row}, kMemoryColumns);
+        const auto cellOf = [&](FieldId field) {
+            return shown.front().cells[*FieldColumns(kMemoryColumns).columnOf(field)].shown();
+        };
+        QCOMPARE(cellOf(FieldId::Style), QStringLiteral("Internal"));
+        QCOMPARE(cellOf(FieldId::Performance), QStringLiteral("Internal"));
+        QCOMPARE(cellOf(FieldId::StyleLink), QStringLiteral("Intern \u2192 ID3"));
+        QCOMPARE(cellOf(FieldId::MidiLink), QStringLiteral("ID3 (kein Song)"));
+        QCOMPARE(cellOf(FieldId::Tempo), QStringLiteral("120 bps"));
+    }
+
+    void summariesReadInEnglishAsTheCoreWritesThem_data() {
+        QTest::addColumn<LinkTally>("tally");
+        QTest::newRow("nothing counted") << LinkTally{};
+        QTest::newRow("one on ID3") << tallyOf({3});
+        QTest::newRow("twelve on the ZIP drive") << tallyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        QTest::newRow("mixed, two drives") << tallyOf({255, 5, 255});
+        QTest::newRow("two codes of one text merged") << tallyOf({254, 7, 0});
+    }
+
+    void summariesReadInEnglishAsTheCoreWritesThem() {
+        QFETCH(LinkTally, tally);
+        QCOMPARE(ui::summaryLabelText(tally), fromStd(linkSummaryText(tally)));
+        QCOMPARE(ui::summaryBreakdownText(tally), fromStd(linkBreakdownText(tally)));
+        LinkStatistics statistics;
+        statistics.styles = tally;
+        QCOMPARE(ui::styleCopyingReason(statistics),
+                 fromStd(styleCopyingUnavailableReason(statistics)));
+    }
+
+    void theDriveCheckReadsInEnglishAsTheCoreWritesIt() {
+        for (CheckResult result : kResults) {
+            QCOMPARE(ui::resultWord(result), fromStd(checkResultText(result)));
+            for (LinkCode link : {link::kZip, LinkCode{7}}) {
+                const CheckedItem checked = item(ItemKind::MidiSong, link, result);
+                QCOMPARE(ui::resultDetail(checked), fromStd(checkDetail(checked)));
+            }
+        }
+        for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
+            QCOMPARE(ui::kindWord(kind), fromStd(itemKindText(kind)));
+        }
+        const DriveCheckReport report = zipReport();
+        QCOMPARE(ui::checkSummaryText(report), fromStd(checkSummary(report)));
+        QCOMPARE(ui::checkSummaryText({}), fromStd(checkSummary({})));
+        for (LinkCode target : {link::kZip, LinkCode{3}, link::kFloppy}) {
+            QCOMPARE(ui::driveCountsText(report, target),
+                     fromStd(targetCountsText(report, target)));
+        }
+        DriveCheckReport oneFolder = report;
+        oneFolder.folders.pop_back();
+        QCOMPARE(ui::driveCountsText(oneFolder, link::kZip),
+                 fromStd(targetCountsText(oneFolder, link::kZip)));
+    }
+
+    void fieldsReadInEnglishAsTheCoreWritesThem() {
+        for (const FieldRow& row : kFields) {
+            QCOMPARE(ui::fieldTitle(row.id), fromStd(std::string(row.title)));
+            QCOMPARE(ui::fieldPhrase(row.id), fromStd(std::string(row.phrase)));
+            for (std::size_t index : {std::size_t{0}, std::size_t{110}}) {
+                QCOMPARE(ui::holderText({row.id, index}), fromStd(holderText({row.id, index})));
+            }
+        }
+        QStringList titles;
+        for (const FieldColumn& column : kMemoryColumns) {
+            titles << fromStd(std::string(column.title()));
+        }
+        QCOMPARE(ui::columnTitles(kMemoryColumns), titles);
+        QStringList lines;
+        for (const std::string& line : changeListing(someChanges())) {
+            lines << fromStd(line);
+        }
+        QCOMPARE(ui::changeLines(someChanges()), lines);
+    }
+
+    void editsReadInEnglishAsTheCoreWritesThem() {
+        QCOMPARE(ui::restoreName(), fromStd(kRestoreChangeName));
+        for (const GlobalEdit& edit : everyEdit()) {
+            QCOMPARE(ui::editName(edit), fromStd(edit.name()));
+            QCOMPARE(ui::editDoneText(edit), fromStd(edit.doneMessage()));
+            for (const EditReport& report :
+                 {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
+                QCOMPARE(ui::previewSentenceText(edit, report),
+                         fromStd(previewSentence(edit, report)));
+                QCOMPARE(ui::selectionPreviewSentenceText(edit, report),
+                         fromStd(selectionPreviewSentence(edit, report)));
+            }
+        }
+    }
+
+    void selectionTextsReadInEnglishAsTheCoreWritesThem() {
+        for (const EqualizerPositions& equalizer :
+             {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {
+            const EditChoices choices{link::kZip, equalizer};
+            for (GlobalEdit::Kind kind :
+                 {GlobalEdit::Kind::StyleRelink, GlobalEdit::Kind::MidiRelink,
+                  GlobalEdit::Kind::Equalizer}) {
+                for (std::size_t count : {0, 1, 12}) {
+                    QCOMPARE(ui::selectionActionText(kind, choices, count),
+                             fromStd(selectionActionCaption(kind, choices, count)));
+                    QCOMPARE(ui::selectionPreviewText(kind, choices, count),
+                             fromStd(selectionPreviewCaption(kind, choices, count)));
+                }
+            }
+        }
+    }
+
+    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("one, unchanged") << 1 << 0;
+        QTest::newRow("many, unchanged") << 12 << 0;
+        QTest::newRow("one changed") << 1 << 1;
+        QTest::newRow("as many lines as are shown") << 12 << int(kQuestionLines);
+        QTest::newRow("more lines than are shown") << 40 << 25;
+    }
+
+    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt() {
+        QFETCH(int, selected);
+        QFETCH(int, changed);
+        const EditChoices choices{3, {}};
+        const GlobalEdit edit = GlobalEdit::styleRelink(3, EditScope::of(firstMemories(selected)));
+        EditPreview preview{GlobalEdit::Kind::StyleRelink, styleChanges(changed), {}, {}};
+        preview.report.recordsChanged = static_cast<std::size_t>(changed);
+        const SelectionQuestion core = selectionQuestion(edit, choices, preview);
+        const ui::SelectionQuestionText shown = ui::selectionQuestionText(edit, choices, preview);
+        QCOMPARE(shown.text, fromStd(core.text));
+        QCOMPARE(shown.details, fromStd(core.details));
+    }
+
+    void linksAndTheDriveCheckReadInGerman_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("german");
+        German translation;
+        QVERIFY(translation.loaded());
+        const DriveCheckReport report = zipReport();
+        DriveCheckReport oneFolder = report;
+        oneFolder.folders.pop_back();
+        QTest::newRow("no links") << ui::summaryLabelText({}) << "Keine";
+        QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Verweis auf ID3";
+        QTest::newRow("links, mixed")
+            << ui::summaryLabelText(tallyOf({255, 5})) << "2 Verweise auf Gemischte IDs";
+        QTest::newRow("breakdown")
+            << ui::summaryBreakdownText(tallyOf({254, 5, 5})) << "ZIP (ID5): 2\nIntern: 1";
+        QTest::newRow("style copying reason")
+            << ui::styleCopyingReason(LinkStatistics{tallyOf({5}), {}})
+            << "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) liegt; "
+               "jetzt: 1 Verweis auf ZIP (ID5)";
+        QTest::newRow("result") << ui::resultWord(CheckResult::Missing) << "fehlend";
+        QTest::newRow("kind") << ui::kindWord(ItemKind::MidiSong) << "Midi-Song";
+        QTest::newRow("detail") << ui::resultDetail(
+                                       item(ItemKind::Style, 5, CheckResult::NotChecked))
+                                << "kein Ordner für ZIP (ID5)";
+        QTest::newRow("summary")
+            << ui::checkSummaryText(report)
+            << "Styles: 3 benutzt, 2 gefunden, 1 fehlend; Disk-Link-Styles: 1 benutzt, 1 gefunden; "
+               "Midi-Songs: 1 benutzt, nicht geprüft (kein Ordner für ID3)";
+        QTest::newRow("drive, folders") << ui::driveCountsText(report, link::kZip)
+                                        << "ZIP (ID5): 2 Ordner, 3 gefunden, 1 fehlend";
+        QTest::newRow("drive, one folder") << ui::driveCountsText(oneFolder, link::kZip)
+                                           << "ZIP (ID5): 1 Ordner, 3 gefunden, 1 fehlend";
+        QTest::newRow("drive, no folder") << ui::folderCountText(3, 0) << "ID3: kein Ordner";
+        QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Verweis";
+        QTest::newRow("change lines")
+            << ui::changeLines(someChanges()).join(QLatin1Char('|'))
+            << "A31 Style-Verweis ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
+               "-> 3kHz|Disk-Link-Style 12 Verweis ZIP (ID5) -> ID3|A47 Midi-Verweis Code 7 -> "
+               "ID3|A48 Style-Verweis Intern -> ID3";
+        const EditScope twelve = EditScope::of(firstMemories(12));
+        QTest::newRow("undo name, all")
+            << ui::editName(GlobalEdit::styleRelink(3)) << "Styles umstellen";
+        QTest::newRow("undo name, some")
+            << ui::editName(GlobalEdit::midiRelink(3, twelve)) << "Midis umstellen für 12 Speicher";
+        QTest::newRow("done") << ui::editDoneText(GlobalEdit::styleRelink(3))
+                              << "Style-IDs in der UPS-Datei geändert!";
+        QTest::newRow("preview sentence")
+            << ui::previewSentenceText(GlobalEdit::styleRelink(3), EditReport{0, 0, 1, 111})
+            << "Styles auf ID3 würde 1 Speicher und 111 Disk-Link-Styles ändern";
+        QTest::newRow("selection button")
+            << ui::selectionActionText(GlobalEdit::Kind::StyleRelink, EditChoices{3, {}}, 12)
+            << "Styles für 12 gewählte Speicher auf ID3 umstellen";
+        QTest::newRow("selection button, one")
+            << ui::selectionActionText(GlobalEdit::Kind::MidiRelink, EditChoices{3, {}}, 1)
+            << "Midis für 1 gewählten Speicher auf ID3 umstellen";
+        QTest::newRow("selection preview")
+            << ui::selectionPreviewSentenceText(GlobalEdit::styleRelink(3, twelve),
+                                                EditReport{0, 0, 9, 0})
+            << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
+    }
+
+    void linksAndTheDriveCheckReadInGerman() {
+        QFETCH(QString, shown);
+        QFETCH(QString, german);
+        QCOMPARE(shown, german);
+    }
+
+    void everyFailureHasItsGermanSentence() {
+        German translation;
+        QVERIFY(translation.loaded());
+        for (int at = 0; at <= static_cast<int>(kLastErrorId); ++at) {
+            const Error error(static_cast<ErrorId>(at), everyArgument());
+            const bool fixedName = error.id() == ErrorId::NotUpsFile;
+            QVERIFY2(fixedName || ui::errorText(error) != english(error), error.what());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CoreTextsTest)
+#include "CoreTextsTest.moc"

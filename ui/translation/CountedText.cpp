@@ -1,0 +1,14 @@
+#include "ui/translation/CountedText.h"
+
+#include <QCoreApplication>
+
+namespace relinkor::ui {
+
+QString countedText(const char* context, const char* one, const char* many, std::size_t count) {
+    if (count == 1) {
+        return QCoreApplication::translate(context, one);
+    }
+    return QCoreApplication::translate(context, many, nullptr, static_cast<int>(count));
+}
+
+} // namespace relinkor::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The drive check's words in the user's language: the results, the kinds of
+// item, what a result rests on, the counts of a drive and the summary of a
+// check. In the C or an English locale each text is the core's own.
+
+#include "core/drives/DriveCheck.h"
+
+#include <QString>
+
+namespace relinkor::ui {
+
+/// "found", "missing", ...
+QString resultWord(CheckResult result);
+
+/// "Style", "Disk Link Style", "Midi song".
+QString kindWord(ItemKind kind);
+
+/// The file found, the folders looked in, the candidates, "no folder for
+/// ZIP (ID5)", ...
+QString resultDetail(const CheckedItem& item);
+
+/// "Styles: 40 used, 37 found, 3 missing; ..." for every kind the file uses.
+QString checkSummaryText(const DriveCheckReport& report);
+
+/// "Floppy (FDD): 2 folders, 37 found, 3 missing", or "ZIP (ID5): no folder".
+QString driveCountsText(const DriveCheckReport& report, LinkCode target);
+
+/// "Floppy (FDD): 2 folders" before a check, "ZIP (ID5): no folder".
+QString folderCountText(LinkCode target, std::size_t folders);
+
+} // namespace relinkor::ui
