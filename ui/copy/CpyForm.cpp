@@ -77,13 +77,11 @@ void CpyForm::buildControls() {
     diskLinkStylesBox_->setObjectName(QStringLiteral("Check1"));
     layout_.place(diskLinkStylesBox_, 360, 360, 2055, 255);
 
-    performanceStylesBox_ =
-        new QCheckBox(tr("Performance Link Styles"), styleSetsFrame_);
+    performanceStylesBox_ = new QCheckBox(tr("Performance Link Styles"), styleSetsFrame_);
     performanceStylesBox_->setObjectName(QStringLiteral("Check2"));
     layout_.place(performanceStylesBox_, 360, 720, 2175, 255);
 
-    copyButton_ =
-        addButton(this, "cpyStyles", tr("Copy"), tr("Copy Styles"));
+    copyButton_ = addButton(this, "cpyStyles", tr("Copy"), tr("Copy Styles"));
     WindowStyle::setFace(copyButton_, kCopyButtonFace);
     layout_.place(copyButton_, 4080, 480, 735, 375);
 
@@ -102,9 +100,8 @@ void CpyForm::buildControls() {
     copyProgress_->hide();
     layout_.place(copyProgress_, kProgressLeft, 1545, kProgressWidth, 255);
 
-    fromFolderButton_ =
-        addButton(this, "fromDir", tr("From:"),
-                  tr("Select the directory where Styles are copied from"));
+    fromFolderButton_ = addButton(this, "fromDir", tr("From:"),
+                                  tr("Select the directory where Styles are copied from"));
     layout_.place(fromFolderButton_, 240, 1800, 545, 255);
 
     fromFolderLabel_ = new QLabel(this);
@@ -112,8 +109,8 @@ void CpyForm::buildControls() {
     fromFolderLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     layout_.place(fromFolderLabel_, 840, 1800, 4335, 255);
 
-    toFolderButton_ = addButton(this, "toDir", tr("To:"),
-                                tr("Select the directory where Styles are copied to"));
+    toFolderButton_ =
+        addButton(this, "toDir", tr("To:"), tr("Select the directory where Styles are copied to"));
     layout_.place(toFolderButton_, 240, 2160, 545, 255);
 
     toFolderLabel_ = new QLabel(this);
@@ -270,7 +267,7 @@ void CpyForm::copySet(StyleSet set) {
             table_, set, toFsPath(fromFolder_), toFsPath(toFolder_),
             [this](const StyleCopyStep& step) { showProgress(step.number, step.total); });
     }
-    const QString message = QString::fromStdString(styleCopyMessage(set, result));
+    const QString message = resultText(set, result);
     if (result.notCopiedNames.empty()) {
         platform_.showMessage(this, message);
         return;
@@ -284,22 +281,34 @@ void CpyForm::copySet(StyleSet set) {
 /// or other control character in a stored name is shown as U+FFFD, so that
 /// it cannot split or hide a name.
 QString CpyForm::detailsText(StyleSet set, const StyleFileTally& tally) {
-    const QString needers = set == StyleSet::DiskLinkStyles ? tr("Disk Link Style")
-                                                            : QStringLiteral("memory");
-    const QString neederPlural = set == StyleSet::DiskLinkStyles
-                                     ? tr("Disk Link Styles")
-                                     : QStringLiteral("memories");
+    const bool entries = set == StyleSet::DiskLinkStyles;
     QStringList lines;
-    lines << (tally.filesCopied == 1 ? tr("1 file copied.")
-                                     : tr("%1 files copied.").arg(tally.filesCopied));
+    lines << (tally.filesCopied == 1
+                  ? tr("1 file copied.")
+                  : tr("%n files copied.", nullptr, static_cast<int>(tally.filesCopied)));
     lines << tr("Not copied:");
     for (const auto& [name, needed] : tally.notCopied) {
-        lines << tr("%1 (needed by %2 %3)")
-                     .arg(QString::fromStdString(printableText(name)))
-                     .arg(needed)
-                     .arg(needed == 1 ? needers : neederPlural);
+        const int n = static_cast<int>(needed);
+        const QString line =
+            entries ? (needed == 1 ? tr("%1 (needed by 1 Disk Link Style)")
+                                   : tr("%1 (needed by %n Disk Link Styles)", nullptr, n))
+                    : (needed == 1 ? tr("%1 (needed by 1 memory)")
+                                   : tr("%1 (needed by %n memories)", nullptr, n));
+        lines << line.arg(QString::fromStdString(printableText(name)));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+/// The message after a copy: "All Disk Link Styles copied!", or the count of
+/// the files not copied, "3 Disk Link Styles NOT copied".
+QString CpyForm::resultText(StyleSet set, const StyleCopyResult& result) {
+    const int notCopied = static_cast<int>(result.notCopied);
+    if (set == StyleSet::DiskLinkStyles) {
+        return notCopied == 0 ? tr("All Disk Link Styles copied!")
+                              : tr("%n Disk Link Styles NOT copied", nullptr, notCopied);
+    }
+    return notCopied == 0 ? tr("All Performance Link Styles in UPS copied!")
+                          : tr("%n Performance Link Styles NOT copied", nullptr, notCopied);
 }
 
 void CpyForm::showProgress(std::size_t done, std::size_t total) {

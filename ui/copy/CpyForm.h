@@ -57,6 +57,7 @@ private:
     void applyCopyButtonRule();
     void copySet(StyleSet set);
     static QString detailsText(StyleSet set, const StyleFileTally& tally);
+    static QString resultText(StyleSet set, const StyleCopyResult& result);
     void showProgress(std::size_t done, std::size_t total);
 
     const PerformanceTable& table_;

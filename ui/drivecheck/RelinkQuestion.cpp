@@ -3,8 +3,8 @@
 #include "core/drives/DriveFolders.h"
 #include "core/edit/RelinkShortfall.h"
 #include "core/errors/Error.h"
-#include "core/view/PrintableText.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/DriveCheckTexts.h"
 #include "ui/translation/ErrorTexts.h"
 
 #include <QCoreApplication>
@@ -23,8 +23,7 @@ QString relinkQuestion(const GlobalEdit& edit, const std::vector<std::uint8_t>& 
     if (shortfall.items.empty()) {
         return {};
     }
-    return QString::fromStdString(
-               printableText(shortfallText(shortfall, edit.newLinkCode(), relinkFilesOf(edit)))) +
+    return shortfallSentence(shortfall, edit.newLinkCode(), relinkFilesOf(edit)) +
            QCoreApplication::translate("relinkor::ui::RelinkQuestion", " Relink anyway?");
 }
 
@@ -39,7 +38,9 @@ bool relinkMayGoAhead(PlatformTools& platform, QWidget* parent, const GlobalEdit
         return true;
     }
     return question.isEmpty() ||
-           platform.ask(parent, question, QCoreApplication::translate("relinkor::ui::RelinkQuestion", "Yes"), QCoreApplication::translate("relinkor::ui::RelinkQuestion", "No"));
+           platform.ask(parent, question,
+                        QCoreApplication::translate("relinkor::ui::RelinkQuestion", "Yes"),
+                        QCoreApplication::translate("relinkor::ui::RelinkQuestion", "No"));
 }
 
 } // namespace relinkor::ui

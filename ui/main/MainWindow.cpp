@@ -6,6 +6,7 @@
 #include "core/drives/DriveError.h"
 #include "core/drives/DriveFolders.h"
 #include "core/edit/SelectionEdit.h"
+#include "core/files/FileAccess.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
@@ -749,8 +750,9 @@ void MainWindow::restoreOpenFile() {
     // Another file's copy (another disk of the same name, or the file was
     // changed elsewhere) replaces memories it was not taken from: asked first.
     const bool force = !dialog.chosenIsOwn();
-    if (force && !platform_.ask(this, QString::fromStdString(otherMemoriesText(path)), tr("Yes"),
-                                tr("No"))) {
+    if (force && !platform_.ask(
+                     this, errorText(UpsError(ErrorId::OtherMemories, {displayName(path), {}, {}})),
+                     tr("Yes"), tr("No"))) {
         return;
     }
     const auto change = changeFile([&](const EditOptions& options) {

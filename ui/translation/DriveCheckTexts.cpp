@@ -1,5 +1,6 @@
 #include "ui/translation/DriveCheckTexts.h"
 
+#include "core/view/PrintableText.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/LinkTexts.h"
 
@@ -159,6 +160,32 @@ QString folderCountText(LinkCode target, std::size_t folders) {
                        QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckTexts", "%1: %n folders"),
                        folders)
         .arg(linkCodeText(target));
+}
+
+QString shortfallSentence(const TargetShortfall& shortfall, LinkCode target, RelinkFiles files,
+                          std::size_t shown) {
+    const std::size_t count = shortfall.names.size();
+    const QString sentence =
+        files == RelinkFiles::Styles
+            ? countedText("relinkor::ui::DriveCheckTexts",
+                          QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckTexts",
+                                            "1 style file is not in the %1 folders: %2"),
+                          QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckTexts",
+                                              "%n style files are not in the %1 folders: %2"),
+                          count)
+            : countedText("relinkor::ui::DriveCheckTexts",
+                          QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckTexts",
+                                            "1 song file is not in the %1 folders: %2"),
+                          QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckTexts",
+                                              "%n song files are not in the %1 folders: %2"),
+                          count);
+    QStringList names;
+    for (std::size_t at = 0; at < count && at < shown; ++at) {
+        names << QString::fromStdString(printableText(shortfall.names[at]));
+    }
+    const QString listed =
+        names.join(QStringLiteral(", ")) + (count > shown ? QStringLiteral(", ...") : QString());
+    return sentence.arg(driveText(target), listed);
 }
 
 QString driveCountsText(const DriveCheckReport& report, LinkCode target) {

@@ -4,6 +4,7 @@
 // check. In the C or an English locale each text is the core's own.
 
 #include "core/drives/DriveCheck.h"
+#include "core/drives/MissingOnTarget.h"
 
 #include <QString>
 
@@ -27,5 +28,10 @@ QString driveCountsText(const DriveCheckReport& report, LinkCode target);
 
 /// "Floppy (FDD): 2 folders" before a check, "ZIP (ID5): no folder".
 QString folderCountText(LinkCode target, std::size_t folders);
+
+/// "3 style files are not in the Floppy (FDD) folders: POP1.STL, BALLAD2.STL,
+/// ..." (at most `shown` names, then "...").
+QString shortfallSentence(const TargetShortfall& shortfall, LinkCode target, RelinkFiles files,
+                          std::size_t shown = 3);
 
 } // namespace relinkor::ui

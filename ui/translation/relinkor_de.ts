@@ -215,28 +215,63 @@
         <translation>Die von der UPS-Datei genutzten Styles kopieren</translation>
     </message>
     <message>
-        <source>Disk Link Style</source>
-        <translation>Disk-Link-Style</translation>
-    </message>
-    <message>
-        <source>Disk Link Styles</source>
-        <translation>Disk-Link-Styles</translation>
-    </message>
-    <message>
         <source>1 file copied.</source>
         <translation>1 Datei kopiert.</translation>
-    </message>
-    <message>
-        <source>%1 files copied.</source>
-        <translation>%1 Dateien kopiert.</translation>
     </message>
     <message>
         <source>Not copied:</source>
         <translation>Nicht kopiert:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files copied.</source>
+        <translation>
+            <numerusform>%n Datei kopiert.</numerusform>
+            <numerusform>%n Dateien kopiert.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 (needed by %2 %3)</source>
-        <translation>%1 (gebraucht von %2 %3)</translation>
+        <source>%1 (needed by 1 Disk Link Style)</source>
+        <translation>%1 (gebraucht von 1 Disk-Link-Style)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (needed by %n Disk Link Styles)</source>
+        <translation>
+            <numerusform>%1 (gebraucht von %n Disk-Link-Style)</numerusform>
+            <numerusform>%1 (gebraucht von %n Disk-Link-Styles)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (needed by 1 memory)</source>
+        <translation>%1 (gebraucht von 1 Speicher)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (needed by %n memories)</source>
+        <translation>
+            <numerusform>%1 (gebraucht von %n Speicher)</numerusform>
+            <numerusform>%1 (gebraucht von %n Speichern)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All Disk Link Styles copied!</source>
+        <translation>Alle Disk-Link-Styles kopiert!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles NOT copied</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style NICHT kopiert</numerusform>
+            <numerusform>%n Disk-Link-Styles NICHT kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All Performance Link Styles in UPS copied!</source>
+        <translation>Alle Performance-Link-Styles der UPS-Datei kopiert!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Performance Link Styles NOT copied</source>
+        <translation>
+            <numerusform>%n Performance-Link-Style NICHT kopiert</numerusform>
+            <numerusform>%n Performance-Link-Styles NICHT kopiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,6 +398,28 @@
     <message>
         <source>%1, %2 found, %3 missing</source>
         <translation>%1, %2 gefunden, %3 fehlend</translation>
+    </message>
+    <message>
+        <source>1 style file is not in the %1 folders: %2</source>
+        <translation>1 Style-Datei fehlt in den Ordnern von %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n style files are not in the %1 folders: %2</source>
+        <translation>
+            <numerusform>%n Style-Datei fehlt in den Ordnern von %1: %2</numerusform>
+            <numerusform>%n Style-Dateien fehlen in den Ordnern von %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 song file is not in the %1 folders: %2</source>
+        <translation>1 Song-Datei fehlt in den Ordnern von %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song files are not in the %1 folders: %2</source>
+        <translation>
+            <numerusform>%n Song-Datei fehlt in den Ordnern von %1: %2</numerusform>
+            <numerusform>%n Song-Dateien fehlen in den Ordnern von %1: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

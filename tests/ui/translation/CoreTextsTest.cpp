@@ -375,6 +375,19 @@ private slots:
         QCOMPARE(shown.details, fromStd(core.details));
     }
 
+    void missingFilesReadInEnglishAsTheCoreWritesThem() {
+        for (std::size_t count : {1, 3, 5}) {
+            TargetShortfall shortfall;
+            for (std::size_t at = 0; at < count; ++at) {
+                shortfall.names.push_back("POP" + std::to_string(at) + ".STL");
+            }
+            for (RelinkFiles files : {RelinkFiles::Styles, RelinkFiles::Songs}) {
+                QCOMPARE(ui::shortfallSentence(shortfall, link::kFloppy, files),
+                         fromStd(shortfallText(shortfall, link::kFloppy, files)));
+            }
+        }
+    }
+
     void linksAndTheDriveCheckReadInGerman_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("german");
@@ -407,6 +420,12 @@ private slots:
         QTest::newRow("drive, one folder") << ui::driveCountsText(oneFolder, link::kZip)
                                            << "ZIP (ID5): 1 Ordner, 3 gefunden, 1 fehlend";
         QTest::newRow("drive, no folder") << ui::folderCountText(3, 0) << "ID3: kein Ordner";
+        TargetShortfall shortfall;
+        shortfall.names = {"POP1.STL", "POP2.STL", "POP3.STL", "POP4.STL"};
+        QTest::newRow("missing files")
+            << ui::shortfallSentence(shortfall, link::kZip, RelinkFiles::Styles)
+            << "4 Style-Dateien fehlen in den Ordnern von ZIP (ID5): POP1.STL, POP2.STL, "
+               "POP3.STL, ...";
         QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Verweis";
         QTest::newRow("change lines")
             << ui::changeLines(someChanges()).join(QLatin1Char('|'))
