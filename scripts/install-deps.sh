@@ -17,7 +17,7 @@ if [[ "${RELINKOR_WITH_FUZZ:-0}" == 1 ]]; then
     packages+=(clang libclang-rt-dev)
 fi
 if [[ "${RELINKOR_WITH_PACKAGING:-0}" == 1 ]]; then
-    packages+=(debhelper lintian binutils man-db diffoscope-minimal)
+    packages+=(debhelper lintian binutils man-db diffoscope-minimal autopkgtest)
 fi
 
 missing=()

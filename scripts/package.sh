@@ -67,6 +67,18 @@ for file in "$out/relinkor_${version}.dsc" "$out/relinkor_${version}.tar.xz" "$c
     [[ -f $file ]] || fail "dpkg-buildpackage made no $(basename "$file")"
 done
 
+echo "== the source package holds every file of the source"
+# What dpkg-source leaves out of the tarball (debian/source/options) must be
+# build output only: a left-out source file breaks the build from the .dsc.
+# Git's own files (.gitignore and the like) are left out by dpkg-source itself.
+missing_from_tarball=$(LC_ALL=C comm -23 \
+    <(git ls-files --cached --others --exclude-standard | while IFS= read -r file; do
+        [[ -f $file ]] && printf '%s\n' "$file"
+    done | grep -Ev '(^|/)\.git' | LC_ALL=C sort) \
+    <(tar -tJf "$out/relinkor_${version}.tar.xz" | sed "s|^relinkor-$version/||" | LC_ALL=C sort))
+[[ -z $missing_from_tarball ]] ||
+    fail "the source package leaves out files of the source: $missing_from_tarball"
+
 echo "== lintian -EvIL +pedantic"
 # Root may run lintian; it only says so.
 lintian_status=0
