@@ -37,6 +37,7 @@
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/LinkTexts.h"
+#include "ui/translation/SetListTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -897,9 +898,12 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
 }
 
 SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
-    return SetListJob{buildSetList(data_, stripPath(upsFilePath_).toStdString(),
-                                   SetListPrinting::printedDate().toStdString(), choice),
-                      upsFilePath_};
+    const QString name = stripPath(upsFilePath_);
+    const QString date = SetListPrinting::printedDate();
+    return SetListJob{
+        translatedSetList(buildSetList(data_, name.toStdString(), date.toStdString(), choice), name,
+                          date, choice),
+        upsFilePath_};
 }
 
 void MainWindow::buildPrintEntries(QMenu* file) {

@@ -1,5 +1,7 @@
 #include "ui/print/SetListPainter.h"
 
+#include "ui/translation/SetListTexts.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -125,7 +127,7 @@ private:
     void drawColumnTitles(double top) {
         for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
             const auto column = static_cast<SetListColumn>(c);
-            drawCell(top, c, textOf(setListColumnTitle(column)), true);
+            drawCell(top, c, setListColumnText(column), true);
         }
         const QRectF line = geometry_.rowRect(top);
         painter_.setPen(QPen(kRule, 0));
@@ -155,8 +157,11 @@ private:
         painter_.setFont(fontOf(kSmallestPrintedPointSize));
         painter_.setPen(Qt::black);
         const double top = geometry_.height() - geometry_.rowHeight();
-        painter_.drawText(geometry_.rowRect(top), Qt::AlignRight | Qt::AlignVCenter,
-                          QCoreApplication::translate("relinkor::ui::SetListPainter", "Page %1 of %2").arg(number).arg(count));
+        painter_.drawText(
+            geometry_.rowRect(top), Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("relinkor::ui::SetListPainter", "Page %1 of %2")
+                .arg(number)
+                .arg(count));
     }
 
     QPainter& painter_;

@@ -37,16 +37,25 @@ constexpr std::array kWords{
 };
 // clang-format on
 
+/// The titles lists give their columns of their own.
+constexpr std::array kOwnTitles{QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Song"),
+                                QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Group")};
+
+QString ownTitleText(std::string_view title) {
+    for (const char* own : kOwnTitles) {
+        if (title == own) {
+            return QCoreApplication::translate("relinkor::ui::FieldTexts", own);
+        }
+    }
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
 const FieldWords& wordsOf(FieldId field) {
     return kWords.at(static_cast<std::size_t>(field));
 }
 
 QString translated(const char* text) {
     return QCoreApplication::translate("relinkor::ui::FieldTexts", text);
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 /// A link as a change line writes it: a drive, "Internal", or "code 7".
@@ -85,7 +94,8 @@ QString fieldTitle(FieldId field) {
 QStringList columnTitles(FieldColumns columns) {
     QStringList titles;
     for (const FieldColumn& column : columns) {
-        titles << (column.ownTitle.empty() ? fieldTitle(column.field) : fromView(column.ownTitle));
+        titles << (column.ownTitle.empty() ? fieldTitle(column.field)
+                                           : ownTitleText(column.ownTitle));
     }
     return titles;
 }

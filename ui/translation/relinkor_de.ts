@@ -1310,6 +1310,14 @@
         <source>Disk Link Style %1</source>
         <translation>Disk-Link-Style %1</translation>
     </message>
+    <message>
+        <source>Song</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::FileChecks</name>
@@ -2062,6 +2070,36 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::SetListTexts</name>
+    <message>
+        <source>only those that make it mixed</source>
+        <translation>nur die, die sie gemischt machen</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <source>(filtered: %1, %2 of %3 memories)</source>
+        <translation>(gefiltert: %1, %2 von %3 Speichern)</translation>
+    </message>
+    <message>
+        <source>(1 selected memory)</source>
+        <translation>(1 gewählter Speicher)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected memories)</source>
+        <translation>
+            <numerusform>(%n gewählter Speicher)</numerusform>
+            <numerusform>(%n gewählte Speicher)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — printed %2</source>
+        <translation>%1 — gedruckt am %2</translation>
     </message>
 </context>
 </TS>

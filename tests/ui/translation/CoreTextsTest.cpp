@@ -3,6 +3,7 @@
 // translation.
 
 #include "core/edit/ChangeListing.h"
+#include "core/format/UpsParser.h"
 #include "core/history/Restore.h"
 #include "core/view/FieldText.h"
 #include "core/view/LinkSummary.h"
@@ -16,6 +17,7 @@
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
+#include "ui/translation/SetListTexts.h"
 
 #include <QtTest>
 #include <stdexcept>
@@ -426,6 +428,52 @@ private slots:
         }
         QCOMPARE(ui::takeOverNameText("B.UPS", changedFields(a.bytes(), plan.patches)),
                  fromStd(takeOverName("B.UPS", a.bytes(), plan.patches)));
+    }
+
+    void theSetListReadsInEnglishAsTheCoreWritesIt_data() {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("onlyMixed");
+        QTest::addColumn<int>("records");
+        using Scope = SetListChoice::Scope;
+        QTest::newRow("all") << int(Scope::All) << QString() << false << 0;
+        QTest::newRow("filtered by a text") << int(Scope::Filtered) << "ballad" << false << 14;
+        QTest::newRow("filtered, mixed only") << int(Scope::Filtered) << QString() << true << 3;
+        QTest::newRow("filtered, both") << int(Scope::Filtered) << "pop" << true << 2;
+        QTest::newRow("one selected") << int(Scope::Selected) << QString() << false << 1;
+        QTest::newRow("some selected") << int(Scope::Selected) << QString() << false << 70;
+    }
+
+    void theSetListReadsInEnglishAsTheCoreWritesIt() {
+        QFETCH(int, scope);
+        QFETCH(QString, filter);
+        QFETCH(bool, onlyMixed);
+        QFETCH(int, records);
+        testing::UpsFixture file;
+        file.externalStyle(0, "POP1", link::kZip).song(1, "SONG", 3).externalStyle(70, "BAL", 7);
+        const UpsData data = parseUpsData(file.bytes().data(), file.bytes().size(), "GIG.UPS");
+        SetListChoice choice;
+        choice.scope = static_cast<SetListChoice::Scope>(scope);
+        choice.filterText = filter.toStdString();
+        choice.onlyMakesMixed = onlyMixed;
+        for (int r = 0; r < records; ++r) {
+            choice.records.push_back(static_cast<std::size_t>(r));
+        }
+        const SetList core = buildSetList(data, "GIG.UPS", "2026-12-31", choice);
+        const SetList shown = ui::translatedSetList(core, QStringLiteral("GIG.UPS"),
+                                                    QStringLiteral("2026-12-31"), choice);
+        QCOMPARE(fromStd(shown.title), fromStd(core.title));
+        QCOMPARE(shown.sections.size(), core.sections.size());
+        for (std::size_t s = 0; s < core.sections.size(); ++s) {
+            QCOMPARE(fromStd(shown.sections[s].heading), fromStd(core.sections[s].heading));
+            for (std::size_t r = 0; r < core.sections[s].rows.size(); ++r) {
+                QVERIFY(shown.sections[s].rows[r].cells == core.sections[s].rows[r].cells);
+            }
+        }
+        for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
+            const auto column = static_cast<SetListColumn>(c);
+            QCOMPARE(ui::setListColumnText(column), fromStd(setListColumnTitle(column)));
+        }
     }
 
     void linksAndTheDriveCheckReadInGerman_data() {
