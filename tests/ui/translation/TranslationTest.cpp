@@ -3,21 +3,46 @@
 // caption cut (German words are long), and the English texts back once the
 // translation is removed.
 
+#include "ui/translation/Translation.h"
+
 #include "tests/ui/translation/German.h"
 #include "tests/ui/windows/ProgramWindows.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/main/MainWindow.h"
-#include "ui/translation/Translation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace relinkor::testing;
 
 namespace {
+
+/// The open top-level window named `name`, or nullptr.
+QWidget* openWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+/// The column titles of `table`, as its header shows them.
+QStringList columnTitlesOf(const QTableView& table) {
+    QStringList titles;
+    for (int c = 0; c < table.model()->columnCount(); ++c) {
+        titles << table.model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return titles;
+}
 
 /// The caption of the control `name` of `window`: a frame's title, a
 /// button's or a label's text.
@@ -61,14 +86,21 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
-        QTest::newRow("file frame") << "Frame2" << "Zarnu UPS file" << "Zarnu-UPS-Datei";
-        QTest::newRow("links frame")
-            << "Frame3" << "External Links in UPS" << "Externe Verweise in UPS";
-        QTest::newRow("new link frame")
-            << "Frame1" << "New Link ID for Styles/Midi's" << "Neue Verweis-ID für Styles/Midis";
-        QTest::newRow("export button")
-            << "Display" << "Save data in Excel" << "Daten in Excel sichern";
-        QTest::newRow("copy button") << "OpenCpyForm" << "Style copying" << "Styles kopieren";
+        QTest::newRow("file frame") << "Frame2"
+                                    << "Zarnu UPS file"
+                                    << "Zarnu-UPS-Datei";
+        QTest::newRow("links frame") << "Frame3"
+                                     << "External Links in UPS"
+                                     << "Externe Verweise in UPS";
+        QTest::newRow("new link frame") << "Frame1"
+                                        << "New Link ID for Styles/Midi's"
+                                        << "Neue Verweis-ID für Styles/Midis";
+        QTest::newRow("export button") << "Display"
+                                       << "Save data in Excel"
+                                       << "Daten in Excel sichern";
+        QTest::newRow("copy button") << "OpenCpyForm"
+                                     << "Style copying"
+                                     << "Styles kopieren";
         QTest::newRow("warning")
             << "Label1"
             << "Important: Please remember to make a copy of your UPS file before using this "
@@ -91,6 +123,36 @@ private slots:
         QCOMPARE(captionOf(program.harness.window, control), english);
     }
 
+    void theMemoriesAndDriveCheckWindowsSpeakGerman() {
+        German translation;
+        QVERIFY(translation.loaded());
+        ProgramWindows program;
+        program.harness.action("OpenFrmMemories")->trigger();
+        QWidget* memories = openWindow("frmMemories");
+        QVERIFY(memories != nullptr);
+        const auto* tabs = memories->findChild<QTabWidget*>(QStringLiteral("memoriesTabs"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Speicher"));
+        const QStringList titles =
+            columnTitlesOf(*memories->findChild<QTableView*>(QStringLiteral("memoriesTable")));
+        for (const char* german : {"Performance", "Style-Verweis", "Midi-Song", "Midi-Verweis",
+                                   "Style-Datei", "Song-Datei"}) {
+            QVERIFY2(titles.contains(QLatin1String(german)), german);
+        }
+        QCOMPARE(memories->findChild<QLabel*>(QStringLiteral("memoriesCount"))->text(),
+                 QStringLiteral("192 von 192 Speichern"));
+        program.harness.action("OpenFrmDriveCheck")->trigger();
+        QWidget* driveCheck = openWindow("frmDriveCheck");
+        QVERIFY(driveCheck != nullptr);
+        const auto* drives = driveCheck->findChild<QTreeWidget*>(QStringLiteral("trDrives"));
+        QCOMPARE(drives->topLevelItem(drives->topLevelItemCount() - 1)->text(0),
+                 QStringLiteral("Floppy (FDD): kein Ordner"));
+        QVERIFY2(
+            driveCheck->findChild<QLabel*>(QStringLiteral("lblDriveSummary"))
+                ->text()
+                .startsWith(QStringLiteral("Styles: 10 benutzt, nicht geprüft")),
+            qPrintable(driveCheck->findChild<QLabel*>(QStringLiteral("lblDriveSummary"))->text()));
+    }
+
     void everyWindowInGermanShowsEveryCaptionWhole() {
         German translation;
         QVERIFY(translation.loaded());
@@ -108,8 +170,8 @@ private slots:
                                 QStringLiteral("): caption cut: ") + cut;
             }
         });
-        for (const char* expected :
-             {"frmMain", "CpyForm", "frmAbout", "frmHelp", "frmMemories", "frmRestore"}) {
+        for (const char* expected : {"frmMain", "CpyForm", "frmAbout", "frmHelp", "frmMemories",
+                                     "frmRestore", "frmDriveCheck"}) {
             QVERIFY2(visited.contains(QLatin1String(expected)), expected);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
