@@ -45,8 +45,8 @@ enum class ErrorId {
     BackupIncomplete,    // the backup {1} holds {2} bytes, a complete one at least {3}
     RestoreWouldResize,  // {file} holds {1} bytes, the backup {2} holds {3}
     NoBackups,           // {file} has none in the folder {1}
-    CannotUndo,          // {file}: {field} no longer holds what the change wrote
-    CannotRedo,          // {file}: {field} no longer holds what the undo left
+    CannotUndo,          // {file}: {field} no longer holds what the change wrote; {1} its offset
+    CannotRedo,          // {file}: {field} no longer holds what the undo left; {1} its offset
     NoLongerTheFile,     // {file} does not hold the state an undo or redo was made for
     OtherMemories,       // {file} holds other memories than the backup was taken from
     NotDamaged,          // {file} is a whole UPS file: a rescue is not for it

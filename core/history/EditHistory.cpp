@@ -16,7 +16,8 @@ enum class Direction { Back, Again };
 
 UpsError changedElsewhere(const fs::path& path, std::size_t offset, Direction direction) {
     return UpsError(direction == Direction::Back ? ErrorId::CannotUndo : ErrorId::CannotRedo,
-                    {displayName(path), editedFieldName(offset), {}}, Written::Nothing);
+                    {displayName(path), editedFieldName(offset), {}, {std::to_string(offset)}},
+                    Written::Nothing);
 }
 
 /// Writes one side of `changes` after checking that the file holds the

@@ -1,7 +1,11 @@
 #include "ui/translation/ErrorTexts.h"
 
+#include "core/edit/EditPreview.h"
+#include "ui/translation/FieldTexts.h"
+
 #include <QCoreApplication>
 #include <array>
+#include <charconv>
 #include <cstddef>
 
 namespace relinkor::ui {
@@ -104,12 +108,34 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-QString partOf(char part, const ErrorArgs& args) {
+/// The field an error speaks of: "the style link of A14", in the user's
+/// language where the error gives the field's offset.
+QString fieldOf(const Error& error) {
+    const ErrorArgs& args = error.args();
+    const bool byOffset = error.id() == ErrorId::CannotUndo || error.id() == ErrorId::CannotRedo;
+    if (!byOffset || args.values.empty() || args.values.front().empty()) {
+        return text(args.field);
+    }
+    const std::string& value = args.values.front();
+    std::size_t offset = 0;
+    const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), offset);
+    if (failure != std::errc() || end != value.data() + value.size()) {
+        return text(args.field);
+    }
+    if (const auto address = editedFieldAt(offset)) {
+        return QCoreApplication::translate("relinkor::ui::ErrorTexts", "the %1 of %2")
+            .arg(fieldPhrase(address->field), holderText(*address));
+    }
+    return QCoreApplication::translate("relinkor::ui::ErrorTexts", "byte %1").arg(offset);
+}
+
+QString partOf(char part, const Error& error) {
+    const ErrorArgs& args = error.args();
     switch (part) {
     case 'f':
         return text(args.file);
     case 'd':
-        return text(args.field);
+        return fieldOf(error);
     case 'r':
         return text(args.reason);
     default: {
@@ -163,7 +189,7 @@ QString errorText(const Error& error) {
     // One pass over the arguments, so that a "%2" within a file name stays.
     QStringList parts;
     for (const char* part = sentence->parts; *part != '\0'; ++part) {
-        parts << partOf(*part, error.args());
+        parts << partOf(*part, error);
     }
     switch (parts.size()) {
     case 0:

@@ -165,6 +165,37 @@ private slots:
                                 "Disk full."));
     }
 
+    void aFieldNamedByItsOffsetReadsAsTheCoreWritesIt_data() {
+        QTest::addColumn<ErrorId>("id");
+        QTest::addColumn<qulonglong>("offset");
+        QTest::addColumn<QString>("german");
+        // The style link of A14 (record 3), and a byte that is no field.
+        QTest::newRow("undo, a field")
+            << ErrorId::CannotUndo << qulonglong(fieldOffset(FieldId::StyleLink, 3))
+            << "/home/anna/GIG.UPS wurde von einem anderen Programm geändert: das Feld "
+               "Style-Verweis von A14 enthält nicht mehr, was dieses Programm dort geschrieben "
+               "hat, daher kann "
+               "die Änderung nicht rückgängig gemacht werden. Es wurde nichts geschrieben.";
+        QTest::newRow("redo, a byte")
+            << ErrorId::CannotRedo << qulonglong(5)
+            << "/home/anna/GIG.UPS wurde von einem anderen Programm geändert: Byte 5 enthält "
+               "nicht mehr, was dieses Programm dort hinterlassen hat, daher kann die Änderung "
+               "nicht wiederholt werden. Es wurde nichts geschrieben.";
+    }
+
+    void aFieldNamedByItsOffsetReadsAsTheCoreWritesIt() {
+        QFETCH(ErrorId, id);
+        QFETCH(qulonglong, offset);
+        QFETCH(QString, german);
+        const Error error(
+            id, {"/home/anna/GIG.UPS", editedFieldName(offset), {}, {std::to_string(offset)}},
+            Written::Nothing);
+        QCOMPARE(ui::errorText(error), english(error));
+        German translation;
+        QVERIFY(translation.loaded());
+        QCOMPARE(ui::errorText(error), german);
+    }
+
     void anotherFailureShowsItsOwnSentence() {
         const std::runtime_error error("The disk is full.");
         QCOMPARE(ui::errorText(error), QStringLiteral("The disk is full."));
