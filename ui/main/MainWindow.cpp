@@ -36,6 +36,7 @@
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
+#include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
 #include "ui/translation/SetListTexts.h"
 
@@ -403,8 +404,7 @@ void MainWindow::updateEqualizerToolTips() {
         list->setToolTip(
             differs ? tr("Chosen: %1; memory %2 holds %3")
                           .arg(list->currentText(), QString::fromStdString(groupLabels()[0]),
-                               QString::fromStdString(
-                                   equalizerByteText(band, data_.equalizerBytes[bandIndex(band)])))
+                               equalizerValueText(band, data_.equalizerBytes[bandIndex(band)]))
                     : QString());
     }
 }

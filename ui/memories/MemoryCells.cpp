@@ -1,5 +1,6 @@
 #include "ui/memories/MemoryCells.h"
 
+#include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 namespace relinkor::ui {
@@ -46,18 +47,20 @@ std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows) {
 std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows, FieldColumns columns) {
     std::vector<ShownRow> shown = shownRows(rows);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (fieldRow(columns[c].field).kind != FieldKind::Link) {
+        const FieldKind kind = fieldRow(columns[c].field).kind;
+        if (kind != FieldKind::Link && kind != FieldKind::EqualizerBand) {
             continue;
         }
+        const auto cellText = kind == FieldKind::Link ? linkCellText : equalizerCellText;
         for (std::size_t r = 0; r < rows.size() && c < rows[r].cells.size(); ++r) {
             const FieldCell& cell = rows[r].cells[c];
             ShownCell& cellShown = shown[r].cells[c];
-            cellShown.stored = linkCellText(cell.text);
+            cellShown.stored = cellText(cell.text);
             if (!cell.sortNumber) {
                 cellShown.sortKey = cellShown.stored;
             }
             if (cell.change) {
-                cellShown.next = linkCellText(cell.change->next);
+                cellShown.next = cellText(cell.change->next);
             }
         }
     }

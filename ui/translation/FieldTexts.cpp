@@ -68,7 +68,7 @@ QString changedLinkText(std::uint8_t code) {
 
 QString valueText(FieldId field, std::uint8_t value) {
     if (const auto band = bandOfField(field)) {
-        return QString::fromStdString(equalizerByteText(*band, value));
+        return equalizerValueText(*band, value);
     }
     return changedLinkText(value);
 }
@@ -86,6 +86,25 @@ bool sameHolder(const FieldAddress& a, const FieldAddress& b) {
 }
 
 } // namespace
+
+QString equalizerValueText(EqBand band, std::uint8_t byte) {
+    const auto position = equalizerPositionOfByte(band, byte);
+    if (!position) {
+        return QCoreApplication::translate("relinkor::ui::FieldTexts", "?(byte %1)").arg(byte);
+    }
+    return QString::fromStdString(equalizerEntries(band)[static_cast<std::size_t>(*position)]);
+}
+
+QString equalizerCellText(const std::string& text) {
+    static const std::string unknown = "?(byte ";
+    if (text.size() > unknown.size() + 1 && text.compare(0, unknown.size(), unknown) == 0 &&
+        text.back() == ')') {
+        return QCoreApplication::translate("relinkor::ui::FieldTexts", "?(byte %1)")
+            .arg(QString::fromStdString(
+                text.substr(unknown.size(), text.size() - unknown.size() - 1)));
+    }
+    return QString::fromStdString(text);
+}
 
 QString fieldTitle(FieldId field) {
     return translated(wordsOf(field).title);

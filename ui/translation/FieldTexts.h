@@ -4,11 +4,14 @@
 // what an edit changes. In the C or an English locale each text is the
 // core's own.
 
+#include "core/format/Equalizer.h"
 #include "core/format/RecordFields.h"
 #include "core/view/FieldColumns.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace relinkor::ui {
@@ -21,6 +24,14 @@ QStringList columnTitles(FieldColumns columns);
 
 /// "style link", "L-Freq", ... as a sentence names the field.
 QString fieldPhrase(FieldId field);
+
+/// A band's setting as its list names it ("400Hz"), or "?(byte 9)" for a
+/// byte the list has no entry for.
+QString equalizerValueText(EqBand band, std::uint8_t byte);
+
+/// An equalizer cell of a table as the core writes it ("400Hz", "?(byte 9)"),
+/// in the user's language.
+QString equalizerCellText(const std::string& text);
 
 /// What holds a field: "A17", "Disk Link Style 12".
 QString holderText(const FieldAddress& address);

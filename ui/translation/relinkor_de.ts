@@ -1326,6 +1326,10 @@
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
+    <message>
+        <source>?(byte %1)</source>
+        <translation>?(Byte %1)</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::FileChecks</name>

@@ -355,6 +355,17 @@ private slots:
         QCOMPARE(ui::changeLines(someChanges()), lines);
     }
 
+    void equalizerValuesReadInEnglishAsTheCoreWritesThem() {
+        for (EqBand band : kEqBands) {
+            for (int byte = 0; byte < 256; ++byte) {
+                const auto value = static_cast<std::uint8_t>(byte);
+                const QString core = fromStd(equalizerByteText(band, value));
+                QCOMPARE(ui::equalizerValueText(band, value), core);
+                QCOMPARE(ui::equalizerCellText(equalizerByteText(band, value)), core);
+            }
+        }
+    }
+
     void editsReadInEnglishAsTheCoreWritesThem() {
         QCOMPARE(ui::restoreName(), fromStd(kRestoreChangeName));
         for (const GlobalEdit& edit : everyEdit()) {
@@ -546,6 +557,8 @@ private slots:
             << "4 Style-Dateien fehlen in den Ordnern von ZIP (ID5): POP1.STL, POP2.STL, "
                "POP3.STL, ...";
         QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Verweis";
+        QTest::newRow("equalizer byte without entry")
+            << ui::equalizerValueText(kEqBands[0], 200) << "?(Byte 200)";
         QTest::newRow("change lines")
             << ui::changeLines(someChanges()).join(QLatin1Char('|'))
             << "A31 Style-Verweis ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
