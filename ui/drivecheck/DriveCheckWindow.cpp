@@ -8,6 +8,7 @@
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/settings/SongExtensions.h"
+#include "ui/translation/CollectTexts.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/DriveCheckTexts.h"
 #include "ui/translation/ErrorTexts.h"
@@ -83,10 +84,12 @@ std::size_t countOf(const CollectPlan& plan, CollectStatus status) {
                       [status](const CollectFile& file) { return file.status == status; }));
 }
 
-QString joinedLines(const std::vector<std::string>& lines) {
+/// The lines one a line, each with its control characters shown as U+FFFD:
+/// they hold names from the file.
+QString joinedLines(const QStringList& lines) {
     QStringList texts;
-    for (const std::string& line : lines) {
-        texts << text(line);
+    for (const QString& line : lines) {
+        texts << text(line.toStdString());
     }
     return texts.join(QLatin1Char('\n'));
 }
@@ -440,14 +443,14 @@ void DriveCheckWindow::collect() {
     request.options = CheckOptions{keptSongExtensions()};
     try {
         const CollectPlan plan = planCollect(data_->table, folders_, request);
-        std::vector<std::string> lines;
+        QStringList lines;
         for (const CollectFile& file : plan.files) {
-            lines.push_back(collectFileLine(file));
+            lines << collectFileSentence(file);
         }
         if (!plan.fits) {
             platform_.showMessageWithDetails(
                 this, tr("The files do not fit in %1, so nothing was copied.").arg(pathText(into)),
-                joinedLines(spaceLines(plan)));
+                joinedLines(spaceSentences(plan)));
             return;
         }
         const std::size_t toCopy = countOf(plan, CollectStatus::ToCopy);
@@ -457,24 +460,26 @@ void DriveCheckWindow::collect() {
                 joinedLines(lines));
             return;
         }
-        const QString question =
-            countedText(
-                "relinkor::ui::DriveCheckWindow",
-                QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Copy 1 file (%1) into %2?"),
-                QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow",
-                                    "Copy %n files (%1) into %2?"),
-                toCopy)
-                .arg(QString::fromStdString(sizeText(plan.bytesNeeded)), pathText(into));
+        const QString question = countedText("relinkor::ui::DriveCheckWindow",
+                                             QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow",
+                                                               "Copy 1 file (%1) into %2?"),
+                                             QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow",
+                                                                 "Copy %n files (%1) into %2?"),
+                                             toCopy)
+                                     .arg(sizeWords(plan.bytesNeeded), pathText(into));
         if (!platform_.askWithDetails(this, question, joinedLines(lines), tr("Copy"),
                                       tr("Cancel"))) {
             return;
         }
         const CollectOutcome outcome = runCollect(plan);
-        std::vector<std::string> details = outcome.failures;
+        QStringList details;
+        for (const std::string& failure : outcome.failures) {
+            details << QString::fromStdString(failure);
+        }
         for (const CollectFile& file : plan.files) {
             if (file.status != CollectStatus::ToCopy &&
                 file.status != CollectStatus::AlreadyThere) {
-                details.push_back(collectFileLine(file));
+                details << collectFileSentence(file);
             }
         }
         const QString done =
@@ -485,7 +490,7 @@ void DriveCheckWindow::collect() {
                 outcome.copied.size())
                 .arg(pathText(into));
         check();
-        if (details.empty()) {
+        if (details.isEmpty()) {
             platform_.showMessage(this, done, MessageIcon::Information);
         } else {
             platform_.showMessageWithDetails(this, done + tr(" Some files were not copied."),

@@ -33,6 +33,68 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::CollectTexts</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 (song)</source>
+        <translation>%1 (Song)</translation>
+    </message>
+    <message>
+        <source>%1: copy from %2</source>
+        <translation>%1: kopieren aus %2</translation>
+    </message>
+    <message>
+        <source>%1: already in %2</source>
+        <translation>%1: schon in %2</translation>
+    </message>
+    <message>
+        <source>%1: conflict: %2 is there with other content; it is kept and nothing is copied over it</source>
+        <translation>%1: Konflikt: %2 ist dort mit anderem Inhalt; sie bleibt, und nichts wird darüber kopiert</translation>
+    </message>
+    <message>
+        <source>%1: conflict: the drive folders hold copies that differ (%2); neither is copied</source>
+        <translation>%1: Konflikt: Die Laufwerksordner enthalten verschiedene Kopien (%2); keine wird kopiert</translation>
+    </message>
+    <message>
+        <source>%1: missing: in none of the drive folders (needed by %2)</source>
+        <translation>%1: fehlt: in keinem der Laufwerksordner (gebraucht von %2)</translation>
+    </message>
+    <message>
+        <source>%1: not a file name (needed by %2)</source>
+        <translation>%1: kein Dateiname (gebraucht von %2)</translation>
+    </message>
+    <message>
+        <source>disk %1: %2, 1 file, %3</source>
+        <translation>Datenträger %1: %2, 1 Datei, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>disk %1: %2, %n files, %3</source>
+        <translation>
+            <numerusform>Datenträger %1: %2, %n Datei, %3</numerusform>
+            <numerusform>Datenträger %1: %2, %n Dateien, %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (more than one disk holds: it cannot play from one disk)</source>
+        <translation> (mehr als ein Datenträger fasst: so lässt es sich nicht von einem Datenträger spielen)</translation>
+    </message>
+    <message>
+        <source>The files to copy need %1 in %2, and %3 is free</source>
+        <translation>Die zu kopierenden Dateien brauchen %1 in %2, frei sind %3</translation>
+    </message>
+    <message>
+        <source>; its root folder has %1 free entries of %2 and they take %3</source>
+        <translation>; sein Stammordner hat %1 freie Einträge von %2, und sie brauchen %3</translation>
+    </message>
+    <message>
+        <source>Plan of disks of %1 holding every file the memories need:</source>
+        <translation>Plan von Datenträgern mit %1, die jede Datei fassen, die die Speicher brauchen:</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::CompareTexts</name>
     <message>
         <source>1 memory</source>

@@ -11,6 +11,7 @@
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/German.h"
 #include "ui/memories/MemoryCells.h"
+#include "ui/translation/CollectTexts.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/DriveCheckTexts.h"
 #include "ui/translation/EditTexts.h"
@@ -431,6 +432,49 @@ private slots:
                 QCOMPARE(ui::shortfallSentence(shortfall, link::kFloppy, files),
                          fromStd(shortfallText(shortfall, link::kFloppy, files)));
             }
+        }
+    }
+
+    void aCopyOfWhatADriveLacksReadsInEnglishAsTheCoreWritesIt() {
+        for (std::uint64_t bytes : {std::uint64_t{0}, std::uint64_t{512}, std::uint64_t{4096},
+                                    std::uint64_t{1474560}, std::uint64_t{100000000}}) {
+            QCOMPARE(ui::sizeWords(bytes), fromStd(sizeText(bytes)));
+        }
+        for (ItemKind kind : {ItemKind::Style, ItemKind::MidiSong}) {
+            for (CollectStatus status :
+                 {CollectStatus::ToCopy, CollectStatus::AlreadyThere,
+                  CollectStatus::ConflictInTarget, CollectStatus::ConflictingSources,
+                  CollectStatus::NotFound, CollectStatus::NotAFileName}) {
+                CollectFile file;
+                file.kind = kind;
+                file.name = "POP1.STL";
+                file.status = status;
+                file.source = "/mnt/zip/POP1.STL";
+                file.inTarget = "/mnt/floppy/POP1.STL";
+                file.sources = {"/mnt/zip/POP1.STL", "/home/anna/zip/POP1.STL"};
+                file.neededBy = {"A11", "DLS 12"};
+                QCOMPARE(ui::collectFileSentence(file), fromStd(collectFileLine(file)));
+            }
+        }
+        CollectPlan plan;
+        plan.request.into = "/mnt/floppy";
+        plan.space.freeBytes = 20000;
+        plan.space.totalBytes = 1474560;
+        plan.bytesNeeded = 2000000;
+        plan.entriesNeeded = 30;
+        plan.disks = {
+            PlannedDisk{"A11", "B28", "DLS 1", "DLS 40", {"A.STL", "B.STL"}, 1400000, false},
+            PlannedDisk{"C11", "C11", "", "", {"BIG.STL"}, 1600000, true},
+            PlannedDisk{"", "", "DLS 41", "DLS 41", {"D.STL"}, 700, false}};
+        for (const std::optional<std::size_t>& root :
+             {std::optional<std::size_t>{}, std::optional<std::size_t>{224}}) {
+            plan.space.rootEntries = root;
+            plan.space.rootEntriesTaken = 210;
+            QStringList lines;
+            for (const std::string& line : spaceLines(plan)) {
+                lines << fromStd(line);
+            }
+            QCOMPARE(ui::spaceSentences(plan), lines);
         }
     }
 
