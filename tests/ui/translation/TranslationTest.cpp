@@ -5,8 +5,12 @@
 
 #include "ui/translation/Translation.h"
 
+#include "core/format/UpsParser.h"
+#include "tests/support/UpsFixture.h"
+#include "tests/ui/support/ScriptedPlatformTools.h"
 #include "tests/ui/translation/German.h"
 #include "tests/ui/windows/ProgramWindows.h"
+#include "ui/drivecheck/DriveCheckWindow.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/main/MainWindow.h"
 
@@ -18,8 +22,11 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <fstream>
 
 using namespace relinkor::testing;
 
@@ -151,6 +158,41 @@ private slots:
                 ->text()
                 .startsWith(QStringLiteral("Styles: 10 benutzt, nicht geprüft")),
             qPrintable(driveCheck->findChild<QLabel*>(QStringLiteral("lblDriveSummary"))->text()));
+    }
+
+    void theDriveCheckSaysWhatIsMissingInGerman() {
+        German translation;
+        QVERIFY(translation.loaded());
+        QTemporaryDir dir;
+        const std::filesystem::path root = dir.path().toStdString();
+        std::filesystem::create_directories(root / "floppy");
+        std::filesystem::create_directories(root / "config");
+        std::ofstream(root / "floppy" / "POP1.STL") << "style";
+        std::ofstream(root / "floppy" / "OLD.STL") << "style";
+        std::ofstream(root / "config" / "drives")
+            << "Floppy=" << (root / "floppy").string() << "\n";
+        relinkor::testing::UpsFixture fixture;
+        fixture.externalStyle(0, "POP1", 255)
+            .externalStyle(1, "BALLAD2", 255)
+            .song(2, "INTRO", 255);
+        const auto data =
+            relinkor::parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups");
+        relinkor::testing::ScriptedPlatformTools platform;
+        relinkor::ui::DriveCheckWindow window(platform, root / "config" / "drives");
+        window.show();
+        window.follow(&data, 255);
+        saveScreenshot(window, QStringLiteral("frmDriveCheck-de-folders"));
+        const auto* drives = window.findChild<QTreeWidget*>(QStringLiteral("trDrives"));
+        QCOMPARE(drives->topLevelItem(7)->text(0),
+                 QStringLiteral("Floppy (FDD): 1 Ordner, 1 gefunden, 2 fehlend"));
+        const auto* items = window.findChild<QTableWidget*>(QStringLiteral("tblDriveItems"));
+        QVERIFY(items->rowCount() > 0);
+        QCOMPARE(items->item(0, 1)->text(), QStringLiteral("Style"));
+        QCOMPARE(items->item(0, 4)->text(), QStringLiteral("fehlend"));
+        QVERIFY2(window.findChild<QLabel*>(QStringLiteral("lblDriveSummary"))
+                     ->text()
+                     .startsWith(QStringLiteral("Styles: 2 benutzt, 1 gefunden, 1 fehlend")),
+                 qPrintable(window.findChild<QLabel*>(QStringLiteral("lblDriveSummary"))->text()));
     }
 
     void everyWindowInGermanShowsEveryCaptionWhole() {
