@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
     // next one faults it in anew, twice a system call and a page fault per
     // page per file.
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+    // Setting the trim threshold also fixes glibc's mmap threshold at its
+    // starting 128 KiB, which it would otherwise raise to the largest block
+    // freed: every block of 128 KiB or more would then be mapped afresh and
+    // faulted in page by page, for each file again (list --json builds some
+    // 115 KB of text a file). Blocks under 16 MiB come from the heap as well.
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
 #endif
     CLI::App app{"Relinks the styles and songs of a Zarnu arranger's UPS file, sets its "
                  "equalizer, lists its memories and backs up its style files. The file is "

@@ -40,13 +40,26 @@ std::unique_ptr<File> openForReading(const fs::path& path) {
     return file;
 }
 
-std::vector<std::uint8_t> readBytes(File& file, const std::string& name, std::uint64_t offset,
-                                    std::size_t maxBytes) {
+namespace {
+
+/// The most a read reserves before it reads: a bounded read (the fields at
+/// a file's start, its signature) reserves all it may read, a read to the
+/// end as much as the file is known to hold.
+constexpr std::size_t kLargestReservation = 1024 * 1024;
+
+/// Reads as readBytes into a buffer first reserved for `expected` bytes. The
+/// chunks fill the reserved room before the buffer grows: grown by chunks,
+/// an 89 KB read would be copied into a 128 KB buffer, which the allocator
+/// maps afresh (and the system faults in page by page) for every file.
+std::vector<std::uint8_t> readReserved(File& file, const std::string& name, std::uint64_t offset,
+                                       std::size_t maxBytes, std::size_t expected) {
     constexpr std::size_t kChunk = 65536;
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::min({maxBytes, expected, kLargestReservation}));
     for (;;) {
-        const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
         const std::size_t had = bytes.size();
+        const std::size_t room = bytes.capacity() - had;
+        const std::size_t want = std::min({kChunk, room > 0 ? room : kChunk, maxBytes - had});
         bytes.resize(had + want);
         std::size_t got = 0;
         if (const auto error = file.readAt(offset + had, bytes.data() + had, want, got)) {
@@ -57,6 +70,13 @@ std::vector<std::uint8_t> readBytes(File& file, const std::string& name, std::ui
             return bytes;
         }
     }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> readBytes(File& file, const std::string& name, std::uint64_t offset,
+                                    std::size_t maxBytes) {
+    return readReserved(file, name, offset, maxBytes, maxBytes);
 }
 
 std::vector<std::uint8_t> readFileBytes(const fs::path& path, std::size_t maxBytes) {
@@ -90,7 +110,9 @@ std::vector<std::uint8_t> readWhole(File& file, const std::string& name) {
         }
         return bytes;
     }
-    return readBytes(file, name, 0, static_cast<std::size_t>(kLargestWholeRead) + 1);
+    // One byte more than the file holds: the read that finds its end.
+    const std::size_t expected = known ? static_cast<std::size_t>(info.size) + 1 : 0;
+    return readReserved(file, name, 0, static_cast<std::size_t>(kLargestWholeRead) + 1, expected);
 }
 
 std::vector<std::uint8_t> readWholeFile(const fs::path& path) {

@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::size_t kChunk = 65536;
 
+/// The most readAtMost reserves before it reads: all it may read, so that
+/// the buffer is never regrown and copied, up to this.
+constexpr std::size_t kLargestReservation = 1024 * 1024;
+
 /// One read of up to `count` bytes; throws when the input fails.
 std::size_t readChunk(InputStream& input, const std::string& name, std::uint8_t* into,
                       std::size_t count) {
@@ -25,6 +29,7 @@ std::size_t readChunk(InputStream& input, const std::string& name, std::uint8_t*
 std::vector<std::uint8_t> readAtMost(InputStream& input, const std::string& name,
                                      std::size_t maxBytes) {
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::min(maxBytes, kLargestReservation));
     while (bytes.size() < maxBytes) {
         const std::size_t had = bytes.size();
         bytes.resize(had + std::min(kChunk, maxBytes - had));
