@@ -2,6 +2,7 @@
 
 #include "ui/layout/ElidedLabel.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/translation/EditTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
@@ -76,9 +77,10 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     for (std::size_t i = 0; i < backups_.size(); ++i) {
         const BackupDescription& backup = backups_[i];
         const int row = static_cast<int>(i);
-        const QString followed = backup.entry.followingChange.empty()
-                                     ? QString()
-                                     : tr("before: ") + text(backup.entry.followingChange);
+        const QString followed =
+            backup.entry.followingChange.empty()
+                ? QString()
+                : tr("before: ") + storedChangeName(backup.entry.followingChange);
         const QString styles =
             backup.readable ? summaryLabelText(backup.statistics.styles) : text(backup.styles);
         const QString midis =

@@ -1,12 +1,15 @@
 #include "ui/translation/EditTexts.h"
 
 #include "core/format/Equalizer.h"
+#include "core/history/Restore.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <charconv>
+#include <optional>
 
 namespace relinkor::ui {
 
@@ -70,26 +73,72 @@ QString changedOfSelected(std::size_t changed, std::size_t selected) {
                        QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "%n of them"), changed);
 }
 
-} // namespace
-
-QString editName(const GlobalEdit& edit) {
-    const bool all = edit.scope().isEverything();
-    const std::size_t count = edit.scope().recordCount();
-    switch (edit.kind()) {
-    case GlobalEdit::Kind::Equalizer:
-        return all ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Equalizer"))
-                   : QCoreApplication::translate("relinkor::ui::EditTexts", "Equalizer of %1")
-                         .arg(memories(count));
+/// The edit of `kind` of every memory.
+GlobalEdit editOfEverything(GlobalEdit::Kind kind) {
+    switch (kind) {
     case GlobalEdit::Kind::StyleRelink:
-        return all ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Styles relink"))
+        return GlobalEdit::styleRelink(link::kFloppy);
+    case GlobalEdit::Kind::MidiRelink:
+        return GlobalEdit::midiRelink(link::kFloppy);
+    case GlobalEdit::Kind::Equalizer:
+        break;
+    }
+    return GlobalEdit::equalizer(EqualizerPositions{0, 0, 0, 0});
+}
+
+/// "Styles relink", or "Styles relink of 12 memories" for `count` of them.
+QString editNameOf(GlobalEdit::Kind kind, std::optional<std::size_t> count) {
+    switch (kind) {
+    case GlobalEdit::Kind::Equalizer:
+        return !count ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Equalizer"))
+                      : QCoreApplication::translate("relinkor::ui::EditTexts", "Equalizer of %1")
+                            .arg(memories(*count));
+    case GlobalEdit::Kind::StyleRelink:
+        return !count
+                   ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Styles relink"))
                    : QCoreApplication::translate("relinkor::ui::EditTexts", "Styles relink of %1")
-                         .arg(memories(count));
+                         .arg(memories(*count));
     case GlobalEdit::Kind::MidiRelink:
         break;
     }
-    return all ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Midi's relink"))
-               : QCoreApplication::translate("relinkor::ui::EditTexts", "Midi's relink of %1")
-                     .arg(memories(count));
+    return !count ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Midi's relink"))
+                  : QCoreApplication::translate("relinkor::ui::EditTexts", "Midi's relink of %1")
+                        .arg(memories(*count));
+}
+
+} // namespace
+
+QString editName(const GlobalEdit& edit) {
+    return editNameOf(edit.kind(), edit.scope().isEverything()
+                                       ? std::nullopt
+                                       : std::optional<std::size_t>(edit.scope().recordCount()));
+}
+
+QString storedChangeName(const std::string& name) {
+    if (name == kRestoreChangeName) {
+        return restoreName();
+    }
+    for (GlobalEdit::Kind kind : {GlobalEdit::Kind::StyleRelink, GlobalEdit::Kind::MidiRelink,
+                                  GlobalEdit::Kind::Equalizer}) {
+        // The core's name of the edit of every memory, then " of 12 memories".
+        const std::string all = editOfEverything(kind).name();
+        if (name == all) {
+            return editNameOf(kind, std::nullopt);
+        }
+        const std::string prefix = all + " of ";
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        std::size_t count = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        const auto [end, failure] = std::from_chars(first, last, count);
+        if (failure == std::errc() && end != first &&
+            std::string(end, last) == (count == 1 ? " memory" : " memories")) {
+            return editNameOf(kind, count);
+        }
+    }
+    return QString::fromStdString(name);
 }
 
 QString restoreName() {

@@ -14,6 +14,11 @@ namespace relinkor::ui {
 /// "Styles relink", "Equalizer of 12 memories".
 QString editName(const GlobalEdit& edit);
 
+/// A change's name as the store of backups keeps it (the core's English:
+/// "Styles relink of 12 memories"), in the user's language; a name of
+/// another kind as it is.
+QString storedChangeName(const std::string& name);
+
 /// The name of a restore in Undo and Redo: "Restore from backup".
 QString restoreName();
 

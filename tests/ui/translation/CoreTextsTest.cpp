@@ -382,6 +382,27 @@ private slots:
         }
     }
 
+    void storedChangeNamesReadAsTheWindowNamesTheChange() {
+        for (const bool inGerman : {false, true}) {
+            std::optional<German> translation;
+            if (inGerman) {
+                translation.emplace();
+            }
+            for (const GlobalEdit& edit : everyEdit()) {
+                QCOMPARE(ui::storedChangeName(edit.name()), ui::editName(edit));
+            }
+            QCOMPARE(ui::storedChangeName(kRestoreChangeName), ui::restoreName());
+            for (const char* other :
+                 {"Take over from B.UPS, 2 memories", "Styles relink of x memories",
+                  "Styles relink of 1 memories", "Equalizer of 3 memories later", ""}) {
+                QCOMPARE(ui::storedChangeName(other), QString::fromUtf8(other));
+            }
+        }
+        German translation;
+        QCOMPARE(ui::storedChangeName("Midi's relink of 12 memories"),
+                 QStringLiteral("Midis umstellen für 12 Speicher"));
+    }
+
     void selectionTextsReadInEnglishAsTheCoreWritesThem() {
         for (const EqualizerPositions& equalizer :
              {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {

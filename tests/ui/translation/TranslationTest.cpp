@@ -181,7 +181,15 @@ private slots:
         relinkor::ui::DriveCheckWindow window(platform, root / "config" / "drives");
         window.show();
         window.follow(&data, 255);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
         saveScreenshot(window, QStringLiteral("frmDriveCheck-de-folders"));
+        // The summary, longer in German, wraps: every line of it is shown.
+        const auto* summary = window.findChild<QLabel*>(QStringLiteral("lblDriveSummary"));
+        QVERIFY2(summary->height() >= summary->heightForWidth(summary->width()),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(summary->height())
+                                .arg(summary->heightForWidth(summary->width()))));
         const auto* drives = window.findChild<QTreeWidget*>(QStringLiteral("trDrives"));
         QCOMPARE(drives->topLevelItem(7)->text(0),
                  QStringLiteral("Floppy (FDD): 1 Ordner, 1 gefunden, 2 fehlend"));
