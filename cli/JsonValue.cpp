@@ -2,6 +2,7 @@
 
 #include "cli/JsonText.h"
 #include "core/format/TextCodec.h"
+#include "core/text/HexDigits.h"
 #include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
 
@@ -100,20 +101,11 @@ std::string jsonNumber(std::optional<std::size_t> number) {
 
 namespace {
 
-void appendHex(std::string& out, std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += kDigits[byte >> 4];
-        out += kDigits[byte & 0x0F];
-    }
-}
-
 void appendJsonName(std::string& out, std::string_view bytes) {
     out += "{\"text\": ";
     appendJsonString(out, windows1252ToUtf8(bytes));
     out += ", \"hex\": \"";
-    appendHex(out, bytes);
+    appendHexDigits(out, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     out += "\"}";
 }
 
@@ -126,12 +118,6 @@ void appendJsonByte(std::string& out, FieldId field, std::uint8_t value) {
 }
 
 } // namespace
-
-std::string hexText(std::string_view bytes) {
-    std::string text;
-    appendHex(text, bytes);
-    return text;
-}
 
 std::string jsonName(std::string_view bytes) {
     std::string text;

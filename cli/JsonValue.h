@@ -41,9 +41,6 @@ std::string jsonTextArray(const std::vector<std::string>& texts);
 /// `number` as JSON, or null.
 std::string jsonNumber(std::optional<std::size_t> number);
 
-/// The bytes in lower-case hexadecimal, two digits each, nothing between.
-std::string hexText(std::string_view bytes);
-
 /// A name as stored: {"text": its bytes decoded from Windows-1252, control
 /// characters kept; "hex": its bytes}.
 std::string jsonName(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "core/files/Digest.h"
 
+#include "core/text/HexDigits.h"
+
 #include <algorithm>
 
 namespace relinkor {
@@ -126,12 +128,8 @@ Digest Digest::of(const std::uint8_t* data, std::size_t size) {
 }
 
 std::string Digest::hex() const {
-    static const char digits[] = "0123456789abcdef";
     std::string text;
-    for (const std::uint8_t byte : bytes_) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xf];
-    }
+    appendHexDigits(text, bytes_.data(), bytes_.size());
     return text;
 }
 
