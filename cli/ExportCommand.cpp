@@ -5,6 +5,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/UsageError.h"
 #include "core/format/UpsFile.h"
+#include "core/format/UpsFileGuard.h"
 #include "export/WorkbookExport.h"
 #include "export/WorkbookName.h"
 #include "export/WorkbookStream.h"
@@ -63,7 +64,7 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
     try {
         // The UPS file as OUT is the worse slip, so it is named before the
         // extension is; the export checks the name with ".xlsx" added again.
-        requireNoUpsFileAt(workbook_, upsPath);
+        requireNoUpsFileAt(workbook_, upsPath, kWorkbookRefusal);
         workbookPath = checkedWorkbookPath(workbook_);
     } catch (...) {
         return reportFailure(err, name(), workbook_);

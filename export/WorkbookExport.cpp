@@ -2,8 +2,7 @@
 
 #include "core/files/FileAccess.h"
 #include "core/files/ReplaceFile.h"
-#include "core/format/UpsError.h"
-#include "core/format/UpsFile.h"
+#include "core/format/UpsFileGuard.h"
 #include "export/WorkbookWriter.h"
 
 #include <iterator>
@@ -60,19 +59,6 @@ void requireFileTarget(const fs::path& path, const std::string& name) {
     }
 }
 
-/// Whether `path` is an existing file that begins with the UPS signature.
-bool holdsUpsFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return false;
-    }
-    try {
-        return checkUpsSignature(path) == SignatureCheck::UpsFile;
-    } catch (const UpsError&) {
-        return false; // unreadable: the replace reports what it meets
-    }
-}
-
 } // namespace
 
 bool inDeviceFolder(const fs::path& path) {
@@ -86,27 +72,19 @@ bool inDeviceFolder(const fs::path& path) {
     return top != folder.end() && (*top == "dev" || *top == "proc");
 }
 
-void requireNoUpsFileAt(const fs::path& path, const fs::path& upsFile,
-                        const UpsFileRefusal& refusal) {
-    const std::string name = displayName(path);
-    std::error_code ec;
-    if (!upsFile.empty() && fs::equivalent(path, upsFile, ec)) {
-        throw ExportError(refusal.isUpsFile, {name, "", ""}, Written::Nothing);
-    }
-    if (holdsUpsFile(path)) {
-        throw ExportError(refusal.holdsUpsFile, {name, "", ""}, Written::Nothing);
-    }
-}
-
 void exportWorkbook(const ExportTable& table, const fs::path& path, const fs::path& upsFile) {
     const std::string name = displayName(path);
     requireFileTarget(path, name);
-    requireNoUpsFileAt(path, upsFile);
-
     try {
+        requireNoUpsFileAt(path, upsFile, kWorkbookRefusal);
         replaceFile(path, [&](const fs::path& temporary) {
             writeWorkbookFile(table, temporary, name); // throws ExportError naming `path`
+            // A link to the UPS file planted while the workbook was written
+            // is refused before the workbook takes the name.
+            requireNoUpsFileAt(path, upsFile, kWorkbookRefusal);
         });
+    } catch (const UpsFileTargetError& refused) {
+        throw ExportError(refused.id(), refused.args(), Written::Nothing);
     } catch (const ReplaceError& error) {
         throw ExportError::cannotWrite(name, error.what());
     }

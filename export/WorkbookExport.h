@@ -41,20 +41,4 @@ void exportWorkbook(const ExportTable& table, const std::filesystem::path& path,
 /// export refuses it as a special file.
 bool inDeviceFolder(const std::filesystem::path& path);
 
-/// The errors of a path refused for a new file: the UPS file itself, another
-/// UPS file.
-struct UpsFileRefusal {
-    ErrorId isUpsFile;
-    ErrorId holdsUpsFile;
-};
-
-inline constexpr UpsFileRefusal kWorkbookRefusal{ErrorId::WorkbookIsUpsFile,
-                                                 ErrorId::WorkbookHoldsUpsFile};
-
-/// Refuses, before anything is written, a path for a new file that names the
-/// UPS file `upsFile` (empty: none) or an existing UPS file, with the errors
-/// of `refusal` (Written::Nothing). Throws ExportError.
-void requireNoUpsFileAt(const std::filesystem::path& path, const std::filesystem::path& upsFile,
-                        const UpsFileRefusal& refusal = kWorkbookRefusal);
-
 } // namespace relinkor

@@ -7,6 +7,7 @@
 #include "core/files/FileAccess.h"
 #include "core/files/FileSystem.h"
 #include "core/files/ReplaceFile.h"
+#include "core/format/UpsFileGuard.h"
 
 #include <array>
 #include <cstring>
@@ -145,6 +146,7 @@ public:
 
     void copyFile(const fs::path& source, const fs::path& target) const override {
         try {
+            requireNoUpsFileAt(target, {}, kCopyRefusal);
             const auto input = files::openForReading(source);
             replaceFileWriting(target, [&](files::File& output) {
                 std::array<std::uint8_t, kChunk> buffer{};
@@ -157,6 +159,8 @@ public:
                         break;
                     }
                 }
+                // a link to a UPS file planted meanwhile is not replaced
+                requireNoUpsFileAt(target, {}, kCopyRefusal);
             });
         } catch (const ReplaceError& error) {
             std::string reason = error.what();

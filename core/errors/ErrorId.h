@@ -65,6 +65,9 @@ enum class ErrorId {
     CannotWritePdf,  // {file}, {reason}
     PdfIsUpsFile,    // {file} is the UPS file being printed
     PdfHoldsUpsFile, // {file} holds a UPS file
+    // a copied style or song file (core/styles, core/drives)
+    CopyIsUpsFile,    // {file}, the copy's name, is the open UPS file
+    CopyHoldsUpsFile, // {file}, the copy's name, holds a UPS file
     // drive folders, the drive check and collect (core/drives)
     NotDriveFolder,         // {1}, the text that is not TARGET=DIR
     UnknownDrive,           // {1} the name given, {2} the names of the drives

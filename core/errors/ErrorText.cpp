@@ -141,6 +141,10 @@ const char* sentenceOf(ErrorId id) {
         return "{File} is the UPS file itself; give the PDF another name.";
     case ErrorId::PdfHoldsUpsFile:
         return "{File} is a UPS file; give the PDF another name.";
+    case ErrorId::CopyIsUpsFile:
+        return "{File} is the UPS file itself; nothing is copied over it.";
+    case ErrorId::CopyHoldsUpsFile:
+        return "{File} is a UPS file; nothing is copied over it.";
     case ErrorId::NotDriveFolder:
         return "\"{1}\" is not TARGET=DIR, such as Floppy=/mnt/floppy.";
     case ErrorId::UnknownDrive:

@@ -2,6 +2,7 @@
 
 #include "core/files/FileAccess.h"
 #include "core/files/ReplaceFile.h"
+#include "core/format/UpsFileGuard.h"
 #include "core/styles/StyleFileName.h"
 #include "core/text/TextMatch.h"
 
@@ -135,8 +136,13 @@ void copyBytes(const fs::path& source, files::File& output) {
 void replaceWithCopy(const fs::path& source, const fs::path& toFolder,
                      const fs::path& destination) {
     try {
-        replaceFileWriting(destination,
-                           [&](files::File& temporary) { copyBytes(source, temporary); });
+        // A UPS file is never replaced by a copy, also when a link to one is
+        // planted while the copy is written.
+        requireNoUpsFileAt(destination, {}, kCopyRefusal);
+        replaceFileWriting(destination, [&](files::File& temporary) {
+            copyBytes(source, temporary);
+            requireNoUpsFileAt(destination, {}, kCopyRefusal);
+        });
     } catch (const ReplaceError& error) {
         std::string reason;
         switch (error.step()) {

@@ -10,6 +10,7 @@
 #include "core/format/Equalizer.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
+#include "core/format/UpsFileGuard.h"
 #include "core/history/Restore.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
@@ -883,14 +884,16 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
         try {
             // The UPS file named as the workbook is the worse slip, so it is
             // refused before the extension is.
-            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_));
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_), kWorkbookRefusal);
             const std::filesystem::path path = workbookPathFor(toFsPath(chosen));
-            requireNoUpsFileAt(path, toFsPath(upsFilePath_));
+            requireNoUpsFileAt(path, toFsPath(upsFilePath_), kWorkbookRefusal);
             return path;
         } catch (const WorkbookNameError& error) {
             showFailure(textOf(error) + tr("; give the file the extension .xlsx, or none to have "
                                            "it added."));
         } catch (const ExportError& error) {
+            showFailure(textOf(error));
+        } catch (const UpsFileTargetError& error) {
             showFailure(textOf(error));
         }
         folder = QFileInfo(chosen).absolutePath();

@@ -1,7 +1,6 @@
 #include "ui/print/SetListPrinting.h"
 
 #include "export/ExportError.h"
-#include "export/WorkbookExport.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 #include "ui/print/PrintDialogs.h"
@@ -73,7 +72,7 @@ void SetListPrinting::print() {
     if (!dialogs_->choosePrinter(window_, printer)) {
         return;
     }
-    paintOrReport(job.list, printer);
+    paintOrReport(job, printer);
 }
 
 void SetListPrinting::preview() {
@@ -82,7 +81,7 @@ void SetListPrinting::preview() {
     setUpSetListPage(printer);
     printer.setDocName(QString::fromStdString(job.list.title));
     dialogs_->showPreview(window_, printer,
-                          [this, &job](QPrinter& target) { paintOrReport(job.list, target); });
+                          [this, &job](QPrinter& target) { paintOrReport(job, target); });
 }
 
 void SetListPrinting::exportPdf() {
@@ -101,9 +100,13 @@ void SetListPrinting::exportPdf() {
     platform_.showMessage(window_, fileCreatedText());
 }
 
-void SetListPrinting::paintOrReport(const SetList& list, QPrinter& printer) {
+void SetListPrinting::paintOrReport(const SetListJob& job, QPrinter& printer) {
     try {
-        paintSetList(list, printer);
+        printSetList(job.list, printer, toFsPath(job.upsFilePath));
+    } catch (const ExportError& error) {
+        // the file printed to was refused or could not be written: the
+        // message names it
+        platform_.showMessage(window_, errorText(error));
     } catch (const std::exception& error) {
         platform_.showMessage(window_, tr("Cannot print the set list: %1.").arg(errorText(error)));
     }

@@ -57,7 +57,9 @@ public:
     void exportPdf();
 
 private:
-    void paintOrReport(const SetList& list, QPrinter& printer);
+    /// Paints the job on `printer`, a print to a file under the UPS file
+    /// guard, and shows what failed.
+    void paintOrReport(const SetListJob& job, QPrinter& printer);
 
     PlatformTools& platform_;
     QWidget* window_;

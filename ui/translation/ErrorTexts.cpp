@@ -75,6 +75,8 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::CannotWritePdf, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot write %1: %2."), "fr"},
     ErrorSentence{ErrorId::PdfIsUpsFile, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 is the UPS file itself; give the PDF another name."), "f"},
     ErrorSentence{ErrorId::PdfHoldsUpsFile, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 is a UPS file; give the PDF another name."), "f"},
+    ErrorSentence{ErrorId::CopyIsUpsFile, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 is the UPS file itself; nothing is copied over it."), "f"},
+    ErrorSentence{ErrorId::CopyHoldsUpsFile, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 is a UPS file; nothing is copied over it."), "f"},
     ErrorSentence{ErrorId::NotDriveFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "\"%1\" is not TARGET=DIR, such as Floppy=/mnt/floppy."), "1"},
     ErrorSentence{ErrorId::UnknownDrive, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "\"%1\" is none of the drives; use %2."), "12"},
     ErrorSentence{ErrorId::NoFolderForDrive, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "No folder is given after \"%1=\"."), "1"},

@@ -1186,6 +1186,14 @@
         <translation>%1 ist eine UPS-Datei; geben Sie dem PDF einen anderen Namen.</translation>
     </message>
     <message>
+        <source>%1 is the UPS file itself; nothing is copied over it.</source>
+        <translation>%1 ist die UPS-Datei selbst; nichts wird darüber kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 is a UPS file; nothing is copied over it.</source>
+        <translation>%1 ist eine UPS-Datei; nichts wird darüber kopiert.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not TARGET=DIR, such as Floppy=/mnt/floppy.</source>
         <translation>&quot;%1&quot; hat nicht die Form ZIEL=ORDNER, wie Floppy=/mnt/floppy.</translation>
     </message>

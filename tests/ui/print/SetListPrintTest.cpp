@@ -7,6 +7,8 @@
 #include "core/setlist/SetList.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/MemoryColumns.h"
+#include "tests/support/RecordingFileSystem.h"
+#include "tests/support/UpsFileAliases.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/memories/MemoriesWindow.h"
@@ -133,6 +135,34 @@ public:
 private:
     QString path_;
 };
+
+/// The window's writers of a new file, each given `path` as the user would
+/// give it: in the print dialog (printing to a file), in the print dialog of
+/// the preview, in the save dialog of "Export as PDF..." and of "Save data in
+/// Excel".
+enum class Writer { Print, PreviewPrint, ExportPdf, Workbook };
+
+void writeThrough(Writer writer, MainWindowHarness& harness, const QString& path) {
+    PdfPrintDialogs dialogs(path);
+    harness.window.findChild<ui::SetListPrinting*>(QStringLiteral("setListPrinting"))
+        ->setPrintDialogs(dialogs);
+    switch (writer) {
+    case Writer::Print:
+        harness.action("PrintSetList")->trigger();
+        break;
+    case Writer::PreviewPrint:
+        harness.action("PreviewSetList")->trigger();
+        break;
+    case Writer::ExportPdf:
+        harness.platform.setNextFileName(path);
+        harness.action("ExportSetListPdf")->trigger();
+        break;
+    case Writer::Workbook:
+        harness.platform.setNextFileName(path);
+        harness.click("Display");
+        break;
+    }
+}
 
 /// A file whose memories hold names a filter can find: every seventh one is a ballad.
 UpsFixture namedFixture() {
@@ -308,6 +338,70 @@ private slots:
 
         QCOMPARE(harness.platform.messages, QStringList{message});
         QCOMPARE(readAllBytes(harness.dir / target.toStdString()), before);
+    }
+
+    void noWriterReplacesAUpsFile_data() {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<int>("alias");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plantedLater");
+        const struct {
+            Writer writer;
+            const char* caption;
+            const char* name;
+        } writers[] = {{Writer::Print, "Print", "setlist.pdf"},
+                       {Writer::PreviewPrint, "Preview's print", "setlist.pdf"},
+                       {Writer::ExportPdf, "Export as PDF", "setlist.pdf"},
+                       {Writer::Workbook, "Excel", "table.xlsx"}};
+        for (const auto& writer : writers) {
+            for (const NamedAlias& alias : kUpsFileAliases) {
+                QTest::addRow("%s, %s", writer.caption, alias.name)
+                    << int(writer.writer) << int(alias.alias) << writer.name << false;
+            }
+            QTest::addRow("%s, a symbolic link planted after the dialog", writer.caption)
+                << int(writer.writer) << int(UpsFileAlias::SymbolicLink) << writer.name << true;
+        }
+    }
+    void noWriterReplacesAUpsFile() {
+        QFETCH(int, writer);
+        QFETCH(int, alias);
+        QFETCH(QString, name);
+        QFETCH(bool, plantedLater);
+        MainWindowHarness harness;
+        const auto ups = harness.dir / "gig.ups";
+        harness.open(harness.write("gig.ups", namedFixture()));
+        const auto before = readAllBytes(ups);
+        const auto target = harness.dir / name.toStdString();
+
+        std::optional<AliasOfUpsFile> made;
+        RecordingFileSystem recording;
+        std::filesystem::path given = target;
+        if (plantedLater) {
+            // the link appears once the new file is begun beside the target
+            recording.setHook([&](const FileCall& call) {
+                if (call.op == FileCall::Op::CreateTemporary && !made) {
+                    made.emplace(ups, UpsFileAlias(alias), name.toStdString());
+                }
+                return std::error_code();
+            });
+        } else {
+            made.emplace(ups, UpsFileAlias(alias), name.toStdString());
+            if (!made->path()) {
+                QSKIP("no right to mount here");
+            }
+            given = *made->path();
+        }
+        const auto aliasBytes = plantedLater ? before : readAllBytes(given);
+
+        writeThrough(Writer(writer), harness, QString::fromStdString(given.string()));
+
+        QCOMPARE(readAllBytes(ups), before);
+        QCOMPARE(readAllBytes(given), aliasBytes); // another UPS file is kept too
+        QCOMPARE(harness.platform.messages.size(), 1);
+        const QString message = harness.platform.messages.first();
+        QVERIFY2(message.contains(QStringLiteral("is the UPS file itself")) ||
+                     message.contains(QStringLiteral("is a UPS file")),
+                 qPrintable(message));
     }
 
     void entriesAreEnabledWhileAFileIsOpen() {
