@@ -1,9 +1,8 @@
 // The drive files of the system, over the file layer (core/files): its
 // listing of a folder, its look-ups, its free space and its replace-whole
 // save.
-#include "core/drives/DriveFiles.h"
-
 #include "core/drives/DriveError.h"
+#include "core/drives/DriveFiles.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileSystem.h"
 #include "core/files/ReplaceFile.h"
@@ -79,8 +78,8 @@ public:
         for (files::FolderEntry& entry : entries) {
             if (entry.type == EntryType::Link) {
                 files::FileInfo target;
-                entry.type = system.info(folder / entry.name, target) ? EntryType::Other
-                                                                       : target.type;
+                entry.type =
+                    system.info(folder / entry.name, target) ? EntryType::Other : target.type;
             }
             if (entry.type == EntryType::Regular) {
                 read.fileNames.push_back(std::move(entry.name));

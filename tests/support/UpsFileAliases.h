@@ -10,7 +10,14 @@
 
 namespace relinkor::testing {
 
-enum class UpsFileAlias { SamePath, ThroughDotDot, SymbolicLink, HardLink, BindMount, OtherUpsFile };
+enum class UpsFileAlias {
+    SamePath,
+    ThroughDotDot,
+    SymbolicLink,
+    HardLink,
+    BindMount,
+    OtherUpsFile
+};
 
 /// The aliases, in the order above, with a row name each.
 struct NamedAlias {

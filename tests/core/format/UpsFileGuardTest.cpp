@@ -23,8 +23,8 @@ using testing::AliasOfUpsFile;
 using testing::FileCall;
 using testing::kUpsFileAliases;
 using testing::NamedAlias;
-using testing::RecordingFileSystem;
 using testing::readAllBytes;
+using testing::RecordingFileSystem;
 using testing::TempDir;
 using testing::UpsFileAlias;
 using testing::UpsFixture;
@@ -159,8 +159,8 @@ TEST_P(PlantedDuringTheCopy, IsRefusedBeforeTheRename) {
     } else {
         const PerformanceTable table =
             parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups").table;
-        const CollectPlan plan = planCollect(table, {{kZip, zip}, {kFloppy, floppy}},
-                                             CollectRequest{kFloppy, floppy});
+        const CollectPlan plan =
+            planCollect(table, {{kZip, zip}, {kFloppy, floppy}}, CollectRequest{kFloppy, floppy});
         const CollectOutcome outcome = runCollect(plan);
         EXPECT_TRUE(outcome.copied.empty());
         refusal = outcome.failures.empty() ? "" : outcome.failures.front();
@@ -175,8 +175,7 @@ TEST_P(PlantedDuringTheCopy, IsRefusedBeforeTheRename) {
 INSTANTIATE_TEST_SUITE_P(Copiers, PlantedDuringTheCopy,
                          ::testing::Values(Copier::StyleCopying, Copier::Collect),
                          [](const auto& info) {
-                             return info.param == Copier::StyleCopying ? "StyleCopying"
-                                                                       : "Collect";
+                             return info.param == Copier::StyleCopying ? "StyleCopying" : "Collect";
                          });
 
 } // namespace
