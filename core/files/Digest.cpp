@@ -2,31 +2,13 @@
 
 #include "core/text/HexDigits.h"
 
-#include <algorithm>
+#include <new>
+#include <openssl/evp.h>
+#include <stdexcept>
 
 namespace relinkor {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 64> kRoundConstants = {
-    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4,
-    0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe,
-    0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f,
-    0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7,
-    0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138, 0x4d2c6dfc,
-    0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b,
-    0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116,
-    0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
-    0xc67178f2};
-
-constexpr std::array<std::uint32_t, 8> kInitialState = {0x6a09e667, 0xbb67ae85, 0x3c6ef372,
-                                                        0xa54ff53a, 0x510e527f, 0x9b05688c,
-                                                        0x1f83d9ab, 0x5be0cd19};
-
-constexpr std::uint32_t rotateRight(std::uint32_t x, int n) {
-    return (x >> n) | (x << (32 - n));
-}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -40,83 +22,41 @@ int hexValue(char c) {
 
 } // namespace
 
-Sha256::Sha256() : state_(kInitialState) {}
+/// The libcrypto context of a digest under way. A failure of libcrypto here
+/// is a failure to allocate or a broken installation, which no caller can
+/// mend: it is thrown as std::bad_alloc or std::runtime_error.
+struct Sha256::Context {
+    Context() : ctx(EVP_MD_CTX_new()) {
+        if (ctx == nullptr) {
+            throw std::bad_alloc();
+        }
+        if (EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) != 1) {
+            EVP_MD_CTX_free(ctx);
+            throw std::runtime_error("libcrypto cannot compute SHA-256");
+        }
+    }
+    ~Context() { EVP_MD_CTX_free(ctx); }
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
 
-void Sha256::compressBlock(const std::uint8_t* block) {
-    std::array<std::uint32_t, 64> w{};
-    for (int i = 0; i < 16; ++i) {
-        w[i] = std::uint32_t(block[4 * i]) << 24 | std::uint32_t(block[4 * i + 1]) << 16 |
-               std::uint32_t(block[4 * i + 2]) << 8 | std::uint32_t(block[4 * i + 3]);
-    }
-    for (int i = 16; i < 64; ++i) {
-        const std::uint32_t s0 =
-            rotateRight(w[i - 15], 7) ^ rotateRight(w[i - 15], 18) ^ (w[i - 15] >> 3);
-        const std::uint32_t s1 =
-            rotateRight(w[i - 2], 17) ^ rotateRight(w[i - 2], 19) ^ (w[i - 2] >> 10);
-        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-    }
-    auto [a, b, c, d, e, f, g, h] = state_;
-    for (int i = 0; i < 64; ++i) {
-        const std::uint32_t s1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
-        const std::uint32_t choice = (e & f) ^ (~e & g);
-        const std::uint32_t t1 = h + s1 + choice + kRoundConstants[i] + w[i];
-        const std::uint32_t s0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
-        const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const std::uint32_t t2 = s0 + majority;
-        h = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
-    }
-    const std::array<std::uint32_t, 8> added = {a, b, c, d, e, f, g, h};
-    for (int i = 0; i < 8; ++i) {
-        state_[i] += added[i];
-    }
-}
+    EVP_MD_CTX* ctx;
+};
+
+Sha256::Sha256() : context_(std::make_unique<Context>()) {}
+
+Sha256::~Sha256() = default;
 
 void Sha256::add(const std::uint8_t* data, std::size_t size) {
-    totalBytes_ += size;
-    while (size > 0) {
-        if (blockFill_ == 0 && size >= block_.size()) {
-            compressBlock(data);
-            data += block_.size();
-            size -= block_.size();
-            continue;
-        }
-        const std::size_t taken = std::min(size, block_.size() - blockFill_);
-        std::copy(data, data + taken, block_.begin() + static_cast<std::ptrdiff_t>(blockFill_));
-        blockFill_ += taken;
-        data += taken;
-        size -= taken;
-        if (blockFill_ == block_.size()) {
-            compressBlock(block_.data());
-            blockFill_ = 0;
-        }
+    if (size > 0 && EVP_DigestUpdate(context_->ctx, data, size) != 1) {
+        throw std::runtime_error("libcrypto cannot compute SHA-256");
     }
 }
 
 Digest Sha256::finish() {
-    const std::uint64_t bits = totalBytes_ * 8;
-    const std::uint8_t one = 0x80;
-    add(&one, 1);
-    const std::uint8_t zero = 0;
-    while (blockFill_ != 56) {
-        add(&zero, 1);
-    }
-    std::array<std::uint8_t, 8> length{};
-    for (int i = 0; i < 8; ++i) {
-        length[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
-    }
-    add(length.data(), length.size());
     Digest::Bytes out{};
-    for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            out[4 * i + j] = static_cast<std::uint8_t>(state_[i] >> (24 - 8 * j));
-        }
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context_->ctx, out.data(), &length) != 1 || length != out.size()) {
+        throw std::runtime_error("libcrypto cannot compute SHA-256");
     }
     return Digest(out);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,21 +45,22 @@ private:
     Bytes bytes_;
 };
 
-/// SHA-256 over bytes given in pieces (FIPS 180-4).
+/// SHA-256 over bytes given in pieces, computed by the system's libcrypto
+/// (with the processor's SHA instructions where it has them).
 class Sha256 {
 public:
     Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
     void add(const std::uint8_t* data, std::size_t size);
     /// The digest of everything added; the object may not be used after it.
     Digest finish();
 
 private:
-    void compressBlock(const std::uint8_t* block);
-
-    std::array<std::uint32_t, 8> state_;
-    std::array<std::uint8_t, 64> block_{};
-    std::size_t blockFill_ = 0;
-    std::uint64_t totalBytes_ = 0;
+    struct Context;
+    std::unique_ptr<Context> context_;
 };
 
 } // namespace relinkor
