@@ -1,5 +1,6 @@
 #include "core/edit/LockedUpsFile.h"
 
+#include "core/edit/ByteRuns.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileLock.h"
 #include "core/format/UpsError.h"
@@ -49,8 +50,8 @@ void LockedUpsFile::openAndLock(std::chrono::milliseconds lockWait,
             }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            outcome = files::lockExclusively(*file_, std::max(left, std::chrono::milliseconds(0)),
-                                             error);
+            outcome =
+                files::lockExclusively(*file_, std::max(left, std::chrono::milliseconds(0)), error);
         }
         if (outcome == files::LockOutcome::Failed) {
             throw UpsError(ErrorId::CannotLock, {name_, {}, error.message()}, Written::Nothing);
@@ -88,12 +89,12 @@ bool LockedUpsFile::holds(const std::vector<BytePatch>& expected) const {
 }
 
 void LockedUpsFile::write(const std::vector<BytePatch>& patches) {
-    for (const auto& patch : patches) {
+    for (const ByteRun& run : byteRunsOf(patches)) {
         requireCheckedLength();
-        if (const auto error = file_->writeAt(patch.offset, &patch.value, 1)) {
+        if (const auto error = file_->writeAt(run.offset, run.bytes.data(), run.bytes.size())) {
             failWrite(error, false);
         }
-        ++written_;
+        written_ += run.bytes.size();
     }
 }
 

@@ -46,7 +46,8 @@ public:
     /// Whether the checked bytes hold each patch's value at its offset.
     bool holds(const std::vector<BytePatch>& expected) const;
 
-    /// Writes each patch in order, one byte a write. Before each write it checks on
+    /// Writes the patches, one write for each run of adjacent planned bytes
+    /// (a byte planned twice gets the later value). Before each write it checks on
     /// the open file that the file still has the length it had at the check,
     /// so a file cut short meanwhile is never extended. Throws UpsError: Io
     /// when nothing was written, PartlyWritten after a failed write that

@@ -4,6 +4,7 @@
 // every fault of the system on the way is reported with what was written.
 
 #include "core/edit/InPlaceChange.h"
+
 #include "core/format/UpsError.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
@@ -128,6 +129,58 @@ TEST_F(InPlaceChangeTest, APathRenamedOverAtEveryLockIsBusyAndNothingIsWritten) 
 }
 
 /// A system call made to fail, and what the change then says.
+/// A plan of patches at offsets (with values given as XOR masks of what the
+/// file holds), and the writes it must reach the file in: one a run of
+/// adjacent planned bytes, never spanning a byte that is not planned.
+struct RunCase {
+    const char* name;
+    std::vector<std::pair<std::size_t, std::uint8_t>> plan;  // offset, mask
+    std::vector<std::pair<std::size_t, std::size_t>> writes; // offset, count
+};
+
+const RunCase kRunCases[] = {
+    {"BytesApart", {{1000, 0xff}, {2000, 0xff}}, {{1000, 1}, {2000, 1}}},
+    {"ARunAndAByteApart",
+     {{1000, 1}, {1001, 2}, {1002, 3}, {1003, 4}, {2000, 5}},
+     {{1000, 4}, {2000, 1}}},
+    {"AdjacentButPlannedBackwards", {{1003, 1}, {1002, 2}, {1001, 3}, {1000, 4}}, {{1000, 4}}},
+    {"OneUnplannedByteBetween",
+     {{1000, 1}, {1001, 1}, {1003, 1}, {1004, 1}},
+     {{1000, 2}, {1003, 2}}},
+    {"PlannedTwiceTheLaterValueWins", {{1000, 1}, {1001, 1}, {1000, 2}}, {{1000, 2}}},
+};
+
+class CoalescedWrites : public InPlaceChangeTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(CoalescedWrites, EachRunOfPlannedBytesIsOneWrite) {
+    const RunCase& run = GetParam();
+    std::vector<std::uint8_t> expected = original_.bytes();
+    const auto plan = [&](const std::vector<std::uint8_t>& file) {
+        std::vector<BytePatch> patches;
+        for (const auto& [offset, mask] : run.plan) {
+            patches.push_back({offset, static_cast<std::uint8_t>(file[offset] ^ mask)});
+        }
+        return patches;
+    };
+    for (const BytePatch& patch : plan(expected)) {
+        expected[patch.offset] = patch.value; // in plan order, as one write a byte would
+    }
+    RecordingFileSystem recorder;
+    changeInPlace(path_, plan);
+
+    std::vector<std::pair<std::size_t, std::size_t>> writes;
+    for (const FileCall& call : recorder.callsOn(path_)) {
+        if (call.op == Op::Write) {
+            writes.emplace_back(call.offset, call.count);
+        }
+    }
+    EXPECT_EQ(writes, run.writes);
+    EXPECT_EQ(readAllBytes(path_), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, CoalescedWrites, ::testing::ValuesIn(kRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct InjectedFault {
     const char* name;
     Op op;
@@ -146,17 +199,14 @@ const InjectedFault kFaults[] = {
     {"OpenRefused", Op::Open, 1, std::errc::permission_denied, UpsError::Kind::Io,
      "Cannot open gig.ups for writing: Permission denied. Nothing was written.", 0},
     {"LockFails", Op::Lock, 1, std::errc::io_error, UpsError::Kind::Io,
-     "Cannot lock gig.ups against other programs: Input/output error. Nothing was written.",
-     0},
+     "Cannot lock gig.ups against other programs: Input/output error. Nothing was written.", 0},
     {"LockHeldThroughTheWait", Op::Lock, 0, std::errc::resource_unavailable_try_again,
-     UpsError::Kind::Busy, "gig.ups is being changed by another program. Nothing was written.",
-     0},
+     UpsError::Kind::Busy, "gig.ups is being changed by another program. Nothing was written.", 0},
     {"ReadFails", Op::Read, 1, std::errc::io_error, UpsError::Kind::Io,
      "Cannot read gig.ups: Input/output error.", 0},
     {"FirstWriteFails", Op::Write, 1, std::errc::no_space_on_device, UpsError::Kind::Io,
      "Cannot write gig.ups: No space left on device. Nothing was written.", 0},
-    {"SecondWriteFails", Op::Write, 2, std::errc::no_space_on_device,
-     UpsError::Kind::PartlyWritten,
+    {"SecondWriteFails", Op::Write, 2, std::errc::no_space_on_device, UpsError::Kind::PartlyWritten,
      "Cannot write gig.ups: No space left on device. The file may be partly changed; check it "
      "against your copy.",
      1},
