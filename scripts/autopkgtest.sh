@@ -24,6 +24,11 @@ fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "autopkgtest installs the packages on this machine, which needs root, and" >&2
+        echo "sudo is not installed: run this as root, or install sudo first." >&2
+        exit 1
+    fi
     sudo=(sudo)
 fi
 # By dpkg, not apt: once autopkgtest has reset apt's configuration, apt knows

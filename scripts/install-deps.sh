@@ -31,6 +31,12 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     sudo=()
     if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Installing them needs root, and sudo is not installed. Install them as root" >&2
+            echo "(apt-get install ${missing[*]}), or install sudo, then run this again." >&2
+            exit 1
+        fi
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -qq
