@@ -63,12 +63,13 @@ void CollectCommand::defineArguments(CLI::App& command) {
         "--styles", styles_,
         "Copy the style files and the Disk Link Styles (without --songs, the default)");
     command.add_flag("--songs", songs_, "Copy the song files");
-    command.add_flag("--dry-run", dryRun_,
+    command.add_flag("-n,--dry-run", dryRun_,
                      "Copy nothing; list what would be copied, the space and the plan of disks");
-    json_.addTo(command,
-                "With --dry-run, print one JSON array of one object: the file's path, its link "
-                "summaries, its equalizer, and the plan: each file needed with its status, the "
-                "space and the plan of disks")
+    json_
+        .addTo(command,
+               "With --dry-run, print one JSON array of one object: the file's path, its link "
+               "summaries, its equalizer, and the plan: each file needed with its status, the "
+               "space and the plan of disks")
         ->needs("--dry-run");
 }
 

@@ -1,6 +1,7 @@
 #include "cli/CommandLineMistake.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace relinkor::cli {
@@ -74,10 +75,12 @@ std::string unknownOptionText(const CLI::App& command, const std::string& word,
     if (!nearest.empty()) {
         return "Unknown option " + word + "; did you mean " + nearest + '?';
     }
-    if (command.get_parent() == nullptr || word.rfind("--", 0) == 0) {
+    std::error_code ec;
+    if (command.get_parent() == nullptr || word.rfind("--", 0) == 0 ||
+        !std::filesystem::exists(word, ec)) {
         return "Unknown option " + word + '.';
     }
-    // A word with one dash is most often a file whose name begins with it.
+    // A word with one dash that names a file is most often meant as that file.
     return "Unknown option " + word + "; a FILE whose name begins with \"-\" goes after \"--\" (" +
            command.get_parent()->get_name() + ' ' + command.get_name() + " -- " + word + ").";
 }

@@ -15,15 +15,16 @@ void EditCommand::defineArguments(CLI::App& command) {
     addFiles(command, "The UPS files, one or more, each changed in place");
     defineEditArguments(command);
     scope_.addTo(command, choosesDiskLinkStyles(), /*missingOn=*/true);
-    command.add_flag("--dry-run", dryRun_,
+    command.add_flag("-n,--dry-run", dryRun_,
                      "Write nothing; list each memory the edit would change, with its old and "
                      "new values, and print how many bytes it would change");
     backup_.addTo(command);
     verbosity_.addTo(command);
-    json_.addTo(command,
-                "With --dry-run, print one JSON array, an object for each file: its path, the "
-                "link summaries, the equalizer, and each field the edit would change, with its "
-                "old and new byte")
+    json_
+        .addTo(command,
+               "With --dry-run, print one JSON array, an object for each file: its path, the "
+               "link summaries, the equalizer, and each field the edit would change, with its "
+               "old and new byte")
         ->needs("--dry-run");
 }
 

@@ -89,15 +89,16 @@ void TakeOverCommand::defineArguments(CLI::App& command) {
     command.add_flag("--even-if-names-differ", evenIfNamesDiffer_,
                      "Take a link over also where the two memories name different styles or "
                      "songs, which points A's style or song at B's drive");
-    command.add_flag("--dry-run", dryRun_,
+    command.add_flag("-n,--dry-run", dryRun_,
                      "Write nothing; list each memory the take-over would change, with its old "
                      "and new values, and what it leaves");
     backup_.addTo(command);
     verbosity_.addTo(command);
-    json_.addTo(command,
-                "With --dry-run, print one JSON array of one object: A's path, its link "
-                "summaries, its equalizer, each field the take-over would change, with its old and "
-                "new byte, and what it would leave")
+    json_
+        .addTo(command,
+               "With --dry-run, print one JSON array of one object: A's path, its link "
+               "summaries, its equalizer, each field the take-over would change, with its old and "
+               "new byte, and what it would leave")
         ->needs("--dry-run");
 }
 

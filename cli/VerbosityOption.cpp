@@ -6,8 +6,8 @@ namespace relinkor::cli {
 
 void VerbosityOption::addTo(CLI::App& command, const std::string& verboseHelp) {
     CLI::Option* quiet = command.add_flag(
-        "--quiet", quiet_, "Print nothing but errors; the exit status tells the rest");
-    CLI::Option* verbose = command.add_flag("--verbose", verbose_, verboseHelp);
+        "-q,--quiet", quiet_, "Print nothing but errors; the exit status tells the rest");
+    CLI::Option* verbose = command.add_flag("-v,--verbose", verbose_, verboseHelp);
     quiet->excludes(verbose);
 }
 

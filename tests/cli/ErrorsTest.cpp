@@ -298,12 +298,11 @@ const ErrorCase kErrorCases[] = {
      2,
      usage("Unknown option --bogus. Run 'relinkor-cli set-eq --help' for usage."),
      false},
-    {"FileNameWithADash",
+    {"DashedWordThatNamesNoFile",
      FileKind::Valid,
      {"show", "-gig.ups"},
      2,
-     usage("Unknown option -gig.ups; a FILE whose name begins with \"-\" goes after \"--\" "
-           "(relinkor-cli show -- -gig.ups). Run 'relinkor-cli show --help' for usage."),
+     usage("Unknown option -gig.ups. Run 'relinkor-cli show --help' for usage."),
      false},
     {"HelpOfAnUnknownCommand",
      FileKind::Valid,
@@ -432,6 +431,23 @@ const ErrorCase kErrorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ErrorTest, ::testing::ValuesIn(kErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The hint about a file whose name begins with "-" is given when such a file
+// is there to be meant, not for every mistyped short option.
+TEST(DashedFileName, IsToldHowToNameItWhenSuchAFileExists) {
+    TempDir dir;
+    UpsFixture().writeTo(dir / "-gig.ups");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const CliRun run = runCli({"show", "-gig.ups"});
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              usage("Unknown option -gig.ups; a FILE whose name begins with \"-\" goes after "
+                    "\"--\" (relinkor-cli show -- -gig.ups). Run 'relinkor-cli show --help' "
+                    "for usage.\n"));
+}
 
 TEST(CliInfoTest, VersionAndHelpGoToStandardOutput) {
     const CliRun version = runCli({"--version"});
