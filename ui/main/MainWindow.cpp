@@ -643,7 +643,8 @@ void MainWindow::restoreClicked() {
     if (path.isEmpty()) {
         // No file open: the file to restore is chosen, also one that is
         // damaged or gone.
-        const QString chosen = platform_.openFileName(this, upsFilter());
+        const QString chosen = platform_.openFileName(
+            this, upsFilter(), tr("Choose the file to restore"), OpenChoice::MayBeGone);
         if (chosen.isEmpty()) {
             return;
         }
@@ -771,7 +772,8 @@ void MainWindow::restoreOpenFile() {
 }
 
 void MainWindow::compareClicked() {
-    const QString other = platform_.openFileName(this, upsFilter());
+    const QString other = platform_.openFileName(
+        this, upsFilter(), tr("Compare %1 with").arg(stripPath(upsFilePath_)));
     if (!other.isEmpty()) {
         openCompare(toFsPath(other));
     }

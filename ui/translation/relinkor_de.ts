@@ -1861,6 +1861,14 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <source>Waiting for another program to finish changing %1...</source>
         <translation>Warten, bis ein anderes Programm %1 fertig geändert hat...</translation>
     </message>
+    <message>
+        <source>Choose the file to restore</source>
+        <translation>Wiederherzustellende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Compare %1 with</source>
+        <translation>%1 vergleichen mit</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::MemoriesWindow</name>
