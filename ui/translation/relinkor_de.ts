@@ -2153,6 +2153,10 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Set list saved as %1</source>
+        <translation>Setliste gespeichert als %1</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::SetListTexts</name>

@@ -409,13 +409,55 @@ private slots:
             QString::fromStdString((harness.dir / "setlist").string()));
         harness.action("ExportSetListPdf")->trigger();
 
-        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+        QCOMPARE(harness.platform.messages,
+                 QStringList{QStringLiteral("Set list saved as setlist.pdf")});
         QCOMPARE(harness.platform.filtersAsked.last(), QStringLiteral("PDF files (*.pdf)"));
         const QStringList text =
             pdfPages(QString::fromStdString((harness.dir / "setlist.pdf").string()));
         QCOMPARE(labelCounts(text.join(QChar('\n'))).size(), 192);
         QVERIFY(text[0].contains(QStringLiteral("gig.ups \u2014 printed ") +
                                  ui::SetListPrinting::printedDate()));
+    }
+
+    void pdfDialogStartsInTheLastExportsFolder_data() {
+        QTest::addColumn<QString>("exportedTo"); // a folder of the harness's; "" none
+        QTest::addColumn<bool>("goneSince");
+        QTest::addColumn<QString>("shown"); // "" the open file's folder
+        QTest::newRow("first export") << "" << false << "";
+        QTest::newRow("after an export elsewhere") << "pdfs" << false << "pdfs";
+        QTest::newRow("that folder is gone") << "pdfs" << true << "";
+    }
+    void pdfDialogStartsInTheLastExportsFolder() {
+        QFETCH(QString, exportedTo);
+        QFETCH(bool, goneSince);
+        QFETCH(QString, shown);
+        MainWindowHarness harness;
+        harness.open(harness.write("gig.ups", namedFixture()));
+        const QString home = QString::fromStdString(harness.dir.path().string());
+        if (!exportedTo.isEmpty()) {
+            const auto folder = harness.dir / exportedTo.toStdString();
+            std::filesystem::create_directories(folder);
+            harness.platform.setNextFileName(
+                QString::fromStdString((folder / "earlier.pdf").string()));
+            harness.action("ExportSetListPdf")->trigger();
+            QCOMPARE(harness.platform.messages.last(),
+                     QStringLiteral("Set list saved as earlier.pdf"));
+            if (goneSince) {
+                std::filesystem::remove_all(folder);
+            }
+        }
+
+        harness.platform.setNextFileName(QString()); // cancelled
+        harness.action("ExportSetListPdf")->trigger();
+
+        QCOMPARE(harness.platform.saveFolders.last(),
+                 shown.isEmpty() ? home : home + QChar('/') + shown);
+        QCOMPARE(harness.platform.saveNames.last(), QStringLiteral("gig.pdf"));
+
+        // The workbook's dialog keeps its empty name.
+        harness.platform.setNextFileName(QString());
+        harness.click("Display");
+        QCOMPARE(harness.platform.saveNames.last(), QString());
     }
 
     void printAndPreviewGoThroughTheirDialogs() {
@@ -476,7 +518,8 @@ private slots:
             expected[QString::fromStdString(groupLabels().at(r))] = 1;
         }
         QCOMPARE(labelCounts(text), expected);
-        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+        QCOMPARE(harness.platform.messages,
+                 QStringList{QStringLiteral("Set list saved as setlist.pdf")});
     }
 
     void memoriesWindowPrintsItsSelectionInItsOrder() {
