@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::BackupTimes</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::CollectTexts</name>
     <message>
         <source>%1 bytes</source>
