@@ -350,6 +350,14 @@
         <source>Leave them</source>
         <translation>So lassen</translation>
     </message>
+    <message>
+        <source>Memories</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::CpyForm</name>
