@@ -422,8 +422,11 @@ EditChoices MainWindow::editChoices() const {
 void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
     label->setText(text);
     label->setToolTip(toolTip);
-    // Read after the label's name, which says what the text is.
-    label->setAccessibleDescription(text);
+    // A label named by its caption is read with its text after the name; a
+    // label read as its text (a summary) announces its new name itself.
+    if (!label->accessibleName().isEmpty()) {
+        label->setAccessibleDescription(text);
+    }
     label->repaint(); // visible while the rest of the command runs
 }
 
