@@ -27,15 +27,17 @@ enum class SetListColumn : std::size_t {
 };
 
 /// The fields of the columns, by SetListColumn: "Memory", "Performance",
-/// "Style", "Tempo", "Song", "Style link", "Midi link".
+/// "Style", "Tempo", "Song", "Style link", "Midi link". A memory without a
+/// song has an empty song cell, and its midi link as the Performance
+/// Memories window shows it.
 inline constexpr std::array kSetListColumns{
     FieldColumn{FieldId::Memory},
     FieldColumn{FieldId::Performance},
     FieldColumn{FieldId::Style},
     FieldColumn{FieldId::Tempo},
-    FieldColumn{FieldId::MidiSong, "Song"},
+    FieldColumn{FieldId::MidiSong, "Song", FieldShown::OnSetList},
     FieldColumn{FieldId::StyleLink},
-    FieldColumn{FieldId::MidiLink},
+    FieldColumn{FieldId::MidiLink, {}, FieldShown::OnSetList},
 };
 
 inline constexpr std::size_t kSetListColumnCount = kSetListColumns.size();

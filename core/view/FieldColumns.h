@@ -11,10 +11,12 @@
 
 namespace relinkor {
 
-/// How a column writes its field: as the export and `list` write it, or as
+/// How a column writes its field: as the export and `list` write it; as
 /// the Performance Memories window shows it (a record without a song shows
-/// its midi link only when the byte is not 0, marked "(no song)").
-enum class FieldShown { AsExported, InWindow };
+/// its midi link only when the byte is not 0, marked "(no song)"); or as a
+/// set list prints it: as the window, and a record without a song has an
+/// empty song cell.
+enum class FieldShown { AsExported, InWindow, OnSetList };
 
 struct FieldColumn {
     FieldId field;

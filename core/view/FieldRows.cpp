@@ -11,11 +11,20 @@ namespace relinkor {
 
 namespace {
 
+/// The text of `column`'s field of record or entry `index`, as the column shows it.
+std::string shownText(const UpsData& data, const FieldColumn& column, std::size_t index) {
+    if (column.shown != FieldShown::AsExported && column.field == FieldId::MidiLink) {
+        return shownMidiLinkText(data.fileBytes, index);
+    }
+    if (column.shown == FieldShown::OnSetList && column.field == FieldId::MidiSong &&
+        !recordHasSong(data.fileBytes, index)) {
+        return {};
+    }
+    return storedFieldText(data.fileBytes, column.field, index);
+}
+
 FieldCell cellOf(const UpsData& data, const FieldColumn& column, std::size_t index) {
-    const bool shownMidiLink =
-        column.shown == FieldShown::InWindow && column.field == FieldId::MidiLink;
-    return {printableText(shownMidiLink ? shownMidiLinkText(data.fileBytes, index)
-                                        : storedFieldText(data.fileBytes, column.field, index)),
+    return {printableText(shownText(data, column, index)),
             fieldSortNumber(data.fileBytes, column.field, index), std::nullopt};
 }
 

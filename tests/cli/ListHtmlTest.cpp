@@ -43,7 +43,8 @@ TEST(ListHtmlTest, HostileNamesComeBackAsTheSameTextAndNeverAsElements) {
         .song(0, "\"q'\"", 255)
         .performanceName(1, std::string("NU\0L", 4))
         .performanceName(2, "</td>&am")
-        .styleName(2, "<b>", '\0');
+        .styleName(2, "<b>", '\0')
+        .midiLink(2, 6);
     fixture.writeTo(dir / "gig.ups");
 
     const CliRun run = runCli({"list", (dir / "gig.ups").string(), "--html"});
@@ -59,8 +60,9 @@ TEST(ListHtmlTest, HostileNamesComeBackAsTheSameTextAndNeverAsElements) {
     const auto rows = rowsOf(lines);
     ASSERT_EQ(rows.size(), 192u);
     EXPECT_EQ(rows[0], "A11\t<script>\tA&B\t120 bps\t\"q'\"\tZIP (ID5)\tFloppy (FDD)");
-    EXPECT_EQ(rows[1], "A12\tNU\uFFFDL\t\t120 bps\t*NoSong*\tInternal\tID0");
-    EXPECT_EQ(rows[2], "A13\t</td>&am\t<b>\t120 bps\t*NoSong*\tInternal\tID0");
+    // Without a song: the song cell empty, the midi link only where its byte is not 0.
+    EXPECT_EQ(rows[1], "A12\tNU\uFFFDL\t\t120 bps\t\tInternal\t");
+    EXPECT_EQ(rows[2], "A13\t</td>&am\t<b>\t120 bps\t\tInternal\tID6 (no song)");
 }
 
 TEST(ListHtmlTest, EveryMemoryIsInExactlyOneRowOfItsBankAndEachFileHasASection) {
@@ -95,8 +97,7 @@ TEST(ListHtmlTest, EveryMemoryIsInExactlyOneRowOfItsBankAndEachFileHasASection) 
     for (const auto& [label, count] : labelCounts) {
         EXPECT_EQ(count, 2) << label << ": once in each file's section";
     }
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "C88\tLAST\t\t120 bps\t*NoSong*\tInternal\tID0"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "C88\tLAST\t\t120 bps\t\tInternal\t"),
               lines.end());
 }
 

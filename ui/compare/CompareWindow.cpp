@@ -4,7 +4,9 @@
 #include "core/edit/EditPreview.h"
 #include "core/files/FileAccess.h"
 #include "core/format/UpsLayout.h"
+#include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
+#include "core/view/PrintableText.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
@@ -32,6 +34,14 @@ QString text(const std::string& utf8) {
 
 QString nameOf(const std::filesystem::path& path) {
     return text(displayName(path));
+}
+
+/// Record `record`'s label with its performance name in `file` beside it
+/// ("A11 Ballad"), or the label alone for a memory without a name.
+QString memoryText(const std::vector<std::uint8_t>& file, std::size_t record) {
+    const QString label = text(groupLabels().at(record));
+    const QString name = text(printableText(storedFieldText(file, FieldId::Performance, record)));
+    return name.isEmpty() ? label : label + QLatin1Char(' ') + name;
 }
 
 QTableWidget* newTable(const char* name, QWidget* parent) {
@@ -124,6 +134,8 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     memories_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     diskLinkStyles_ = newTable("compareDiskLinkStyles", tabs_);
     diskLinkStyles_->setSelectionMode(QAbstractItemView::NoSelection);
+    memories_->setAccessibleName(tr("Memories"));
+    diskLinkStyles_->setAccessibleName(tr("Disk Link Styles"));
     tabs_->addTab(memories_, tr("&Memories"));
     tabs_->addTab(diskLinkStyles_, tr("&Disk Link Styles"));
     layout->addWidget(tabs_, 1);
@@ -220,7 +232,7 @@ void CompareWindow::fillMemories() {
     }
     fillTable(memories_, fieldTitle(FieldId::Memory), FieldPlace::Record, compared_.comparison,
               rows, byRecord, differing,
-              [](std::size_t r) { return QString::fromStdString(groupLabels().at(r)); });
+              [this](std::size_t r) { return memoryText(compared_.a, r); });
     updateTakeOverButton();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // "Compare with...": the open UPS file (A) and another (B, a file or a
-// backup), memory by memory. Two tables show the memories and the Disk Link
-// Styles that differ, each differing field as "A → B"; a line counts the
+// backup), memory by memory. Two tables show the memories (each with its
+// performance name in A) and the Disk Link Styles that differ, each
+// differing field as "A → B"; a line counts the
 // bytes no field names; a summary counts it all. The selected memories can
 // take over B's style links, midi links or equalizer, through the main
 // window's change of the open file (backed up, one step in Undo).

@@ -423,8 +423,11 @@ EditChoices MainWindow::editChoices() const {
 void MainWindow::setLabelText(QLabel* label, const QString& text, const QString& toolTip) {
     label->setText(text);
     label->setToolTip(toolTip);
-    // Read after the label's name, which says what the text is.
-    label->setAccessibleDescription(text);
+    // A label named by its caption is read with its text after the name; a
+    // label read as its text (a summary) announces its new name itself.
+    if (!label->accessibleName().isEmpty()) {
+        label->setAccessibleDescription(text);
+    }
     label->repaint(); // visible while the rest of the command runs
 }
 
@@ -644,7 +647,8 @@ void MainWindow::restoreClicked() {
     if (path.isEmpty()) {
         // No file open: the file to restore is chosen, also one that is
         // damaged or gone.
-        const QString chosen = platform_.openFileName(this, upsFilter());
+        const QString chosen = platform_.openFileName(
+            this, upsFilter(), tr("Choose the file to restore"), OpenChoice::MayBeGone);
         if (chosen.isEmpty()) {
             return;
         }
@@ -772,7 +776,8 @@ void MainWindow::restoreOpenFile() {
 }
 
 void MainWindow::compareClicked() {
-    const QString other = platform_.openFileName(this, upsFilter());
+    const QString other = platform_.openFileName(
+        this, upsFilter(), tr("Compare %1 with").arg(stripPath(upsFilePath_)));
     if (!other.isEmpty()) {
         openCompare(toFsPath(other));
     }

@@ -92,6 +92,14 @@ ElidedLabel* makeBoxLabel(const char* name, const QColor& textColour, const QStr
     return label;
 }
 
+/// A link summary: read as its text, which it announces as its new name
+/// when it changes, and described as what it is (`what`).
+ElidedLabel* makeSummaryLabel(const char* name, const QString& what, QWidget* parent) {
+    ElidedLabel* label = makeBoxLabel(name, kSummaryText, QString(), parent);
+    label->setAccessibleDescription(what);
+    return label;
+}
+
 WrapButton* makeButton(const char* name, const QString& caption, const QColor& colour,
                        const QString& toolTip, QWidget* parent) {
     auto* button = new WrapButton(caption, colour, parent);
@@ -228,12 +236,12 @@ void MainWindow::buildControls(QWidget* client) {
     QGroupBox* frame4 = makeFrame("Frame4", tr("Styles"), frame3);
     layout_.place(frame4, 120, 240, 2175, 615);
     stylesSummaryLabel_ =
-        makeBoxLabel("lblStyles", kSummaryText, tr("%1 link summary").arg(frame4->title()), frame4);
+        makeSummaryLabel("lblStyles", tr("%1 link summary").arg(frame4->title()), frame4);
     layout_.place(stylesSummaryLabel_, 120, 240, 1935, 255);
     QGroupBox* frame5 = makeFrame("Frame5", tr("Midi's"), frame3);
     layout_.place(frame5, 120, 960, 2175, 615);
     midisSummaryLabel_ =
-        makeBoxLabel("lblMidis", kSummaryText, tr("%1 link summary").arg(frame5->title()), frame5);
+        makeSummaryLabel("lblMidis", tr("%1 link summary").arg(frame5->title()), frame5);
     layout_.place(midisSummaryLabel_, 120, 240, 1935, 255);
     laterTexts_.insert(stylesSummaryLabel_, longestSummaryTexts());
     laterTexts_.insert(midisSummaryLabel_, longestSummaryTexts());

@@ -19,6 +19,13 @@ enum class MessageIcon {
     Warning,     // a refusal or a failure
 };
 
+/// What an open dialog accepts: an existing file, or also a name that no
+/// longer names one (a file to rescue from its backups).
+enum class OpenChoice {
+    Existing,
+    MayBeGone,
+};
+
 class PlatformTools {
 public:
     virtual ~PlatformTools() = default;
@@ -27,14 +34,19 @@ public:
     static QString applicationTitle() { return QStringLiteral("Zarnu Relinkor"); }
 
     /// Shows an open dialog with `filter` (Qt syntax, "Name (*.ext);;...")
-    /// and an empty file name; returns the chosen path, or "" when cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    /// and an empty file name, titled `title` ("": the dialog's own, "Open"),
+    /// accepting what `choice` says; returns the chosen path, or "" when
+    /// cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& filter,
+                                 const QString& title = QString(),
+                                 OpenChoice choice = OpenChoice::Existing) = 0;
 
-    /// Shows a save dialog with `filter` and an empty file name, showing
-    /// `folder` ("": the dialog's own choice); returns the chosen path, or ""
-    /// when cancelled.
+    /// Shows a save dialog with `filter`, showing `folder` ("": the dialog's
+    /// own choice) with `name` filled in ("": an empty name); returns the
+    /// chosen path, or "" when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& filter,
-                                 const QString& folder = QString()) = 0;
+                                 const QString& folder = QString(),
+                                 const QString& name = QString()) = 0;
 
     /// Shows a folder browser that offers folders only; returns the chosen
     /// folder, or "" when cancelled.
@@ -68,9 +80,10 @@ void keepTitleWhole(QMessageBox& box);
 /// The real dialogs: QFileDialog and QMessageBox.
 class QtPlatformTools : public PlatformTools {
 public:
-    QString openFileName(QWidget* parent, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& filter,
-                         const QString& folder = QString()) override;
+    QString openFileName(QWidget* parent, const QString& filter, const QString& title = QString(),
+                         OpenChoice choice = OpenChoice::Existing) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& folder = QString(),
+                         const QString& name = QString()) override;
     QString existingFolder(QWidget* parent, const QString& title) override;
     void showMessage(QWidget* parent, const QString& text,
                      MessageIcon icon = MessageIcon::None) override;

@@ -51,15 +51,26 @@ void keepTitleWhole(QMessageBox& box) {
     }
 }
 
-QString QtPlatformTools::openFileName(QWidget* parent, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+QString QtPlatformTools::openFileName(QWidget* parent, const QString& filter, const QString& title,
+                                      OpenChoice choice) {
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(choice == OpenChoice::MayBeGone ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
 
-QString QtPlatformTools::saveFileName(QWidget* parent, const QString& filter,
-                                      const QString& folder) {
+QString QtPlatformTools::saveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                                      const QString& name) {
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    if (!name.isEmpty()) {
+        dialog.selectFile(name);
+    }
     // A name typed without an extension gets the filter's, before the dialog
     // asks whether to replace an existing file of that name.
     dialog.setDefaultSuffix(firstExtension(filter));

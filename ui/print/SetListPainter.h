@@ -2,7 +2,9 @@
 // Draws a set list on the pages of a printer (a real printer, the preview or
 // a PDF file): the title line at the top of every page, the sections as
 // core/setlist lays them out, the two links in small type, and "Page 2 of 3"
-// at the foot. No text is smaller than 9 pt.
+// at the foot. The body is set in 10 pt and no text is smaller than 9 pt;
+// the sections' rows stretch to share the height between the title and the
+// page number, so that a full page (half a bank) fills its paper.
 
 #include "core/setlist/SetList.h"
 #include "core/setlist/SetListPages.h"

@@ -6,6 +6,7 @@
 #include "ui/print/PrintDialogs.h"
 #include "ui/print/SetListPainter.h"
 #include "ui/print/SetListPdf.h"
+#include "ui/settings/ProgramSettings.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/ErrorTexts.h"
 
@@ -31,6 +32,21 @@ QAction* makeEntry(QObject* parent, const char* name, const QString& caption) {
 
 QString pdfPathFrom(const QString& chosen) {
     return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
+}
+
+/// Where the PDF's save dialog begins: the folder of the last PDF while it
+/// is there, else the folder of the open file `upsFile`.
+QString pdfFolderFor(const QString& upsFile) {
+    const QString last = programSettings().value(settingsKey::kPdfFolder).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    return QFileInfo(upsFile).absolutePath();
+}
+
+/// The name the save dialog offers: the open file's, as a PDF ("gig.pdf").
+QString pdfNameFor(const QString& upsFile) {
+    return QFileInfo(upsFile).completeBaseName() + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -85,19 +101,22 @@ void SetListPrinting::preview() {
 }
 
 void SetListPrinting::exportPdf() {
-    const QString chosen = platform_.saveFileName(window_, pdfFilter());
+    const SetListJob job = source_();
+    const QString chosen = platform_.saveFileName(
+        window_, pdfFilter(), pdfFolderFor(job.upsFilePath), pdfNameFor(job.upsFilePath));
     if (chosen.isEmpty()) {
         return;
     }
     const QString path = pdfPathFrom(chosen);
-    const SetListJob job = source_();
     try {
         saveSetListPdf(job.list, toFsPath(path), toFsPath(job.upsFilePath));
     } catch (const std::exception& error) {
         platform_.showMessage(window_, errorText(error));
         return;
     }
-    platform_.showMessage(window_, fileCreatedText());
+    programSettings().setValue(settingsKey::kPdfFolder, QFileInfo(path).absolutePath());
+    platform_.showMessage(window_, tr("Set list saved as %1").arg(QFileInfo(path).fileName()),
+                          MessageIcon::Information);
 }
 
 void SetListPrinting::paintOrReport(const SetListJob& job, QPrinter& printer) {

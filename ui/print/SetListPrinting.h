@@ -54,6 +54,9 @@ public:
 
     void print();
     void preview();
+    /// Asks where to save the PDF, beginning in the folder of the last one
+    /// (else the open file's) with the open file's name as a PDF ("gig.pdf"),
+    /// and says "Set list saved as gig.pdf" once it is saved.
     void exportPdf();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ui/layout/ElidedLabel.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/restore/BackupTimes.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/LinkTexts.h"
 
@@ -74,6 +75,11 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     list_->setShowGrid(false);
     list_->setAlternatingRowColors(true);
     list_->setAccessibleName(tr("Backups"));
+    std::vector<BackupTime> times;
+    for (const BackupDescription& backup : backups_) {
+        times.push_back(backup.entry.time);
+    }
+    whenTexts_ = backupTimeTexts(times);
     for (std::size_t i = 0; i < backups_.size(); ++i) {
         const BackupDescription& backup = backups_[i];
         const int row = static_cast<int>(i);
@@ -85,9 +91,9 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
             backup.readable ? summaryLabelText(backup.statistics.styles) : text(backup.styles);
         const QString midis =
             backup.readable ? summaryLabelText(backup.statistics.midis) : text(backup.midis);
+        const QString& when = whenTexts_[row];
         const QString cells[ColumnCount] = {
-            text(backup.when),      styles,   midis,
-            text(backup.equalizer), followed, whoseText(backup.entry)};
+            when, styles, midis, text(backup.equalizer), followed, whoseText(backup.entry)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -102,8 +108,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
                 list_->item(row, column)->setFlags(Qt::NoItemFlags);
             }
             list_->setSpan(row, 0, 1, ColumnCount);
-            list_->item(row, When)->setText(text(backup.when) + QStringLiteral(": ") +
-                                            text(backup.styles));
+            list_->item(row, When)->setText(when + QStringLiteral(": ") + text(backup.styles));
         }
     }
     list_->resizeColumnsToContents();
@@ -170,7 +175,7 @@ void RestoreDialog::restoreClicked() {
     const auto index = list_->item(rows.first().row(), When)->data(Qt::UserRole).toULongLong();
     chosen_ = backups_.at(index).entry.path;
     chosenIsOwn_ = backups_.at(index).entry.own;
-    chosenWhen_ = text(backups_.at(index).when);
+    chosenWhen_ = whenTexts_.at(static_cast<qsizetype>(index));
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Restore from backup...": the backups of the open UPS file, newest first,
-// as a table: each with the date and time it was made, the two link
+// as a table: each with the date and time it was made (local, in the user's
+// locale: ui/restore/BackupTimes), the two link
 // summaries and the first memory's equalizer it holds, the change that
 // followed it, and whose state it is (the file's own, or another file's of
 // the same name, as another disk mounted at the same place). The newest is
@@ -11,6 +12,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -48,6 +50,7 @@ private:
     void selectionChanged();
 
     std::vector<BackupDescription> backups_;
+    QStringList whenTexts_; // the moment of each backup as the list shows it
     QTableWidget* list_ = nullptr;
     QPushButton* restore_ = nullptr;
     std::optional<std::filesystem::path> chosen_;

@@ -15,6 +15,7 @@ QSettings programSettings();
 namespace settingsKey {
 inline const QString kRecentFiles = QStringLiteral("MainWindow/recentFiles");
 inline const QString kExportFolder = QStringLiteral("Export/folder");
+inline const QString kPdfFolder = QStringLiteral("Export/pdfFolder");
 inline const QString kMemoriesGeometry = QStringLiteral("PerformanceMemories/geometry");
 inline const QString kMemoriesColumns = QStringLiteral("PerformanceMemories/columns");
 inline const QString kDiskLinkStylesColumns =

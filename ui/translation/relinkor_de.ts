@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::BackupTimes</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::CollectTexts</name>
     <message>
         <source>%1 bytes</source>
@@ -338,6 +349,14 @@
     <message>
         <source>Leave them</source>
         <translation>So lassen</translation>
+    </message>
+    <message>
+        <source>Memories</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk-Link-Styles</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1888,14 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <source>Waiting for another program to finish changing %1...</source>
         <translation>Warten, bis ein anderes Programm %1 fertig geändert hat...</translation>
     </message>
+    <message>
+        <source>Choose the file to restore</source>
+        <translation>Wiederherzustellende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Compare %1 with</source>
+        <translation>%1 vergleichen mit</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::MemoriesWindow</name>
@@ -2152,6 +2179,10 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Set list saved as %1</source>
+        <translation>Setliste gespeichert als %1</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,37 @@ TEST(SetListTest, HoldsEveryMemoryInBanksWithTheTextsTheMemoriesWindowShows) {
     EXPECT_EQ(nameless.cell(SetListColumn::Style), "");
 }
 
+struct SongCase {
+    const char* name;
+    UpsFixture fixture; // its record 0 is the one read
+    const char* song;
+    const char* midiLink;
+};
+
+void PrintTo(const SongCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SetListSongTest : public ::testing::TestWithParam<SongCase> {};
+
+TEST_P(SetListSongTest, ShowsTheSongAndItsLinkAsTheMemoriesWindowDoes) {
+    const auto& c = GetParam();
+    const SetList list = buildSetList(dataOf(c.fixture), "gig.ups", "2026-12-31");
+    const SetListRow& row = list.sections.at(0).rows.at(0);
+    EXPECT_EQ(row.cell(SetListColumn::Song), c.song);
+    EXPECT_EQ(row.cell(SetListColumn::MidiLink), c.midiLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Songs, SetListSongTest,
+    ::testing::Values(
+        SongCase{"WithASong", UpsFixture().song(0, "INTRO", 5), "INTRO", "ZIP (ID5)"},
+        SongCase{"NoSongAndLinkByteZero", UpsFixture().midiLink(0, 0), "", ""},
+        SongCase{"NoSongButALinkByte", UpsFixture().midiLink(0, 6), "", "ID6 (no song)"},
+        SongCase{"SongNameOfOtherQuestionMarks", UpsFixture().songName(0, "?").midiLink(0, 255), "",
+                 "Floppy (FDD) (no song)"}),
+    [](const auto& info) { return info.param.name; });
+
 struct ChoiceCase {
     const char* name;
     SetListChoice choice;

@@ -24,7 +24,8 @@ struct ComparedFiles {
     UpsFixture a;
     UpsFixture b;
     ComparedFiles() {
-        a.externalStyle(0, "POP1", 5).song(1, "SONG1", 5);
+        a.externalStyle(0, "POP1", 5).song(1, "SONG1", 5).performanceName(2, "Ballad");
+        a.performanceName(4, "");
         b = a;
         b.externalStyle(0, "POP1", 255).song(1, "SONG1", 3).diskLinkStyleName(2, "ROCK");
         b.bytes()[2097 + 456 * 2 + 1] = 67; // A13's L-Gain: 3db
@@ -84,20 +85,25 @@ void CompareWindowTest::showsTheDifferences() {
                             "Style; 1 other byte"));
     auto* memories = window.findChild<QTableWidget*>("compareMemories");
     QCOMPARE(titles(memories), (QStringList{"Memory", "Style link", "Midi link", "L-Gain"}));
-    QCOMPARE(column(memories, 0), (QStringList{"A11", "A12", "A13"}));
+    // Each memory with its performance name in the open file.
+    QCOMPARE(column(memories, 0), (QStringList{"A11 PERF001", "A12 PERF002", "A13 Ballad"}));
     QCOMPARE(memories->item(0, 1)->text(), QStringLiteral("ZIP (ID5) \u2192 Floppy (FDD)"));
     QCOMPARE(memories->item(1, 2)->text(), QStringLiteral("ZIP (ID5) \u2192 ID3"));
     QCOMPARE(memories->item(2, 3)->text(), QStringLiteral("0db \u2192 3db"));
     QCOMPARE(memories->item(0, 3)->text(), QString());
     auto* entries = window.findChild<QTableWidget*>("compareDiskLinkStyles");
     QCOMPARE(titles(entries), (QStringList{"No.", "Style"}));
+    // A screen reader names each table.
+    QCOMPARE(memories->accessibleName(), QStringLiteral("Memories"));
+    QCOMPARE(entries->accessibleName(), QStringLiteral("Disk Link Styles"));
     QCOMPARE(column(entries, 1), (QStringList{"DLS003 \u2192 ROCK"}));
     QCOMPARE(window.findChild<QLabel*>("compareRegions")->text(),
              QStringLiteral("Other bytes: bytes 12\u2013608: 1 differ"));
 
     window.findChild<QCheckBox*>("showAllMemories")->setChecked(true);
     QCOMPARE(memories->rowCount(), 192);
-    QCOMPARE(memories->item(3, 0)->text(), QStringLiteral("A14"));
+    QCOMPARE(memories->item(3, 0)->text(), QStringLiteral("A14 PERF004"));
+    QCOMPARE(memories->item(4, 0)->text(), QStringLiteral("A15")); // it has no name
     window.findChild<QCheckBox*>("showAllMemories")->setChecked(false);
     QCOMPARE(memories->rowCount(), 3);
 
@@ -202,13 +208,14 @@ void CompareWindowTest::takeOverFromTheMainWindowAndUndo() {
     QVERIFY(written == expected);
     QCOMPARE(h.platform.messages.last(), QStringLiteral("Take over from gig-old.ups, 1 memory."));
     // The open file changed: the window compared again.
-    QCOMPARE(column(memories, 0), (QStringList{"A12", "A13"}));
+    QCOMPARE(column(memories, 0), (QStringList{"A12 PERF002", "A13 Ballad"}));
     QCOMPARE(h.action("Undo")->text(),
              QStringLiteral("&Undo Take over from gig-old.ups, 1 memory"));
 
     h.action("Undo")->trigger();
     QVERIFY(readAllBytes(h.dir / "gig.ups") == files.a.bytes());
-    QCOMPARE(column(memories, 0), (QStringList{"A11", "A12", "A13"}));
+    // Each memory with its performance name in the open file.
+    QCOMPARE(column(memories, 0), (QStringList{"A11 PERF001", "A12 PERF002", "A13 Ballad"}));
 }
 
 void CompareWindowTest::otherFileChangedSinceTheCompare() {
@@ -231,7 +238,8 @@ void CompareWindowTest::otherFileChangedSinceTheCompare() {
     QVERIFY(h.platform.messages.last().startsWith(
         QStringLiteral("gig-old.ups has changed since the files were compared")));
     // Compared again: A16's tempo now differs too.
-    QCOMPARE(column(memories, 0), (QStringList{"A11", "A12", "A13", "A16"}));
+    QCOMPARE(column(memories, 0),
+             (QStringList{"A11 PERF001", "A12 PERF002", "A13 Ballad", "A16 PERF006"}));
 }
 
 void CompareWindowTest::compareWithABackup() {
@@ -263,7 +271,7 @@ void CompareWindowTest::compareWithABackup() {
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("Compare \u2014 gig.ups with ")));
     // The backup holds the file as it was before the take-over: A11's link.
     auto* memories = window->findChild<QTableWidget*>("compareMemories");
-    QCOMPARE(column(memories, 0), (QStringList{"A11"}));
+    QCOMPARE(column(memories, 0), (QStringList{"A11 PERF001"}));
     QCOMPARE(memories->item(0, 1)->text(), QStringLiteral("Floppy (FDD) \u2192 ZIP (ID5)"));
 }
 

@@ -78,6 +78,8 @@ class MainWindowTest : public QObject {
 private slots:
     void startState();
     void openGoodFileAfterAnother();
+    void choosersSayWhatTheyChoose_data();
+    void choosersSayWhatTheyChoose();
     void openBadFile_data();
     void openBadFile();
     void fileNameIsPaintedDuringTheCheck();
@@ -122,6 +124,38 @@ void MainWindowTest::startState() {
     for (const char* entry : {"Open", "Close", "Exit", "OpenFrmHelp", "About"}) {
         QVERIFY2(h.action(entry)->isEnabled(), entry);
     }
+}
+
+void MainWindowTest::choosersSayWhatTheyChoose_data() {
+    QTest::addColumn<bool>("fileOpen");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("mayBeGone");
+    // "" is the dialog's own title, "Open".
+    QTest::newRow("Open") << false << "Open"
+                          << "" << false;
+    QTest::newRow("Restore with no file open") << false << "Restore"
+                                               << "Choose the file to restore" << true;
+    QTest::newRow("Compare") << true << "Compare"
+                             << "Compare gig.ups with" << false;
+}
+
+void MainWindowTest::choosersSayWhatTheyChoose() {
+    QFETCH(bool, fileOpen);
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    QFETCH(bool, mayBeGone);
+    MainWindowHarness h;
+    if (fileOpen) {
+        h.open(h.write("gig.ups", UpsFixture()));
+    }
+    h.platform.setNextFileName(QString()); // cancelled
+    h.action(qPrintable(entry))->trigger();
+
+    QCOMPARE(h.platform.openTitles.last(), title);
+    QCOMPARE(h.platform.openChoices.last(),
+             mayBeGone ? ui::OpenChoice::MayBeGone : ui::OpenChoice::Existing);
+    QVERIFY(h.platform.messages.isEmpty());
 }
 
 void MainWindowTest::openGoodFileAfterAnother() {

@@ -10,6 +10,7 @@
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/ui/main/MainWindowHarness.h"
+#include "ui/restore/BackupTimes.h"
 #include "ui/restore/RestoreDialog.h"
 
 #include <QApplication>
@@ -601,8 +602,10 @@ void UndoRestoreTest::restoreDialogListsAndRestores() {
     QCOMPARE(shownParent, QStringLiteral("frmMain"));
     QVERIFY(restoreEnabledBeforeChoice); // the newest row is chosen at first
     QCOMPARE(rows.size(), 2);
-    const QString newest = QString::fromStdString(localTimeText(entries[0].time));
-    const QString oldest = QString::fromStdString(localTimeText(entries[1].time));
+    // In local time and the locale, as the list shows them.
+    const QStringList times = ui::backupTimeTexts({entries[0].time, entries[1].time});
+    const QString& newest = times[0];
+    const QString& oldest = times[1];
     QCOMPARE(rows[0], newest + " | 10 links to ID2 | 5 links to ZIP (ID5)");
     QCOMPARE(rows[1], oldest + " | 10 links to Floppy (FDD) | 5 links to ZIP (ID5)");
 

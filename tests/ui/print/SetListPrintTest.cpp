@@ -71,6 +71,45 @@ QList<double> wordHeights(const QString& path) {
     return heights;
 }
 
+/// A word of a PDF page as pdftotext boxes it, in points from the top.
+struct WordBox {
+    QString text;
+    double top = 0;
+    double bottom = 0;
+};
+
+/// The words of each page of the PDF at `path`.
+QList<QList<WordBox>> pageWords(const QString& path) {
+    QProcess process;
+    process.start(kPdfToText, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re"));
+    QList<QList<WordBox>> pages;
+    const QStringList pageTexts =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QStringLiteral("<page "));
+    for (qsizetype p = 1; p < pageTexts.size(); ++p) {
+        QList<WordBox> words;
+        for (auto match = word.globalMatch(pageTexts[p]); match.hasNext();) {
+            const auto box = match.next();
+            words.push_back(
+                {box.captured(3), box.captured(1).toDouble(), box.captured(2).toDouble()});
+        }
+        pages.push_back(words);
+    }
+    return pages;
+}
+
+/// The first word of `words` that reads `text`; an empty box when none does.
+WordBox wordOf(const QList<WordBox>& words, const QString& text) {
+    for (const WordBox& box : words) {
+        if (box.text == text) {
+            return box;
+        }
+    }
+    return {};
+}
+
 /// Saves the first page of the PDF at `path` as `<name>.png` in
 /// $RELINKOR_SCREENSHOTS, when set, for a person to look at.
 void savePicture(const QString& path, const QString& name) {
@@ -272,6 +311,45 @@ private slots:
                                 .arg(heights.first())));
     }
 
+    void halfBanksFillTheirPages_data() {
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("A4") << int(QPageSize::A4);
+        QTest::newRow("Letter") << int(QPageSize::Letter);
+    }
+    void halfBanksFillTheirPages() {
+        QFETCH(int, pageSize);
+        TempDir dir;
+        const QString pdf = QString::fromStdString((dir / "setlist.pdf").string());
+        printToPdf(setListOf(namedFixture()), pdf, QPageSize::PageSizeId(pageSize));
+
+        const QList<QList<WordBox>> pages = pageWords(pdf);
+        QCOMPARE(pages.size(), 6);
+        const QStringList firstLabels{"A11", "A51", "B11", "B51", "C11", "C51"};
+        const QStringList lastLabels{"A48", "A88", "B48", "B88", "C48", "C88"};
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<WordBox>& words = pages[p];
+            const WordBox title = words.first();
+            const WordBox first = wordOf(words, firstLabels[p]);
+            const WordBox last = wordOf(words, lastLabels[p]);
+            const WordBox pageNumber = wordOf(words, QStringLiteral("Page"));
+            QVERIFY2(!first.text.isEmpty() && !last.text.isEmpty() && !pageNumber.text.isEmpty(),
+                     qPrintable(firstLabels[p]));
+            // The memories' rows take most of the height between the title
+            // and the page number.
+            const double rows = last.bottom - first.top;
+            const double between = pageNumber.top - title.bottom;
+            QVERIFY2(rows >= 0.85 * between,
+                     qPrintable(QStringLiteral("page %1: rows %2 pt of %3 pt")
+                                    .arg(p + 1)
+                                    .arg(rows)
+                                    .arg(between)));
+            // Rows stretch, the type does not: the labels stay at 10 pt
+            // against the title's 12 pt.
+            const double labelSize = (first.bottom - first.top) / (title.bottom - title.top) * 12;
+            QVERIFY2(qAbs(labelSize - 10.0) < 0.2, qPrintable(QString::number(labelSize)));
+        }
+    }
+
     void aPdfTakesThePaperOfTheLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("pageSize");
@@ -425,13 +503,55 @@ private slots:
             QString::fromStdString((harness.dir / "setlist").string()));
         harness.action("ExportSetListPdf")->trigger();
 
-        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+        QCOMPARE(harness.platform.messages,
+                 QStringList{QStringLiteral("Set list saved as setlist.pdf")});
         QCOMPARE(harness.platform.filtersAsked.last(), QStringLiteral("PDF files (*.pdf)"));
         const QStringList text =
             pdfPages(QString::fromStdString((harness.dir / "setlist.pdf").string()));
         QCOMPARE(labelCounts(text.join(QChar('\n'))).size(), 192);
         QVERIFY(text[0].contains(QStringLiteral("gig.ups \u2014 printed ") +
                                  ui::SetListPrinting::printedDate()));
+    }
+
+    void pdfDialogStartsInTheLastExportsFolder_data() {
+        QTest::addColumn<QString>("exportedTo"); // a folder of the harness's; "" none
+        QTest::addColumn<bool>("goneSince");
+        QTest::addColumn<QString>("shown"); // "" the open file's folder
+        QTest::newRow("first export") << "" << false << "";
+        QTest::newRow("after an export elsewhere") << "pdfs" << false << "pdfs";
+        QTest::newRow("that folder is gone") << "pdfs" << true << "";
+    }
+    void pdfDialogStartsInTheLastExportsFolder() {
+        QFETCH(QString, exportedTo);
+        QFETCH(bool, goneSince);
+        QFETCH(QString, shown);
+        MainWindowHarness harness;
+        harness.open(harness.write("gig.ups", namedFixture()));
+        const QString home = QString::fromStdString(harness.dir.path().string());
+        if (!exportedTo.isEmpty()) {
+            const auto folder = harness.dir / exportedTo.toStdString();
+            std::filesystem::create_directories(folder);
+            harness.platform.setNextFileName(
+                QString::fromStdString((folder / "earlier.pdf").string()));
+            harness.action("ExportSetListPdf")->trigger();
+            QCOMPARE(harness.platform.messages.last(),
+                     QStringLiteral("Set list saved as earlier.pdf"));
+            if (goneSince) {
+                std::filesystem::remove_all(folder);
+            }
+        }
+
+        harness.platform.setNextFileName(QString()); // cancelled
+        harness.action("ExportSetListPdf")->trigger();
+
+        QCOMPARE(harness.platform.saveFolders.last(),
+                 shown.isEmpty() ? home : home + QChar('/') + shown);
+        QCOMPARE(harness.platform.saveNames.last(), QStringLiteral("gig.pdf"));
+
+        // The workbook's dialog keeps its empty name.
+        harness.platform.setNextFileName(QString());
+        harness.click("Display");
+        QCOMPARE(harness.platform.saveNames.last(), QString());
     }
 
     void printAndPreviewGoThroughTheirDialogs() {
@@ -492,7 +612,8 @@ private slots:
             expected[QString::fromStdString(groupLabels().at(r))] = 1;
         }
         QCOMPARE(labelCounts(text), expected);
-        QCOMPARE(harness.platform.messages, QStringList{QStringLiteral("File created!")});
+        QCOMPARE(harness.platform.messages,
+                 QStringList{QStringLiteral("Set list saved as setlist.pdf")});
     }
 
     void memoriesWindowPrintsItsSelectionInItsOrder() {

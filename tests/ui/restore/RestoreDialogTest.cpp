@@ -4,6 +4,7 @@
 #include "ui/restore/RestoreDialog.h"
 
 #include "core/view/LinkSummary.h"
+#include "tests/ui/translation/German.h"
 #include "ui/layout/ElidedLabel.h"
 
 #include <QAccessible>
@@ -15,6 +16,12 @@
 using namespace relinkor;
 
 namespace {
+
+/// The moment `local` ("2026-12-31 10:00:03") stands for in local time.
+BackupTime localTime(const QString& local) {
+    const QDateTime moment = QDateTime::fromString(local, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return BackupTime(std::chrono::milliseconds(moment.toMSecsSinceEpoch()));
+}
 
 /// `count` links to `code`.
 LinkTally linksTo(LinkCode code, int count) {
@@ -28,6 +35,7 @@ LinkTally linksTo(LinkCode code, int count) {
 BackupDescription backup(const char* path, const char* when, LinkTally styles, LinkTally midis) {
     BackupDescription d;
     d.entry.path = path;
+    d.entry.time = localTime(QString::fromLatin1(when));
     d.when = when;
     d.statistics = {styles, midis};
     d.styles = linkSummaryText(styles);
@@ -38,6 +46,7 @@ BackupDescription backup(const char* path, const char* when, LinkTally styles, L
 BackupDescription unreadable(const char* path, const char* when, const char* reason) {
     BackupDescription d;
     d.entry.path = path;
+    d.entry.time = localTime(QString::fromLatin1(when));
     d.when = when;
     d.styles = reason;
     d.readable = false;
@@ -62,6 +71,9 @@ class RestoreDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_GB"))); }
+    void timesAreLocalInTheUsersLocale_data();
+    void timesAreLocalInTheUsersLocale();
     void choosing_data();
     void choosing();
     void unreadableBackupIsShownButCannotBeChosen();
@@ -69,6 +81,47 @@ private slots:
     void readsAsATable();
     void longFolderLosesItsMiddle();
 };
+
+void RestoreDialogTest::timesAreLocalInTheUsersLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("times"); // local times, newest first
+    QTest::addColumn<QStringList>("shown");
+    const QStringList one{"2027-01-03 17:42:05"};
+    QTest::newRow("English") << "en_GB" << one << QStringList{"3 Jan 2027, 17:42"};
+    QTest::newRow("American") << "en_US" << one << QStringList{"3 Jan 2027, 5:42 PM"};
+    QTest::newRow("German") << "de_DE" << one << QStringList{"3. Jan. 2027, 17:42"};
+    QTest::newRow("two in one minute show their seconds")
+        << "en_GB"
+        << QStringList{"2027-01-03 17:42:05", "2027-01-03 17:42:01", "2027-01-03 17:40:59"}
+        << QStringList{"3 Jan 2027, 17:42:05", "3 Jan 2027, 17:42:01", "3 Jan 2027, 17:40"};
+}
+
+void RestoreDialogTest::timesAreLocalInTheUsersLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, shown);
+    QLocale::setDefault(QLocale(locale));
+    std::optional<testing::German> german;
+    if (locale.startsWith(QStringLiteral("de"))) {
+        german.emplace();
+        QVERIFY(german->loaded());
+    }
+    std::vector<BackupDescription> backups;
+    for (const QString& time : times) {
+        backups.push_back(backup("/b/x.ups", qPrintable(time), linksTo(2, 2), {}));
+        backups.back().when = "2027-01-03T17:42:05+01:00"; // as the command line writes it
+    }
+    ui::RestoreDialog dialog(QStringLiteral("gig.ups"), QStringLiteral("/b"), backups);
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        texts << list->item(row, ui::RestoreDialog::When)->text();
+    }
+    QCOMPARE(texts, shown);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore")), Qt::LeftButton);
+    QCOMPARE(dialog.chosenWhen(), shown.first()); // as the report of the restore names it
+}
 
 void RestoreDialogTest::choosing_data() {
     QTest::addColumn<int>("row");
@@ -126,7 +179,7 @@ void RestoreDialogTest::unreadableBackupIsShownButCannotBeChosen() {
     auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("lstBackups"));
     QCOMPARE(list->rowCount(), 3);
     QTableWidgetItem* unreadable = list->item(1, 0);
-    QCOMPARE(unreadable->text(), QStringLiteral("2026-12-31 10:00:02: 2.ups is an incomplete UPS "
+    QCOMPARE(unreadable->text(), QStringLiteral("31 Dec 2026, 10:00:02: 2.ups is an incomplete UPS "
                                                 "file: it holds 12 bytes"));
     QVERIFY(!(unreadable->flags() & Qt::ItemIsSelectable));
     QVERIFY(!(unreadable->flags() & Qt::ItemIsEnabled));
@@ -151,7 +204,7 @@ void RestoreDialogTest::rowsTellTheBackupsApart() {
     for (int c = 0; c < list->columnCount(); ++c) {
         newest << list->item(0, c)->text();
     }
-    QCOMPARE(newest, QStringList({"2026-12-31 10:00:03", "2 links to ID2", "None",
+    QCOMPARE(newest, QStringList({"31 Dec 2026, 10:00:03", "2 links to ID2", "None",
                                   "400Hz / 5db / 6kHz / -3db", "before: Styles relink",
                                   "not known (saved before digests were kept)"}));
     QCOMPARE(list->item(2, ui::RestoreDialog::Before)->text(), QString()); // none known

@@ -11,16 +11,20 @@ QString ScriptedPlatformTools::nextFileAnswer() {
     return answer;
 }
 
-QString ScriptedPlatformTools::openFileName(QWidget*, const QString& filter) {
+QString ScriptedPlatformTools::openFileName(QWidget*, const QString& filter, const QString& title,
+                                            ui::OpenChoice choice) {
     ++openDialogs;
     filtersAsked << filter;
+    openTitles << title;
+    openChoices << choice;
     return nextFileAnswer();
 }
 
-QString ScriptedPlatformTools::saveFileName(QWidget*, const QString& filter,
-                                            const QString& folder) {
+QString ScriptedPlatformTools::saveFileName(QWidget*, const QString& filter, const QString& folder,
+                                            const QString& name) {
     ++saveDialogs;
     saveFolders << folder;
+    saveNames << name;
     filtersAsked << filter;
     return nextFileAnswer();
 }

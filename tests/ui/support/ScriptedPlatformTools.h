@@ -22,8 +22,10 @@ public:
         onMessage_ = std::move(callback);
     }
 
-    QString openFileName(QWidget*, const QString& filter) override;
-    QString saveFileName(QWidget*, const QString& filter, const QString& folder) override;
+    QString openFileName(QWidget*, const QString& filter, const QString& title,
+                         ui::OpenChoice choice) override;
+    QString saveFileName(QWidget*, const QString& filter, const QString& folder,
+                         const QString& name) override;
     QString existingFolder(QWidget*, const QString& title) override;
     void showMessage(QWidget*, const QString& text, ui::MessageIcon icon) override;
     void showMessageWithDetails(QWidget*, const QString& text, const QString& details) override;
@@ -38,6 +40,9 @@ public:
     QStringList messageDetails;          // the details of each message, "" for none
     QList<ui::MessageIcon> messageIcons; // the icon of each message
     QStringList saveFolders;             // the folder every save dialog showed first ("" its own)
+    QStringList saveNames;               // the name every save dialog had filled in ("" none)
+    QStringList openTitles;              // the title of every open dialog ("" its own)
+    QList<ui::OpenChoice> openChoices;   // what every open dialog accepted
     QStringList filtersAsked;            // the filter of every file dialog, in order
     QStringList foldersAsked;            // the title of every folder browser, in order
     QStringList questions;               // every question asked, in order

@@ -170,8 +170,9 @@ private slots:
         };
         row("frmMain", "frmMain", QAccessible::Window, "Zarnu Relinkor v1.5a");
         row("frmMain", "lblFileNameBox", QAccessible::StaticText, "Zarnu UPS file");
-        row("frmMain", "lblStyles", QAccessible::StaticText, "Styles link summary");
-        row("frmMain", "lblMidis", QAccessible::StaticText, "Midi's link summary");
+        // The summaries are read as their texts (their descriptions say what they are).
+        row("frmMain", "lblStyles", QAccessible::StaticText, "10 links to Floppy (FDD)");
+        row("frmMain", "lblMidis", QAccessible::StaticText, "5 links to ZIP (ID5)");
         row("frmMain", "Frame4", QAccessible::Grouping, "Styles");
         row("frmMain", "Frame7", QAccessible::Grouping, "L-Freq");
         // A list is named by its entry (the open file's A11 holds these);

@@ -2,7 +2,9 @@
 // main window with a file open, the Performance Memories window and the
 // restore dialog, shown on a real display with the accessibility bridge on.
 // Prints "ready" once they are shown; then reads commands, one a line:
-// "preview" chooses the first edit in the Preview list, "quit" ends.
+// "preview" chooses the first edit in the Preview list; "open" opens another
+// file and prints the main window's two summaries then, "summaries STYLES\tMIDIS";
+// "quit" ends.
 
 #include "tests/ui/main/MainWindowHarness.h"
 #include "ui/memories/MemoriesWindow.h"
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
             app.quit();
         } else if (command == "preview") {
             memories->findChild<QComboBox*>(QStringLiteral("previewChoice"))->setCurrentIndex(1);
+        } else if (command == "open") {
+            UpsFixture other;
+            for (std::size_t r = 0; r < 3; ++r) {
+                other.externalStyle(r, "POP1", link::kZip).song(r, "SONG", 3);
+            }
+            harness.open(harness.write("OTHER.UPS", other));
+            std::cout << "summaries " << harness.text("lblStyles").toStdString() << '\t'
+                      << harness.text("lblMidis").toStdString() << std::endl;
         }
     });
     std::cout << "ready" << std::endl;

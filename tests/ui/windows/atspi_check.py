@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader finds through AT-SPI in the windows AtSpiWindows
 shows: each equalizer list named by its entry and labelled by its frame's
-caption, the restore list announced as a table, and a new preview line
-announced as a change of the label's name. Run on a display with a session
+caption, the restore list announced as a table, a new preview line
+announced as a change of the label's name, and the two link summaries
+named by their texts, each new text announced as a change of name. Run on a display with a session
 bus: xvfb-run dbus-run-session atspi_check.py AtSpiWindows."""
 
 import os
@@ -93,7 +94,14 @@ def main():
             check(table.nRows == 2 and table.getColumnDescription(3) == "Equalizer of A11",
                   "the restore table has its rows and column titles")
 
-        # A new preview line is announced.
+        # The summaries are read as their texts, and say what they are.
+        for text, what in (("10 links to Floppy (FDD)", "Styles link summary"),
+                           ("5 links to ZIP (ID5)", "Midi's link summary")):
+            found = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.name == text]
+            check(len(found) == 1 and found[0].description == what,
+                  "the %s is named %r (found %r)"
+                  % (what, text, [(n.name, n.description) for n in found]))
+
         heard = []
 
         def on_name(event):
@@ -102,16 +110,36 @@ def main():
 
         pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
-        def ask_for_preview():
-            helper.stdin.write("preview\n")
-            helper.stdin.flush()
-            return False
+        def listen_after(command, seconds=4):
+            """The label names announced after `command`, and what it printed."""
+            del heard[:]
+            printed = []
 
-        GLib.timeout_add(500, ask_for_preview)
-        GLib.timeout_add(4000, lambda: pyatspi.Registry.stop() or False)
-        pyatspi.Registry.start()
-        announced = [t for t in heard if t.startswith("Styles to Floppy (FDD) would change")]
-        check(len(announced) == 1, "the new preview line is announced once (heard %r)" % heard)
+            def send():
+                helper.stdin.write(command + "\n")
+                helper.stdin.flush()
+                if command == "open":
+                    printed.append(helper.stdout.readline().rstrip("\n"))
+                return False
+
+            GLib.timeout_add(500, send)
+            GLib.timeout_add(seconds * 1000, lambda: pyatspi.Registry.stop() or False)
+            pyatspi.Registry.start()
+            return list(heard), printed
+
+        # A new preview line is announced.
+        names, _ = listen_after("preview")
+        announced = [t for t in names if t.startswith("Styles to Floppy (FDD) would change")]
+        check(len(announced) == 1, "the new preview line is announced once (heard %r)" % names)
+
+        # Another file's summaries are announced.
+        names, printed = listen_after("open")
+        summaries = printed[0].split(" ", 1)[1].split("\t") if printed else []
+        check(len(summaries) == 2 and summaries[0] != "10 links to Floppy (FDD)",
+              "the other file has summaries of its own (%r)" % printed)
+        for summary in summaries:
+            check(summary in names,
+                  "the new summary %r is announced (heard %r)" % (summary, names))
     finally:
         if helper.poll() is None:
             helper.stdin.write("quit\n")
