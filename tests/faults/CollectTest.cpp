@@ -191,7 +191,12 @@ public:
     DiskSpace spaceOf(const fs::path&) const override {
         return DiskSpace{512, std::uint64_t{1} << 40, std::uint64_t{1} << 40, std::nullopt, 0};
     }
-    void copyFile(const fs::path& s, const fs::path& t) const override { system().copyFile(s, t); }
+    bool staysInside(const fs::path& f, const std::string& n) const override {
+        return system().staysInside(f, n);
+    }
+    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
+        system().copyFile(f, n, t);
+    }
 
 private:
     static const DriveFiles& system() { return systemDriveFiles(); }

@@ -262,8 +262,11 @@ public:
         return systemDriveFiles().sameContent(a, b);
     }
     DiskSpace spaceOf(const fs::path& f) const override { return systemDriveFiles().spaceOf(f); }
-    void copyFile(const fs::path& s, const fs::path& t) const override {
-        systemDriveFiles().copyFile(s, t);
+    bool staysInside(const fs::path& f, const std::string& n) const override {
+        return systemDriveFiles().staysInside(f, n);
+    }
+    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
+        systemDriveFiles().copyFile(f, n, t);
     }
     mutable std::map<fs::path, int> reads;
 };
