@@ -21,7 +21,7 @@ std::unique_ptr<File> lockedIfAbandoned(const fs::path& path) {
         return nullptr;
     }
     std::error_code error;
-    auto file = fileSystem().open(path, OpenMode::Read, error);
+    auto file = fileSystem().open(path, OpenMode::ReadWrite, error); // a write lock needs it
     if (!file || lockWithoutWaiting(*file, error) != LockOutcome::Locked) {
         return nullptr;
     }

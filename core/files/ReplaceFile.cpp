@@ -115,7 +115,7 @@ private:
     /// and an unlocked file is never taken for abandoned.
     bool holdLock() {
         std::error_code error;
-        lock_ = files::fileSystem().open(path_, files::OpenMode::Read, error);
+        lock_ = files::fileSystem().open(path_, files::OpenMode::ReadWrite, error);
         if (!lock_) {
             return true; // unlocked, but the writer finds out soon whether it can go on
         }
