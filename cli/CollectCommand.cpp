@@ -29,12 +29,35 @@ void printUnfinished(const CollectPlan& plan, std::ostream& err) {
         {CollectStatus::NotAFileName, "Needed but not a file name: "},
         {CollectStatus::ConflictInTarget, "Kept, since the folder holds other content: "},
         {CollectStatus::ConflictingSources, "Not copied, since the drive folders hold copies that "
-                                            "differ: "}};
+                                            "differ: "},
+        {CollectStatus::Unreadable, "Not copied, since they cannot be read: "},
+        {CollectStatus::LinksOutside,
+         "Skipped, since their links lead out of their drive folders: "},
+        {CollectStatus::NotForFat, "Refused, since FAT cannot hold their names: "}};
     for (const auto& [status, text] : kinds) {
         const std::string names = namesOf(plan, status);
         if (!names.empty()) {
             err << text << names << '\n';
         }
+    }
+}
+
+/// Each file's line, and the links it skipped.
+void printFiles(const CollectPlan& plan, std::ostream& out) {
+    for (const CollectFile& file : plan.files) {
+        out << printableText(collectFileLine(file)) << '\n';
+        if (file.status != CollectStatus::LinksOutside) {
+            for (const std::filesystem::path& link : file.skippedLinks) {
+                out << printableText(skippedLinkLine(link)) << '\n';
+            }
+        }
+    }
+}
+
+void printAbandoned(const std::vector<std::string>& names, const CollectPlan& plan, bool removed,
+                    std::ostream& out) {
+    for (const std::string& name : names) {
+        out << printableText(abandonedCopyLine(name, plan.request.into, removed)) << '\n';
     }
 }
 
@@ -92,10 +115,9 @@ int CollectCommand::collect(std::ostream& out, std::ostream& err) {
         printUnfinished(plan, err);
         return collectComplete(plan) && plan.fits ? kExitSuccess : kExitFailure;
     }
-    for (const CollectFile& file : plan.files) {
-        out << printableText(collectFileLine(file)) << '\n';
-    }
+    printFiles(plan, out);
     if (dryRun_) {
+        printAbandoned(plan.abandonedCopies, plan, false, out);
         for (const std::string& line : spaceLines(plan)) {
             out << printableText(line) << '\n';
         }
@@ -107,6 +129,7 @@ int CollectCommand::collect(std::ostream& out, std::ostream& err) {
         return collectComplete(plan) && plan.fits ? kExitSuccess : kExitFailure;
     }
     const CollectOutcome outcome = runCollect(plan);
+    printAbandoned(outcome.removed, plan, true, out);
     out << "Copied " << outcome.copied.size() << (outcome.copied.size() == 1 ? " file" : " files")
         << " into " << printableText(request.into.u8string()) << ".\n";
     for (const std::string& failure : outcome.failures) {

@@ -24,6 +24,12 @@ std::string_view statusKey(CollectStatus status) {
         return "not_found";
     case CollectStatus::NotAFileName:
         return "not_a_file_name";
+    case CollectStatus::Unreadable:
+        return "unreadable";
+    case CollectStatus::LinksOutside:
+        return "links_outside";
+    case CollectStatus::NotForFat:
+        return "not_for_fat";
     }
     return "not_found";
 }
@@ -32,10 +38,26 @@ std::string jsonPathOrNull(const std::filesystem::path& path) {
     return path.empty() ? "null" : jsonString(path.u8string());
 }
 
-std::string jsonFile(const CollectFile& file) {
-    std::vector<std::string> sources;
-    std::transform(file.sources.begin(), file.sources.end(), std::back_inserter(sources),
+std::vector<std::string> pathTexts(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::string> texts;
+    std::transform(paths.begin(), paths.end(), std::back_inserter(texts),
                    [](const std::filesystem::path& path) { return path.u8string(); });
+    return texts;
+}
+
+/// Why the file is not copied, where its status has a reason of its own.
+std::string jsonReason(const CollectFile& file) {
+    switch (file.status) {
+    case CollectStatus::Unreadable:
+        return jsonString(file.unreadable.u8string() + ": " + file.reason);
+    case CollectStatus::NotForFat:
+        return jsonString(fatNameFaultText(file.fatName));
+    default:
+        return "null";
+    }
+}
+
+std::string jsonFile(const CollectFile& file) {
     return JsonObject()
         .addText("kind", itemKindKey(file.kind))
         .addText("name", file.name)
@@ -44,7 +66,9 @@ std::string jsonFile(const CollectFile& file) {
         .addText("line", collectFileLine(file))
         .add("source", jsonPathOrNull(file.source))
         .add("in_target", jsonPathOrNull(file.inTarget))
-        .add("sources", jsonTextArray(sources))
+        .add("sources", jsonTextArray(pathTexts(file.sources)))
+        .add("skipped_links", jsonTextArray(pathTexts(file.skippedLinks)))
+        .add("reason", jsonReason(file))
         .addNumber("size", file.size)
         .add("needed_by", jsonTextArray(file.neededBy))
         .str();
@@ -77,6 +101,7 @@ std::string jsonCollectPlan(const CollectPlan& plan) {
         .add("target", jsonByte(FieldId::StyleLink, plan.request.target))
         .addText("into", plan.request.into.u8string())
         .add("files", jsonArray(files))
+        .add("abandoned_copies", jsonTextArray(plan.abandonedCopies))
         .addNumber("bytes_needed", plan.bytesNeeded)
         .addNumber("entries_needed", plan.entriesNeeded)
         .addNumber("free_bytes", plan.space.freeBytes)

@@ -1,6 +1,7 @@
 #include "core/drives/Collect.h"
 
 #include "core/drives/DriveError.h"
+#include "core/files/AbandonedCopies.h"
 #include "core/files/FileSystem.h"
 
 #include <algorithm>
@@ -57,13 +58,15 @@ std::vector<const ReadDriveFolders::Folder*> sourceFolders(const ReadDriveFolder
 }
 
 bool allSame(const fs::path& first, const std::vector<fs::path>& others, const DriveFiles& files) {
-    return std::all_of(others.begin(), others.end(),
-                       [&](const fs::path& other) { return files.sameContent(first, other); });
+    return std::all_of(others.begin(), others.end(), [&](const fs::path& other) {
+        return other == first || files.sameContent(first, other);
+    });
 }
 
-/// Settles one needed file against DIR and the sources.
-void settle(CollectFile& file, const FolderIndex& target, const fs::path& into,
-            const FileReference& reference, const CheckOptions& options, const DriveFiles& files) {
+/// Settles one needed file against DIR and the sources, reading them.
+void settleReading(CollectFile& file, const FolderIndex& target, const fs::path& into,
+                   const FileReference& reference, const CheckOptions& options,
+                   const DriveFiles& files) {
     const NameMatch there = matchReference(target, reference, options);
     if (!there.names.empty()) {
         file.inTarget = into / fs::path(there.names.front());
@@ -74,7 +77,8 @@ void settle(CollectFile& file, const FolderIndex& target, const fs::path& into,
         return;
     }
     if (file.sources.empty()) {
-        file.status = CollectStatus::NotFound;
+        file.status =
+            file.skippedLinks.empty() ? CollectStatus::NotFound : CollectStatus::LinksOutside;
         return;
     }
     for (const fs::path& source : file.sources) {
@@ -88,6 +92,48 @@ void settle(CollectFile& file, const FolderIndex& target, const fs::path& into,
     file.source = file.sources.front();
     file.destinationName =
         reference.kind == ItemKind::MidiSong ? file.source.filename().u8string() : reference.name;
+}
+
+/// settleReading, with a file that cannot be read making it Unreadable.
+void settle(CollectFile& file, const FolderIndex& target, const fs::path& into,
+            const FileReference& reference, const CheckOptions& options, const DriveFiles& files) {
+    try {
+        settleReading(file, target, into, reference, options, files);
+    } catch (const DriveError& error) {
+        file.status = CollectStatus::Unreadable;
+        file.unreadable = fs::u8path(error.args().file);
+        file.reason = error.args().reason;
+        file.source.clear();
+    }
+}
+
+/// Refuses a file to copy whose name the disk of `space` cannot hold.
+void refuseForFat(CollectFile& file, const DiskSpace& space, LinkCode target) {
+    if (file.status != CollectStatus::ToCopy || space.fat == FatKind::NotFat) {
+        return;
+    }
+    const bool shortNames = space.fat == FatKind::Msdos || target == link::kFloppy;
+    file.fatName = checkFatName(file.destinationName, shortNames);
+    if (file.fatName.fault != FatNameFault::None) {
+        file.status = CollectStatus::NotForFat;
+        file.source.clear();
+    }
+}
+
+/// Counts the unfinished copies in DIR as the free space and root entries
+/// they give back once removed.
+void reclaimAbandoned(DiskSpace& space, const fs::path& into,
+                      const std::vector<std::string>& abandoned, const DriveFiles& files) {
+    for (const std::string& name : abandoned) {
+        try {
+            space.freeBytes += roundUpToBlocks(files.fileSize(into / name), space.blockSize);
+        } catch (const DriveError&) {
+            continue; // gone already: nothing to count
+        }
+        if (space.rootEntries) {
+            space.rootEntriesTaken -= std::min(space.rootEntriesTaken, fatEntriesOf(name));
+        }
+    }
 }
 
 std::string fileKey(const FileReference& reference) {
@@ -105,7 +151,8 @@ std::vector<PlanUnit> planUnits(const std::vector<FileReference>& references,
             continue;
         }
         const CollectFile& file = files[found->second];
-        if (file.status == CollectStatus::NotFound || file.status == CollectStatus::NotAFileName) {
+        if (file.status == CollectStatus::NotFound || file.status == CollectStatus::NotAFileName ||
+            file.status == CollectStatus::LinksOutside) {
             continue;
         }
         const std::string label = referenceLabel(reference);
@@ -147,6 +194,10 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
                          ErrorArgs{request.into.u8string(), {}, intoRead.reason});
     }
     const FolderIndex target(intoRead.fileNames);
+    plan.space = files.spaceOf(request.into);
+    std::error_code listError;
+    plan.abandonedCopies = files::abandonedCopies(request.into, listError);
+    reclaimAbandoned(plan.space, request.into, plan.abandonedCopies, files);
     const ReadDriveFolders read(folders, files);
     const auto sources = sourceFolders(read, request.into);
     const std::vector<FileReference> references = fileReferences(table);
@@ -166,19 +217,21 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
                 file.status = CollectStatus::NotAFileName;
             } else {
                 for (const auto* folder : sources) {
+                    const fs::path& from = folder->drive.folder;
                     for (const std::string& name :
                          matchReference(*folder->index, reference, request.options).names) {
-                        file.sources.push_back(folder->drive.folder / fs::path(name));
+                        (files.staysInside(from, name) ? file.sources : file.skippedLinks)
+                            .push_back(from / fs::path(name));
                     }
                 }
                 settle(file, target, request.into, reference, request.options, files);
+                refuseForFat(file, plan.space, request.target);
             }
             plan.files.push_back(std::move(file));
         }
         plan.files[at->second].neededBy.push_back(referenceLabel(reference));
     }
 
-    plan.space = files.spaceOf(request.into);
     for (const CollectFile& file : plan.files) {
         if (file.status == CollectStatus::ToCopy) {
             plan.bytesNeeded += roundUpToBlocks(file.size, plan.space.blockSize);
@@ -204,6 +257,20 @@ CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
                          ErrorArgs{"\"" + plan.request.into.u8string() + "\"", {}, {}, {lines}});
     }
     CollectOutcome outcome;
+    for (const std::string& name : plan.abandonedCopies) {
+        std::error_code error;
+        switch (files::removeAbandonedCopy(plan.request.into, name, error)) {
+        case files::AbandonedRemoval::Removed:
+            outcome.removed.push_back(name);
+            break;
+        case files::AbandonedRemoval::Failed:
+            outcome.failures.push_back(
+                name + ": the unfinished copy could not be removed: " + error.message());
+            break;
+        case files::AbandonedRemoval::InUse:
+            break;
+        }
+    }
     for (const CollectFile& file : plan.files) {
         if (file.status != CollectStatus::ToCopy) {
             continue;
@@ -217,7 +284,8 @@ CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
             continue;
         }
         try {
-            files.copyFile(file.source, destination);
+            files.copyFile(file.source.parent_path(), file.source.filename().u8string(),
+                           destination);
             outcome.copied.push_back(file.destinationName);
         } catch (const DriveError& error) {
             outcome.failures.push_back(file.destinationName + ": " + error.what());
@@ -250,8 +318,26 @@ std::string collectFileLine(const CollectFile& file) {
                joined(file.neededBy) + ")";
     case CollectStatus::NotAFileName:
         return name + ": not a file name (needed by " + joined(file.neededBy) + ")";
+    case CollectStatus::Unreadable:
+        return name + ": cannot be read: " + file.unreadable.u8string() + ": " + file.reason;
+    case CollectStatus::LinksOutside:
+        return name + ": skipped: only symbolic links that lead out of their drive folders (" +
+               joinedPaths(file.skippedLinks) + ")";
+    case CollectStatus::NotForFat:
+        return name + ": refused: " + fatNameFaultText(file.fatName) + " (needed by " +
+               joined(file.neededBy) + ")";
     }
     return {};
+}
+
+std::string skippedLinkLine(const fs::path& link) {
+    return "Skipped " + link.u8string() +
+           ": it is a symbolic link that leads out of its drive folder";
+}
+
+std::string abandonedCopyLine(const std::string& name, const fs::path& into, bool removed) {
+    return (removed ? "Removed " : "Would remove ") + name +
+           ", an unfinished copy an interrupted save left in " + into.u8string();
 }
 
 std::vector<std::string> spaceLines(const CollectPlan& plan) {

@@ -2,8 +2,13 @@
 // Making a drive ready: every file the memories would need on a target if
 // everything were linked to it (styles and Disk Link Styles, songs when
 // asked), found in any drive folder and copied into one folder of the
-// target where that folder lacks it. Nothing is ever replaced, moved or
-// deleted, and the UPS file is not written.
+// target where that folder lacks it. Nothing is ever replaced or moved, and
+// the UPS file is not written; the one thing collect removes is an
+// unfinished copy that an interrupted save left in that folder
+// (core/files/AbandonedCopies.h). A symbolic link of a drive folder is
+// followed only where it stays in that folder, and a copy gets no permission
+// its source lacks. On a FAT disk, a name FAT cannot hold is refused before
+// anything is copied.
 
 #include "core/drives/DiskPlan.h"
 #include "core/drives/DriveCheck.h"
@@ -30,7 +35,10 @@ enum class CollectStatus {
     ConflictInTarget,   // DIR holds a file of that name with other content: kept
     ConflictingSources, // drive folders hold files of that name that differ: neither is copied
     NotFound,           // in none of the drive folders
-    NotAFileName        // the name cannot be a file name
+    NotAFileName,       // the name cannot be a file name
+    Unreadable,         // a copy of it could not be read: `unreadable`, `reason`
+    LinksOutside,       // found only as symbolic links that lead out of their drive folders
+    NotForFat           // DIR is on a FAT disk that cannot hold its name: `fatName`
 };
 
 struct CollectFile {
@@ -43,14 +51,23 @@ struct CollectFile {
     std::vector<std::filesystem::path> sources; // every copy found in the drive folders
     std::uint64_t size = 0;                     // of the copy to be copied or kept
     std::vector<std::string> neededBy;          // "A11", "DLS 12"
+    /// The symbolic links of that name that lead out of their drive folder:
+    /// never followed, whatever the status.
+    std::vector<std::filesystem::path> skippedLinks;
+    std::filesystem::path unreadable; // Unreadable: the file that could not be read
+    std::string reason;               // Unreadable: the system's reason
+    FatNameCheck fatName;             // NotForFat: why FAT cannot hold `destinationName`
 };
 
 struct CollectPlan {
     CollectRequest request;
     std::vector<CollectFile> files; // each name once, in memory order
-    DiskSpace space;                // DIR's disk
-    std::uint64_t bytesNeeded = 0;  // the files to copy, each rounded up to whole blocks
-    std::size_t entriesNeeded = 0;  // their root entries, on a FAT disk's fixed root
+    /// The unfinished copies an interrupted save left in DIR, which no one
+    /// holds: runCollect removes them. DIR's space counts them as free.
+    std::vector<std::string> abandonedCopies;
+    DiskSpace space;               // DIR's disk
+    std::uint64_t bytesNeeded = 0; // the files to copy, each rounded up to whole blocks
+    std::size_t entriesNeeded = 0; // their root entries, on a FAT disk's fixed root
     bool fits = true;
     std::vector<PlannedDisk> disks; // every needed file, on disks the size of DIR's
 };
@@ -63,12 +80,14 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
                         const DriveFiles& files = systemDriveFiles());
 
 struct CollectOutcome {
+    std::vector<std::string> removed;  // the unfinished copies removed from DIR
     std::vector<std::string> copied;   // destination names
     std::vector<std::string> failures; // one message a file that could not be copied
 };
 
-/// Copies the plan's files of status ToCopy, each with the replace-whole
-/// save, refusing a name that appeared in DIR since the plan. Throws
+/// Removes the plan's unfinished copies that still no one holds, then copies
+/// the plan's files of status ToCopy, each with the replace-whole save,
+/// refusing a name that appeared in DIR since the plan. Throws
 /// DriveError (FilesDoNotFit, with spaceLines), copying nothing, when they
 /// do not fit.
 CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files = systemDriveFiles());
@@ -79,6 +98,15 @@ bool collectComplete(const CollectPlan& plan);
 /// One line for a file of the plan: "POP1.STL: copy from /mnt/zip/POP1.STL",
 /// "POP1.STL: conflict: /mnt/fd/POP1.STL has other content; kept", ...
 std::string collectFileLine(const CollectFile& file);
+
+/// "Skipped /mnt/zip/POP1.STL: it is a symbolic link that leads out of its
+/// drive folder"
+std::string skippedLinkLine(const std::filesystem::path& link);
+
+/// "Removed .relinkor-Ab12Cd, an unfinished copy an interrupted save left in
+/// /mnt/fd", or with `removed` false "Would remove ...".
+std::string abandonedCopyLine(const std::string& name, const std::filesystem::path& into,
+                              bool removed);
 
 /// "The files need 1.52 MB in /mnt/fd, and 1.38 MB is free." and the plan.
 std::vector<std::string> spaceLines(const CollectPlan& plan);

@@ -4,6 +4,8 @@
 // free space of a folder's disk, and the copy of one file. The system's
 // implementation is systemDriveFiles(); tests give their own.
 
+#include "core/drives/FatNames.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,6 +40,8 @@ struct DiskSpace {
     /// entries, and how many of them are taken.
     std::optional<std::size_t> rootEntries;
     std::size_t rootEntriesTaken = 0;
+    /// The names the disk can hold.
+    FatKind fat = FatKind::NotFat;
 };
 
 class DriveFiles {
@@ -53,9 +57,15 @@ public:
                              const std::filesystem::path& b) const = 0;
     /// The space of the disk `folder` is on. Throws DriveError.
     virtual DiskSpace spaceOf(const std::filesystem::path& folder) const = 0;
-    /// Copies `source` to `target` with the replace-whole save: `target` is
-    /// complete or absent, never half written. Throws DriveError.
-    virtual void copyFile(const std::filesystem::path& source,
+    /// Whether the file `name` of `folder`, a symbolic link followed, stays
+    /// beneath `folder`. Never throws.
+    virtual bool staysInside(const std::filesystem::path& folder,
+                             const std::string& name) const = 0;
+    /// Copies the file `name` of `folder` to `target` with the replace-whole
+    /// save: `target` is complete or absent, never half written, and has no
+    /// permission the source lacks. A name that leads out of `folder` is not
+    /// copied. Throws DriveError.
+    virtual void copyFile(const std::filesystem::path& folder, const std::string& name,
                           const std::filesystem::path& target) const = 0;
 };
 

@@ -33,7 +33,8 @@ FileReference songReference(std::size_t record, LinkCode link, const std::string
 std::vector<FileReference> fileReferences(const PerformanceTable& table) {
     std::vector<FileReference> references;
     for (std::size_t record = 0; record < layout::kRecordCount; ++record) {
-        if (table.styleLinks[record] != link::kInternalStyle) {
+        if (table.styleLinks[record] != link::kInternalStyle &&
+            !isBlankStyleName(table.styleNames[record])) {
             references.push_back(styleReference(ItemKind::Style, record, table.styleLinks[record],
                                                 table.styleNames[record]));
         }

@@ -25,9 +25,10 @@ struct FileReference {
 };
 
 /// Every reference of `table`, in memory order: for each record (A11 first)
-/// its style when it is external (link not 254) and its song when it has one
-/// (song name not beginning with "?"), then each Disk Link Style whose name
-/// is not blank, in entry order.
+/// its style when it is external (link not 254) and its name is not blank,
+/// and its song when it has one (song name not beginning with "?"), then each
+/// Disk Link Style whose name is not blank, in entry order. A blank style
+/// name (all spaces, or ending at once in a NUL) names no file.
 std::vector<FileReference> fileReferences(const PerformanceTable& table);
 
 /// "A11" for a memory, "DLS 12" for Disk Link Style entry 11.

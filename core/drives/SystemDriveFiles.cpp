@@ -18,12 +18,18 @@ using files::EntryType;
 
 namespace {
 
-constexpr std::uintmax_t kFatMagic = 0x4d44; // MSDOS_SUPER_MAGIC: vfat and msdos
+constexpr std::uintmax_t kFatMagic = 0x4d44;       // MSDOS_SUPER_MAGIC: vfat and msdos
+constexpr std::uintmax_t kExfatMagic = 0x2011BAB0; // EXFAT_SUPER_MAGIC
 constexpr std::size_t kChunk = 64 * 1024;
+
+[[noreturn]] void fail(ErrorId id, const fs::path& file, const std::string& reason,
+                       std::vector<std::string> values = {}) {
+    throw DriveError(id, ErrorArgs{file.u8string(), {}, reason, std::move(values)});
+}
 
 [[noreturn]] void fail(ErrorId id, const fs::path& file, const std::error_code& error,
                        std::vector<std::string> values = {}) {
-    throw DriveError(id, ErrorArgs{file.u8string(), {}, error.message(), std::move(values)});
+    fail(id, file, error.message(), std::move(values));
 }
 
 /// Whether `folder` is the root of the file system it is on.
@@ -34,6 +40,21 @@ bool isFileSystemRoot(const fs::path& folder) {
         return false;
     }
     return self.device != parent.device || self.inode == parent.inode;
+}
+
+/// What names the disk of `seen` takes: by the mount table's name, else
+/// by the file system's number.
+FatKind fatKindOf(const files::SpaceInfo& seen) {
+    if (seen.fileSystemName == "msdos") {
+        return FatKind::Msdos;
+    }
+    if (seen.fileSystemName == "vfat" || seen.fileSystemName == "exfat") {
+        return FatKind::Fat;
+    }
+    const bool unnamed = seen.fileSystemName.empty();
+    return unnamed && (seen.fileSystemType == kFatMagic || seen.fileSystemType == kExfatMagic)
+               ? FatKind::Fat
+               : FatKind::NotFat;
 }
 
 FolderRead unreadable(FolderRead::State state, std::string reason) {
@@ -132,6 +153,7 @@ public:
         space.blockSize = seen.blockSize > 0 ? seen.blockSize : 1;
         space.freeBytes = seen.availableBytes();
         space.totalBytes = seen.totalBlocks * seen.blockSize;
+        space.fat = fatKindOf(seen);
         if (seen.fileSystemType == kFatMagic && isFileSystemRoot(folder)) {
             space.rootEntries = fatFixedRootEntries(space.totalBytes);
             std::vector<std::string> names;
@@ -143,16 +165,36 @@ public:
         return space;
     }
 
-    void copyFile(const fs::path& source, const fs::path& target) const override {
+    bool staysInside(const fs::path& folder, const std::string& name) const override {
+        std::error_code error;
+        files::fileSystem().openBeneath(folder, name, error);
+        return error != std::errc::cross_device_link;
+    }
+
+    void copyFile(const fs::path& folder, const std::string& name,
+                  const fs::path& target) const override {
+        const fs::path source = folder / name;
+        std::error_code error;
+        const auto input = files::fileSystem().openBeneath(folder, name, error);
+        if (!input) {
+            fail(ErrorId::CannotCopyFile, target,
+                 error == std::errc::cross_device_link
+                     ? "it is a symbolic link that leads out of its drive folder"
+                     : error.message(),
+                 {source.u8string()});
+        }
+        files::FileInfo seen;
+        if (const auto infoError = input->info(seen)) {
+            fail(ErrorId::CannotCopyFile, target, infoError.message(), {source.u8string()});
+        }
         try {
             requireNoUpsFileAt(target, {}, kCopyRefusal);
-            const auto input = files::openForReading(source);
-            replaceFileWriting(target, [&](files::File& output) {
+            replaceFileCopying(target, seen.permissions, [&](files::File& output) {
                 std::array<std::uint8_t, kChunk> buffer{};
                 for (std::uint64_t offset = 0;; offset += kChunk) {
                     const std::size_t got = readChunk(*input, source, offset, buffer.data());
-                    if (const auto error = output.writeAt(offset, buffer.data(), got)) {
-                        throw ReplaceError(ReplaceError::Step::Write, error.message());
+                    if (const auto writeError = output.writeAt(offset, buffer.data(), got)) {
+                        throw ReplaceError(ReplaceError::Step::Write, writeError.message());
                     }
                     if (got < kChunk) {
                         break;

@@ -1,6 +1,7 @@
 #include "core/files/FileSystem.h"
 
 #include <atomic>
+#include <string>
 
 namespace relinkor::files {
 
@@ -26,6 +27,44 @@ std::error_code FileSystem::listEntries(const std::filesystem::path& folder,
         entries.push_back(FolderEntry{std::move(name), error ? EntryType::Other : seen.type});
     }
     return {};
+}
+
+namespace {
+
+/// Whether `inner` is `outer` or lies beneath it, both resolved paths.
+bool isBeneath(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    auto part = inner.begin();
+    for (const auto& step : outer) {
+        if (part == inner.end() || *part != step) {
+            return false;
+        }
+        ++part;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<File> FileSystem::openBeneath(const std::filesystem::path& folder,
+                                              const std::filesystem::path& name,
+                                              std::error_code& error) {
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error) {
+        return nullptr;
+    }
+    const std::filesystem::path resolved = std::filesystem::canonical(folder / name, error);
+    if (error) {
+        return nullptr;
+    }
+    if (resolved == root || !isBeneath(resolved, root)) {
+        error = std::make_error_code(std::errc::cross_device_link);
+        return nullptr;
+    }
+    return open(resolved, OpenMode::Read, error);
+}
+
+unsigned FileSystem::creationMask() {
+    return systemFileSystem().creationMask();
 }
 
 UseFileSystem::UseFileSystem(FileSystem& replacement) : previous_(inUse.exchange(&replacement)) {}

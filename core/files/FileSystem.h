@@ -47,6 +47,9 @@ struct SpaceInfo {
     /// The kind of file system (statfs's f_type, such as 0x4d44 for FAT);
     /// 0 where the system does not say.
     std::uintmax_t fileSystemType = 0;
+    /// The kind of file system by the name the mount table gives it
+    /// ("vfat", "msdos", "exfat", "ext4"); empty where the system does not say.
+    std::string fileSystemName;
     std::uintmax_t availableBytes() const { return blockSize * availableBlocks; }
 };
 
@@ -96,8 +99,8 @@ public:
 
 /// One change a ChangeWatch saw.
 struct WatchEvent {
-    int watch = -1;   // the id add() or addMountTable() gave
-    std::string name; // the entry of a watched folder that changed; empty for the watched path
+    int watch = -1;    // the id add() or addMountTable() gave
+    std::string name;  // the entry of a watched folder that changed; empty for the watched path
     bool gone = false; // the watched path was removed or renamed away; its watch ends
 };
 
@@ -135,6 +138,16 @@ public:
                                                   const std::string& prefix,
                                                   std::filesystem::path& created,
                                                   std::error_code& error) = 0;
+    /// Opens the file `name` of `folder` for reading, following a symbolic
+    /// link only as far as it stays beneath `folder`; a name that leads out
+    /// of it fails with cross_device_link. This default resolves the path
+    /// and compares it with the folder's; a system may do better.
+    virtual std::unique_ptr<File> openBeneath(const std::filesystem::path& folder,
+                                              const std::filesystem::path& name,
+                                              std::error_code& error);
+    /// The file-creation mask (umask): the permission bits a new file of the
+    /// user's is made without. This default asks the system's.
+    virtual unsigned creationMask();
     /// What `path` names, following links (stat); Missing is no error.
     virtual std::error_code info(const std::filesystem::path& path, FileInfo& out) = 0;
     /// What `path` itself is, a link not followed (lstat); Missing is no error.

@@ -10,7 +10,9 @@
 //   (not by the process) that its close releases; that renames atomically
 //   over an existing file, flushes a folder's entries (or does nothing where
 //   a folder needs no flush), creates a new file of a name of its own beside
-//   another, lists a folder and tells the free space; and whose ChangeWatch
+//   another, lists a folder, tells the free space and the kind of file system,
+//   opens a file of a folder without leaving the folder by a link (or takes
+//   FileSystem's own check), tells the file-creation mask; and whose ChangeWatch
 //   gives one descriptor (or handle) a window's event loop can wait on;
 // - standardInput() (core/files/InputStream.h): the program's standard input,
 //   read from start to end, and whether it is a terminal;
@@ -19,6 +21,7 @@
 
 #include "core/files/FileSystem.h"
 #include "core/files/InputStream.h"
+#include "core/files/MountTable.h"
 #include "core/files/SystemCalendar.h"
 
 #include <cerrno>
@@ -29,6 +32,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <linux/openat2.h>
 #include <map>
 #include <string>
 #include <sys/epoll.h>
@@ -36,6 +41,8 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -165,6 +172,17 @@ mode_t currentUmask() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
+}
+
+/// The type the mount table gives the file system of `path`'s device.
+std::string mountedTypeOf(const fs::path& path) {
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) != 0) {
+        return {};
+    }
+    std::ifstream table("/proc/self/mountinfo");
+    const std::string text{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
+    return mountedFileSystemType(text, major(seen.st_dev), minor(seen.st_dev));
 }
 
 class PosixFile final : public File {
@@ -466,6 +484,34 @@ public:
         return std::make_unique<PosixFile>(fd);
     }
 
+    std::unique_ptr<File> openBeneath(const fs::path& folder, const fs::path& name,
+                                      std::error_code& error) override {
+        const int dir =
+            retried([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        if (dir < 0) {
+            error = lastError();
+            return nullptr;
+        }
+        struct open_how how {};
+        how.flags = O_RDONLY | O_CLOEXEC;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        const int fd = static_cast<int>(
+            retried([&] { return ::syscall(SYS_openat2, dir, name.c_str(), &how, sizeof how); }));
+        const int why = errno;
+        ::close(dir);
+        if (fd < 0 && why == ENOSYS) {
+            return FileSystem::openBeneath(folder, name, error); // a kernel before 5.6
+        }
+        if (fd < 0) {
+            error = std::error_code(why, std::generic_category());
+            return nullptr;
+        }
+        error.clear();
+        return std::make_unique<PosixFile>(fd);
+    }
+
+    unsigned creationMask() override { return static_cast<unsigned>(currentUmask()); }
+
     std::error_code info(const fs::path& path, FileInfo& out) override {
         struct stat seen {};
         return pathInfo(::stat(path.c_str(), &seen), seen, out);
@@ -534,6 +580,7 @@ public:
         struct statfs kind {};
         out.fileSystemType =
             ::statfs(path.c_str(), &kind) == 0 ? static_cast<std::uintmax_t>(kind.f_type) : 0;
+        out.fileSystemName = mountedTypeOf(path);
         return {};
     }
 

@@ -2,18 +2,28 @@
 // Saving a file by replacing it whole: the new content is written to a new
 // file beside the target and renamed over it only once it is complete and on
 // the device, so the target is either replaced whole or left as it was. The
-// workbook export and the style copier both save this way.
+// workbook export and the style copier both save this way. The new file is
+// named ".relinkor-" and six characters of its own, and is locked while its
+// writer lives, so that a file of that name no one holds is known to be left
+// by a writer that was killed (core/files/AbandonedCopies.h).
 
 #include "core/files/FileSystem.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
-#include <cstdint>
 
 namespace relinkor {
+
+/// How the new file of a replace-whole save begins its name; six characters
+/// of mkstemp's follow.
+inline constexpr std::string_view kReplaceTemporaryPrefix = ".relinkor-";
+inline constexpr std::size_t kReplaceTemporaryUniqueLength = 6;
 
 /// Why replaceFile() did not replace its target. what() is the system's or
 /// the writer's reason; the caller names the file in its own message.
@@ -56,6 +66,13 @@ void replaceFile(const std::filesystem::path& target,
 /// replaceFile for a writer that writes through the new file as it is open,
 /// at its offsets; what it writes is flushed once, by replaceFile.
 void replaceFileWriting(const std::filesystem::path& target,
+                        const std::function<void(files::File& temporary)>& write);
+
+/// replaceFileWriting for a copy of a file of permission bits
+/// `sourcePermissions`, which never has more than they allow: a new file gets
+/// the source's read, write and execute bits less the file-creation mask, a
+/// replaced file keeps its own bits less those the source lacks.
+void replaceFileCopying(const std::filesystem::path& target, unsigned sourcePermissions,
                         const std::function<void(files::File& temporary)>& write);
 
 /// replaceFileWriting with `bytes` as the whole of the new file.

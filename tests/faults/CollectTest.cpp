@@ -4,14 +4,19 @@
 #include "core/drives/Collect.h"
 
 #include "core/drives/DriveError.h"
+#include "core/files/AbandonedCopies.h"
+#include "core/files/FileLock.h"
+#include "core/files/ReplaceFile.h"
 #include "core/format/UpsParser.h"
 #include "tests/faults/FullDevice.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <sys/stat.h>
 
 namespace relinkor {
 namespace {
@@ -39,6 +44,38 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder) {
         contents[entry.path().filename().string()] = readText(entry.path());
     }
     return contents;
+}
+
+unsigned permissionsOf(const fs::path& path) {
+    return static_cast<unsigned>(fs::status(path).permissions()) & 07777u;
+}
+
+/// Sets the file-creation mask while it lives.
+class UseUmask {
+public:
+    explicit UseUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~UseUmask() { ::umask(previous_); }
+    UseUmask(const UseUmask&) = delete;
+    UseUmask& operator=(const UseUmask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+/// An unfinished copy of a save: named as its new files are, and locked by
+/// the open it returns while a writer is meant to live.
+std::unique_ptr<files::File> unfinishedCopy(const fs::path& path, bool writerLives) {
+    writeText(path, "half a sty");
+    if (!writerLives) {
+        return nullptr;
+    }
+    std::error_code error;
+    auto file = files::fileSystem().open(path, files::OpenMode::ReadWrite, error);
+    if (!file || files::lockExclusively(*file, std::chrono::milliseconds(0), error) !=
+                     files::LockOutcome::Locked) {
+        throw std::runtime_error("cannot lock " + path.string());
+    }
+    return file;
 }
 
 class Collect : public ::testing::Test {
@@ -180,6 +217,28 @@ TEST_F(Collect, WhatDoesNotFitIsPlannedOnDisksAndNothingCopied) {
     EXPECT_TRUE(contentsOf(into_).empty());
 }
 
+/// The system's drive files, with a disk of the space a test gives.
+class SpacedDriveFiles : public DriveFiles {
+public:
+    explicit SpacedDriveFiles(DiskSpace space) : space_(space) {}
+    FolderRead readFolder(const fs::path& f) const override { return system().readFolder(f); }
+    std::uint64_t fileSize(const fs::path& p) const override { return system().fileSize(p); }
+    bool sameContent(const fs::path& a, const fs::path& b) const override {
+        return system().sameContent(a, b);
+    }
+    DiskSpace spaceOf(const fs::path&) const override { return space_; }
+    bool staysInside(const fs::path& f, const std::string& n) const override {
+        return system().staysInside(f, n);
+    }
+    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
+        system().copyFile(f, n, t);
+    }
+
+private:
+    static const DriveFiles& system() { return systemDriveFiles(); }
+    DiskSpace space_;
+};
+
 /// The system's drive files, with a disk that claims room for everything.
 class RoomyDriveFiles : public DriveFiles {
 public:
@@ -191,7 +250,12 @@ public:
     DiskSpace spaceOf(const fs::path&) const override {
         return DiskSpace{512, std::uint64_t{1} << 40, std::uint64_t{1} << 40, std::nullopt, 0};
     }
-    void copyFile(const fs::path& s, const fs::path& t) const override { system().copyFile(s, t); }
+    bool staysInside(const fs::path& f, const std::string& n) const override {
+        return system().staysInside(f, n);
+    }
+    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
+        system().copyFile(f, n, t);
+    }
 
 private:
     static const DriveFiles& system() { return systemDriveFiles(); }
@@ -215,6 +279,255 @@ TEST_F(Collect, ACopyCutShortLeavesNoPartOfTheFile) {
     EXPECT_NE(outcome.failures[0].find("No space left on device"), std::string::npos)
         << outcome.failures[0];
     EXPECT_EQ(contentsOf(into_), before) << "a partial copy was left behind";
+}
+
+TEST_F(Collect, RemovesTheUnfinishedCopiesNoWriterHoldsAndNamesThem) {
+    fixture_.externalStyle(0, "POP1", kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+    const auto abandoned = unfinishedCopy(into_ / ".relinkor-Ab12Cd", false);
+    const auto live = unfinishedCopy(into_ / ".relinkor-Zz99Yy", true);
+    writeText(into_ / ".relinkor-notes.txt", "the user's own");
+
+    const CollectPlan planned = plan();
+    const CollectOutcome outcome = runCollect(planned);
+
+    EXPECT_EQ(planned.abandonedCopies, std::vector<std::string>{".relinkor-Ab12Cd"});
+    EXPECT_EQ(outcome.removed, std::vector<std::string>{".relinkor-Ab12Cd"});
+    EXPECT_EQ(abandonedCopyLine(outcome.removed[0], into_, true),
+              "Removed .relinkor-Ab12Cd, an unfinished copy an interrupted save left in " +
+                  into_.u8string());
+    EXPECT_EQ(contentsOf(into_),
+              (std::map<std::string, std::string>{{".relinkor-Zz99Yy", "half a sty"},
+                                                  {".relinkor-notes.txt", "the user's own"},
+                                                  {"POP1.STL", "pop one"}}));
+}
+
+TEST_F(Collect, CountsTheSpaceOfUnfinishedCopiesAsFree) {
+    fixture_.externalStyle(0, "POP1", kZip);
+    writeText(zip_ / "POP1.STL", std::string(1000, 'p'));
+    writeText(into_ / ".relinkor-Ab12Cd", std::string(1000, 'h'));
+    const SpacedDriveFiles small(DiskSpace{512, 0, 1474560, 224, 224, FatKind::Fat});
+
+    const CollectPlan planned = plan(small);
+
+    EXPECT_TRUE(planned.fits) << spaceLines(planned)[0];
+    EXPECT_EQ(planned.space.freeBytes, 1024u);
+}
+
+TEST(ReplaceSave, HoldsItsUnfinishedCopyWhileItWrites) {
+    TempDir dir;
+    std::vector<std::string> seenWhileWriting;
+    std::error_code error;
+    replaceFileWriting(dir / "OUT.STL", [&](files::File& file) {
+        const std::uint8_t byte = 'x';
+        ASSERT_FALSE(file.writeAt(0, &byte, 1));
+        seenWhileWriting = files::abandonedCopies(dir.path(), error);
+    });
+    EXPECT_TRUE(seenWhileWriting.empty()) << seenWhileWriting.front();
+    EXPECT_EQ(contentsOf(dir.path()), (std::map<std::string, std::string>{{"OUT.STL", "x"}}));
+}
+
+TEST_F(Collect, FollowsALinkOnlyWhereItStaysInItsDriveFolder) {
+    const fs::path outside = dir_ / "private";
+    fs::create_directories(outside);
+    fs::create_directories(zip_ / "sub");
+    writeText(outside / "secret.stl", "root's own");
+    writeText(zip_ / "sub" / "rock.stl", "rock");
+    fs::create_symlink(outside / "secret.stl", zip_ / "POP1.STL");
+    fs::create_symlink("sub/rock.stl", zip_ / "ROCK.STL");
+    fixture_.externalStyle(0, "POP1", kZip).externalStyle(1, "ROCK", kZip);
+
+    const CollectPlan planned = plan();
+    const CollectOutcome outcome = runCollect(planned);
+
+    const CollectFile& pop = fileNamed(planned, "POP1.STL");
+    EXPECT_EQ(pop.status, CollectStatus::LinksOutside);
+    EXPECT_EQ(pop.skippedLinks, std::vector<fs::path>{zip_ / "POP1.STL"});
+    EXPECT_EQ(fileNamed(planned, "ROCK.STL").status, CollectStatus::ToCopy);
+    EXPECT_FALSE(collectComplete(planned));
+    EXPECT_EQ(outcome.copied, std::vector<std::string>{"ROCK.STL"});
+    EXPECT_EQ(contentsOf(into_), (std::map<std::string, std::string>{{"ROCK.STL", "rock"}}));
+}
+
+TEST_F(Collect, ACopyNeverHasAPermissionItsSourceLacks) {
+    struct Case {
+        const char* name;
+        unsigned source;
+        mode_t umask;
+        unsigned copy;
+    };
+    const Case cases[] = {
+        {"private source", 0640, 022, 0640},           {"owner only", 0600, 022, 0600},
+        {"open source, strict mask", 0666, 077, 0600}, {"executable", 0755, 022, 0755},
+        {"set-user-id dropped", 04755, 022, 0755},
+    };
+    fixture_.externalStyle(0, "POP1", kZip);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::remove(into_ / "POP1.STL");
+        writeText(zip_ / "POP1.STL", "pop one");
+        fs::permissions(zip_ / "POP1.STL", static_cast<fs::perms>(row.source));
+        const UseUmask mask(row.umask);
+
+        runCollect(plan());
+
+        EXPECT_EQ(permissionsOf(into_ / "POP1.STL"), row.copy);
+    }
+}
+
+TEST(ReplaceSave, AReplacedCopyKeepsItsOwnPermissionsNarrowedToTheSource) {
+    TempDir dir;
+    const fs::path target = dir / "POP1.STL";
+    writeText(target, "old");
+    fs::permissions(target, static_cast<fs::perms>(0664));
+
+    replaceFileCopying(target, 0640, [](files::File& file) {
+        const std::uint8_t byte = 'n';
+        ASSERT_FALSE(file.writeAt(0, &byte, 1));
+    });
+
+    EXPECT_EQ(permissionsOf(target), 0640u);
+    EXPECT_EQ(readText(target), "n");
+}
+
+TEST_F(Collect, AFileThatCannotBeReadIsNamedAndTheRestCopied) {
+    const fs::path other = dir_ / "id3";
+    fs::create_directories(other);
+    folders_.push_back(DriveFolder{3, other});
+    fixture_.externalStyle(0, "POP1", kZip)
+        .externalStyle(1, "ROCK", kZip)
+        .externalStyle(2, "SOLO", kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+    writeText(other / "POP1.STL", "pop one");
+    writeText(zip_ / "ROCK.STL", "rock");
+    writeText(zip_ / "SOLO.STL", "solo");
+    testing::RecordingFileSystem recording;
+    recording.setHook([&](const testing::FileCall& call) {
+        // By name: a look-up beneath a folder may open the path it resolved.
+        const bool locked =
+            (call.path.filename() == "POP1.STL" && call.path.parent_path().filename() == "id3") ||
+            call.path.filename() == "SOLO.STL";
+        return call.op == testing::FileCall::Op::Open && locked
+                   ? std::make_error_code(std::errc::permission_denied)
+                   : std::error_code();
+    });
+
+    const CollectPlan planned = plan();
+    const CollectOutcome outcome = runCollect(planned);
+
+    const CollectFile& pop = fileNamed(planned, "POP1.STL");
+    EXPECT_EQ(pop.status, CollectStatus::Unreadable);
+    EXPECT_EQ(collectFileLine(pop), "POP1.STL: cannot be read: " + (other / "POP1.STL").u8string() +
+                                        ": Permission denied");
+    EXPECT_EQ(outcome.copied, std::vector<std::string>{"ROCK.STL"});
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_NE(outcome.failures[0].find("SOLO.STL: Cannot copy"), std::string::npos)
+        << outcome.failures[0];
+    EXPECT_FALSE(collectComplete(planned));
+}
+
+TEST_F(Collect, ABlankStyleNameNeedsNoFile) {
+    fixture_.externalStyle(0, "POP1", kZip)
+        .styleName(1, "", ' ')
+        .styleLink(1, kZip)
+        .styleName(2, "", '\0')
+        .styleLink(2, kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+
+    const CollectPlan planned = plan();
+
+    ASSERT_EQ(planned.files.size(), 1u);
+    EXPECT_EQ(planned.files[0].name, "POP1.STL");
+    EXPECT_TRUE(collectComplete(planned));
+}
+
+/// Two files of 1000 bytes on a disk of 512-byte blocks: 2048 bytes and,
+/// with their short names, two root entries.
+TEST_F(Collect, MeasuresTheFreeSpaceToTheLastBlockAndRootEntry) {
+    struct Case {
+        const char* name;
+        std::uint64_t freeBytes;
+        std::optional<std::size_t> rootEntries;
+        std::size_t rootEntriesTaken;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"exactly the blocks they need", 2048, std::nullopt, 0, true},
+        {"a byte less", 2047, std::nullopt, 0, false},
+        {"the last two root entries free", 1 << 20, 224, 222, true},
+        {"one root entry free", 1 << 20, 224, 223, false},
+    };
+    fixture_.externalStyle(0, "ONE", kZip).externalStyle(1, "TWO", kZip);
+    writeText(zip_ / "ONE.STL", std::string(1000, '1'));
+    writeText(zip_ / "TWO.STL", std::string(1000, '2'));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const SpacedDriveFiles disk(DiskSpace{512, row.freeBytes, 1474560, row.rootEntries,
+                                              row.rootEntriesTaken, FatKind::NotFat});
+
+        const CollectPlan planned = plan(disk);
+
+        EXPECT_EQ(planned.bytesNeeded, 2048u);
+        EXPECT_EQ(planned.entriesNeeded, 2u);
+        EXPECT_EQ(planned.fits, row.fits);
+    }
+}
+
+TEST_F(Collect, RefusesForAFatDiskTheNamesItCannotHoldBeforeCopying) {
+    struct Case {
+        const char* name;
+        FatKind fat;
+        LinkCode target;
+        std::vector<std::string> copied;
+        std::vector<std::string> refused;
+    };
+    const Case cases[] = {
+        {"not FAT",
+         FatKind::NotFat,
+         kFloppy,
+         {"A:B.STL", "CON.STL", "LONGNAME.STL", "V1.2.STL"},
+         {}},
+        {"vfat for ZIP", FatKind::Fat, kZip, {"LONGNAME.STL", "V1.2.STL"}, {"A:B.STL", "CON.STL"}},
+        {"vfat for the floppy",
+         FatKind::Fat,
+         kFloppy,
+         {"LONGNAME.STL"},
+         {"A:B.STL", "CON.STL", "V1.2.STL"}},
+        {"msdos for ZIP",
+         FatKind::Msdos,
+         kZip,
+         {"LONGNAME.STL"},
+         {"A:B.STL", "CON.STL", "V1.2.STL"}},
+    };
+    fixture_.externalStyle(0, "A:B", kZip)
+        .externalStyle(1, "CON", kZip)
+        .externalStyle(2, "LONGNAME", kZip)
+        .externalStyle(3, "V1.2", kZip);
+    for (const char* name : {"A:B.STL", "CON.STL", "LONGNAME.STL", "V1.2.STL"}) {
+        writeText(zip_ / name, name);
+    }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const auto& entry : fs::directory_iterator(into_)) {
+            fs::remove(entry.path());
+        }
+        DiskSpace space{512, 1 << 20, 1474560, std::nullopt, 0, row.fat};
+        const SpacedDriveFiles disk(space);
+        const CollectPlan planned =
+            planCollect(table(), folders_, CollectRequest{row.target, into_}, disk);
+
+        const CollectOutcome outcome = runCollect(planned, disk);
+
+        EXPECT_EQ(outcome.copied, row.copied);
+        std::vector<std::string> refused;
+        for (const CollectFile& file : planned.files) {
+            if (file.status == CollectStatus::NotForFat) {
+                refused.push_back(file.destinationName);
+            }
+        }
+        EXPECT_EQ(refused, row.refused);
+        EXPECT_EQ(planned.bytesNeeded, 512u * row.copied.size()) << "a refused file was counted";
+    }
 }
 
 } // namespace

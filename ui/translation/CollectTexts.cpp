@@ -39,6 +39,34 @@ QString fromStd(const std::string& text) {
 
 } // namespace
 
+QString fatNameFaultSentence(const FatNameCheck& check) {
+    const QString detail = fromStd(check.detail);
+    switch (check.fault) {
+    case FatNameFault::None:
+        return {};
+    case FatNameFault::Character:
+        return QCoreApplication::translate("relinkor::ui::CollectTexts",
+                                           "FAT cannot hold the character \"%1\" in a name")
+            .arg(detail);
+    case FatNameFault::ControlCharacter:
+        return QCoreApplication::translate("relinkor::ui::CollectTexts",
+                                           "FAT cannot hold the control character %1 in a name")
+            .arg(detail);
+    case FatNameFault::DeviceName:
+        return QCoreApplication::translate("relinkor::ui::CollectTexts",
+                                           "%1 is a device name on FAT")
+            .arg(detail);
+    case FatNameFault::TrailingDotOrSpace:
+        return QCoreApplication::translate("relinkor::ui::CollectTexts",
+                                           "FAT cannot hold a name that ends in a dot or a space");
+    case FatNameFault::NotShortName:
+        return QCoreApplication::translate(
+            "relinkor::ui::CollectTexts",
+            "the disk takes only 8.3 names: 8 characters, a dot and 3 more");
+    }
+    return {};
+}
+
 QString sizeWords(std::uint64_t bytes) {
     // MB and KB stay as they are; only a size in bytes has a word.
     const std::string size = sizeText(bytes);
@@ -80,6 +108,19 @@ QString collectFileSentence(const CollectFile& file) {
         return QCoreApplication::translate("relinkor::ui::CollectTexts",
                                            "%1: not a file name (needed by %2)")
             .arg(name, joined(file.neededBy));
+    case CollectStatus::Unreadable:
+        return QCoreApplication::translate("relinkor::ui::CollectTexts",
+                                           "%1: cannot be read: %2: %3")
+            .arg(name, pathText(file.unreadable), fromStd(file.reason));
+    case CollectStatus::LinksOutside:
+        return QCoreApplication::translate(
+                   "relinkor::ui::CollectTexts",
+                   "%1: skipped: only symbolic links that lead out of their drive folders (%2)")
+            .arg(name, joinedPaths(file.skippedLinks));
+    case CollectStatus::NotForFat:
+        return QCoreApplication::translate("relinkor::ui::CollectTexts",
+                                           "%1: refused: %2 (needed by %3)")
+            .arg(name, fatNameFaultSentence(file.fatName), joined(file.neededBy));
     }
     return {};
 }

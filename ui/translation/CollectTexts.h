@@ -15,6 +15,9 @@ namespace relinkor::ui {
 /// "12.30 MB", "40 KB", "512 bytes".
 QString sizeWords(std::uint64_t bytes);
 
+/// "FAT cannot hold the character \":\" in a name", ...; empty for None.
+QString fatNameFaultSentence(const FatNameCheck& check);
+
 /// "POP1.STL: copy from /mnt/zip/POP1.STL", "POP1 (song): missing: ...".
 QString collectFileSentence(const CollectFile& file);
 

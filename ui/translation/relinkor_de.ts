@@ -58,6 +58,38 @@
         <translation>%1: kopieren aus %2</translation>
     </message>
     <message>
+        <source>%1: cannot be read: %2: %3</source>
+        <translation>%1: nicht lesbar: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: skipped: only symbolic links that lead out of their drive folders (%2)</source>
+        <translation>%1: übersprungen: nur symbolische Verknüpfungen, die aus ihren Laufwerksordnern hinausführen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: refused: %2 (needed by %3)</source>
+        <translation>%1: abgelehnt: %2 (gebraucht von %3)</translation>
+    </message>
+    <message>
+        <source>FAT cannot hold the character &quot;%1&quot; in a name</source>
+        <translation>FAT kann das Zeichen „%1“ in keinem Namen speichern</translation>
+    </message>
+    <message>
+        <source>FAT cannot hold the control character %1 in a name</source>
+        <translation>FAT kann das Steuerzeichen %1 in keinem Namen speichern</translation>
+    </message>
+    <message>
+        <source>%1 is a device name on FAT</source>
+        <translation>%1 ist unter FAT ein Gerätename</translation>
+    </message>
+    <message>
+        <source>FAT cannot hold a name that ends in a dot or a space</source>
+        <translation>FAT kann keinen Namen speichern, der auf einen Punkt oder ein Leerzeichen endet</translation>
+    </message>
+    <message>
+        <source>the disk takes only 8.3 names: 8 characters, a dot and 3 more</source>
+        <translation>der Datenträger nimmt nur 8.3-Namen: 8 Zeichen, ein Punkt und 3 weitere</translation>
+    </message>
+    <message>
         <source>%1: already in %2</source>
         <translation>%1: schon in %2</translation>
     </message>

@@ -199,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                   ItemKind::DiskLinkStyle, 11, CheckResult::Missing},
         CheckCase{"blank_disk_link_style", [](UpsFixture& f) { f.diskLinkStyleName(4, "        "); },
                   floppyWith({".STL"}), ItemKind::DiskLinkStyle, 4, std::nullopt},
+        CheckCase{"blank_style_of_spaces",
+                  [](UpsFixture& f) { f.styleName(3, "", ' ').styleLink(3, kFloppy); },
+                  floppyWith({"POP1.STL"}), ItemKind::Style, 3, std::nullopt},
+        CheckCase{"blank_style_of_zeros",
+                  [](UpsFixture& f) { f.styleName(3, "", '\0').styleLink(3, kFloppy); },
+                  floppyWith({"POP1.STL"}), ItemKind::Style, 3, std::nullopt},
         CheckCase{"internal_style", [](UpsFixture&) {}, floppyWith({"POP1.STL"}), ItemKind::Style,
                   0, std::nullopt},
         CheckCase{"record_without_song", [](UpsFixture& f) { f.songName(0, "?POP1").midiLink(0, kFloppy); },
@@ -262,8 +268,11 @@ public:
         return systemDriveFiles().sameContent(a, b);
     }
     DiskSpace spaceOf(const fs::path& f) const override { return systemDriveFiles().spaceOf(f); }
-    void copyFile(const fs::path& s, const fs::path& t) const override {
-        systemDriveFiles().copyFile(s, t);
+    bool staysInside(const fs::path& f, const std::string& n) const override {
+        return systemDriveFiles().staysInside(f, n);
+    }
+    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
+        systemDriveFiles().copyFile(f, n, t);
     }
     mutable std::map<fs::path, int> reads;
 };

@@ -465,7 +465,8 @@ private slots:
             for (CollectStatus status :
                  {CollectStatus::ToCopy, CollectStatus::AlreadyThere,
                   CollectStatus::ConflictInTarget, CollectStatus::ConflictingSources,
-                  CollectStatus::NotFound, CollectStatus::NotAFileName}) {
+                  CollectStatus::NotFound, CollectStatus::NotAFileName, CollectStatus::Unreadable,
+                  CollectStatus::LinksOutside}) {
                 CollectFile file;
                 file.kind = kind;
                 file.name = "POP1.STL";
@@ -474,8 +475,23 @@ private slots:
                 file.inTarget = "/mnt/floppy/POP1.STL";
                 file.sources = {"/mnt/zip/POP1.STL", "/home/anna/zip/POP1.STL"};
                 file.neededBy = {"A11", "DLS 12"};
+                file.skippedLinks = {"/mnt/zip/POP1.STL", "/home/anna/zip/pop1.stl"};
+                file.unreadable = "/mnt/zip/POP1.STL";
+                file.reason = "Permission denied";
                 QCOMPARE(ui::collectFileSentence(file), fromStd(collectFileLine(file)));
             }
+        }
+        for (const FatNameCheck& check : {FatNameCheck{FatNameFault::Character, ":"},
+                                          FatNameCheck{FatNameFault::ControlCharacter, "0x1F"},
+                                          FatNameCheck{FatNameFault::DeviceName, "CON"},
+                                          FatNameCheck{FatNameFault::TrailingDotOrSpace, {}},
+                                          FatNameCheck{FatNameFault::NotShortName, {}}}) {
+            CollectFile file;
+            file.name = "CON.STL";
+            file.status = CollectStatus::NotForFat;
+            file.fatName = check;
+            file.neededBy = {"A11"};
+            QCOMPARE(ui::collectFileSentence(file), fromStd(collectFileLine(file)));
         }
         CollectPlan plan;
         plan.request.into = "/mnt/floppy";
