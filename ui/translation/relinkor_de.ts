@@ -339,6 +339,10 @@
         <source>Leave them</source>
         <translation>So lassen</translation>
     </message>
+    <message>
+        <source>Waiting for another program to finish changing %1...</source>
+        <translation>Warten, bis ein anderes Programm %1 fertig geändert hat...</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::CpyForm</name>
