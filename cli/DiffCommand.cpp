@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/JsonDiff.h"
 #include "core/compare/UpsCompare.h"
+#include "core/edit/InPlaceChange.h"
 #include "core/errors/Error.h"
 #include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
@@ -75,7 +76,7 @@ int DiffCommand::execute(std::ostream& out, std::ostream& err) {
 int DiffCommand::compare(std::ostream& out, std::ostream& err) {
     const auto read = [&](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
         try {
-            return readWholeUpsFile(path);
+            return readWholeUpsFile(path, kEditLockWait);
         } catch (...) {
             reportFailure(err, name(), path);
             return std::nullopt;

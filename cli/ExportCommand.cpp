@@ -4,6 +4,7 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/UsageError.h"
+#include "core/edit/InPlaceChange.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsFileGuard.h"
 #include "export/WorkbookExport.h"
@@ -71,7 +72,7 @@ int ExportCommand::execute(std::ostream& out, std::ostream& err) {
     }
     std::optional<UpsData> data;
     try {
-        data = loadUpsFile(upsPath);
+        data = loadUpsFileLocked(upsPath, kEditLockWait);
     } catch (...) {
         return reportFailure(err, name(), file_);
     }
@@ -96,7 +97,7 @@ int ExportCommand::exportToStandardOutput(std::ostream& out, std::ostream& err) 
     }
     std::optional<UpsData> data;
     try {
-        data = loadUpsFile(fs::path(file_));
+        data = loadUpsFileLocked(fs::path(file_), kEditLockWait);
     } catch (...) {
         return reportFailure(err, name(), file_);
     }

@@ -2,6 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/UsageError.h"
+#include "core/edit/InPlaceChange.h"
 #include "core/files/InputStream.h"
 #include "core/format/UpsFile.h"
 
@@ -21,7 +22,7 @@ UpsData loadUpsFileArgument(const std::string& file) {
     if (isStandardInput(file)) {
         return loadUpsInput(files::standardInput(), kStandardInputName);
     }
-    return loadUpsFile(file);
+    return loadUpsFileLocked(file, kEditLockWait);
 }
 
 bool standardInputUsable(const std::vector<std::string>& files, std::ostream& err) {

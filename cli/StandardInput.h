@@ -25,8 +25,9 @@ bool isStandardInput(const std::string& file);
 /// "(standard input)" for "-".
 std::string shownFileName(const std::string& file);
 
-/// The UPS file FILE names, read from standard input for "-". Throws
-/// UpsError as loadUpsFile.
+/// The UPS file FILE names, read under its shared lock, waiting as long as
+/// an edit waits for another, or from standard input for "-". Throws
+/// UpsError as loadUpsFileLocked.
 UpsData loadUpsFileArgument(const std::string& file);
 
 /// Checks the FILE list of a command that reads standard input for "-",

@@ -116,7 +116,7 @@ int TakeOverCommand::takeOverFile(std::ostream& shownOut, std::ostream&) {
         throw UpsError(ErrorId::SameFile, {}, Written::Nothing);
     }
     reported_ = from_;
-    const std::vector<std::uint8_t> sourceBytes = readWholeUpsFile(source);
+    const std::vector<std::uint8_t> sourceBytes = readWholeUpsFile(source, kEditLockWait);
     reported_ = file_;
 
     TakeOverRequest request;

@@ -200,14 +200,15 @@ bool namesSameFile(const std::filesystem::path& a, const std::filesystem::path& 
            infoA.sameFileAs(infoB);
 }
 
-FileComparison compareUpsFilesAt(const std::filesystem::path& a, const std::filesystem::path& b) {
+FileComparison compareUpsFilesAt(const std::filesystem::path& a, const std::filesystem::path& b,
+                                 std::chrono::milliseconds lockWait) {
     FileComparison result;
-    result.a = readWholeUpsFile(a);
+    result.a = readWholeUpsFile(a, lockWait);
     if (namesSameFile(a, b)) {
         result.sameFile = true;
         return result;
     }
-    result.b = readWholeUpsFile(b);
+    result.b = readWholeUpsFile(b, lockWait);
     result.comparison = compareUpsFiles(result.a, result.b);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "core/compare/ByteRegions.h"
 #include "core/format/RecordFields.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -67,9 +68,11 @@ struct FileComparison {
     UpsComparison comparison;
 };
 
-/// Reads both files with the checks of a load and compares them, unless
+/// Reads both files with the checks of a load, each under its shared lock
+/// (waiting at most `lockWait` for an edit of it), and compares them, unless
 /// both paths name one file. Throws UpsError as readWholeUpsFile.
-FileComparison compareUpsFilesAt(const std::filesystem::path& a, const std::filesystem::path& b);
+FileComparison compareUpsFilesAt(const std::filesystem::path& a, const std::filesystem::path& b,
+                                 std::chrono::milliseconds lockWait);
 
 /// Whether `a` and `b` name one existing file.
 bool namesSameFile(const std::filesystem::path& a, const std::filesystem::path& b);

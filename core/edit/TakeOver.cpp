@@ -155,7 +155,7 @@ std::string skipText(const TakeOverSkip& skip) {
 TakeOverOutcome takeOver(const std::filesystem::path& path, const std::filesystem::path& source,
                          const Bytes& comparedSource, const TakeOverRequest& request,
                          const EditOptions& options) {
-    const Bytes b = readWholeUpsFile(source);
+    const Bytes b = readWholeUpsFile(source, options.lockWait);
     if (!comparedSource.empty() && b != comparedSource) {
         throw UpsError(ErrorId::SourceChanged, {displayName(source), {}, {}}, Written::Nothing);
     }

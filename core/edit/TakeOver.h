@@ -72,7 +72,8 @@ struct TakeOverOutcome {
     std::string name; // takeOverName
 };
 
-/// Reads B (`source`) again and refuses, writing nothing, when it no longer
+/// Reads B (`source`) again, under its shared lock (waiting at most the
+/// options' lockWait for an edit of it), and refuses, writing nothing, when it no longer
 /// holds `comparedSource` (the bytes the compare saw; empty: no such check),
 /// with UpsError (SourceChanged); then takes the request's fields over into
 /// A (`path`) through changeInPlace, planned on A as its lock finds it.

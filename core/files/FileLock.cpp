@@ -8,12 +8,16 @@
 
 namespace relinkor::files {
 
-LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::error_code& error) {
+namespace {
+
+/// Tries `attempt` until it locks, fails, or the wait or the program ends.
+template <typename Attempt>
+LockOutcome lockWaiting(Attempt attempt, std::chrono::milliseconds wait, std::error_code& error) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
     Clock::duration pause = std::chrono::milliseconds(1);
     for (;;) {
-        switch (file.tryLock(error)) {
+        switch (attempt(error)) {
         case LockAttempt::Locked:
             return LockOutcome::Locked;
         case LockAttempt::Unsupported:
@@ -38,6 +42,16 @@ LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::err
         std::this_thread::sleep_for(std::min(pause, deadline - now));
         pause = std::min<Clock::duration>(pause * 2, std::chrono::milliseconds(50));
     }
+}
+
+} // namespace
+
+LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::error_code& error) {
+    return lockWaiting([&](std::error_code& e) { return file.tryLock(e); }, wait, error);
+}
+
+LockOutcome lockShared(File& file, std::chrono::milliseconds wait, std::error_code& error) {
+    return lockWaiting([&](std::error_code& e) { return file.tryLockShared(e); }, wait, error);
 }
 
 } // namespace relinkor::files

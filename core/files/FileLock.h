@@ -1,6 +1,7 @@
 #pragma once
-// An exclusive lock on an open file, held by its open file description, so
-// that two edits of one file, in one program or in two, never interleave.
+// Locks on an open file, held by its open file description: an exclusive
+// one, so that two edits of one file, in one program or in two, never
+// interleave, and a shared one, so that a read never sees an edit half done.
 
 #include "core/files/FileSystem.h"
 
@@ -21,5 +22,10 @@ enum class LockOutcome {
 /// for another holder to release it, and no longer once a signal asks the
 /// program to stop. The lock goes with the file's close.
 LockOutcome lockExclusively(File& file, std::chrono::milliseconds wait, std::error_code& error);
+
+/// Takes a shared lock on the whole of `file`, as lockExclusively waits for
+/// an exclusive one: other shared holders do not keep it waiting, an
+/// exclusive holder does. The lock goes with the file's close.
+LockOutcome lockShared(File& file, std::chrono::milliseconds wait, std::error_code& error);
 
 } // namespace relinkor::files

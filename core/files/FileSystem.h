@@ -93,6 +93,10 @@ public:
     /// One attempt at an exclusive lock of the whole file, held by this open
     /// of it (not by the process), released by its close.
     virtual LockAttempt tryLock(std::error_code& error) = 0;
+    /// One attempt at a shared lock of the whole file, held by this open of
+    /// it: other shared holders may have it too, an exclusive one may not.
+    /// Released by the close.
+    virtual LockAttempt tryLockShared(std::error_code& error) = 0;
     /// Closes the file; what the close reports.
     virtual std::error_code close() = 0;
 };

@@ -6,8 +6,8 @@
 // - systemFileSystem(): a FileSystem (core/files/FileSystem.h) whose File
 //   reads and writes at an offset, flushes to the device, tells its device,
 //   inode (or another number that tells one file from another), length and
-//   permission bits, and takes an exclusive lock held by the open file
-//   (not by the process) that its close releases; that renames atomically
+//   permission bits, and takes an exclusive or a shared lock held by the
+//   open file (not by the process) that its close releases; that renames atomically
 //   over an existing file, flushes a folder's entries (or does nothing where
 //   a folder needs no flush), creates a new file of a name of its own beside
 //   another, lists a folder, tells the free space and the kind of file system,
@@ -147,8 +147,17 @@ bool meansNoLocks(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOLCK;
 }
 
-LockAttempt tryWholeFileLock(int fd, std::error_code& error) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+/// The kinds of lock a File takes, in fcntl's and flock's words.
+struct LockKind {
+    short fcntlType;    // F_WRLCK or F_RDLCK
+    int flockOperation; // LOCK_EX or LOCK_SH
+};
+
+constexpr LockKind kExclusiveLock{F_WRLCK, LOCK_EX};
+constexpr LockKind kSharedLock{F_RDLCK, LOCK_SH};
+
+LockAttempt tryWholeFileLock(int fd, LockKind kind, std::error_code& error) {
+    if (flock(fd, kind.flockOperation | LOCK_NB) == 0) {
         return LockAttempt::Locked;
     }
     if (errno == EWOULDBLOCK) {
@@ -246,13 +255,29 @@ public:
     }
 
     LockAttempt tryLock(std::error_code& error) override {
+        return tryWholeFile(kExclusiveLock, error);
+    }
+
+    LockAttempt tryLockShared(std::error_code& error) override {
+        return tryWholeFile(kSharedLock, error);
+    }
+
+    std::error_code close() override {
+        const int fd = fd_;
+        fd_ = -1;
+        // A close interrupted by a signal has closed the descriptor all the same.
+        return fd < 0 || ::close(fd) == 0 || errno == EINTR ? std::error_code() : lastError();
+    }
+
+private:
+    LockAttempt tryWholeFile(LockKind kind, std::error_code& error) {
         error.clear();
 #if defined(F_OFD_SETLK)
         // An open-file-description lock: owned by this open of the file, not
         // by the process, so that two opens in one process exclude each other
         // too; released by the close. Also seen by programs that lock with fcntl.
         struct flock request {};
-        request.l_type = F_WRLCK;
+        request.l_type = kind.fcntlType;
         request.l_whence = SEEK_SET;
         request.l_start = 0;
         request.l_len = 0; // to the end of the file, however long it is
@@ -268,17 +293,9 @@ public:
         }
         // a kernel without open-file-description locks
 #endif
-        return tryWholeFileLock(fd_, error);
+        return tryWholeFileLock(fd_, kind, error);
     }
 
-    std::error_code close() override {
-        const int fd = fd_;
-        fd_ = -1;
-        // A close interrupted by a signal has closed the descriptor all the same.
-        return fd < 0 || ::close(fd) == 0 || errno == EINTR ? std::error_code() : lastError();
-    }
-
-private:
     int fd_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/format/UpsFile.h"
 
 #include "core/files/FileAccess.h"
+#include "core/format/LockedRead.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
 
@@ -20,6 +21,14 @@ UpsData loadUpsFile(const fs::path& path) {
     const auto bytes =
         asUpsError([&] { return files::readFileBytes(path, layout::kMinimumFileSize); });
     return parseUpsData(bytes.data(), bytes.size(), displayName(path));
+}
+
+UpsData loadUpsFileLocked(const fs::path& path, std::chrono::milliseconds lockWait) {
+    const auto file = openLockedForReading(path, lockWait);
+    const std::string name = displayName(path);
+    const auto bytes =
+        asUpsError([&] { return files::readBytes(*file, name, 0, layout::kMinimumFileSize); });
+    return parseUpsData(bytes.data(), bytes.size(), name);
 }
 
 UpsData loadUpsInput(files::InputStream& input, const std::string& name) {
@@ -54,9 +63,12 @@ std::vector<std::uint8_t> readCheckedUpsFile(const fs::path& path) {
     return readCheckedUpsBytes(*file, path);
 }
 
-std::vector<std::uint8_t> readWholeUpsFile(const fs::path& path) {
-    auto bytes = asUpsError([&] { return files::readFileBytes(path); });
-    parseUpsData(bytes.data(), bytes.size(), displayName(path)); // its checks, its messages
+std::vector<std::uint8_t> readWholeUpsFile(const fs::path& path,
+                                           std::chrono::milliseconds lockWait) {
+    const auto file = openLockedForReading(path, lockWait);
+    const std::string name = displayName(path);
+    auto bytes = asUpsError([&] { return files::readBytes(*file, name); });
+    parseUpsData(bytes.data(), bytes.size(), name); // its checks, its messages
     return bytes;
 }
 

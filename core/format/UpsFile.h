@@ -7,6 +7,7 @@
 #include "core/format/UpsData.h"
 #include "core/format/UpsError.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace relinkor {
@@ -18,8 +19,15 @@ enum class SignatureCheck { UpsFile, NotUpsFile };
 /// when the path cannot be read at all.
 SignatureCheck checkUpsSignature(const std::filesystem::path& path);
 
-/// Reads the file once and decodes it. Throws UpsError.
+/// Reads the file once and decodes it, without the shared lock: for a read
+/// that an edit makes again under its own lock before it writes, and for the
+/// program's own copies of files. Throws UpsError.
 UpsData loadUpsFile(const std::filesystem::path& path);
+
+/// Reads the file once under the shared lock (core/format/LockedRead.h),
+/// waiting at most `lockWait` for an edit of it, and decodes it. Throws
+/// UpsError, Busy once an edit held the file for the whole wait.
+UpsData loadUpsFileLocked(const std::filesystem::path& path, std::chrono::milliseconds lockWait);
 
 /// Reads a UPS file from an input read once from start to end (standard
 /// input) and decodes it, as loadUpsFile does; `name` names it in messages.
@@ -36,9 +44,11 @@ std::vector<std::uint8_t> readCheckedUpsBytes(files::File& file, const std::file
 /// readCheckedUpsBytes of it. Throws UpsError.
 std::vector<std::uint8_t> readCheckedUpsFile(const std::filesystem::path& path);
 
-/// Reads the whole file, however long, checked as loadUpsFile checks it
-/// (a UPS file, complete). Throws UpsError as loadUpsFile.
-std::vector<std::uint8_t> readWholeUpsFile(const std::filesystem::path& path);
+/// Reads the whole file, however long, under the shared lock as
+/// loadUpsFileLocked, checked as loadUpsFile checks it (a UPS file,
+/// complete). Throws UpsError as loadUpsFileLocked.
+std::vector<std::uint8_t> readWholeUpsFile(const std::filesystem::path& path,
+                                           std::chrono::milliseconds lockWait);
 
 /// Runs `call`, a use of the file layer, reporting its FileError as a
 /// UpsError (NotAFile, Io).

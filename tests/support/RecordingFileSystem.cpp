@@ -1,5 +1,6 @@
 #include "tests/support/RecordingFileSystem.h"
 
+#include <optional>
 #include <utility>
 
 namespace relinkor::testing {
@@ -44,15 +45,16 @@ public:
         return real_->info(out);
     }
     files::LockAttempt tryLock(std::error_code& error) override {
-        error = recorder_.enter(call(Op::Lock));
-        if (error == std::errc::resource_unavailable_try_again) {
-            error.clear();
-            return files::LockAttempt::Held;
-        }
-        if (error) {
-            return files::LockAttempt::Failed;
+        if (const auto answer = lockAnswer(Op::Lock, error)) {
+            return *answer;
         }
         return real_->tryLock(error);
+    }
+    files::LockAttempt tryLockShared(std::error_code& error) override {
+        if (const auto answer = lockAnswer(Op::SharedLock, error)) {
+            return *answer;
+        }
+        return real_->tryLockShared(error);
     }
     std::error_code close() override {
         if (const auto error = recorder_.enter(call(Op::Close))) {
@@ -63,6 +65,19 @@ public:
     }
 
 private:
+    /// The hook's answer to a lock attempt, if it gives one.
+    std::optional<files::LockAttempt> lockAnswer(Op op, std::error_code& error) {
+        error = recorder_.enter(call(op));
+        if (error == std::errc::resource_unavailable_try_again) {
+            error.clear();
+            return files::LockAttempt::Held;
+        }
+        if (error) {
+            return files::LockAttempt::Failed;
+        }
+        return std::nullopt;
+    }
+
     FileCall call(Op op, std::uint64_t offset = 0, std::size_t count = 0) const {
         FileCall made{op, path_, number_};
         made.offset = offset;
@@ -86,7 +101,7 @@ std::string opName(Op op) {
     static const char* const names[] = {
         "Open", "CreateTemporary", "Info", "LinkInfo", "Rename", "Remove", "CreateFolder",
         "SetPermissions", "SyncFolder", "List", "Space", "Watch",
-        "Read", "Write", "Sync", "FileInfo", "Lock", "Close"};
+        "Read", "Write", "Sync", "FileInfo", "Lock", "Close", "SharedLock"};
     return names[static_cast<int>(op)];
 }
 

@@ -25,7 +25,7 @@ struct FileCall {
         Open, CreateTemporary, Info, LinkInfo, Rename, Remove, CreateFolder, SetPermissions,
         SyncFolder, List, Space, Watch,
         // calls on an open file
-        Read, Write, Sync, FileInfo, Lock, Close
+        Read, Write, Sync, FileInfo, Lock, Close, SharedLock
     };
     Op op;
     std::filesystem::path path; // the path named; for a call on an open file, the path it was opened by
@@ -42,7 +42,7 @@ std::string opName(FileCall::Op op);
 class RecordingFileSystem : public files::FileSystem {
 public:
     /// Answers a call before it is passed on: an error to return instead of
-    /// passing it on, or none to pass it on. For a Lock, the error
+    /// passing it on, or none to pass it on. For a Lock or a SharedLock, the error
     /// resource_unavailable_try_again means that another holder has it.
     using Hook = std::function<std::error_code(const FileCall& call)>;
 

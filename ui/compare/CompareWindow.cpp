@@ -3,6 +3,7 @@
 #include "core/compare/FieldGroups.h"
 #include "core/edit/EditPreview.h"
 #include "core/files/FileAccess.h"
+#include "core/format/UpsError.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
@@ -188,10 +189,22 @@ void CompareWindow::compare(const std::filesystem::path& a, const std::filesyste
     readable_ = false;
     compared_ = {};
     try {
-        compared_ = compareUpsFilesAt(a, b);
+        // Only tried: this thread never waits for another program's change.
+        compared_ = compareUpsFilesAt(a, b, std::chrono::milliseconds(0));
         readable_ = true;
+    } catch (const UpsError& error) {
+        if (error.kind() == UpsError::Kind::Busy &&
+            readWhenFree_.again([this] { compareAgain(); })) {
+            summary_->setText(tr("Waiting for another program to finish changing %1...")
+                                  .arg(QString::fromStdString(error.args().file)));
+        } else {
+            summary_->setText(errorText(error));
+        }
     } catch (const std::exception& error) {
         summary_->setText(errorText(error));
+    }
+    if (!readWhenFree_.pending()) {
+        readWhenFree_.stop();
     }
     showComparison();
 }

@@ -10,6 +10,7 @@
 #include "core/compare/UpsCompare.h"
 #include "core/edit/TakeOver.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/platform/ReadWhenFree.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,7 +38,9 @@ public:
     CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent = nullptr);
 
     /// Reads both files and shows how they differ; a failure to read one is
-    /// shown in the summary, with nothing to take over.
+    /// shown in the summary, with nothing to take over. A file another
+    /// program is changing is read once that program is done: the window
+    /// says that it waits, and tries again shortly, up to an edit's wait.
     void compare(const std::filesystem::path& a, const std::filesystem::path& b);
     /// Compares the same two files again (after A changed).
     void compareAgain() { compare(a_, b_); }
@@ -69,6 +72,7 @@ private:
     std::filesystem::path b_;
     FileComparison compared_;
     bool readable_ = false;
+    ReadWhenFree readWhenFree_{this, kEditLockWait}; // a read of a file another program holds
 
     QLabel* summary_ = nullptr;
     QCheckBox* showAll_ = nullptr;

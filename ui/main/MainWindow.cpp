@@ -175,10 +175,10 @@ void MainWindow::openPath(const QString& path) {
     chosenEqualizer_ = EqualizerPositions();
     selectUpsFile(path);
     const QString opened = upsFilePath_;
-    if (!upsFilePath_.isEmpty() && loadUpsData()) {
+    if (!upsFilePath_.isEmpty() && loadUpsData(true, [this, path] { openPath(path); })) {
         RecentFiles::add(upsFilePath_);
         updateRecentMenu();
-    } else if (!opened.isEmpty()) {
+    } else if (!opened.isEmpty() && !readWhenFree_.pending()) {
         offerRescue(opened);
     }
 }
@@ -276,22 +276,50 @@ void MainWindow::selectUpsFile(const QString& chosen) {
     offerRescue(path);
 }
 
-bool MainWindow::loadUpsData(bool reportFailure) {
+bool MainWindow::loadUpsData(bool reportFailure, std::function<void()> retry) {
     try {
-        data_ = loadUpsFile(toFsPath(upsFilePath_));
+        // Only tried: this thread never waits for another program's change.
+        data_ = loadUpsFileLocked(toFsPath(upsFilePath_), std::chrono::milliseconds(0));
     } catch (const std::exception& error) {
+        if (!retry) {
+            retry = [this, reportFailure] { loadUpsData(reportFailure); };
+        }
+        if (readAgainWhenFree(error, std::move(retry))) {
+            return false;
+        }
+        endReadWait();
         if (reportFailure) {
             showFailure(textOf(error));
         }
         closeFile();
         return false;
     }
+    endReadWait();
     fileWatch_->watch(toFsPath(upsFilePath_));
     selectEqualizer(keptEqualizer());
     updateEqualizerToolTips();
     enableAfterLoad(data_.statistics);
     emit shownFileChanged();
     return true;
+}
+
+bool MainWindow::readAgainWhenFree(const std::exception& error, std::function<void()> retry) {
+    const auto* failure = dynamic_cast<const UpsError*>(&error);
+    if (failure == nullptr || failure->kind() != UpsError::Kind::Busy ||
+        !readWhenFree_.again(std::move(retry))) {
+        return false;
+    }
+    if (!changing_) {
+        showWaiting();
+    }
+    return true;
+}
+
+void MainWindow::endReadWait() {
+    readWhenFree_.stop();
+    if (!changing_) {
+        hideWaiting(); // a change hides its own when it is over
+    }
 }
 
 void MainWindow::openFileTouched() {
@@ -306,6 +334,7 @@ void MainWindow::openFileTouched() {
     }
     const auto now = digestOfFile(toFsPath(upsFilePath_));
     if (!now || *now == Digest::of(data_.fileBytes)) {
+        endReadWait();
         return; // the window's own write, or a file that cannot be read now
     }
     // The history stays only where the file holds a state it knows.
@@ -316,7 +345,7 @@ void MainWindow::openFileTouched() {
         updateHistoryActions();
     }
     const QString name = stripPath(upsFilePath_);
-    if (loadUpsData()) {
+    if (loadUpsData(true, [this] { openFileTouched(); })) {
         showMessage(tr("%1 was changed by another program and has been read again").arg(name),
                     MessageIcon::Information);
     }
@@ -345,6 +374,7 @@ void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
 }
 
 void MainWindow::closeFile() {
+    endReadWait();
     upsFilePath_.clear();
     fileWatch_->watch({});
     history_.clear();

@@ -14,12 +14,14 @@
 #include "core/setlist/SetList.h"
 #include "ui/layout/UnitLayout.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/platform/ReadWhenFree.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -172,7 +174,14 @@ private:
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
-    bool loadUpsData(bool reportFailure = true);
+    /// Reads the open file, trying its lock once. While another program
+    /// changes it, the read is run again shortly by `retry` (by default this
+    /// read itself), up to an edit's wait, and false returned meanwhile.
+    bool loadUpsData(bool reportFailure = true, std::function<void()> retry = {});
+    /// After a failed read: whether it found the file held and runs again.
+    bool readAgainWhenFree(const std::exception& error, std::function<void()> retry);
+    /// The read of the open file is over: no retry waits, nothing shows a wait.
+    void endReadWait();
     void enableAfterLoad(const LinkStatistics& statistics);
     void showLinkSummary(const LinkStatistics& statistics);
     void selectEqualizer(const EqualizerPositions& positions);
@@ -221,6 +230,7 @@ private:
     QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end
     bool changing_ = false;              // a change of the file is under way
     QLabel* waitingLabel_ = nullptr;     // shown while a change waits for a lock
+    ReadWhenFree readWhenFree_{this, kEditLockWait}; // the open file's read while another holds it
 
     UnitLayout layout_;
     WindowStyle* style_ = nullptr;

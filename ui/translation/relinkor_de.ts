@@ -390,6 +390,10 @@
         <source>Disk Link Styles</source>
         <translation>Disk-Link-Styles</translation>
     </message>
+    <message>
+        <source>Waiting for another program to finish changing %1...</source>
+        <translation>Warten, bis ein anderes Programm %1 fertig geändert hat...</translation>
+    </message>
 </context>
 <context>
     <name>relinkor::ui::CpyForm</name>

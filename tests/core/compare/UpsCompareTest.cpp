@@ -214,15 +214,17 @@ TEST(UpsCompareSummaryTest, CountsMemoriesByGroupThenEntriesAndOtherBytes) {
               "byte; lengths 89469 and 89470");
 }
 
+constexpr std::chrono::milliseconds kNoWait{0};
+
 TEST(UpsCompareFilesTest, AFileWithItselfIsTheSameFile) {
     testing::TempDir dir;
     UpsFixture().writeTo(dir / "gig.ups");
     UpsFixture other;
     other.tempo(0, 99).writeTo(dir / "old.ups");
 
-    EXPECT_TRUE(compareUpsFilesAt(dir / "gig.ups", dir / "gig.ups").sameFile);
-    EXPECT_TRUE(compareUpsFilesAt(dir / "gig.ups", dir.path() / "." / "gig.ups").sameFile);
-    const FileComparison compared = compareUpsFilesAt(dir / "gig.ups", dir / "old.ups");
+    EXPECT_TRUE(compareUpsFilesAt(dir / "gig.ups", dir / "gig.ups", kNoWait).sameFile);
+    EXPECT_TRUE(compareUpsFilesAt(dir / "gig.ups", dir.path() / "." / "gig.ups", kNoWait).sameFile);
+    const FileComparison compared = compareUpsFilesAt(dir / "gig.ups", dir / "old.ups", kNoWait);
     EXPECT_FALSE(compared.sameFile);
     ASSERT_EQ(compared.comparison.fields.size(), 1u);
     EXPECT_EQ(differenceLine(compared.comparison.fields[0]), "A11 tempo 120 bps 99 bps");
