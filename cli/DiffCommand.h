@@ -30,7 +30,8 @@ private:
     JsonOption json_;
 };
 
-/// diff's exit status for trouble: a file that cannot be read or is no UPS file.
+/// diff's exit status for trouble: a file that cannot be read, is no UPS file
+/// or is larger than the program reads whole.
 inline constexpr int kExitDiffTrouble = 2;
 
 } // namespace relinkor::cli

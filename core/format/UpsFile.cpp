@@ -55,7 +55,7 @@ std::vector<std::uint8_t> readCheckedUpsFile(const fs::path& path) {
 }
 
 std::vector<std::uint8_t> readWholeUpsFile(const fs::path& path) {
-    auto bytes = asUpsError([&] { return files::readFileBytes(path); });
+    auto bytes = asUpsError([&] { return files::readWholeFile(path); });
     parseUpsData(bytes.data(), bytes.size(), displayName(path)); // its checks, its messages
     return bytes;
 }

@@ -36,8 +36,10 @@ std::vector<std::uint8_t> readCheckedUpsBytes(files::File& file, const std::file
 /// readCheckedUpsBytes of it. Throws UpsError.
 std::vector<std::uint8_t> readCheckedUpsFile(const std::filesystem::path& path);
 
-/// Reads the whole file, however long, checked as loadUpsFile checks it
-/// (a UPS file, complete). Throws UpsError as loadUpsFile.
+/// Reads the whole file, checked as loadUpsFile checks it (a UPS file,
+/// complete); one of more than files::kLargestWholeRead bytes is refused by
+/// its size before any of it is read. Throws UpsError as loadUpsFile, and
+/// TooLarge.
 std::vector<std::uint8_t> readWholeUpsFile(const std::filesystem::path& path);
 
 /// Runs `call`, a use of the file layer, reporting its FileError as a
