@@ -15,6 +15,7 @@ namespace relinkor::cli {
 class DiffCommand : public Command {
 public:
     DiffCommand();
+    bool answersByStatus() const override { return true; }
 
 protected:
     void defineArguments(CLI::App& command) override;
