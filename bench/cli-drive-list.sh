@@ -34,7 +34,7 @@ done
 
 # A short root keeps the long list within its limit of 1 MiB.
 work=$(mktemp -d /tmp/rl.XXXX)
-[[ -n ${KEEP:-} ]] || trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 "$maker" "$work/gig" 1
 gig=$work/gig/gig0001.ups
 
