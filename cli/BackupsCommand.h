@@ -14,6 +14,7 @@ class BackupsCommand : public Command {
 public:
     BackupsCommand();
     bool changesFiles() const override { return false; }
+    bool answersByStatus() const override { return true; }
 
 protected:
     void defineArguments(CLI::App& command) override;

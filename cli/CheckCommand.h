@@ -21,6 +21,7 @@ protected:
     int executeOnFile(const std::string& path, std::ostream& out, std::ostream& err) override;
     Separation separation() const override;
     bool changesFiles() const override { return false; }
+    bool answersByStatus() const override { return true; }
     bool readsStandardInput() const override { return true; }
     void endOutput(std::ostream& out) override;
 

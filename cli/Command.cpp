@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 
 #include "cli/ErrorReport.h"
+#include "cli/ExitStatus.h"
 
 namespace relinkor::cli {
 
@@ -24,6 +25,10 @@ int Command::run(std::ostream& out, std::ostream& err) {
     } catch (...) {
         return reportFailure(err, name_, reportedPath());
     }
+}
+
+int Command::failedOutputStatus() const {
+    return answersByStatus() ? kExitNoAnswer : kExitFailure;
 }
 
 std::string Command::exitStatusText() const {

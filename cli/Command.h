@@ -27,6 +27,14 @@ public:
     /// die of a closed pipe or an interrupt as any Unix tool does.
     virtual bool changesFiles() const { return true; }
 
+    /// True for a command whose exit status is its answer (diff, check,
+    /// backups): a failed write of its output is then kExitNoAnswer, never a
+    /// status that reads as an answer.
+    virtual bool answersByStatus() const { return false; }
+
+    /// The exit status when standard output did not take everything.
+    int failedOutputStatus() const;
+
     /// Runs the parsed command: results to `out`, a failure to `err` as one
     /// line (see ErrorReport.h). Returns the exit status.
     int run(std::ostream& out, std::ostream& err);

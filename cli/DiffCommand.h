@@ -15,6 +15,7 @@ namespace relinkor::cli {
 class DiffCommand : public Command {
 public:
     DiffCommand();
+    bool answersByStatus() const override { return true; }
 
 protected:
     void defineArguments(CLI::App& command) override;
@@ -30,7 +31,8 @@ private:
     JsonOption json_;
 };
 
-/// diff's exit status for trouble: a file that cannot be read or is no UPS file.
+/// diff's exit status for trouble: a file that cannot be read, is no UPS file
+/// or is larger than the program reads whole.
 inline constexpr int kExitDiffTrouble = 2;
 
 } // namespace relinkor::cli

@@ -6,7 +6,9 @@
 #include "core/files/FileAccess.h"
 #include "core/view/PrintableText.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 namespace relinkor::cli {
 
@@ -15,7 +17,17 @@ std::string errorLine(const std::string& path, const std::string& message) {
     if (!path.empty()) {
         line += printableText(path) + ": ";
     }
-    return line + message;
+    // A message names folders and lines read from files (the drive folders'
+    // list): those may hold anything, but its own line breaks stay.
+    for (std::size_t start = 0; start <= message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        appendPrintableText(line, std::string_view(message).substr(start, end - start));
+        if (end < message.size()) {
+            line += '\n';
+        }
+        start = end + 1;
+    }
+    return line;
 }
 
 std::string sentenceAbout(const std::string& path, const Error& error) {

@@ -12,7 +12,8 @@ namespace relinkor::cli {
 
 /// "relinkor-cli: PATH: message" without the line break, or
 /// "relinkor-cli: message" when `path` is empty. Control characters in the
-/// path are replaced, so that the report stays one line.
+/// path are replaced, so that the report stays one line, and in the message
+/// but for its own line breaks, so that nothing steers the terminal.
 std::string errorLine(const std::string& path, const std::string& message);
 
 /// A failure of the core with what the command line offers to get around it

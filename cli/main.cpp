@@ -6,12 +6,12 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
 #include "cli/HelpFormatter.h"
+#include "cli/OutputStatus.h"
 #include "cli/Signals.h"
 #include "config/BuildInfo.h"
 #include "core/files/Interruption.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <iostream>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -37,17 +37,6 @@ int reportUsageError(const CLI::App& app, const CLI::ParseError& e, int argc, ch
                                                              relinkor::cli::usageHint(mistake.command))
               << '\n';
     return relinkor::cli::kExitUsage;
-}
-
-/// The exit status once standard output has taken everything: a failed
-/// write (a full disk, a closed pipe) is a failure of its own.
-int flushedStatus(int status) {
-    if (!std::cout.flush()) {
-        std::cerr << relinkor::cli::errorLine(std::string(), "cannot write to standard output")
-                  << '\n';
-        return std::max(status, relinkor::cli::kExitFailure);
-    }
-    return status;
 }
 
 } // namespace
@@ -90,7 +79,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
         // --help and --version: printed to standard output, exit status 0.
-        return flushedStatus(app.exit(e, std::cout, std::cerr));
+        return relinkor::cli::flushedStatus(std::cout, std::cerr, app.exit(e, std::cout, std::cerr),
+                                            relinkor::cli::kExitFailure);
     } catch (const CLI::ParseError& e) {
         return reportUsageError(app, e, argc, argv);
     }
@@ -100,7 +90,8 @@ int main(int argc, char** argv) {
     if (command->changesFiles()) {
         relinkor::cli::guardChangesAgainstSignals();
     }
-    const int status = flushedStatus(command->run(std::cout, std::cerr));
+    const int status = relinkor::cli::flushedStatus(
+        std::cout, std::cerr, command->run(std::cout, std::cerr), command->failedOutputStatus());
     if (const int signal = relinkor::files::interruptionSignal(); signal != 0) {
         return relinkor::cli::interruptedStatus(signal);
     }

@@ -1,8 +1,12 @@
 #include "export/SetListHtml.h"
 
+#include "core/text/Utf8Sequence.h"
+
 namespace relinkor {
 
 namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
 // Never smaller than 9 pt on paper; a bank begins on a new page where the
 // browser can, and a row is never cut between pages.
@@ -23,8 +27,22 @@ th { border-bottom: 1px solid #000; }
 }
 )";
 
+/// `text` escaped; a byte that is no UTF-8 (a file's name may hold any) and
+/// a control character that XML does not allow become U+FFFD, so that the
+/// page stays well-formed.
 void appendEscaped(std::string& to, std::string_view text) {
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8SequenceAt(text, at);
+            if (length == 0) {
+                to += kReplacement;
+                continue;
+            }
+            to.append(text, at, length);
+            at += length - 1;
+            continue;
+        }
         switch (c) {
         case '&':
             to += "&amp;";
@@ -41,8 +59,13 @@ void appendEscaped(std::string& to, std::string_view text) {
         case '\'':
             to += "&#39;";
             break;
-        default:
+        case '\t':
+        case '\n':
+        case '\r':
             to += c;
+            break;
+        default:
+            to += static_cast<unsigned char>(c) < 0x20 ? kReplacement : std::string_view(&c, 1);
         }
     }
 }

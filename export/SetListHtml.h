@@ -15,7 +15,8 @@ namespace relinkor {
 std::string setListHtml(const std::vector<SetList>& lists);
 
 /// `text` with &, <, >, " and ' written as character references, for
-/// element content and quoted attribute values alike.
+/// element content and quoted attribute values alike; each byte that is no
+/// UTF-8, and each control character but tab and the line breaks, as U+FFFD.
 std::string escapeHtml(std::string_view text);
 
 } // namespace relinkor

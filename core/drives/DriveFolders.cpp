@@ -4,10 +4,12 @@
 #include "core/files/FileAccess.h"
 #include "core/files/FileSystem.h"
 #include "core/files/ReplaceFile.h"
+#include "core/view/PrintableText.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
+#include <unordered_set>
 
 namespace relinkor {
 
@@ -55,35 +57,33 @@ std::error_code createFolders(const fs::path& folder) {
     return files::fileSystem().createFolder(folder, 0700);
 }
 
-} // namespace
-
-std::vector<fs::path> foldersOf(const DriveFolders& folders, LinkCode target) {
-    std::vector<fs::path> found;
-    for (const DriveFolder& folder : folders) {
-        if (folder.target == target) {
-            found.push_back(folder.folder);
+/// The folder as sameDriveFolder compares it: its root and its names, without
+/// empty names and "." steps, one '/' between them.
+std::string folderKey(std::string_view folder) {
+    std::string key = folder.substr(0, 1) == "/" ? "/" : "";
+    key.reserve(folder.size());
+    while (!folder.empty()) {
+        const std::size_t slash = std::min(folder.find('/'), folder.size());
+        const std::string_view name = folder.substr(0, slash);
+        folder.remove_prefix(std::min(slash + 1, folder.size()));
+        if (name.empty() || name == ".") {
+            continue;
         }
+        if (!key.empty() && key.back() != '/') {
+            key += '/';
+        }
+        key += name;
     }
-    return found;
+    return key;
 }
 
-bool addDriveFolder(DriveFolders& folders, LinkCode target, const fs::path& folder) {
-    const DriveFolder added{target, folder};
-    if (std::find(folders.begin(), folders.end(), added) != folders.end()) {
-        return false;
-    }
-    folders.push_back(added);
-    return true;
-}
+/// A line's target and its folder's text, read as parseDriveFolder reads it.
+struct DriveFolderText {
+    LinkCode target;
+    std::string_view folder;
+};
 
-bool removeDriveFolder(DriveFolders& folders, LinkCode target, const fs::path& folder) {
-    const auto end = std::remove(folders.begin(), folders.end(), DriveFolder{target, folder});
-    const bool removed = end != folders.end();
-    folders.erase(end, folders.end());
-    return removed;
-}
-
-DriveFolder parseDriveFolder(std::string_view text) {
+DriveFolderText parseDriveFolderText(std::string_view text) {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) {
         throw DriveError(ErrorId::NotDriveFolder, ErrorArgs{{}, {}, {}, {std::string(text)}});
@@ -97,7 +97,92 @@ DriveFolder parseDriveFolder(std::string_view text) {
     if (folder.empty()) {
         throw DriveError(ErrorId::NoFolderForDrive, ErrorArgs{{}, {}, {}, {name}});
     }
-    return DriveFolder{*code, fs::u8path(folder)};
+    return DriveFolderText{*code, folder};
+}
+
+DriveError listTooLarge(const std::string& shown, std::uintmax_t size) {
+    return DriveError(
+        ErrorId::DriveListTooLarge,
+        ErrorArgs{shown,
+                  {},
+                  {},
+                  {std::to_string(size), std::to_string(kLargestDriveList / 1024 / 1024)}});
+}
+
+/// The whole text of the list, of at most kLargestDriveList bytes: a larger
+/// one is refused by its size before it is read, or once the bytes past the
+/// limit are read, where the system does not tell its size.
+std::string readListText(const fs::path& file, const std::string& shown) {
+    std::unique_ptr<files::File> open;
+    try {
+        open = files::openForReading(file);
+    } catch (const FileError& error) {
+        if (error.id() == ErrorId::IsFolder) {
+            throw DriveError(ErrorId::DriveListIsFolder, ErrorArgs{shown, {}, {}});
+        }
+        if (error.id() == ErrorId::NotRegularFile) {
+            throw DriveError(ErrorId::DriveListNotRegular, ErrorArgs{shown, {}, {}});
+        }
+        throw DriveError(ErrorId::CannotReadDriveList, ErrorArgs{shown, {}, error.args().reason});
+    }
+    files::FileInfo info;
+    if (const auto error = open->info(info)) {
+        throw DriveError(ErrorId::CannotReadDriveList, ErrorArgs{shown, {}, error.message()});
+    }
+    if (info.size > kLargestDriveList) {
+        throw listTooLarge(shown, info.size);
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = files::readBytes(*open, shown, 0, kLargestDriveList + 1);
+    } catch (const FileError& error) {
+        throw DriveError(ErrorId::CannotReadDriveList, ErrorArgs{shown, {}, error.args().reason});
+    }
+    if (bytes.size() > kLargestDriveList) {
+        throw listTooLarge(shown, std::max<std::uintmax_t>(info.size, bytes.size()));
+    }
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+bool sameDriveFolder(const DriveFolder& a, const DriveFolder& b) {
+    return a.target == b.target && folderKey(a.folder.native()) == folderKey(b.folder.native());
+}
+
+std::vector<fs::path> foldersOf(const DriveFolders& folders, LinkCode target) {
+    std::vector<fs::path> found;
+    for (const DriveFolder& folder : folders) {
+        if (folder.target == target) {
+            found.push_back(folder.folder);
+        }
+    }
+    return found;
+}
+
+bool addDriveFolder(DriveFolders& folders, LinkCode target, const fs::path& folder) {
+    const DriveFolder added{target, folder};
+    const auto same = [&](const DriveFolder& kept) { return sameDriveFolder(kept, added); };
+    if (std::any_of(folders.begin(), folders.end(), same)) {
+        return false;
+    }
+    folders.push_back(added);
+    return true;
+}
+
+bool removeDriveFolder(DriveFolders& folders, LinkCode target, const fs::path& folder) {
+    const DriveFolder removing{target, folder};
+    const auto end = std::remove_if(folders.begin(), folders.end(), [&](const DriveFolder& kept) {
+        return sameDriveFolder(kept, removing);
+    });
+    const bool removed = end != folders.end();
+    folders.erase(end, folders.end());
+    return removed;
+}
+
+DriveFolder parseDriveFolder(std::string_view text) {
+    const DriveFolderText line = parseDriveFolderText(text);
+    return DriveFolder{line.target, fs::u8path(line.folder)};
 }
 
 std::string driveFolderLine(const DriveFolder& folder) {
@@ -144,33 +229,41 @@ DriveFolders readDriveFolders(const fs::path& file) {
     if (seen.type == files::EntryType::Missing) {
         return {};
     }
-    std::string text;
-    try {
-        const auto bytes = files::readFileBytes(file);
-        text.assign(bytes.begin(), bytes.end());
-    } catch (const Error& error) {
-        throw DriveError(ErrorId::CannotReadDriveList,
-                         ErrorArgs{about.file, {}, error.args().reason});
-    }
+    const std::string text = readListText(file, about.file);
     DriveFolders folders;
+    std::unordered_set<std::string> listed;
     std::size_t number = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string line = text.substr(start, end - start);
+        std::string_view line = std::string_view(text).substr(start, end - start);
         start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
+        }
+        if (line.size() > kLongestDriveListLine) {
+            throw DriveError(ErrorId::DriveListLineTooLong,
+                             ErrorArgs{about.file,
+                                       {},
+                                       {},
+                                       {std::to_string(number), std::to_string(line.size()),
+                                        std::to_string(kLongestDriveListLine / 1024)}});
         }
         if (line.empty() || line.front() == '#') {
             continue;
         }
         try {
-            const DriveFolder folder = parseDriveFolder(line);
-            addDriveFolder(folders, folder.target, folder.folder);
+            const DriveFolderText folder = parseDriveFolderText(line);
+            const std::string key = static_cast<char>(folder.target) + folderKey(folder.folder);
+            if (listed.insert(key).second) {
+                folders.push_back(DriveFolder{folder.target, fs::u8path(folder.folder)});
+            }
         } catch (const DriveError& error) {
-            throw DriveError(ErrorId::DriveListLine,
-                             ErrorArgs{about.file, {}, error.what(), {std::to_string(number)}});
+            // The line is the list's own text: a control character in it
+            // must not steer the terminal the message is shown on.
+            throw DriveError(
+                ErrorId::DriveListLine,
+                ErrorArgs{about.file, {}, printableText(error.what()), {std::to_string(number)}});
         }
     }
     return folders;

@@ -7,6 +7,7 @@
 
 #include "core/format/LinkCode.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,13 +28,26 @@ struct DriveFolder {
 /// The drive folders in the order they were given; a target may have several.
 using DriveFolders = std::vector<DriveFolder>;
 
+/// The most the kept list of drive folders may hold, and the most a line of
+/// it may: a list of folders is some hundred bytes, and a longer one is
+/// refused before it is read.
+inline constexpr std::size_t kLargestDriveList = 1024 * 1024;
+inline constexpr std::size_t kLongestDriveListLine = 4 * 1024;
+
+/// Whether `a` and `b` name one folder of one target as written: the same
+/// folder however its separators are spelled ("/mnt/fd", "/mnt//fd/",
+/// "/mnt/./fd"). A step up ("..") may pass through a link, so it is kept.
+bool sameDriveFolder(const DriveFolder& a, const DriveFolder& b);
+
 /// The folders of `target`, in order.
 std::vector<std::filesystem::path> foldersOf(const DriveFolders& folders, LinkCode target);
 
-/// Adds `folder` for `target` unless it is there already; true when added.
+/// Adds `folder` for `target` unless it is there already (sameDriveFolder);
+/// true when added.
 bool addDriveFolder(DriveFolders& folders, LinkCode target, const std::filesystem::path& folder);
 
-/// Removes `folder` of `target`; true when it was there.
+/// Removes `folder` of `target`, however spelled (sameDriveFolder); true
+/// when it was there.
 bool removeDriveFolder(DriveFolders& folders, LinkCode target, const std::filesystem::path& folder);
 
 /// Reads "TARGET=DIR": the target as relink's --to takes it, in any letter
@@ -58,8 +72,12 @@ std::filesystem::path driveFoldersFile();
 std::string homeRelativeText(const std::filesystem::path& path);
 
 /// The drive folders kept in `file`; none when it does not exist. Blank
-/// lines and lines beginning with '#' are skipped. Throws DriveError naming
-/// the file and the line for a line it cannot read.
+/// lines and lines beginning with '#' are skipped, and a folder named again
+/// (sameDriveFolder) is listed once. Throws DriveError naming the file: one
+/// that is a folder or no regular file, or holds more than kLargestDriveList
+/// bytes (refused before it is read), and naming the line for a line it
+/// cannot read or one of more than kLongestDriveListLine bytes. The line's
+/// text in a message has its control characters replaced.
 DriveFolders readDriveFolders(const std::filesystem::path& file);
 
 /// Saves `folders` into `file` whole (replacing it, or creating it and its

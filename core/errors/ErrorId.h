@@ -86,9 +86,13 @@ enum class ErrorId {
     NoDriveFolderFor,       // {1} the drive's caption
     DriveFoldersEmpty,      // {1} the drive's caption: its folders hold no file
     DriveFoldersUnreadable, // {1} the drive's caption, {reason}
+    DriveListTooLarge,      // {file} the list, {1} its bytes, {2} the most it may hold in MiB
+    DriveListLineTooLong,   // {file} the list, {1} the line's number, {2} its bytes, {3} KiB
+    DriveListIsFolder,      // {file} the list
+    DriveListNotRegular,    // {file} the list
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::DriveFoldersUnreadable;
+inline constexpr ErrorId kLastErrorId = ErrorId::DriveListNotRegular;
 
 } // namespace relinkor

@@ -184,6 +184,17 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::DriveFoldersUnreadable:
         return "The {1} folders cannot be read ({reason}), so it cannot be said which of its "
                "files are missing.";
+    case ErrorId::DriveListTooLarge:
+        return "The drive folders' list {file} holds {1} bytes, more than the {2} MiB such a list "
+               "may hold.";
+    case ErrorId::DriveListLineTooLong:
+        return "{File}, line {1}: the line holds {2} bytes, more than the {3} KiB a line of the "
+               "drive folders' list may hold.";
+    case ErrorId::DriveListIsFolder:
+        return "The drive folders' list {file} is a folder, not a file.";
+    case ErrorId::DriveListNotRegular:
+        return "The drive folders' list {file} is not a regular file (a pipe, a device or other "
+               "special file).";
     }
     return "{reason}";
 }

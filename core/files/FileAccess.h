@@ -24,10 +24,10 @@ std::string displayName(const std::filesystem::path& path);
 
 namespace relinkor::files {
 
-/// The largest file the program reads whole: one it edits, backs up or
-/// restores. The instrument's own files hold less than 100 KB; a larger one
-/// is refused rather than read and copied whole. Reading only the fields
-/// (`show`, `list`) is not limited.
+/// The largest file the program reads whole: one it edits, backs up,
+/// restores or compares. The instrument's own files hold less than 100 KB; a
+/// larger one is refused rather than read and copied whole. Reading only the
+/// fields (`show`, `list`) is not limited.
 inline constexpr std::uintmax_t kLargestWholeRead = std::uintmax_t(16) * 1024 * 1024;
 
 /// Refuses an empty path and paths that are not regular files (folders,

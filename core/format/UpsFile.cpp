@@ -67,7 +67,8 @@ std::vector<std::uint8_t> readWholeUpsFile(const fs::path& path,
                                            std::chrono::milliseconds lockWait) {
     const auto file = openLockedForReading(path, lockWait);
     const std::string name = displayName(path);
-    auto bytes = asUpsError([&] { return files::readBytes(*file, name); });
+    // refused by its size before any of it is read
+    auto bytes = asUpsError([&] { return files::readWhole(*file, name); });
     parseUpsData(bytes.data(), bytes.size(), name); // its checks, its messages
     return bytes;
 }

@@ -44,9 +44,10 @@ std::vector<std::uint8_t> readCheckedUpsBytes(files::File& file, const std::file
 /// readCheckedUpsBytes of it. Throws UpsError.
 std::vector<std::uint8_t> readCheckedUpsFile(const std::filesystem::path& path);
 
-/// Reads the whole file, however long, under the shared lock as
-/// loadUpsFileLocked, checked as loadUpsFile checks it (a UPS file,
-/// complete). Throws UpsError as loadUpsFileLocked.
+/// Reads the whole file, however long up to files::kLargestWholeRead bytes,
+/// under the shared lock as loadUpsFileLocked, checked as loadUpsFile checks
+/// it (a UPS file, complete); a longer file is refused by its size before any
+/// of it is read. Throws UpsError as loadUpsFileLocked, and TooLarge.
 std::vector<std::uint8_t> readWholeUpsFile(const std::filesystem::path& path,
                                            std::chrono::milliseconds lockWait);
 

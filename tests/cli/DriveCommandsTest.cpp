@@ -6,6 +6,8 @@
 #include "tests/support/ByteCompare.h"
 #include "tests/support/UpsFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -187,6 +189,65 @@ TEST_F(DriveCommandsTest, CollectNamesAFileFoundNowhereAfterCopyingTheRest) {
         << run.err;
     EXPECT_EQ(fileNamesIn(dir / "ready"), std::set<std::string>{"POP1.STL"});
 }
+
+// The kept list is the user's file, but whatever it holds, no control
+// character of it reaches the terminal raw: each reads as U+FFFD.
+struct KeptListCase {
+    const char* name;
+    std::string list;              // "DIR" stands for the test's folder
+    std::vector<std::string> args; // "GIG" stands for the gig
+    int status;
+    std::string message; // a part of what is printed
+};
+
+void PrintTo(const KeptListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptListControlsTest : public DriveCommandsTest,
+                             public ::testing::WithParamInterface<KeptListCase> {};
+
+TEST_P(KeptListControlsTest, NoControlCharacterReachesTheTerminal) {
+    std::string list = GetParam().list;
+    for (std::size_t at; (at = list.find("DIR")) != std::string::npos;) {
+        list.replace(at, 3, dir.path().string());
+    }
+    fs::create_directories(dir / "config" / "relinkor");
+    std::ofstream(dir / "config" / "relinkor" / "drives", std::ios::binary) << list;
+    std::vector<std::string> args = GetParam().args;
+    std::replace(args.begin(), args.end(), std::string("GIG"), ups.string());
+
+    const CliRun run = runCli(args);
+
+    EXPECT_EQ(run.status, GetParam().status) << run.err;
+    const std::string printed = run.out + run.err;
+    EXPECT_TRUE(contains(printed, GetParam().message)) << printed;
+    EXPECT_EQ(std::count_if(
+                  printed.begin(), printed.end(),
+                  [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) && c != '\n'; }),
+              0)
+        << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, KeptListControlsTest,
+    ::testing::Values(KeptListCase{"BadTarget",
+                                   "\x1b]0;owned\x07=/mnt\n",
+                                   {"check", "GIG"},
+                                   1,
+                                   "line 1: \"\uFFFD]0;owned\uFFFD\" is none of the drives"},
+                      KeptListCase{"UnreadableFolder",
+                                   "ZIP=DIR/gone\x1b[2J\r\n",
+                                   {"relink-styles", "GIG", "--to", "ID3", "--only-missing-on",
+                                    "ZIP", "--dry-run"},
+                                   1,
+                                   "gone\uFFFD[2J: no such folder"},
+                      KeptListCase{"MissingFolderInTheCheck",
+                                   "Floppy=DIR/gone\x1b[2J\n",
+                                   {"check", "GIG"},
+                                   1,
+                                   "gone\uFFFD[2J"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -101,6 +101,48 @@ TEST(ListHtmlTest, EveryMemoryIsInExactlyOneRowOfItsBankAndEachFileHasASection) 
               lines.end());
 }
 
+// A file's name is any bytes: in the page, each byte that is no UTF-8 reads
+// as U+FFFD, as a name's control characters do, and the page stays XML.
+struct FileNameCase {
+    const char* name;
+    std::string file;
+    std::string shown;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ListHtmlFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(ListHtmlFileNameTest, TheTitleIsTheNameAsText) {
+    TempDir dir;
+    UpsFixture().writeTo(dir / GetParam().file);
+
+    ProgramOptions inFolder;
+    inFolder.workingFolder = dir.path();
+
+    const CliRun run = runProgram(RELINKOR_CLI_PATH, {"list", GetParam().file, "--html"}, inFolder);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const auto lines = readBack(dir, run.out);
+    const auto title = std::find_if(lines.begin(), lines.end(),
+                                    [](const auto& line) { return startsWith(line, "TITLE "); });
+    ASSERT_NE(title, lines.end());
+    EXPECT_TRUE(startsWith(*title, "TITLE " + GetParam().shown + " \u2014 printed ")) << *title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ListHtmlFileNameTest,
+    ::testing::Values(FileNameCase{"Utf8", "gig\u00e9.ups", "gig\u00e9.ups"},
+                      FileNameCase{"Latin1Byte", "gig\xe9.ups", "gig\uFFFD.ups"},
+                      FileNameCase{"CutSequence", "gig\xe2\x82.ups", "gig\uFFFD\uFFFD.ups"},
+                      FileNameCase{"Overlong", "\xc0\xafgig.ups", "\uFFFD\uFFFDgig.ups"},
+                      FileNameCase{"Surrogate", "\xed\xa0\x80.ups", "\uFFFD\uFFFD\uFFFD.ups"},
+                      FileNameCase{"ControlCharacter", "gig\x01.ups", "gig\uFFFD.ups"},
+                      FileNameCase{"MarkupAndBadByte", "<b>&\xff.ups", "<b>&\uFFFD.ups"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ListHtmlTest, IsRefusedTogetherWithTsv) {
     TempDir dir;
     UpsFixture().writeTo(dir / "gig.ups");

@@ -23,7 +23,7 @@ struct SizeCase {
     int status;
 };
 
-class SizeLimitTest : public ::testing::TestWithParam<SizeCase> {
+class HugeFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UpsFixture f;
@@ -47,6 +47,8 @@ protected:
     fs::path file_ = dir_ / "huge.ups";
     std::vector<std::uint8_t> start_;
 };
+
+class SizeLimitTest : public HugeFileTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeLimitTest, EditsRefuseAndTheFieldsStayReadable) {
     const SizeCase& c = GetParam();
@@ -81,6 +83,39 @@ const SizeCase kSizeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, SizeLimitTest, ::testing::ValuesIn(kSizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// diff compares whole files: the huge one is refused by its size, as either
+// file, with diff's status for trouble and nothing on standard output.
+struct DiffSizeCase {
+    const char* name;
+    bool hugeFirst;
+};
+
+class DiffSizeLimitTest : public HugeFileTest,
+                          public ::testing::WithParamInterface<DiffSizeCase> {};
+
+TEST_P(DiffSizeLimitTest, DiffRefusesTheHugeFile) {
+    const DiffSizeCase& c = GetParam();
+    const fs::path small = dir_ / "gig.ups";
+    UpsFixture().writeTo(small);
+    const CliRun run = runCli({"diff", c.hugeFirst ? file_.string() : small.string(),
+                               c.hugeFirst ? small.string() : file_.string()});
+
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "relinkor-cli: " + file_.string() + ": The file holds " +
+                           std::to_string(kHugeSize) +
+                           " bytes, more than the 16 MiB that this program edits, backs up or "
+                           "restores (a Zarnu UPS file holds less than 100 KB).\n");
+}
+
+const DiffSizeCase kDiffSizeCases[] = {
+    {"First", true},
+    {"Second", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DiffSizeLimitTest, ::testing::ValuesIn(kDiffSizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

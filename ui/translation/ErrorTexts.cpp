@@ -94,6 +94,10 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::NoDriveFolderFor, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "No drive folder is given for %1, so it cannot be said which of its files are missing."), "1"},
     ErrorSentence{ErrorId::DriveFoldersEmpty, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The %1 folders hold no file at all: is the disk inserted? It cannot be said which of its files are missing."), "1"},
     ErrorSentence{ErrorId::DriveFoldersUnreadable, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The %1 folders cannot be read (%2), so it cannot be said which of its files are missing."), "1r"},
+    ErrorSentence{ErrorId::DriveListTooLarge, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 holds %2 bytes, more than the %3 MiB such a list may hold."), "f12"},
+    ErrorSentence{ErrorId::DriveListLineTooLong, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1, line %2: the line holds %3 bytes, more than the %4 KiB a line of the drive folders' list may hold."), "f123"},
+    ErrorSentence{ErrorId::DriveListIsFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is a folder, not a file."), "f"},
+    ErrorSentence{ErrorId::DriveListNotRegular, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is not a regular file (a pipe, a device or other special file)."), "f"},
 };
 // clang-format on
 

@@ -1317,6 +1317,22 @@
         <translation>Die Ordner von %1 können nicht gelesen werden (%2), daher lässt sich nicht sagen, welche seiner Dateien fehlen.</translation>
     </message>
     <message>
+        <source>The drive folders&apos; list %1 holds %2 bytes, more than the %3 MiB such a list may hold.</source>
+        <translation>Die Liste der Laufwerksordner %1 umfasst %2 Bytes, mehr als die %3 MiB, die eine solche Liste umfassen darf.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the line holds %3 bytes, more than the %4 KiB a line of the drive folders&apos; list may hold.</source>
+        <translation>%1, Zeile %2: Die Zeile umfasst %3 Bytes, mehr als die %4 KiB, die eine Zeile der Liste der Laufwerksordner umfassen darf.</translation>
+    </message>
+    <message>
+        <source>The drive folders&apos; list %1 is a folder, not a file.</source>
+        <translation>Die Liste der Laufwerksordner %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The drive folders&apos; list %1 is not a regular file (a pipe, a device or other special file).</source>
+        <translation>Die Liste der Laufwerksordner %1 ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät oder eine andere besondere Datei).</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>

@@ -4,6 +4,8 @@
 
 #include "core/compare/UpsCompare.h"
 
+#include "tests/support/RecordingFileSystem.h"
+#include "tests/support/ThrownKind.h"
 #include "tests/support/UpsFixture.h"
 
 #include <functional>
@@ -230,6 +232,39 @@ TEST(UpsCompareFilesTest, AFileWithItselfIsTheSameFile) {
     EXPECT_EQ(differenceLine(compared.comparison.fields[0]), "A11 tempo 120 bps 99 bps");
     EXPECT_EQ(compared.b, other.bytes());
 }
+
+// A file over 16 MiB (sparse: the disk holds only its start) is refused by
+// its size before a byte of it is read, as the first file or the second.
+struct HugeCase {
+    const char* name;
+    bool hugeFirst;
+};
+
+class UpsCompareHugeFileTest : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(UpsCompareHugeFileTest, IsRefusedBeforeAnyRead) {
+    testing::TempDir dir;
+    const auto huge = dir / "huge.ups";
+    const auto small = dir / "gig.ups";
+    UpsFixture().writeTo(huge);
+    UpsFixture().writeTo(small);
+    std::filesystem::resize_file(huge, std::uintmax_t(16) * 1024 * 1024 + 1);
+    testing::RecordingFileSystem recorded;
+
+    EXPECT_EQ(testing::thrownKind([&] {
+                  GetParam().hugeFirst ? compareUpsFilesAt(huge, small)
+                                       : compareUpsFilesAt(small, huge);
+              }),
+              UpsError::Kind::TooLarge);
+
+    for (const testing::FileCall& call : recorded.callsOn(huge)) {
+        EXPECT_NE(call.op, testing::FileCall::Op::Read) << "at " << call.offset;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UpsCompareHugeFileTest,
+                         ::testing::Values(HugeCase{"First", true}, HugeCase{"Second", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace relinkor

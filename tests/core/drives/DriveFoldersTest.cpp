@@ -4,7 +4,9 @@
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace relinkor {
 namespace {
@@ -67,6 +69,130 @@ INSTANTIATE_TEST_SUITE_P(Lines, DriveFolderLines,
                                            BadLine{"no_folder",
                                                    "ZIP=", "No folder is given after \"ZIP=\""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The list is refused whole, with its reason, where it is too large to be a
+// list of folders or is no file at all; its text never reaches a message raw.
+constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kKiB = 1024;
+
+struct Refusal {
+    const char* name;
+    std::function<void(const fs::path& list)> make;
+    ErrorId id;
+    const char* message; // a part of the message
+};
+
+void writeText(const fs::path& list, const std::string& text) {
+    std::ofstream(list, std::ios::binary) << text;
+}
+
+/// Comment lines of 64 bytes, the line breaks included, `size` bytes in all.
+std::string commentsOf(std::size_t size) {
+    const std::string line = "#" + std::string(62, 'c') + "\n";
+    std::string text;
+    while (text.size() + line.size() <= size) {
+        text += line;
+    }
+    return text + std::string(size - text.size(), '#');
+}
+
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DriveListRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(DriveListRefusals, TheListIsRefusedWithItsReason) {
+    TempDir dir;
+    const fs::path list = dir / "drives";
+    GetParam().make(list);
+    try {
+        readDriveFolders(list);
+        FAIL() << "read";
+    } catch (const DriveError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.id(), GetParam().id) << message;
+        EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+        EXPECT_EQ(message.find_first_of("\x07\x1b\r\n"), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DriveListRefusals,
+    ::testing::Values(
+        Refusal{"OverOneMiB", [](const fs::path& list) { writeText(list, commentsOf(kMiB + 1)); },
+                ErrorId::DriveListTooLarge, "holds 1048577 bytes, more than the 1 MiB"},
+        Refusal{"LongLine",
+                [](const fs::path& list) {
+                    writeText(list, "Floppy=/a\nZIP=/" + std::string(4 * kKiB - 4, 'z') + "\n");
+                },
+                ErrorId::DriveListLineTooLong,
+                "line 2: the line holds 4097 bytes, more than the 4 KiB"},
+        Refusal{"OneHugeLine",
+                [](const fs::path& list) { writeText(list, "Floppy=/" + std::string(kMiB, 'a')); },
+                ErrorId::DriveListTooLarge, "more than the 1 MiB"},
+        Refusal{"Folder", [](const fs::path& list) { fs::create_directory(list); },
+                ErrorId::DriveListIsFolder, "is a folder"},
+        Refusal{"Fifo", [](const fs::path& list) { ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0); },
+                ErrorId::DriveListNotRegular, "is not a regular file"},
+        Refusal{"ControlBytesInATarget",
+                [](const fs::path& list) { writeText(list, "\x1b]0;title\x07=/a\n"); },
+                ErrorId::DriveListLine, "line 1: \"\xEF\xBF\xBD]0;title\xEF\xBF\xBD\" is none"},
+        Refusal{"ControlBytesInALine",
+                [](const fs::path& list) { writeText(list, "#\n/mnt/\x1b[2J\rfd\n"); },
+                ErrorId::DriveListLine, "line 2: \"/mnt/\xEF\xBF\xBD[2J\xEF\xBF\xBD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DriveFolders, AListAtTheLimitsIsRead) {
+    TempDir dir;
+    const fs::path list = dir / "drives";
+    const std::string longest = "ZIP=/" + std::string(4 * kKiB - 5, 'z');
+    const std::string lines = "Floppy=/a\r\n" + longest + "\r\n";
+    writeText(list, lines + commentsOf(kMiB - lines.size()));
+
+    EXPECT_EQ(readDriveFolders(list),
+              (DriveFolders{{255, "/a"}, {5, "/" + std::string(4 * kKiB - 5, 'z')}}));
+}
+
+// A folder written twice, however its separators are spelled, is one folder
+// of its drive: the first spelling stays. A step up ("..") may pass through a
+// link, so it names another folder.
+struct Spelling {
+    const char* name;
+    const char* second;
+    DriveFolders read;
+};
+
+void PrintTo(const Spelling& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DriveFolderSpellings : public ::testing::TestWithParam<Spelling> {};
+
+TEST_P(DriveFolderSpellings, AFolderNamedTwiceIsListedOnce) {
+    TempDir dir;
+    writeText(dir / "drives", std::string("Floppy=/mnt/fd\n") + GetParam().second + "\n");
+
+    const DriveFolders read = readDriveFolders(dir / "drives");
+
+    EXPECT_EQ(read, GetParam().read);
+    DriveFolders added{{255, "/mnt/fd"}};
+    const std::string second = GetParam().second;
+    const DriveFolder folder = parseDriveFolder(second);
+    EXPECT_EQ(addDriveFolder(added, folder.target, folder.folder), read.size() == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DriveFolderSpellings,
+    ::testing::Values(
+        Spelling{"Same", "floppy=/mnt/fd", {{255, "/mnt/fd"}}},
+        Spelling{"TrailingSlash", "Floppy=/mnt/fd/", {{255, "/mnt/fd"}}},
+        Spelling{"DoubledSlashes", "Floppy=//mnt//fd//", {{255, "/mnt/fd"}}},
+        Spelling{"CurrentFolderSteps", "Floppy=/./mnt/./fd/.", {{255, "/mnt/fd"}}},
+        Spelling{"StepUp", "Floppy=/mnt/x/../fd", {{255, "/mnt/fd"}, {255, "/mnt/x/../fd"}}},
+        Spelling{"OtherDrive", "ZIP=/mnt/fd/", {{255, "/mnt/fd"}, {5, "/mnt/fd/"}}},
+        Spelling{"OtherFolder", "Floppy=/mnt/fd2", {{255, "/mnt/fd"}, {255, "/mnt/fd2"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveFolders, ListLivesInTheConfigFolder) {
     EXPECT_EQ(driveFoldersFileOf("/x/config", "/home/u"), fs::path("/x/config/relinkor/drives"));
