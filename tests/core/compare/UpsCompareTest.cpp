@@ -252,8 +252,8 @@ TEST_P(UpsCompareHugeFileTest, IsRefusedBeforeAnyRead) {
     testing::RecordingFileSystem recorded;
 
     EXPECT_EQ(testing::thrownKind([&] {
-                  GetParam().hugeFirst ? compareUpsFilesAt(huge, small)
-                                       : compareUpsFilesAt(small, huge);
+                  GetParam().hugeFirst ? compareUpsFilesAt(huge, small, kNoWait)
+                                       : compareUpsFilesAt(small, huge, kNoWait);
               }),
               UpsError::Kind::TooLarge);
 
