@@ -83,9 +83,11 @@ enum class ErrorId {
     NoDriveFolderFor,       // {1} the drive's caption
     DriveFoldersEmpty,      // {1} the drive's caption: its folders hold no file
     DriveFoldersUnreadable, // {1} the drive's caption, {reason}
+    // a change found cut short (core/backups)
+    HoldsInterruptedChange, // {file}, {1} when the change began, {2} the copy from before it
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::DriveFoldersUnreadable;
+inline constexpr ErrorId kLastErrorId = ErrorId::HoldsInterruptedChange;
 
 } // namespace relinkor

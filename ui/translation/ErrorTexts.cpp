@@ -92,6 +92,7 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::NoDriveFolderFor, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "No drive folder is given for %1, so it cannot be said which of its files are missing."), "1"},
     ErrorSentence{ErrorId::DriveFoldersEmpty, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The %1 folders hold no file at all: is the disk inserted? It cannot be said which of its files are missing."), "1"},
     ErrorSentence{ErrorId::DriveFoldersUnreadable, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The %1 folders cannot be read (%2), so it cannot be said which of its files are missing."), "1r"},
+    ErrorSentence{ErrorId::HoldsInterruptedChange, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 holds a change that was interrupted at %2; its copy from before is %3."), "f12"},
 };
 // clang-format on
 

@@ -1254,6 +1254,10 @@
         <translation>Die Ordner von %1 können nicht gelesen werden (%2), daher lässt sich nicht sagen, welche seiner Dateien fehlen.</translation>
     </message>
     <message>
+        <source>%1 holds a change that was interrupted at %2; its copy from before is %3.</source>
+        <translation>%1 enthält eine Änderung, die um %2 unterbrochen wurde; seine Kopie von davor ist %3.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>

@@ -3,9 +3,9 @@
 // question when a change cannot be backed up, and "Restore from backup...".
 
 #include "core/backups/BackupStore.h"
-#include "core/format/UpsLayout.h"
 #include "core/files/FileLock.h"
 #include "core/files/FileSystem.h"
+#include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
@@ -95,6 +95,7 @@ private slots:
     void aDamagedFileIsRescuedAfterItsOpenFails_data();
     void aDamagedFileIsRescuedAfterItsOpenFails();
     void restoreWithNoFileOpenRescuesAFileThatIsGone();
+    void aFileDeletedFromAnOrdinaryFolderIsRescuedWithoutAsking();
     void aChangeWrittenInPartOffersItsCopyAtOnce();
     void aWaitForAnotherProgramsLockIsShown();
     void restoreOfAnotherFilesCopyIsAsked();
@@ -398,10 +399,14 @@ void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked() {
 void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message"); // the start of the open's own message box
-    QTest::newRow("cut short") << "truncated" << "song.ups is an incomplete UPS file";
-    QTest::newRow("another signature") << "signature" << "This is not a Zarnu UPS-file!";
-    QTest::newRow("emptied") << "empty" << "This is not a Zarnu UPS-file!";
-    QTest::newRow("deleted") << "deleted" << "Cannot open song.ups";
+    QTest::newRow("cut short") << "truncated"
+                               << "song.ups is an incomplete UPS file";
+    QTest::newRow("another signature") << "signature"
+                                       << "This is not a Zarnu UPS-file!";
+    QTest::newRow("emptied") << "empty"
+                             << "This is not a Zarnu UPS-file!";
+    QTest::newRow("deleted") << "deleted"
+                             << "Cannot open song.ups";
 }
 
 /// Chooses the newest backup in the next Restore from backup dialog.
@@ -444,16 +449,21 @@ void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails() {
     QVERIFY2(h.platform.messages.size() > messages &&
                  h.platform.messages[messages].startsWith(message),
              qPrintable(h.platform.messages.join('\n')));
-    QCOMPARE(h.platform.questions.last(), QStringLiteral("Backups of song.ups exist. Restore one?"));
+    QCOMPARE(h.platform.questions.last(),
+             QStringLiteral("Backups of song.ups exist. Restore one?"));
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
     QCOMPARE(h.window.upsFilePath(), h.path); // and the window shows it
 }
 
 void UndoRestoreTest::restoreWithNoFileOpenRescuesAFileThatIsGone() {
     OpenWindow h;
+    RecordingFileSystem files;
+    const fs::path folder = pathOf(h.path).parent_path();
+    files.setMountTable(mountLine("/") + mountLine(folder)); // a disk mounted there
     h.click("savStyle");
     h.action("Close")->trigger();
     fs::remove(pathOf(h.path)); // its folder left empty: asked whether the disk is inserted
+    files.setMountTable(mountLine("/"));
     QVERIFY(h.action("Restore")->isEnabled());
     h.platform.setNextFileName(h.path);
     h.platform.setNextAnswer(true);
@@ -465,6 +475,24 @@ void UndoRestoreTest::restoreWithNoFileOpenRescuesAFileThatIsGone() {
                  QStringLiteral("is empty: is the disk inserted and mounted there?\n\nRestore "
                                 "the file into the empty folder all the same?")),
              qPrintable(h.platform.questions.last()));
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.window.upsFilePath(), h.path);
+}
+
+void UndoRestoreTest::aFileDeletedFromAnOrdinaryFolderIsRescuedWithoutAsking() {
+    OpenWindow h;
+    RecordingFileSystem files;
+    files.setMountTable(mountLine("/")); // its folder is no mount point
+    h.click("savStyle");
+    h.action("Close")->trigger();
+    fs::remove(pathOf(h.path));
+    h.platform.setNextFileName(h.path);
+    chooseNewestBackup();
+    const int questions = h.platform.questions.size();
+
+    h.action("Restore")->trigger();
+
+    QCOMPARE(h.platform.questions.size(), questions);
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
     QCOMPARE(h.window.upsFilePath(), h.path);
 }
