@@ -32,6 +32,8 @@ public:
     /// The same list, offered for another use of the chosen backup: the
     /// window's title and the accepting button's caption.
     void offerFor(const QString& title, const QString& accept);
+    /// Adds `note` below the list's introduction (a change the file holds cut short).
+    void addNote(const QString& note);
 
     /// The columns of the list.
     enum Column { When, Styles, Midis, Equalizer, Before, Whose, ColumnCount };
@@ -48,6 +50,7 @@ private:
     void selectionChanged();
 
     std::vector<BackupDescription> backups_;
+    QLabel* intro_ = nullptr;
     QTableWidget* list_ = nullptr;
     QPushButton* restore_ = nullptr;
     std::optional<std::filesystem::path> chosen_;

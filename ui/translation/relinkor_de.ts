@@ -1534,6 +1534,14 @@
 <context>
     <name>relinkor::ui::MainWindow</name>
     <message>
+        <source>
+
+File &gt; Restore from backup... writes that copy back.</source>
+        <translation>
+
+Datei &gt; Aus Sicherung wiederherstellen... schreibt diese Kopie zurück.</translation>
+    </message>
+    <message>
         <source>UPS-files (*.ups);;All files (*)</source>
         <translation>UPS-Dateien (*.ups);;Alle Dateien (*)</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "core/files/FileSystem.h"
 #include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/CutShortChange.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/ui/main/MainWindowHarness.h"
@@ -96,6 +97,7 @@ private slots:
     void aDamagedFileIsRescuedAfterItsOpenFails();
     void restoreWithNoFileOpenRescuesAFileThatIsGone();
     void aFileDeletedFromAnOrdinaryFolderIsRescuedWithoutAsking();
+    void openingAFileWithAChangeCutShortSaysSo();
     void aChangeWrittenInPartOffersItsCopyAtOnce();
     void aWaitForAnotherProgramsLockIsShown();
     void restoreOfAnotherFilesCopyIsAsked();
@@ -495,6 +497,25 @@ void UndoRestoreTest::aFileDeletedFromAnOrdinaryFolderIsRescuedWithoutAsking() {
     QCOMPARE(h.platform.questions.size(), questions);
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
     QCOMPARE(h.window.upsFilePath(), h.path);
+}
+
+void UndoRestoreTest::openingAFileWithAChangeCutShortSaysSo() {
+    OpenWindow h;
+    h.action("Close")->trigger();
+    auto changed = h.original;
+    changed[changed.size() - 1] ^= 1;
+    changed[changed.size() - 2] ^= 1;
+    leaveChangeCutShort(BackupStore(h.home.backupsRoot()), pathOf(h.path), h.original, changed);
+    const int messages = h.platform.messages.size();
+
+    h.open(h.path);
+
+    QVERIFY2(h.platform.messages.size() > messages &&
+                 h.platform.messages.last().startsWith(
+                     QStringLiteral("song.ups holds a change that was interrupted at ")) &&
+                 h.platform.messages.last().contains(
+                     QString::fromStdString(h.backups().back().path.u8string())),
+             qPrintable(h.platform.messages.join('\n')));
 }
 
 void UndoRestoreTest::aChangeWrittenInPartOffersItsCopyAtOnce() {
