@@ -44,7 +44,7 @@ void BackupsCommand::defineArguments(CLI::App& command) {
         ->type_name("")
         ->check(upsFileNameGiven());
     json_.addTo(command, "Print the backups as one JSON array: path, time, digest, the change that "
-                     "followed, and whether each is one of the file's own");
+                         "followed, and whether each is one of the file's own");
 }
 
 int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
@@ -55,12 +55,21 @@ int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
     const std::filesystem::path path(file_);
     const BackupStore store = BackupStore::forUser();
     const auto backups = describeBackups(store, path);
-    const auto ignored = store.listFor(path, std::nullopt).ignored;
+    const BackupList listed = store.listOfFile(path);
+    const auto& ignored = listed.ignored;
     if (!ignored.empty()) {
         err << errorLine(ignored.front().parent_path().u8string(),
                          "note: " + countedText(ignored.size(), "entry", "entries") +
                              " that the program did not write " +
                              (ignored.size() == 1 ? "is" : "are") + " ignored.")
+            << '\n';
+    }
+    if (listed.interrupted) {
+        err << errorLine(
+                   file_,
+                   "note: " +
+                       interruptedChangeNote(path, *listed.interrupted).sentenceWithoutFile() +
+                       " 'relinkor-cli restore " + printableText(file_) + "' writes it back.")
             << '\n';
     }
     if (json_.given()) {

@@ -7,15 +7,25 @@ namespace relinkor {
 namespace {
 
 constexpr const char* kHeader = "relinkor backups index 2";
+constexpr const char* kDamaged = "damaged";
+constexpr const char* kMountFolder = "folder=mount";
+constexpr const char* kPlainFolder = "folder=plain";
 
 std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -47,21 +57,43 @@ std::vector<std::string> fieldsOf(const std::string& line) {
     return fields;
 }
 
+/// Marks the newest change to `after` that is not yet done as done.
+void markDone(const std::optional<Digest>& after, BackupIndex& index) {
+    if (!after) {
+        return;
+    }
+    for (auto change = index.changes.rbegin(); change != index.changes.rend(); ++change) {
+        if (change->after == *after && !change->done) {
+            change->done = true;
+            return;
+        }
+    }
+}
+
 /// Reads one record line into `index`; a line that is no record is skipped.
 void readRecord(const std::string& line, BackupIndex& index) {
     const auto fields = fieldsOf(line);
     if (fields.size() >= 3 && fields[0] == "copy") {
         const auto digest = Digest::fromHex(fields[2]);
         if (digest && !fields[1].empty()) {
-            index.copies.push_back({fields[1], *digest, fields.size() > 3 && fields[3] == "damaged"});
+            IndexedCopy copy{fields[1], *digest};
+            for (std::size_t i = 3; i < fields.size(); ++i) {
+                copy.damaged = copy.damaged || fields[i] == kDamaged;
+                if (fields[i] == kMountFolder || fields[i] == kPlainFolder) {
+                    copy.folderWasMountPoint = fields[i] == kMountFolder;
+                }
+            }
+            index.copies.push_back(copy);
         }
     } else if (fields.size() == 5 && fields[0] == "change") {
         const auto before = Digest::fromHex(fields[1]);
         const auto after = Digest::fromHex(fields[2]);
         if (before && after) {
-            index.changes.push_back({*before, *after, fields[3] == "-" ? "" : fields[3],
-                                     unescaped(fields[4])});
+            index.changes.push_back(
+                {*before, *after, fields[3] == "-" ? "" : fields[3], unescaped(fields[4])});
         }
+    } else if (fields.size() == 2 && fields[0] == "done") {
+        markDone(Digest::fromHex(fields[1]), index);
     }
 }
 
@@ -105,8 +137,18 @@ std::string BackupIndex::headerFor(const std::string& key) {
 }
 
 std::string BackupIndex::copyLine(const IndexedCopy& copy) {
-    return "copy\t" + copy.name + '\t' + copy.digest.hex() + (copy.damaged ? "\tdamaged" : "") +
-           '\n';
+    std::string line = "copy\t" + copy.name + '\t' + copy.digest.hex();
+    if (copy.damaged) {
+        line += std::string("\t") + kDamaged;
+    }
+    if (copy.folderWasMountPoint) {
+        line += std::string("\t") + (*copy.folderWasMountPoint ? kMountFolder : kPlainFolder);
+    }
+    return line + '\n';
+}
+
+std::string BackupIndex::doneLine(const Digest& after) {
+    return "done\t" + after.hex() + '\n';
 }
 
 std::string BackupIndex::changeLine(const IndexedChange& change) {
@@ -136,6 +178,50 @@ std::set<std::string> BackupIndex::ownStates(const Digest& current) const {
         }
     }
     return states;
+}
+
+std::set<std::string> BackupIndex::knownStates() const {
+    std::set<std::string> states;
+    for (const auto& copy : copies) {
+        states.insert(copy.digest.hex());
+    }
+    for (const auto& change : changes) {
+        states.insert(change.before.hex());
+        states.insert(change.after.hex());
+    }
+    return states;
+}
+
+std::set<std::string> BackupIndex::lastChain() const {
+    return changes.empty() ? std::set<std::string>{} : ownStates(changes.back().after);
+}
+
+const IndexedChange* BackupIndex::interruptedChange(const Digest& current) const {
+    if (changes.empty()) {
+        return nullptr;
+    }
+    const IndexedChange& last = changes.back();
+    // An index written before changes were marked done marks none of them:
+    // there a missing mark tells nothing.
+    bool marksDone = changes.size() == 1;
+    for (std::size_t i = 0; i + 1 < changes.size() && !marksDone; ++i) {
+        marksDone = changes[i].done;
+    }
+    if (last.done || last.copy.empty() || !marksDone || knownStates().count(current.hex()) != 0) {
+        return nullptr;
+    }
+    return &last;
+}
+
+std::set<std::string> BackupIndex::statesOwnedBy(const std::optional<Digest>& current,
+                                                 bool whole) const {
+    if (!current || !whole) {
+        return lastChain();
+    }
+    if (knownStates().count(current->hex()) != 0) {
+        return ownStates(*current);
+    }
+    return interruptedChange(*current) != nullptr ? lastChain() : std::set<std::string>{};
 }
 
 std::string BackupIndex::changeFollowing(const std::string& name) const {

@@ -6,13 +6,18 @@
 // are the file's own: those reachable backwards from what the file holds
 // now (its digest is the after of a change, whose before is the after of an
 // earlier change, and so on), so that two disks mounted in turn under one
-// path keep their copies apart.
+// path keep their copies apart. A change is recorded before the file is
+// written and marked done once it is written whole, so that a file a kill
+// left half changed is told from one changed elsewhere.
 //
 // The index is a text file, one record a line, fields separated by tabs:
 //   relinkor backups index 2
 //   path    /media/zip/GIG.UPS               (tabs, line breaks, '\' escaped)
-//   copy    20261231-092121-123.ups  DIGEST  [damaged]
+//   copy    20261231-092121-123.ups  DIGEST  [damaged]  [folder=mount|folder=plain]
 //   change  BEFORE  AFTER  COPY-or--  NAME
+//   done    AFTER                            (the newest change to AFTER is written whole)
+// "folder=" tells whether the file's folder was a mount point when the copy
+// was saved; copies saved before it was recorded have none.
 // Lines are only ever appended, each in one write; a line cut short by a
 // crash is ignored. An index of one line holding only the path was written
 // before digests were recorded.
@@ -31,6 +36,8 @@ struct IndexedCopy {
     std::string name;
     Digest digest;
     bool damaged = false; // the file was no whole UPS file when it was saved
+    /// Whether the file's folder was a mount point then; nothing when not known.
+    std::optional<bool> folderWasMountPoint = std::nullopt;
 };
 
 /// A change of the file: what it held before and after, the copy that holds
@@ -40,12 +47,13 @@ struct IndexedChange {
     Digest after;
     std::string copy;
     std::string name;
+    bool done = false; // written whole: a done line follows it
 };
 
 struct BackupIndex {
-    std::string key;     // the path the folder's copies belong to
-    bool legacy = false; // written before digests were recorded: path only
-    std::vector<IndexedCopy> copies;   // in the order saved
+    std::string key;                    // the path the folder's copies belong to
+    bool legacy = false;                // written before digests were recorded: path only
+    std::vector<IndexedCopy> copies;    // in the order saved
     std::vector<IndexedChange> changes; // in the order made
 
     /// The index's text, or nothing when `text` is no index.
@@ -54,6 +62,7 @@ struct BackupIndex {
     static std::string headerFor(const std::string& key);
     static std::string copyLine(const IndexedCopy& copy);
     static std::string changeLine(const IndexedChange& change);
+    static std::string doneLine(const Digest& after);
 
     /// The copy of that name, if the index has one.
     const IndexedCopy* copyNamed(const std::string& name) const;
@@ -62,6 +71,28 @@ struct BackupIndex {
     /// `current`, the before of the newest change whose after it is, the
     /// before of the newest earlier change whose after that is, and so on.
     std::set<std::string> ownStates(const Digest& current) const;
+
+    /// Every digest the index names: of its copies, and before and after each change.
+    std::set<std::string> knownStates() const;
+
+    /// The states of the file as the changes last left it: ownStates of the
+    /// after of the newest change; none without changes.
+    std::set<std::string> lastChain() const;
+
+    /// The newest change, when the file that holds `current` was left half
+    /// changed by it: the change has a copy of
+    /// the file before it, it was never marked done while the index marks
+    /// its changes done (it is the first change, or an earlier one was
+    /// marked), and `current` is none of the known states. Null otherwise.
+    const IndexedChange* interruptedChange(const Digest& current) const;
+
+    /// The states that are the file's own when it holds `current` (nothing:
+    /// it cannot be read, or is missing), `whole` telling whether that is a
+    /// whole UPS file. A whole file whose digest is known owns ownStates; a
+    /// file a change left half made (interruptedChange), a damaged and a
+    /// missing one own lastChain; a whole file of another digest (changed
+    /// elsewhere, another disk) owns none.
+    std::set<std::string> statesOwnedBy(const std::optional<Digest>& current, bool whole) const;
 
     /// The name of the newest change made after the copy `name` was saved
     /// from the file (the change whose before it holds); "" when none is known.

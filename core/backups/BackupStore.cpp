@@ -3,7 +3,10 @@
 #include "core/backups/BackupStoreError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileLock.h"
+#include "core/files/MountPoint.h"
 #include "core/files/ReplaceFile.h"
+#include "core/format/UpsLayout.h"
+#include "core/format/UpsParser.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +23,7 @@ namespace {
 constexpr const char* kIndexName = "index.txt";
 constexpr const char* kLockName = ".lock";
 constexpr const char* kStagingPrefix = ".relinkor-new-"; // a folder made whole before it is named
-constexpr const char* kTemporaryPrefix = ".relinkor-";   // the replace-whole save's unfinished files
+constexpr const char* kTemporaryPrefix = ".relinkor-"; // the replace-whole save's unfinished files
 constexpr std::chrono::seconds kStoreLockWait{5};
 constexpr std::size_t kTailLength = 40;
 constexpr int kFolderCandidates = 16; // folders tried for one hash, should paths collide
@@ -66,24 +69,28 @@ bool isRegularEntry(const fs::path& path) {
     return !files::fileSystem().linkInfo(path, info) && info.type == files::EntryType::Regular;
 }
 
-/// The text of a regular file, not read through a link; nothing when it
-/// cannot be read.
-std::optional<std::string> readRegularText(const fs::path& path) {
-    if (!isRegularEntry(path)) {
+/// A folder's index, or nothing when it has no readable one. A link in its
+/// place is not followed (it is set aside: indexIsLink).
+std::optional<BackupIndex> readIndex(const fs::path& folder) {
+    std::error_code error;
+    auto file = files::fileSystem().open(folder / kIndexName, files::OpenMode::ReadNoLink, error);
+    files::FileInfo info;
+    if (!file || file->info(info) || info.type != files::EntryType::Regular) {
         return std::nullopt;
     }
     try {
-        const auto bytes = files::readWholeFile(path);
-        return std::string(bytes.begin(), bytes.end());
+        const auto bytes = files::readWhole(*file, kIndexName);
+        return BackupIndex::parse(std::string(bytes.begin(), bytes.end()));
     } catch (const FileError&) {
         return std::nullopt;
     }
 }
 
-/// A folder's index, or nothing when it has no readable one.
-std::optional<BackupIndex> readIndex(const fs::path& folder) {
-    const auto text = readRegularText(folder / kIndexName);
-    return text ? BackupIndex::parse(*text) : std::nullopt;
+/// Whether a symbolic link stands where a folder's index should be.
+bool indexIsLink(const fs::path& folder) {
+    files::FileInfo info;
+    return !files::fileSystem().linkInfo(folder / kIndexName, info) &&
+           info.type == files::EntryType::Link;
 }
 
 std::optional<std::string> indexedKey(const fs::path& folder) {
@@ -209,11 +216,29 @@ std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIn
     return entries;
 }
 
-/// Appends `line` to a folder's index in one write and flushes it. A line a
-/// crash cut short before it is ended first, so that it stays one bad line.
-void appendToIndex(const fs::path& folder, const std::string& line) {
+/// Marks each entry as the file's own or another's (statesOwnedBy) and
+/// finds the change the file holds half made, when its copy is there.
+void markOwn(const BackupIndex& index, const FileState& file, BackupList& list) {
+    const auto own = index.statesOwnedBy(file.digest, file.whole);
+    const IndexedChange* interrupted =
+        file.digest && file.whole ? index.interruptedChange(*file.digest) : nullptr;
+    for (BackupEntry& entry : list.entries) {
+        entry.current = file.digest && entry.digest == file.digest;
+        entry.own = entry.digest && own.count(entry.digest->hex()) != 0;
+        if (interrupted != nullptr && entry.path.filename() == interrupted->copy) {
+            list.interrupted = InterruptedChange{entry.path, entry.time, interrupted->name};
+        }
+    }
+}
+
+/// Appends `line` to a folder's index in one write and flushes it (unless
+/// `flush` is false: a line whose loss a crash may cost). A line a crash cut
+/// short before it is ended first, so that it stays one bad line. The file
+/// opened must be the one standing there, no link's target.
+void appendToIndex(const fs::path& folder, const std::string& line, bool flush = true) {
     const fs::path path = folder / kIndexName;
-    if (!isRegularEntry(path)) {
+    files::FileInfo entry;
+    if (files::fileSystem().linkInfo(path, entry) || entry.type != files::EntryType::Regular) {
         throw SaveFailure{"its index " + path.string() + " is not a regular file"};
     }
     std::error_code error;
@@ -221,6 +246,9 @@ void appendToIndex(const fs::path& folder, const std::string& line) {
     files::FileInfo info;
     if (!file || (error = file->info(info))) {
         throw SaveFailure{error.message()};
+    }
+    if (!info.sameFileAs(entry)) {
+        throw SaveFailure{"its index " + path.string() + " was replaced while it was opened"};
     }
     std::string record = line;
     if (info.size > 0) {
@@ -235,7 +263,7 @@ void appendToIndex(const fs::path& folder, const std::string& line) {
     }
     if ((error = file->writeAt(info.size, reinterpret_cast<const std::uint8_t*>(record.data()),
                                record.size())) ||
-        (error = file->sync()) || (error = file->close())) {
+        (flush && (error = file->sync())) || (error = file->close())) {
         throw SaveFailure{error.message()};
     }
 }
@@ -373,6 +401,22 @@ void adoptLegacyFolder(const fs::path& folder, const BackupIndex& legacy) {
     saveWhole(folder, kIndexName, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
+/// Moves a link that stands in place of a folder's index aside (it stays in
+/// the folder under a name of its own, listed as an entry the store did not
+/// write) and gives the folder an index of its copies, as for a folder
+/// written before digests were recorded.
+void setAsideLinkedIndex(const fs::path& folder, const std::string& key) {
+    fs::path aside = folder / (std::string(kIndexName) + ".link");
+    for (int n = 2; somethingAt(aside); ++n) {
+        aside = folder / (std::string(kIndexName) + ".link." + std::to_string(n));
+    }
+    if (const auto error = files::fileSystem().rename(folder / kIndexName, aside)) {
+        throw SaveFailure{"its index " + (folder / kIndexName).string() +
+                          " is a symbolic link that cannot be moved aside: " + error.message()};
+    }
+    adoptLegacyFolder(folder, BackupIndex{key, true, {}, {}});
+}
+
 } // namespace
 
 std::optional<fs::path> BackupStore::userRoot(const char* xdgDataHome, const char* home) {
@@ -426,6 +470,7 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
     const fs::path key = backupKeyOf(file);
     const std::string base = backupFolderName(key);
     std::optional<fs::path> firstFree;
+    std::optional<fs::path> linked;
     for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
         const fs::path folder = root_ / candidateName(base, candidate);
         if (typeAt(folder) == files::EntryType::Missing) {
@@ -437,8 +482,11 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
         if (indexedKey(folder) == key.string()) {
             return folder;
         }
+        if (!linked && indexIsLink(folder)) {
+            linked = folder; // its index cannot tell whose it is: most likely this file's
+        }
     }
-    return firstFree.value_or(root_ / base);
+    return linked ? *linked : firstFree.value_or(root_ / base);
 }
 
 fs::path BackupStore::makeFolderFor(const fs::path& file) const {
@@ -451,6 +499,9 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
         removeIfOrphan(root_ / candidateName(base, candidate));
     }
     const fs::path folder = folderFor(file);
+    if (indexIsLink(folder)) {
+        setAsideLinkedIndex(folder, key.string());
+    }
     if (const auto index = readIndex(folder); index && index->key == key.string()) {
         removeStaleTemporaries(folder);
         if (index->legacy) {
@@ -479,39 +530,48 @@ BackupIndex BackupStore::indexOf(const fs::path& file) const {
     return BackupIndex{backupKeyOf(file).string(), false, {}, {}};
 }
 
-BackupList BackupStore::listFor(const fs::path& file, const std::optional<Digest>& current) const {
+BackupList BackupStore::listFor(const fs::path& file, const FileState& current) const {
     // A removed file's copies are still listed; an empty name or a folder has none.
     files::requireRegularFileOrMissing(file);
     // "No backups" only when there are none, not when they cannot be read.
     if (const std::string why = whyNotReadable(root_); !why.empty()) {
         throw BackupStoreError(ErrorId::CannotReadBackups,
-                          {displayName(file), {}, why, {root_.string()}});
+                               {displayName(file), {}, why, {root_.string()}});
     }
     BackupList list;
     const fs::path folder = folderFor(file);
+    if (indexIsLink(folder)) {
+        // Set aside at the next save; until then its copies are listed by name.
+        list.ignored.push_back(folder / kIndexName);
+        list.entries = legacyEntriesIn(folder, list.ignored);
+        return list;
+    }
     const auto index = readIndex(folder);
     if (!index || index->key != backupKeyOf(file).string()) {
         return list;
     }
     list.entries = index->legacy ? legacyEntriesIn(folder, list.ignored)
                                  : indexedEntriesIn(folder, *index, list.ignored);
-    if (current) {
-        const auto own = index->ownStates(*current);
-        for (BackupEntry& entry : list.entries) {
-            entry.current = entry.digest == current;
-            entry.own = entry.digest && own.count(entry.digest->hex()) != 0;
-        }
-    }
+    markOwn(*index, current, list);
     return list;
 }
 
 std::vector<BackupEntry> BackupStore::list(const fs::path& file) const {
+    return listOfFile(file).entries;
+}
+
+BackupList BackupStore::listOfFile(const fs::path& file) const {
     files::requireRegularFileOrMissing(file);
-    return listFor(file, digestOfFile(file)).entries;
+    try {
+        const auto bytes = files::readWholeFile(file);
+        return listFor(file, FileState{Digest::of(bytes), isWholeUpsFile(bytes)});
+    } catch (const Error&) {
+        return listFor(file, FileState{});
+    }
 }
 
 SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<std::uint8_t>& bytes,
-                                    bool damaged) const {
+                                    bool damaged, std::optional<bool> folderWasMountPoint) const {
     const Digest digest = Digest::of(bytes);
     std::vector<fs::path> ignored;
     const auto index = readIndex(folder);
@@ -529,7 +589,7 @@ SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<st
     }
     const std::string name = backupFileName(time);
     saveWhole(folder, name, bytes);
-    appendToIndex(folder, BackupIndex::copyLine({name, digest, damaged}));
+    appendToIndex(folder, BackupIndex::copyLine({name, digest, damaged, folderWasMountPoint}));
     for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
         files::fileSystem().remove(entries[i].path); // a copy that stays is no failure
     }
@@ -541,10 +601,10 @@ SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8
     try {
         const StoreLock lock(root_);
         folder = makeFolderFor(file);
-        return saveLocked(folder, bytes, false);
+        return saveLocked(folder, bytes, false, files::isMountPoint(absoluteFolderOf(file)));
     } catch (const SaveFailure& failure) {
         throw BackupStoreError(ErrorId::CannotSaveBackup,
-                          {displayName(file), {}, failure.reason, {folder.string()}});
+                               {displayName(file), {}, failure.reason, {folder.string()}});
     }
 }
 
@@ -557,17 +617,46 @@ std::optional<SavedBackup> BackupStore::recordChange(const fs::path& file,
         folder = makeFolderFor(file);
         std::optional<SavedBackup> saved;
         if (change.withCopy) {
-            saved = saveLocked(folder, before, change.damaged);
+            saved = saveLocked(folder, before, change.damaged,
+                               files::isMountPoint(absoluteFolderOf(file)));
         }
-        appendToIndex(folder,
-                      BackupIndex::changeLine({Digest::of(before), change.after,
-                                               saved ? saved->path.filename().string() : "",
-                                               change.name}));
+        appendToIndex(folder, BackupIndex::changeLine({Digest::of(before), change.after,
+                                                       saved ? saved->path.filename().string() : "",
+                                                       change.name}));
         return saved;
     } catch (const SaveFailure& failure) {
         throw BackupStoreError(ErrorId::CannotSaveBackup,
-                          {displayName(file), {}, failure.reason, {folder.string()}});
+                               {displayName(file), {}, failure.reason, {folder.string()}});
     }
+}
+
+void BackupStore::recordDone(const fs::path& file, const Digest& after) const {
+    try {
+        const StoreLock lock(root_);
+        const fs::path folder = folderFor(file);
+        const auto index = readIndex(folder);
+        if (index && index->key == backupKeyOf(file).string()) {
+            appendToIndex(folder, BackupIndex::doneLine(after), false);
+        }
+    } catch (const SaveFailure&) {
+        // Without the mark the change reads as cut short only while the file
+        // holds none of its known states; a restore then saves it first.
+    }
+}
+
+Error interruptedChangeNote(const fs::path& file, const InterruptedChange& change) {
+    return Error(ErrorId::HoldsInterruptedChange,
+                 {displayName(file), {}, {}, {localTimeText(change.time), change.copy.u8string()}});
+}
+
+bool isWholeUpsFile(const std::vector<std::uint8_t>& bytes) {
+    return hasUpsSignature(bytes.data(), bytes.size()) && bytes.size() >= layout::kMinimumFileSize;
+}
+
+fs::path absoluteFolderOf(const fs::path& file) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(file, ec);
+    return files::folderOf(ec ? file : absolute);
 }
 
 std::optional<Digest> digestOfFile(const fs::path& file) {

@@ -13,6 +13,7 @@
 
 #include "core/backups/BackupIndex.h"
 #include "core/backups/BackupStamp.h"
+#include "core/errors/Error.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,10 +41,31 @@ struct BackupEntry {
     bool damaged = false;
 };
 
+/// A change the file holds half made (a kill between its writes): the copy
+/// of the file from before it, and when and what it was.
+struct InterruptedChange {
+    std::filesystem::path copy;
+    BackupTime time;  // the copy's, saved as the change began
+    std::string name; // "Styles relink"
+};
+
+/// "gig.ups holds a change that was interrupted at 2026-12-31 17:42:21; its
+/// copy from before is PATH.": what the user is told of such a change.
+Error interruptedChangeNote(const std::filesystem::path& file, const InterruptedChange& change);
+
 /// What a listing found in a file's folder.
 struct BackupList {
-    std::vector<BackupEntry> entries;         // newest first
+    std::vector<BackupEntry> entries;           // newest first
     std::vector<std::filesystem::path> ignored; // entries the store did not write
+    /// The change the file holds half made, when it does and its copy is there.
+    std::optional<InterruptedChange> interrupted;
+};
+
+/// What a file holds as a listing marks its copies: its digest (nothing: it
+/// cannot be read, or is missing), and whether it is a whole UPS file.
+struct FileState {
+    std::optional<Digest> digest;
+    bool whole = true;
 };
 
 /// A change of a file as the store records it.
@@ -96,11 +118,18 @@ public:
                                             const std::vector<std::uint8_t>& before,
                                             const ChangeRecord& change) const;
 
-    /// The copies of `file` when it holds `current` (nothing: it cannot be
-    /// read), newest first, each marked own or not, and the entries of its
-    /// folder that the store ignored. Throws as list().
-    BackupList listFor(const std::filesystem::path& file,
-                       const std::optional<Digest>& current) const;
+    /// Marks the newest change of `file` to `after` as written whole. A mark
+    /// that cannot be made is no failure: the change is done.
+    void recordDone(const std::filesystem::path& file, const Digest& after) const;
+
+    /// The copies of `file` when it holds `current`, newest first, each
+    /// marked own or not (see BackupIndex::interruptedChange, lastChain), the
+    /// entries of its folder that the store ignored (a link in place of its
+    /// index among them), and the change it holds half made. Throws as list().
+    BackupList listFor(const std::filesystem::path& file, const FileState& current) const;
+
+    /// listFor of what `file` holds now.
+    BackupList listOfFile(const std::filesystem::path& file) const;
 
     /// The index of `file`'s folder; an empty one when it has none.
     BackupIndex indexOf(const std::filesystem::path& file) const;
@@ -118,7 +147,8 @@ public:
 private:
     std::filesystem::path makeFolderFor(const std::filesystem::path& file) const;
     SavedBackup saveLocked(const std::filesystem::path& folder,
-                           const std::vector<std::uint8_t>& bytes, bool damaged) const;
+                           const std::vector<std::uint8_t>& bytes, bool damaged,
+                           std::optional<bool> folderWasMountPoint) const;
     std::filesystem::path root_;
 };
 
@@ -131,6 +161,12 @@ std::filesystem::path backupKeyOf(const std::filesystem::path& file);
 /// file's name with every character other than letters, digits, '.', '-'
 /// and '_' replaced by '_', cut to 40 characters.
 std::string backupFolderName(const std::filesystem::path& key);
+
+/// Whether `bytes` are a whole UPS file: its signature, and at least its least length.
+bool isWholeUpsFile(const std::vector<std::uint8_t>& bytes);
+
+/// The folder of `file`, made absolute.
+std::filesystem::path absoluteFolderOf(const std::filesystem::path& file);
 
 /// The digest of what `file` holds now; nothing when it cannot be read whole.
 std::optional<Digest> digestOfFile(const std::filesystem::path& file);

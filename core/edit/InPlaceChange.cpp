@@ -1,7 +1,7 @@
 #include "core/edit/InPlaceChange.h"
 
-#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/edit/LockedUpsFile.h"
 #include "core/files/FileAccess.h"
 #include "core/format/UpsError.h"
@@ -108,6 +108,9 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
             throw withCopy(error, *result.backup);
         }
         throw;
+    }
+    if (options.backups != nullptr) {
+        options.backups->recordDone(path, result.after);
     }
     return result;
 }

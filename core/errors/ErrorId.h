@@ -90,9 +90,11 @@ enum class ErrorId {
     DriveListLineTooLong,   // {file} the list, {1} the line's number, {2} its bytes, {3} KiB
     DriveListIsFolder,      // {file} the list
     DriveListNotRegular,    // {file} the list
+    // a change found cut short (core/backups)
+    HoldsInterruptedChange, // {file}, {1} when the change began, {2} the copy from before it
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::DriveListNotRegular;
+inline constexpr ErrorId kLastErrorId = ErrorId::HoldsInterruptedChange;
 
 } // namespace relinkor

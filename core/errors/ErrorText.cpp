@@ -105,6 +105,8 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::NoLongerTheFile:
         return "{File} is no longer the file this change was made to (it was replaced or changed "
                "elsewhere): nothing was written. File > Restore from backup... lists its copies.";
+    case ErrorId::HoldsInterruptedChange:
+        return "{File} holds a change that was interrupted at {1}; its copy from before is {2}.";
     case ErrorId::OtherMemories:
         return "{File} now holds other memories than this backup was taken from (another disk of "
                "the same name, or a change made elsewhere); restoring replaces all of them.";

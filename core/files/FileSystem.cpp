@@ -67,6 +67,28 @@ unsigned FileSystem::creationMask() {
     return systemFileSystem().creationMask();
 }
 
+std::error_code FileSystem::mountTable(std::string& text) {
+    text.clear();
+    std::error_code error;
+    const auto file = open("/proc/self/mountinfo", OpenMode::Read, error);
+    if (!file) {
+        return error;
+    }
+    // The kernel makes the text as it is read; its length is not known first.
+    std::uint8_t block[4096];
+    for (std::uint64_t offset = 0;;) {
+        std::size_t got = 0;
+        if ((error = file->readAt(offset, block, sizeof block, got))) {
+            return error;
+        }
+        text.append(reinterpret_cast<const char*>(block), got);
+        offset += got;
+        if (got < sizeof block) {
+            return file->close();
+        }
+    }
+}
+
 UseFileSystem::UseFileSystem(FileSystem& replacement) : previous_(inUse.exchange(&replacement)) {}
 
 UseFileSystem::~UseFileSystem() {

@@ -61,9 +61,10 @@ struct FolderEntry {
 };
 
 enum class OpenMode {
-    Read,      // an existing file, for reading
-    ReadWrite, // an existing file, for reading and writing; never created or truncated
-    Create     // for writing, created when missing and emptied when there
+    Read,       // an existing file, for reading
+    ReadNoLink, // as Read, but a symbolic link in the path's last place is refused (ELOOP)
+    ReadWrite,  // an existing file, for reading and writing; never created or truncated
+    Create      // for writing, created when missing and emptied when there
 };
 
 /// The answer to one attempt at a lock.
@@ -181,6 +182,10 @@ public:
     virtual std::error_code space(const std::filesystem::path& path, SpaceInfo& out) = 0;
     /// A new, empty change watch.
     virtual std::unique_ptr<ChangeWatch> watch(std::error_code& error) = 0;
+    /// The text of this process's mount table (Linux's /proc/self/mountinfo:
+    /// one mounted file system a line, its mount point the fifth field);
+    /// this default reads that file through open().
+    virtual std::error_code mountTable(std::string& text);
 };
 
 /// The file system in use: the system's, or the one a UseFileSystem put.

@@ -465,6 +465,9 @@ public:
         case OpenMode::Read:
             flags |= O_RDONLY;
             break;
+        case OpenMode::ReadNoLink:
+            flags |= O_RDONLY | O_NOFOLLOW;
+            break;
         case OpenMode::ReadWrite:
             flags |= O_RDWR;
             break;

@@ -1,14 +1,15 @@
 #include "core/history/Restore.h"
 
-#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
+#include "core/backups/BackupStoreError.h"
 #include "core/files/FileAccess.h"
+#include "core/files/FileLock.h"
+#include "core/files/MountPoint.h"
+#include "core/files/ReplaceFile.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
-#include "core/files/FileLock.h"
-#include "core/files/ReplaceFile.h"
 
 #include <map>
 
@@ -25,7 +26,10 @@ std::vector<std::uint8_t> readRestorableBackup(const fs::path& backup) {
     if (bytes.size() < layout::kMinimumFileSize) {
         throw UpsError(
             ErrorId::BackupIncomplete,
-            {{}, {}, {}, {name, std::to_string(bytes.size()), std::to_string(layout::kMinimumFileSize)}},
+            {{},
+             {},
+             {},
+             {name, std::to_string(bytes.size()), std::to_string(layout::kMinimumFileSize)}},
             Written::Nothing);
     }
     return bytes;
@@ -39,13 +43,13 @@ std::vector<BytePatch> restoringPatches(const fs::path& path, const fs::path& ba
                                         const std::vector<std::uint8_t>& restored,
                                         const std::vector<std::uint8_t>& file) {
     if (file.size() != restored.size()) {
-        throw UpsError(ErrorId::RestoreWouldResize,
-                       {displayName(path),
-                        {},
-                        {},
-                        {std::to_string(file.size()), backup.string(),
-                         std::to_string(restored.size())}},
-                       Written::Nothing);
+        throw UpsError(
+            ErrorId::RestoreWouldResize,
+            {displayName(path),
+             {},
+             {},
+             {std::to_string(file.size()), backup.string(), std::to_string(restored.size())}},
+            Written::Nothing);
     }
     std::vector<BytePatch> patches;
     for (std::size_t offset = 0; offset < file.size(); ++offset) {
@@ -72,8 +76,8 @@ std::string otherMemoriesText(const fs::path& path) {
     return UpsError(ErrorId::OtherMemories, {displayName(path), {}, {}}).what();
 }
 
-ChangeResult restoreBackup(const fs::path& path, const fs::path& backup,
-                           const EditOptions& options, const RestoreCheck& check) {
+ChangeResult restoreBackup(const fs::path& path, const fs::path& backup, const EditOptions& options,
+                           const RestoreCheck& check) {
     const auto restored = readRestorableBackup(backup);
     const BackupStore* store = check.store != nullptr ? check.store : options.backups;
     return changeInPlace(
@@ -82,8 +86,9 @@ ChangeResult restoreBackup(const fs::path& path, const fs::path& backup,
             auto patches = restoringPatches(path, backup, restored, file);
             // A store that cannot be read tells nothing; the backup into it fails next.
             if (store != nullptr && !check.force && store->readable() &&
-                store->indexOf(path).ownStates(Digest::of(file)).count(
-                    Digest::of(restored).hex()) == 0) {
+                store->indexOf(path)
+                        .statesOwnedBy(Digest::of(file), true)
+                        .count(Digest::of(restored).hex()) == 0) {
                 refuseOtherMemories(path);
             }
             return patches;
@@ -98,12 +103,13 @@ NewestRestore restoreNewestBackup(const fs::path& path, const BackupStore& store
         path,
         [&](const std::vector<std::uint8_t>& file) {
             // Chosen before this change saves the file as it is now.
-            std::vector<BackupEntry> backups;
+            BackupList list;
             try {
-                backups = store.listFor(path, Digest::of(file)).entries;
+                list = store.listFor(path, FileState{Digest::of(file), true});
             } catch (const Error& error) {
                 throw UpsError(error.saying(Written::Nothing));
             }
+            const std::vector<BackupEntry>& backups = list.entries;
             if (backups.empty()) {
                 throw UpsError(ErrorId::NoBackups,
                                {displayName(path), {}, {}, {store.root().u8string()}},
@@ -111,7 +117,9 @@ NewestRestore restoreNewestBackup(const fs::path& path, const BackupStore& store
             }
             const BackupEntry* chosen = nullptr;
             for (const BackupEntry& entry : backups) {
-                if (entry.own && !entry.damaged) {
+                // A change cut short is taken back to the copy made before it.
+                if (list.interrupted ? entry.path == list.interrupted->copy
+                                     : entry.own && !entry.damaged) {
                     chosen = &entry;
                     break;
                 }
@@ -157,15 +165,31 @@ FileCondition conditionOf(const fs::path& path) {
 
 namespace {
 
-fs::path absoluteFolderOf(const fs::path& path) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    return files::folderOf(ec ? path : absolute);
+/// Whether an empty folder of a missing file is most likely a disk that is
+/// not inserted: its folder was a mount point when the newest copy was
+/// saved and is none now, or the copy does not say (saved before the store
+/// recorded it). An ordinary folder then is one whose file was deleted.
+bool looksLikeDiskOut(const fs::path& folder, const BackupStore& store, const fs::path& path) {
+    std::optional<bool> wasMountPoint;
+    try {
+        const BackupIndex index = store.indexOf(path);
+        if (!index.copies.empty()) {
+            wasMountPoint = index.copies.back().folderWasMountPoint;
+        }
+    } catch (const Error&) {
+        return true;
+    }
+    if (!wasMountPoint) {
+        return true;
+    }
+    return *wasMountPoint && files::isMountPoint(folder) != true;
 }
 
 /// Refuses a rescue into a folder that is missing, or empty while the file
-/// is missing: most often a disk that is not inserted, its mount point left.
-void requireFolderInPlace(const fs::path& path, FileCondition condition, bool force) {
+/// is missing where that is most likely a disk that is not inserted, its
+/// mount point left (looksLikeDiskOut).
+void requireFolderInPlace(const fs::path& path, const BackupStore& store, FileCondition condition,
+                          bool force) {
     const fs::path folder = absoluteFolderOf(path);
     const ErrorArgs args{displayName(path), {}, {}, {folder.u8string()}};
     files::FileInfo info;
@@ -173,8 +197,8 @@ void requireFolderInPlace(const fs::path& path, FileCondition condition, bool fo
         throw UpsError(ErrorId::RescueFolderMissing, args, Written::Nothing);
     }
     std::vector<std::string> names;
-    if (condition == FileCondition::Missing && !force &&
-        !files::fileSystem().list(folder, names) && names.empty()) {
+    if (condition == FileCondition::Missing && !force && !files::fileSystem().list(folder, names) &&
+        names.empty() && looksLikeDiskOut(folder, store, path)) {
         throw UpsError(ErrorId::RescueFolderEmpty, args, Written::Nothing);
     }
 }
@@ -222,7 +246,7 @@ std::string listOf(const std::vector<BackupEntry>& copies) {
 /// states of one file.
 fs::path chooseRescueCopy(const fs::path& path, const BackupStore& store) {
     std::vector<BackupEntry> whole;
-    for (const BackupEntry& entry : store.listFor(path, std::nullopt).entries) {
+    for (const BackupEntry& entry : store.listFor(path, FileState{}).entries) {
         try {
             if (!entry.damaged) {
                 readRestorableBackup(entry.path);
@@ -233,14 +257,15 @@ fs::path chooseRescueCopy(const fs::path& path, const BackupStore& store) {
         }
     }
     if (whole.empty()) {
-        throw UpsError(ErrorId::NoWholeBackup, {displayName(path), {}, {}, {store.root().u8string()}},
-                       Written::Nothing);
+        throw UpsError(ErrorId::NoWholeBackup,
+                       {displayName(path), {}, {}, {store.root().u8string()}}, Written::Nothing);
     }
     Lineages lineages(store.indexOf(path));
     const std::string first = lineages.of(whole.front());
     for (const BackupEntry& entry : whole) {
         if (lineages.of(entry) != first) {
-            throw UpsError(ErrorId::BackupsOfManyFiles, {displayName(path), {}, {}, {listOf(whole)}});
+            throw UpsError(ErrorId::BackupsOfManyFiles,
+                           {displayName(path), {}, {}, {listOf(whole)}});
         }
     }
     return whole.front().path;
@@ -282,7 +307,7 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
         asUpsError([&] { files::requireRegularFileOrMissing(path); });
         throw UpsError(ErrorId::NotDamaged, {displayName(path), {}, {}}, Written::Nothing);
     }
-    requireFolderInPlace(path, condition, force);
+    requireFolderInPlace(path, store, condition, force);
     std::unique_ptr<files::File> held;
     std::vector<std::uint8_t> damaged;
     if (condition == FileCondition::Damaged) {
@@ -297,10 +322,10 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
     }
     const auto restored = readRestorableBackup(rescue.backup);
     try {
-        const auto saved = store.recordChange(
-            path, damaged,
-            ChangeRecord{kRestoreChangeName, Digest::of(restored),
-                         condition == FileCondition::Damaged, true});
+        const auto saved =
+            store.recordChange(path, damaged,
+                               ChangeRecord{kRestoreChangeName, Digest::of(restored),
+                                            condition == FileCondition::Damaged, true});
         if (saved) {
             rescue.damaged = saved->path;
         }
@@ -313,6 +338,7 @@ Rescue rescueFromBackup(const fs::path& path, const BackupStore& store,
         throw UpsError(ErrorId::CannotWrite, {displayName(path), {}, error.what()},
                        Written::Nothing);
     }
+    store.recordDone(path, Digest::of(restored));
     return rescue;
 }
 

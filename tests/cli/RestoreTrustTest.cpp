@@ -5,6 +5,7 @@
 
 #include "core/backups/BackupStore.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/support/CutShortChange.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -22,7 +23,6 @@ std::vector<std::uint8_t> diskBytes(const char* style) {
     f.externalStyle(0, style, 5).song(0, "SONG", 3);
     return f.bytes();
 }
-
 
 class RestoreTrustTest : public ::testing::Test {
 protected:
@@ -65,13 +65,32 @@ protected:
     std::vector<std::uint8_t> diskAEdited_;
 };
 
+TEST_F(RestoreTrustTest, AChangeCutShortIsNamedByBackupsAndRestoredWithoutForce) {
+    auto twoBytes = diskA_;
+    twoBytes[twoBytes.size() - 1] ^= 1;
+    twoBytes[twoBytes.size() - 2] ^= 1;
+    leaveChangeCutShort(store_, file_, diskA_, twoBytes);
+    const fs::path copy = store_.list(file_).front().path;
+
+    const CliRun listed = run({"backups", "FILE"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.err.find("holds a change that was interrupted at "), std::string::npos)
+        << listed.err;
+    EXPECT_NE(listed.err.find("its copy from before is " + copy.string()), std::string::npos)
+        << listed.err;
+
+    const CliRun restored = run({"restore", "FILE"});
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(readAllBytes(file_), diskA_);
+}
+
 TEST_F(RestoreTrustTest, RestoreOfTheNewestTakesTheMountedDisksOwnCopy) {
     editTwoDisksInTurn();
     const CliRun restored = run({"restore", "FILE"});
     ASSERT_EQ(restored.status, 0) << restored.err;
     EXPECT_EQ(readAllBytes(file_), diskA_);
-    EXPECT_EQ(restored.out.rfind("Restored GIG.UPS from " + copyHolding(diskA_).string() + ".\n", 0),
-              0u)
+    EXPECT_EQ(
+        restored.out.rfind("Restored GIG.UPS from " + copyHolding(diskA_).string() + ".\n", 0), 0u)
         << restored.out;
 }
 
@@ -123,8 +142,7 @@ TEST_F(RestoreTrustTest, BackupsMarksOwnCopiesAndTheFileAsItIsNow) {
     };
     EXPECT_EQ(marks, (std::vector<std::string>{shortDigest(diskAEdited_) + "\town",
                                                shortDigest(diskB_) + "\tother",
-                                               shortDigest(diskA_) +
-                                                   "\tthe file as it is now"}));
+                                               shortDigest(diskA_) + "\tthe file as it is now"}));
 }
 
 TEST_F(RestoreTrustTest, BackupsJsonGivesEachCopyWhole) {
@@ -175,9 +193,9 @@ TEST_P(RescueCommandTest, RestoreBringsBackTheNewestWholeCopyWithoutForce) {
 
     ASSERT_EQ(restored.status, 0) << restored.err;
     EXPECT_EQ(readAllBytes(file_), relinked);
-    EXPECT_EQ(restored.out.rfind("Restored GIG.UPS from " + copyHolding(relinked).string() + ".\n",
-                                 0),
-              0u)
+    EXPECT_EQ(
+        restored.out.rfind("Restored GIG.UPS from " + copyHolding(relinked).string() + ".\n", 0),
+        0u)
         << restored.out;
 }
 
@@ -186,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CliDamage{"Truncated", [](const fs::path& p) { fs::resize_file(p, 30000); }},
                       CliDamage{"BadSignature",
                                 [](const fs::path& p) {
-                                    std::fstream f(p, std::ios::in | std::ios::out |
-                                                          std::ios::binary);
+                                    std::fstream f(p,
+                                                   std::ios::in | std::ios::out | std::ios::binary);
                                     f.write("NOTAUPSFILE!", 12);
                                 }},
                       CliDamage{"Empty", [](const fs::path& p) { fs::resize_file(p, 0); }},

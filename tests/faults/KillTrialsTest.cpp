@@ -1,13 +1,19 @@
 // relinkor-cli's edits killed (SIGKILL) at random moments: whatever the kill
 // leaves, the file keeps its length, and a file that no longer holds what it
 // held has a byte-exact copy of its old state in the store, from which
-// `restore --force` brings it back. After all the kills the store still
-// serves the next edit. The moments come from a fixed seed, so a failure
-// can be replayed.
+// `restore` (without --force: the file holds the change cut short) brings it
+// back. After all the kills the store still serves the next edit. The
+// moments come from a fixed seed, so a failure can be replayed. And an edit
+// stopped at each of its file calls in turn, in the process: every one is
+// brought back by a restore of the newest copy, never refused as another
+// file's.
 
 #include "core/backups/BackupStore.h"
+#include "core/edit/GlobalEdits.h"
+#include "core/history/Restore.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
@@ -67,7 +73,7 @@ TEST(KillTrials, EveryKilledEditLeavesTheFileRestorableByteForByte) {
             copied = copied || readAllBytes(entry.path) == original;
         }
         ASSERT_TRUE(copied) << "trial " << trial << ", killed after " << wait.count() << " us";
-        const ProcessRun restored = runProgram(*cli, {"restore", file.string(), "--force"});
+        const ProcessRun restored = runProgram(*cli, {"restore", file.string()});
         EXPECT_EQ(restored.status, 0) << restored.err;
         EXPECT_EQ(readAllBytes(file), original) << "trial " << trial;
     }
@@ -78,6 +84,62 @@ TEST(KillTrials, EveryKilledEditLeavesTheFileRestorableByteForByte) {
     const ProcessRun edit = runProgram(*cli, {"relink-styles", last.string(), "--to", "ID3"});
     EXPECT_EQ(edit.status, 0) << edit.err;
     RecordProperty("ChangedByAKilledEdit", changed);
+}
+
+/// Thrown from a file call: the process ends there, as a kill would end it.
+struct Stopped {};
+
+TEST(KillTrials, AnEditStoppedAtAnyFileCallIsRestoredWithoutForce) {
+    TempDir dir;
+    const auto original = upsBytes();
+    std::size_t calls = 0;
+    {
+        // The calls of one whole edit, counted.
+        const BackupStore store(dir / "counting");
+        writeAllBytes(dir / "counted.ups", original);
+        RecordingFileSystem recording;
+        EditOptions options;
+        options.backups = &store;
+        applyEdit(dir / "counted.ups", GlobalEdit::styleRelink(3), options);
+        calls = recording.calls().size();
+    }
+    int cutShort = 0;
+    for (std::size_t stopAt = 1; stopAt <= calls; ++stopAt) {
+        const std::string trial = std::to_string(stopAt);
+        const BackupStore store(dir / ("store" + trial));
+        const fs::path file = dir / ("gig" + trial + ".ups");
+        writeAllBytes(file, original);
+        EditOptions options;
+        options.backups = &store;
+        {
+            RecordingFileSystem recording;
+            std::size_t seen = 0;
+            recording.setHook([&](const FileCall&) -> std::error_code {
+                if (++seen == stopAt) {
+                    throw Stopped{};
+                }
+                return {};
+            });
+            try {
+                applyEdit(file, GlobalEdit::styleRelink(3), options);
+            } catch (const Stopped&) {
+            }
+        }
+        const auto after = readAllBytes(file);
+        ASSERT_EQ(after.size(), original.size()) << "stopped at call " << stopAt;
+        if (after == original) {
+            continue;
+        }
+        const BackupList listed = store.listOfFile(file);
+        cutShort += listed.interrupted ? 1 : 0;
+        try {
+            restoreNewestBackup(file, store, options);
+        } catch (const Error& error) {
+            ADD_FAILURE() << "stopped at call " << stopAt << ": " << error.what();
+        }
+        EXPECT_EQ(readAllBytes(file), original) << "stopped at call " << stopAt;
+    }
+    EXPECT_GT(cutShort, 0) << "no stop fell between the edit's writes";
 }
 
 } // namespace

@@ -105,8 +105,7 @@ std::string opName(Op op) {
     return names[static_cast<int>(op)];
 }
 
-RecordingFileSystem::RecordingFileSystem()
-    : system_(files::systemFileSystem()), inUse_(*this) {}
+RecordingFileSystem::RecordingFileSystem() : system_(files::systemFileSystem()), inUse_(*this) {}
 
 RecordingFileSystem::~RecordingFileSystem() = default;
 
@@ -142,7 +141,7 @@ std::error_code RecordingFileSystem::enter(const FileCall& call) {
 }
 
 std::unique_ptr<files::File> RecordingFileSystem::wrapped(std::unique_ptr<files::File> file,
-                                                         const fs::path& path) {
+                                                          const fs::path& path) {
     if (!file) {
         return nullptr;
     }
@@ -255,6 +254,30 @@ std::size_t findCall(const std::vector<FileCall>& calls,
         }
     }
     return calls.size();
+}
+
+void RecordingFileSystem::setMountTable(std::optional<std::string> table) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    mountTable_ = std::move(table);
+}
+
+std::error_code RecordingFileSystem::mountTable(std::string& text) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (mountTable_) {
+            text = *mountTable_;
+            return {};
+        }
+    }
+    return FileSystem::mountTable(text);
+}
+
+std::string mountLine(const fs::path& folder) {
+    std::string escaped;
+    for (const char c : folder.string()) {
+        escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
+    }
+    return "36 35 98:0 / " + escaped + " rw,relatime shared:1 - vfat /dev/sdb1 rw\n";
 }
 
 } // namespace relinkor::testing

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,13 +23,24 @@ namespace relinkor::testing {
 struct FileCall {
     enum class Op {
         // calls on a path
-        Open, CreateTemporary, Info, LinkInfo, Rename, Remove, CreateFolder, SetPermissions,
-        SyncFolder, List, Space, Watch,
+        Open,
+        CreateTemporary,
+        Info,
+        LinkInfo,
+        Rename,
+        Remove,
+        CreateFolder,
+        SetPermissions,
+        SyncFolder,
+        List,
+        Space,
+        Watch,
         // calls on an open file
         Read, Write, Sync, FileInfo, Lock, Close, SharedLock
     };
     Op op;
-    std::filesystem::path path; // the path named; for a call on an open file, the path it was opened by
+    std::filesystem::path
+        path;     // the path named; for a call on an open file, the path it was opened by
     int file = 0; // the open file, numbered from 1 in the order of opening; 0 for calls on a path
     files::OpenMode mode = files::OpenMode::Read; // of an Open
     std::filesystem::path to = {};                // a rename's new name
@@ -52,6 +64,10 @@ public:
 
     /// Sets the hook; none passes every call on.
     void setHook(Hook hook);
+
+    /// Gives `table` as the mount table (mountinfo lines) from now on;
+    /// nothing gives the system's again.
+    void setMountTable(std::optional<std::string> table);
 
     /// The calls so far, in order.
     std::vector<FileCall> calls() const;
@@ -77,6 +93,7 @@ public:
                          std::vector<std::string>& names) override;
     std::error_code space(const std::filesystem::path& path, files::SpaceInfo& out) override;
     std::unique_ptr<files::ChangeWatch> watch(std::error_code& error) override;
+    std::error_code mountTable(std::string& text) override;
 
     /// Records `call` and asks the hook; what the hook answers. For the files it opens.
     std::error_code enter(const FileCall& call);
@@ -89,9 +106,14 @@ private:
     mutable std::mutex mutex_;
     std::vector<FileCall> calls_;
     Hook hook_;
+    std::optional<std::string> mountTable_;
     int opened_ = 0;
     files::UseFileSystem inUse_;
 };
+
+/// A mount table's line that mounts a file system at `folder` (its spaces
+/// escaped as the kernel writes them).
+std::string mountLine(const std::filesystem::path& folder);
 
 /// The position of the first call in `calls` from `from` on that `matches`,
 /// or calls.size() when there is none.

@@ -178,6 +178,7 @@ void MainWindow::openPath(const QString& path) {
     if (!upsFilePath_.isEmpty() && loadUpsData(true, [this, path] { openPath(path); })) {
         RecentFiles::add(upsFilePath_);
         updateRecentMenu();
+        tellOfCutShortChange();
     } else if (!opened.isEmpty() && !readWhenFree_.pending()) {
         offerRescue(opened);
     }
@@ -348,6 +349,22 @@ void MainWindow::openFileTouched() {
     if (loadUpsData(true, [this] { openFileTouched(); })) {
         showMessage(tr("%1 was changed by another program and has been read again").arg(name),
                     MessageIcon::Information);
+        tellOfCutShortChange();
+    }
+}
+
+void MainWindow::tellOfCutShortChange() {
+    const auto path = toFsPath(upsFilePath_);
+    std::optional<InterruptedChange> interrupted;
+    try {
+        interrupted = BackupStore::forUser().listOfFile(path).interrupted;
+    } catch (const std::exception&) {
+        return; // a store that cannot be read says so where its copies are needed
+    }
+    if (interrupted) {
+        showMessage(errorText(interruptedChangeNote(path, *interrupted)) +
+                        tr("\n\nFile > Restore from backup... writes that copy back."),
+                    MessageIcon::Warning);
     }
 }
 
@@ -780,6 +797,13 @@ void MainWindow::restoreOpenFile() {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
+    try {
+        if (const auto interrupted = BackupStore::forUser().listOfFile(path).interrupted) {
+            dialog.addNote(errorText(interruptedChangeNote(path, *interrupted)));
+        }
+    } catch (const std::exception&) {
+        // the list was read just before: nothing more to say
+    }
     if (dialog.exec() != QDialog::Accepted || !dialog.chosenBackup()) {
         return;
     }

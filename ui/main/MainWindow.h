@@ -156,6 +156,9 @@ private:
     /// After a failed open: when the file is damaged or missing and has
     /// backups, asks whether to restore one.
     void offerRescue(const QString& path);
+    /// Tells the user when the open file holds a change a kill cut short,
+    /// and which copy brings back the file as it was before it.
+    void tellOfCutShortChange();
     void compareClicked();
     void compareBackupClicked();
     /// Shows the compare window with the open file and `other`.
@@ -251,9 +254,9 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
-    bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
-    EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
-    QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    bool selectingEqualizer_ = false;             // the lists change by selectEqualizer
+    EqualizerPositions chosenEqualizer_;          // what the user chose since the file was opened
+    QPointer<MemoriesWindow> memoriesWindow_;     // created on first use, one instance
     QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
     QPointer<CompareWindow> compareWindow_;       // created on first use, one instance
     QAction* compareAction_ = nullptr;

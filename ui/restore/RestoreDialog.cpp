@@ -60,6 +60,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
                    this);
     intro->setObjectName(QStringLiteral("lblBackups"));
     intro->setWordWrap(true);
+    intro_ = intro;
 
     list_ = new QTableWidget(static_cast<int>(backups_.size()), ColumnCount, this);
     list_->setObjectName(QStringLiteral("lstBackups"));
@@ -161,6 +162,10 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
 void RestoreDialog::offerFor(const QString& title, const QString& accept) {
     setWindowTitle(title);
     restore_->setText(accept);
+}
+
+void RestoreDialog::addNote(const QString& note) {
+    intro_->setText(intro_->text() + QStringLiteral("\n\n") + note);
 }
 
 void RestoreDialog::selectionChanged() {

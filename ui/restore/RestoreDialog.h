@@ -34,6 +34,8 @@ public:
     /// The same list, offered for another use of the chosen backup: the
     /// window's title and the accepting button's caption.
     void offerFor(const QString& title, const QString& accept);
+    /// Adds `note` below the list's introduction (a change the file holds cut short).
+    void addNote(const QString& note);
 
     /// The columns of the list.
     enum Column { When, Styles, Midis, Equalizer, Before, Whose, ColumnCount };
@@ -51,6 +53,7 @@ private:
 
     std::vector<BackupDescription> backups_;
     QStringList whenTexts_; // the moment of each backup as the list shows it
+    QLabel* intro_ = nullptr;
     QTableWidget* list_ = nullptr;
     QPushButton* restore_ = nullptr;
     std::optional<std::filesystem::path> chosen_;

@@ -98,6 +98,7 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::DriveListLineTooLong, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1, line %2: the line holds %3 bytes, more than the %4 KiB a line of the drive folders' list may hold."), "f123"},
     ErrorSentence{ErrorId::DriveListIsFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is a folder, not a file."), "f"},
     ErrorSentence{ErrorId::DriveListNotRegular, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is not a regular file (a pipe, a device or other special file)."), "f"},
+    ErrorSentence{ErrorId::HoldsInterruptedChange, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 holds a change that was interrupted at %2; its copy from before is %3."), "f12"},
 };
 // clang-format on
 

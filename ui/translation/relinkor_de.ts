@@ -1333,6 +1333,10 @@
         <translation>Die Liste der Laufwerksordner %1 ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät oder eine andere besondere Datei).</translation>
     </message>
     <message>
+        <source>%1 holds a change that was interrupted at %2; its copy from before is %3.</source>
+        <translation>%1 enthält eine Änderung, die um %2 unterbrochen wurde; seine Kopie von davor ist %3.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>
@@ -1608,6 +1612,14 @@
 </context>
 <context>
     <name>relinkor::ui::MainWindow</name>
+    <message>
+        <source>
+
+File &gt; Restore from backup... writes that copy back.</source>
+        <translation>
+
+Datei &gt; Aus Sicherung wiederherstellen... schreibt diese Kopie zurück.</translation>
+    </message>
     <message>
         <source>UPS-files (*.ups);;All files (*)</source>
         <translation>UPS-Dateien (*.ups);;Alle Dateien (*)</translation>

@@ -2,9 +2,8 @@
 // temporary files cleared at the next use, a folder made whole before it is
 // named, and only the copies the index names listed, as regular files.
 
-#include "core/backups/BackupStoreError.h"
 #include "core/backups/BackupStore.h"
-
+#include "core/backups/BackupStoreError.h"
 #include "core/format/UpsError.h"
 #include "tests/support/UpsFixture.h"
 
@@ -84,8 +83,9 @@ TEST_F(BackupStoreHealingTest, EveryFolderTakenByOtherFilesSaysSoTruly) {
         FAIL() << "saved";
     } catch (const BackupStoreError& error) {
         EXPECT_EQ(error.id(), ErrorId::CannotSaveBackup);
-        EXPECT_NE(std::string(error.what()).find("each of the 16 folders its copies may go in "
-                                                 "holds another file's copies"),
+        EXPECT_NE(std::string(error.what())
+                      .find("each of the 16 folders its copies may go in "
+                            "holds another file's copies"),
                   std::string::npos)
             << error.what();
     }
@@ -107,7 +107,7 @@ TEST_F(BackupStoreHealingTest, APlantedSymlinkNamedAsTheNewestIsNeitherListedNor
     EXPECT_NE(second.path, link);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(second.path)));
     EXPECT_EQ(readAllBytes(second.path), planted);
-    const BackupList listed = store_.listFor(file_, std::nullopt);
+    const BackupList listed = store_.listFor(file_, FileState{});
     ASSERT_EQ(listed.entries.size(), 2u);
     EXPECT_EQ(listed.entries[0].path, second.path);
     ASSERT_EQ(listed.ignored.size(), 1u);
@@ -177,7 +177,9 @@ TEST(BackupIndexTest, OwnStatesFollowTheChangesBackFromTheCurrentDigest) {
     const Digest a0 = Digest::of(variant(1)), a1 = Digest::of(variant(2));
     const Digest b0 = Digest::of(variant(3)), b1 = Digest::of(variant(4));
     BackupIndex index;
-    index.changes = {{a0, a1, "x", "A edit"}, {b0, b1, "y", "B edit"}, {a1, a0, "z", "Undo"},
+    index.changes = {{a0, a1, "x", "A edit"},
+                     {b0, b1, "y", "B edit"},
+                     {a1, a0, "z", "Undo"},
                      {a0, a1, "w", "Redo"}};
     const auto own = index.ownStates(a1);
     EXPECT_EQ(own, (std::set<std::string>{a0.hex(), a1.hex()}));

@@ -103,6 +103,8 @@ protected:
 
 TEST_F(BackupStoreTest, SavesTheBytesExactlyWithAnIndexOfTheOriginalPath) {
     const auto bytes = variant(90);
+    testing::RecordingFileSystem files;
+    files.setMountTable(testing::mountLine("/"));
     const SavedBackup saved = store_.save(file_, bytes);
 
     EXPECT_TRUE(saved.isNew);
@@ -113,8 +115,29 @@ TEST_F(BackupStoreTest, SavesTheBytesExactlyWithAnIndexOfTheOriginalPath) {
     const auto index = readAllBytes(saved.path.parent_path() / "index.txt");
     EXPECT_EQ(std::string(index.begin(), index.end()),
               "relinkor backups index 2\npath\t" + backupKeyOf(file_).string() + "\ncopy\t" +
-                  saved.path.filename().string() + '\t' + Digest::of(bytes).hex() + "\n");
+                  saved.path.filename().string() + '\t' + Digest::of(bytes).hex() +
+                  "\tfolder=plain\n");
     EXPECT_EQ(fs::status(store_.root()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(BackupStoreTest, EachCopyRecordsWhetherTheFilesFolderWasAMountPoint) {
+    testing::RecordingFileSystem files;
+    files.setMountTable(testing::mountLine("/") + testing::mountLine(dir_.path()));
+    store_.save(file_, variant(1));
+    files.setMountTable(testing::mountLine("/"));
+    store_.save(file_, variant(2));
+    files.setHook([](const testing::FileCall& call) {
+        return call.path == "/proc/self/mountinfo" ? std::make_error_code(std::errc::io_error)
+                                                   : std::error_code();
+    });
+    files.setMountTable(std::nullopt);
+    store_.save(file_, variant(3));
+
+    const BackupIndex index = store_.indexOf(file_);
+    ASSERT_EQ(index.copies.size(), 3u);
+    EXPECT_EQ(index.copies[0].folderWasMountPoint, true);
+    EXPECT_EQ(index.copies[1].folderWasMountPoint, false);
+    EXPECT_EQ(index.copies[2].folderWasMountPoint, std::nullopt) << "the table could not be read";
 }
 
 TEST_F(BackupStoreTest, ListsNewestFirstAndDoesNotRepeatTheNewest) {

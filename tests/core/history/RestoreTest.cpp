@@ -7,6 +7,8 @@
 #include "core/backups/BackupStore.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/format/UpsError.h"
+#include "tests/support/CutShortChange.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/ThrownKind.h"
 #include "tests/support/UpsFixture.h"
 
@@ -18,18 +20,18 @@ namespace relinkor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::leaveChangeCutShort;
 using testing::readAllBytes;
-using testing::thrownKind;
-using testing::writeAllBytes;
 using testing::TempDir;
+using testing::thrownKind;
 using testing::UpsFixture;
+using testing::writeAllBytes;
 
-std::vector<std::uint8_t> diskBytes(std::uint8_t tempo) {
+std::vector<std::uint8_t> diskBytes(std::uint8_t tempo, std::uint8_t styleCode = 5) {
     UpsFixture f;
-    f.externalStyle(0, "POP", 5).externalStyle(1, "ROCK", 5).tempo(0, tempo);
+    f.externalStyle(0, "POP", styleCode).externalStyle(1, "ROCK", styleCode).tempo(0, tempo);
     return f.bytes();
 }
-
 
 class RestoreTest : public ::testing::Test {
 protected:
@@ -159,6 +161,119 @@ TEST_F(RestoreTest, CopiesSavedBeforeDigestsWereRecordedAreNotOwn) {
     EXPECT_EQ(store_.list(path_).size(), 2u) << "the old copy is kept, with its digest now";
 }
 
+// --- A change cut short -------------------------------------------------------
+
+/// What the file holds after its first edit (disk A relinked, its copy saved
+/// and the change marked done), and what the listing and a restore of the
+/// newest copy then make of it.
+struct LaterStateCase {
+    const char* name;
+    /// Given the file as the first edit left it.
+    std::function<void(const BackupStore&, const fs::path&, const std::vector<std::uint8_t>&)>
+        leave;
+    bool cutChangesCopyIsOwn; // the copy of the file just before the last recorded change
+    bool interrupted;         // the listing names that change as cut short
+    bool restoresWithoutForce;
+};
+
+void PrintTo(const LaterStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+/// What a second change would have made of `edited`: two of its bytes changed.
+std::vector<std::uint8_t> changedAgain(std::vector<std::uint8_t> edited) {
+    edited[edited.size() - 1] ^= 1;
+    edited[edited.size() - 2] ^= 1;
+    return edited;
+}
+
+const LaterStateCase kLaterStates[] = {
+    {"CutShortByAKill",
+     [](const BackupStore& store, const fs::path& path, const std::vector<std::uint8_t>& edited) {
+         leaveChangeCutShort(store, path, edited, changedAgain(edited));
+     },
+     true, true, true},
+    {"CutShortWithoutACopy",
+     [](const BackupStore& store, const fs::path& path, const std::vector<std::uint8_t>& edited) {
+         store.recordChange(path, edited,
+                            ChangeRecord{"Styles relink", Digest::of(changedAgain(edited)), false});
+         auto half = edited;
+         half[half.size() - 1] ^= 1; // one of the two bytes written
+         writeAllBytes(path, half);
+     },
+     false, false, false},
+    {"ChangedElsewhere",
+     [](const BackupStore&, const fs::path& path, const std::vector<std::uint8_t>& edited) {
+         auto elsewhere = edited;
+         elsewhere[89469 - 1] ^= 0x55;
+         writeAllBytes(path, elsewhere);
+     },
+     false, false, false},
+    {"EditedWithoutABackup",
+     [](const BackupStore&, const fs::path& path, const std::vector<std::uint8_t>&) {
+         applyEdit(path, GlobalEdit::styleRelink(4), EditOptions{});
+     },
+     false, false, false},
+    {"Damaged",
+     [](const BackupStore&, const fs::path& path, const std::vector<std::uint8_t>&) {
+         fs::resize_file(path, 4000);
+     },
+     true, false, false},
+    {"Missing",
+     [](const BackupStore&, const fs::path& path, const std::vector<std::uint8_t>&) {
+         fs::remove(path);
+     },
+     true, false, false},
+};
+
+class LaterStateTest : public RestoreTest, public ::testing::WithParamInterface<LaterStateCase> {};
+
+TEST_P(LaterStateTest, ListingAndRestoreTellACutShortChangeFromAnotherFile) {
+    writeAllBytes(path_, diskA_);
+    applyEdit(path_, GlobalEdit::styleRelink(3), options());
+    const auto edited = readAllBytes(path_);
+    GetParam().leave(store_, path_, edited);
+
+    const BackupList listed = store_.listOfFile(path_);
+    const bool cutCopyListed = GetParam().interrupted;
+    for (const BackupEntry& entry : listed.entries) {
+        const bool cutChangesCopy = entry.digest == Digest::of(cutCopyListed ? edited : diskA_);
+        if (cutChangesCopy) {
+            EXPECT_EQ(entry.own, GetParam().cutChangesCopyIsOwn) << entry.path;
+        }
+    }
+    ASSERT_EQ(listed.interrupted.has_value(), GetParam().interrupted);
+    if (listed.interrupted) {
+        EXPECT_EQ(readAllBytes(listed.interrupted->copy), edited);
+        EXPECT_EQ(listed.interrupted->name, "Styles relink");
+    }
+    if (conditionOf(path_) != FileCondition::Whole) {
+        return; // rescued, not restored in place
+    }
+    const auto held = readAllBytes(path_);
+    if (GetParam().restoresWithoutForce) {
+        restoreNewestBackup(path_, store_, options());
+        EXPECT_EQ(readAllBytes(path_), edited) << "the state the cut change started from";
+    } else {
+        EXPECT_EQ(thrownKind([&] { restoreNewestBackup(path_, store_, options()); }),
+                  UpsError::Kind::OtherMemories);
+        EXPECT_EQ(readAllBytes(path_), held);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LaterStateTest, ::testing::ValuesIn(kLaterStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestoreTest, TheFirstChangeCutShortIsWrittenBackFromItsCopyWithoutForce) {
+    const auto half = leaveChangeCutShort(store_, path_, diskA_, diskBytes(100, 4));
+    const fs::path copy = store_.list(path_).front().path;
+    EXPECT_TRUE(store_.list(path_).front().own);
+    restoreBackup(path_, copy, options());
+    EXPECT_EQ(readAllBytes(path_), diskA_);
+    // The half-changed bytes were saved first, as before any restore.
+    EXPECT_EQ(readAllBytes(store_.list(path_).front().path), half);
+}
+
 // --- Rescue ------------------------------------------------------------------
 
 struct DamageCase {
@@ -236,15 +351,10 @@ TEST_F(RestoreTest, RescueOfAPathWithTwoDisksCopiesNeedsAChoice) {
     EXPECT_EQ(readAllBytes(path_), diskB_);
 }
 
-TEST_F(RestoreTest, RescueIntoAMissingOrEmptyFolderWritesNothing) {
+TEST_F(RestoreTest, RescueIntoAMissingFolderWritesNothingUntilForced) {
     writeAllBytes(path_, diskA_);
     applyEdit(path_, GlobalEdit::styleRelink(3), options());
-    fs::remove(path_); // the disk is out: its mount point is an empty folder
-    fs::remove(path_.parent_path() / "STYLE.STY");
-    EXPECT_EQ(thrownKind([&] { rescueFromBackup(path_, store_, std::nullopt); }),
-              UpsError::Kind::NotRestorable);
-    EXPECT_TRUE(fs::is_empty(path_.parent_path()));
-    fs::remove(path_.parent_path());
+    fs::remove_all(path_.parent_path());
     EXPECT_EQ(thrownKind([&] { rescueFromBackup(path_, store_, std::nullopt); }),
               UpsError::Kind::NotRestorable);
     EXPECT_FALSE(fs::exists(path_.parent_path()));
@@ -252,6 +362,71 @@ TEST_F(RestoreTest, RescueIntoAMissingOrEmptyFolderWritesNothing) {
     rescueFromBackup(path_, store_, std::nullopt, /*force=*/true);
     EXPECT_EQ(readAllBytes(path_), diskA_);
 }
+
+/// The only file of a folder gone: whether its folder was a mount point when
+/// the copy was saved, and is one now, tells a disk that is out from a file
+/// that was deleted.
+struct EmptyFolderCase {
+    const char* name;
+    std::optional<bool> mountedAtBackup; // nothing: the copy was saved before that was recorded
+    bool mountedNow;
+    bool rescued; // without force
+};
+
+void PrintTo(const EmptyFolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EmptyFolderCase kEmptyFolders[] = {
+    {"OrdinaryFolderFileDeleted", false, false, true},
+    {"DiskNotInserted", true, false, false},
+    {"DiskInsertedFileDeleted", true, true, true},
+    {"CopySavedBeforeFoldersWereRecorded", std::nullopt, false, false},
+};
+
+class EmptyFolderTest : public RestoreTest,
+                        public ::testing::WithParamInterface<EmptyFolderCase> {};
+
+TEST_P(EmptyFolderTest, AMissingFileIsRescuedUnlessItsDiskIsOut) {
+    testing::RecordingFileSystem files;
+    const fs::path folder = path_.parent_path();
+    const std::string table = testing::mountLine("/") + testing::mountLine(folder.string() + "2");
+    files.setMountTable(table +
+                        (GetParam().mountedAtBackup == true ? testing::mountLine(folder) : ""));
+    writeAllBytes(path_, diskA_);
+    applyEdit(path_, GlobalEdit::styleRelink(3), options());
+    if (!GetParam().mountedAtBackup) {
+        // The index as it was written before the folder was recorded.
+        const fs::path index = store_.folderFor(path_) / "index.txt";
+        const auto bytes = readAllBytes(index);
+        std::string text(bytes.begin(), bytes.end());
+        for (const char* mark : {"\tfolder=plain", "\tfolder=mount"}) {
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+                text.erase(at, std::string(mark).size());
+            }
+        }
+        writeAllBytes(index, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    fs::remove(path_);
+    fs::remove(folder / "STYLE.STY");
+    files.setMountTable(table + (GetParam().mountedNow ? testing::mountLine(folder) : ""));
+
+    if (GetParam().rescued) {
+        rescueFromBackup(path_, store_, std::nullopt);
+        EXPECT_EQ(readAllBytes(path_), diskA_);
+    } else {
+        try {
+            rescueFromBackup(path_, store_, std::nullopt);
+            FAIL() << "rescued";
+        } catch (const UpsError& error) {
+            EXPECT_EQ(error.id(), ErrorId::RescueFolderEmpty) << error.what();
+        }
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, EmptyFolderTest, ::testing::ValuesIn(kEmptyFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestoreTest, AWholeFileIsNotRescued) {
     writeAllBytes(path_, diskA_);

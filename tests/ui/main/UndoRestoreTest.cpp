@@ -3,10 +3,11 @@
 // question when a change cannot be backed up, and "Restore from backup...".
 
 #include "core/backups/BackupStore.h"
-#include "core/format/UpsLayout.h"
 #include "core/files/FileLock.h"
 #include "core/files/FileSystem.h"
+#include "core/format/UpsLayout.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/CutShortChange.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/ui/main/MainWindowHarness.h"
@@ -96,6 +97,8 @@ private slots:
     void aDamagedFileIsRescuedAfterItsOpenFails_data();
     void aDamagedFileIsRescuedAfterItsOpenFails();
     void restoreWithNoFileOpenRescuesAFileThatIsGone();
+    void aFileDeletedFromAnOrdinaryFolderIsRescuedWithoutAsking();
+    void openingAFileWithAChangeCutShortSaysSo();
     void aChangeWrittenInPartOffersItsCopyAtOnce();
     void aWaitForAnotherProgramsLockIsShown();
     void restoreOfAnotherFilesCopyIsAsked();
@@ -399,10 +402,14 @@ void UndoRestoreTest::restoreOfAnotherFilesCopyIsAsked() {
 void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message"); // the start of the open's own message box
-    QTest::newRow("cut short") << "truncated" << "song.ups is an incomplete UPS file";
-    QTest::newRow("another signature") << "signature" << "This is not a Zarnu UPS-file!";
-    QTest::newRow("emptied") << "empty" << "This is not a Zarnu UPS-file!";
-    QTest::newRow("deleted") << "deleted" << "Cannot open song.ups";
+    QTest::newRow("cut short") << "truncated"
+                               << "song.ups is an incomplete UPS file";
+    QTest::newRow("another signature") << "signature"
+                                       << "This is not a Zarnu UPS-file!";
+    QTest::newRow("emptied") << "empty"
+                             << "This is not a Zarnu UPS-file!";
+    QTest::newRow("deleted") << "deleted"
+                             << "Cannot open song.ups";
 }
 
 /// Chooses the newest backup in the next Restore from backup dialog.
@@ -445,16 +452,21 @@ void UndoRestoreTest::aDamagedFileIsRescuedAfterItsOpenFails() {
     QVERIFY2(h.platform.messages.size() > messages &&
                  h.platform.messages[messages].startsWith(message),
              qPrintable(h.platform.messages.join('\n')));
-    QCOMPARE(h.platform.questions.last(), QStringLiteral("Backups of song.ups exist. Restore one?"));
+    QCOMPARE(h.platform.questions.last(),
+             QStringLiteral("Backups of song.ups exist. Restore one?"));
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
     QCOMPARE(h.window.upsFilePath(), h.path); // and the window shows it
 }
 
 void UndoRestoreTest::restoreWithNoFileOpenRescuesAFileThatIsGone() {
     OpenWindow h;
+    RecordingFileSystem files;
+    const fs::path folder = pathOf(h.path).parent_path();
+    files.setMountTable(mountLine("/") + mountLine(folder)); // a disk mounted there
     h.click("savStyle");
     h.action("Close")->trigger();
     fs::remove(pathOf(h.path)); // its folder left empty: asked whether the disk is inserted
+    files.setMountTable(mountLine("/"));
     QVERIFY(h.action("Restore")->isEnabled());
     h.platform.setNextFileName(h.path);
     h.platform.setNextAnswer(true);
@@ -468,6 +480,43 @@ void UndoRestoreTest::restoreWithNoFileOpenRescuesAFileThatIsGone() {
              qPrintable(h.platform.questions.last()));
     QCOMPARE(byteDifferences(h.bytes(), h.original), "");
     QCOMPARE(h.window.upsFilePath(), h.path);
+}
+
+void UndoRestoreTest::aFileDeletedFromAnOrdinaryFolderIsRescuedWithoutAsking() {
+    OpenWindow h;
+    RecordingFileSystem files;
+    files.setMountTable(mountLine("/")); // its folder is no mount point
+    h.click("savStyle");
+    h.action("Close")->trigger();
+    fs::remove(pathOf(h.path));
+    h.platform.setNextFileName(h.path);
+    chooseNewestBackup();
+    const int questions = h.platform.questions.size();
+
+    h.action("Restore")->trigger();
+
+    QCOMPARE(h.platform.questions.size(), questions);
+    QCOMPARE(byteDifferences(h.bytes(), h.original), "");
+    QCOMPARE(h.window.upsFilePath(), h.path);
+}
+
+void UndoRestoreTest::openingAFileWithAChangeCutShortSaysSo() {
+    OpenWindow h;
+    h.action("Close")->trigger();
+    auto changed = h.original;
+    changed[changed.size() - 1] ^= 1;
+    changed[changed.size() - 2] ^= 1;
+    leaveChangeCutShort(BackupStore(h.home.backupsRoot()), pathOf(h.path), h.original, changed);
+    const int messages = h.platform.messages.size();
+
+    h.open(h.path);
+
+    QVERIFY2(h.platform.messages.size() > messages &&
+                 h.platform.messages.last().startsWith(
+                     QStringLiteral("song.ups holds a change that was interrupted at ")) &&
+                 h.platform.messages.last().contains(
+                     QString::fromStdString(h.backups().back().path.u8string())),
+             qPrintable(h.platform.messages.join('\n')));
 }
 
 void UndoRestoreTest::aChangeWrittenInPartOffersItsCopyAtOnce() {
