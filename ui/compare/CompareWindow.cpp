@@ -5,6 +5,8 @@
 #include "core/files/FileAccess.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/GroupLabels.h"
+#include "ui/look/EnterPresses.h"
+#include "ui/look/EscapeKey.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
@@ -106,6 +108,10 @@ void fillTable(QTableWidget* table, const QString& firstTitle, FieldPlace place,
 CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent)
     : QWidget(parent, Qt::Window), platform_(platform), takeOver_(std::move(takeOver)) {
     setObjectName(QStringLiteral("frmCompare"));
+    // Escape closes it and Enter presses the focused button, as in the
+    // program's other windows.
+    closeWithEscape(*this, "closeCompare", tr("Close"));
+    pressFocusedButtonWithEnter(*this);
     auto* layout = new QVBoxLayout(this);
 
     summary_ = new QLabel(this);

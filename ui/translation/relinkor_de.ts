@@ -227,6 +227,10 @@
 <context>
     <name>relinkor::ui::CompareWindow</name>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>&amp;Memories</source>
         <translation>&amp;Speicher</translation>
     </message>
@@ -1670,40 +1674,40 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>Behalten</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>RLK Help</source>
-        <translation>RLK-Hilfe</translation>
+        <source>RLK &amp;Help</source>
+        <translation>RLK-&amp;Hilfe</translation>
     </message>
     <message>
-        <source>About RLK...</source>
-        <translation>Über RLK...</translation>
+        <source>&amp;About RLK...</source>
+        <translation>Ü&amp;ber RLK...</translation>
     </message>
     <message>
         <source>&amp;View</source>
