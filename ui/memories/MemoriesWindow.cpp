@@ -10,6 +10,7 @@
 #include "ui/look/EnterPresses.h"
 #include "ui/look/EscapeKey.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/memories/ChangeFrameDelegate.h"
 #include "ui/memories/FileChecks.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
@@ -314,6 +315,8 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
+    // A changed cell keeps a mark on a selected row too.
+    table->setItemDelegate(new ChangeFrameDelegate(table));
     table->setWordWrap(false);
     // Tab and Shift+Tab leave the table; the arrow keys move within it.
     table->setTabKeyNavigation(false);

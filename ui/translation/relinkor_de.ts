@@ -1958,6 +1958,17 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>relinkor::ui::MemoryTableModel</name>
+    <message>
+        <source>will change from %1 to %2</source>
+        <translation>ändert sich von %1 in %2</translation>
+    </message>
+    <message>
+        <source>makes the summary mixed</source>
+        <translation>macht die Übersicht gemischt</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::PreviewChoice</name>
     <message>
         <source>None</source>
