@@ -174,7 +174,11 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     checkAgain();
 }
 
-DriveCheckWindow::~DriveCheckWindow() = default;
+DriveCheckWindow::~DriveCheckWindow() {
+    // The extensions field loses its focus while the window is taken down:
+    // its editingFinished must not reach the window's half-destroyed parts.
+    QObject::disconnect(songExtensions_, nullptr, this, nullptr);
+}
 
 QWidget* DriveCheckWindow::makeDrives(QWidget* parent) {
     auto* box = new QGroupBox(tr("Drive folders"), parent);

@@ -410,7 +410,6 @@ void KeyboardTest::keysOnEachControl() {
         presses.push_back(std::make_unique<QSignalSpy>(any, &QAbstractButton::pressed));
         own = any == target ? presses.back().get() : own;
     }
-    QSignalSpy clicked(qobject_cast<QAbstractButton*>(target), &QAbstractButton::clicked);
     const auto allPresses = [&presses] {
         int count = 0;
         for (const auto& spy : presses) {
@@ -418,6 +417,10 @@ void KeyboardTest::keysOnEachControl() {
         }
         return count;
     };
+    std::unique_ptr<QSignalSpy> clicks;
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        clicks = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+    }
     for (int i = 0; i < times; ++i) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : shown, Qt::Key(key),
@@ -427,7 +430,7 @@ void KeyboardTest::keysOnEachControl() {
         QVERIFY(own);
         QCOMPARE(allPresses(), 1);
         QCOMPARE(own->size(), 1);
-        QTRY_COMPARE(clicked.size(), 1);
+        QTRY_COMPARE(clicks->size(), 1);
         return;
     }
     QCOMPARE(allPresses(), 0);
