@@ -8,6 +8,8 @@
 #include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/PrintableText.h"
+#include "ui/look/EnterPresses.h"
+#include "ui/look/EscapeKey.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
@@ -117,6 +119,10 @@ void fillTable(QTableWidget* table, const QString& firstTitle, FieldPlace place,
 CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent)
     : QWidget(parent, Qt::Window), platform_(platform), takeOver_(std::move(takeOver)) {
     setObjectName(QStringLiteral("frmCompare"));
+    // Escape closes it and Enter presses the focused button, as in the
+    // program's other windows.
+    closeWithEscape(*this, "closeCompare", tr("Close"));
+    pressFocusedButtonWithEnter(*this);
     auto* layout = new QVBoxLayout(this);
 
     summary_ = new QLabel(this);

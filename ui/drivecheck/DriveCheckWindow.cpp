@@ -6,6 +6,8 @@
 #include "core/view/PrintableText.h"
 #include "ui/drivecheck/DriveWatch.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/EnterPresses.h"
+#include "ui/look/EscapeKey.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/settings/SongExtensions.h"
 #include "ui/translation/CollectTexts.h"
@@ -14,7 +16,6 @@
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/LinkTexts.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -162,12 +163,8 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     layout->addWidget(summary_);
     layout->addWidget(makeCollectRow(client));
 
-    auto* close = new QAction(tr("Close"), this);
-    close->setObjectName(QStringLiteral("closeDriveCheck"));
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    close->setShortcutContext(Qt::WindowShortcut);
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeWithEscape(*this, "closeDriveCheck", tr("Close"));
+    pressFocusedButtonWithEnter(*this);
 
     watch_ = new DriveWatch(this);
     connect(watch_, &DriveWatch::changed, this, &DriveCheckWindow::check);
@@ -177,7 +174,11 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     checkAgain();
 }
 
-DriveCheckWindow::~DriveCheckWindow() = default;
+DriveCheckWindow::~DriveCheckWindow() {
+    // The extensions field loses its focus while the window is taken down:
+    // its editingFinished must not reach the window's half-destroyed parts.
+    QObject::disconnect(songExtensions_, nullptr, this, nullptr);
+}
 
 QWidget* DriveCheckWindow::makeDrives(QWidget* parent) {
     auto* box = new QGroupBox(tr("Drive folders"), parent);

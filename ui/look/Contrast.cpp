@@ -33,9 +33,7 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-/// The text colour that reads best on `background`: the palette's text
-/// colours first, black or white where neither reads well enough.
-static QColor textOn(const QColor& background, const QPalette& palette, double ratio) {
+QColor colourApartFrom(const QColor& background, const QPalette& palette, double ratio) {
     QColor best;
     for (const QColor& text : {palette.color(QPalette::Active, QPalette::Text),
                                palette.color(QPalette::Active, QPalette::HighlightedText),
@@ -67,13 +65,13 @@ Tint markingTint(const QPalette& palette, double ratio, int hueTurn) {
         const double share = step / 20.0;
         const QColor tint =
             share <= 1.0 ? mixed(base, highlight, share) : mixed(highlight, far, share - 1.0);
-        const QColor text = textOn(tint, palette, kTextRatio);
+        const QColor text = colourApartFrom(tint, palette, kTextRatio);
         if (contrastRatio(tint, base) >= ratio && contrastRatio(tint, alternate) >= ratio &&
             contrastRatio(text, tint) >= kTextRatio) {
             return {tint, text};
         }
     }
-    return {far, textOn(far, palette, kTextRatio)};
+    return {far, colourApartFrom(far, palette, kTextRatio)};
 }
 
 } // namespace relinkor::ui

@@ -14,6 +14,11 @@ double relativeLuminance(const QColor& colour);
 /// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);
 
+/// The palette's text colour, its highlighted text colour, black or white:
+/// the first that stands at least `ratio` apart from `background`, else the
+/// one that stands farthest apart. For text, or a mark drawn over a colour.
+QColor colourApartFrom(const QColor& background, const QPalette& palette, double ratio);
+
 /// A background that marks a cell and the text that goes on it.
 struct Tint {
     QColor background;

@@ -1,15 +1,15 @@
 #pragma once
-// Enter and Return press the button that has the keyboard focus, in windows
-// that are not dialogs (where Qt does it only for a default button) and in
-// dialogs whose buttons are kept from being the default. No button becomes
-// the window's default: Enter on any other control does nothing.
+// Return and the keypad's Enter press the button, push or tool button, that
+// has the keyboard focus, in every window of the program: Qt does it only
+// for a dialog's default push button. No button becomes the window's
+// default: on any other control the keys do what that control does.
 
 class QWidget;
 
 namespace relinkor::ui {
 
-/// Lets Enter and Return press each push button now under `window` while it
-/// has the focus.
+/// Lets Return and Enter press the focused push or tool button of `window`,
+/// also one made after this call.
 void pressFocusedButtonWithEnter(QWidget& window);
 
 } // namespace relinkor::ui

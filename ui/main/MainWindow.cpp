@@ -23,6 +23,7 @@
 #include "ui/info/InfoWindows.h"
 #include "ui/layout/ElidedLabel.h"
 #include "ui/look/EnterPresses.h"
+#include "ui/look/MenuBarKey.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/main/OpenFileWatch.h"
 #include "ui/main/StripPath.h"
@@ -864,6 +865,8 @@ void MainWindow::openCompare(const std::filesystem::path& other) {
                 return takeOverIntoOpenFile(request, compared);
             },
             this);
+        // Undo and Redo of the file reach it from the window that compares it too.
+        compareWindow_->addActions({undoAction_, redoAction_});
         // An edit, undo, restore or reload of the open file compares again.
         connect(this, &MainWindow::shownFileChanged, compareWindow_, [this] {
             if (!upsFilePath_.isEmpty()) {
@@ -982,6 +985,7 @@ void MainWindow::buildMemoriesPrintEntries() {
     QMenu* file = memoriesWindow_->menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("memoriesFileMenu"));
     file->addActions(printing->actions());
+    openMenuBarWithF10(*memoriesWindow_);
     const auto follow = [this, printing] { printing->setAvailable(!upsFilePath_.isEmpty()); };
     follow();
     connect(this, &MainWindow::shownFileChanged, printing, follow);

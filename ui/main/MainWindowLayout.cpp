@@ -9,6 +9,7 @@
 #include "ui/layout/ElidedLabel.h"
 #include "ui/layout/ScaleToFit.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/MenuBarKey.h"
 #include "ui/look/WindowStyle.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WrapButton.h"
@@ -163,18 +164,20 @@ QStringList longestSummaryTexts() {
 } // namespace
 
 void MainWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(tr("File"));
+    // Every menu and entry has an access key; the common commands have the
+    // platform's standard shortcuts as well (Ctrl+O, Ctrl+Q, F1, Ctrl+Z).
+    // F10 opens the first menu.
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("Filer"));
-    connect(addEntry(file, "Open", tr("Open...")), &QAction::triggered, this,
-            &MainWindow::openClicked);
+    QAction* open = addEntry(file, "Open", tr("&Open..."));
+    open->setShortcuts(withKeys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}));
+    connect(open, &QAction::triggered, this, &MainWindow::openClicked);
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("OpenRecent"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("OpenRecentMenu"));
     updateRecentMenu();
-    connect(addEntry(file, "Close", tr("Close")), &QAction::triggered, this,
+    connect(addEntry(file, "Close", tr("&Close")), &QAction::triggered, this,
             &MainWindow::closeFile);
-    // The entries this program adds beside the original ones have access
-    // keys and the standard shortcuts; the original entries have none.
     restoreAction_ = addEntry(file, "Restore", restoreCaption());
     connect(restoreAction_, &QAction::triggered, this, &MainWindow::restoreClicked);
     compareAction_ = addEntry(file, "Compare", compareCaption());
@@ -186,7 +189,11 @@ void MainWindow::buildMenu() {
     }
     buildPrintEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    connect(addEntry(file, "Exit", tr("Exit")), &QAction::triggered, this, &QWidget::close);
+    // Exit closes this window only, by its shortcut too; the help and About
+    // windows stay until they are closed.
+    QAction* exit = addEntry(file, "Exit", tr("E&xit"));
+    exit->setShortcuts(withKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     // Undo and redo of the changes made to the open file; their captions
     // name the change (updateHistoryActions).
@@ -201,13 +208,15 @@ void MainWindow::buildMenu() {
                                       QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     connect(redoAction_, &QAction::triggered, this, &MainWindow::redoClicked);
 
-    QMenu* help = menuBar()->addMenu(tr("Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    connect(addEntry(help, "OpenFrmHelp", tr("RLK Help")), &QAction::triggered, this,
-            &MainWindow::helpClicked);
-    connect(addEntry(help, "About", tr("About RLK...")), &QAction::triggered, this,
+    QAction* helpEntry = addEntry(help, "OpenFrmHelp", tr("RLK &Help"));
+    helpEntry->setShortcuts(withKeys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}));
+    connect(helpEntry, &QAction::triggered, this, &MainWindow::helpClicked);
+    connect(addEntry(help, "About", tr("&About RLK...")), &QAction::triggered, this,
             &MainWindow::aboutClicked);
     buildViewMenu(help);
+    openMenuBarWithF10(*this);
 }
 
 void MainWindow::buildViewMenu(QMenu* before) {

@@ -8,7 +8,9 @@
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
 #include "ui/look/EnterPresses.h"
+#include "ui/look/EscapeKey.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/memories/ChangeFrameDelegate.h"
 #include "ui/memories/FileChecks.h"
 #include "ui/memories/MemoryFilter.h"
 #include "ui/memories/MemoryTableModel.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -161,6 +164,10 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
+    // The tabs are a Tab stop of the window's own name. (Tab crosses the
+    // window in the order its controls are made: the selector, the filter
+    // and its toggles, the tabs and their table, the buttons under it.)
+    tabs_->tabBar()->setObjectName(QStringLiteral("memoriesTabBar"));
     layout->addWidget(tabs_, 1);
     // How many rows the filter keeps, beside the tabs of the tables it
     // counts: no line of its own on a short screen.
@@ -196,14 +203,10 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     connect(tabs_, &QTabWidget::currentChanged, this, &MemoriesWindow::updateCount);
     connect(tabs_, &QTabWidget::currentChanged, this, showBarWithItsTable);
 
-    auto* close = new QAction(tr("Close"), this);
-    close->setObjectName(QStringLiteral("closeMemories"));
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    close->setShortcutContext(Qt::WindowShortcut);
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-
-    // Enter presses the focused button, as in every window of the program.
+    // Escape clears the filter, then closes the window; Enter presses the
+    // focused button, as in every window of the program.
+    clearWithEscapeFirst(*filter_);
+    closeWithEscape(*this, "closeMemories", tr("Close"));
     pressFocusedButtonWithEnter(*this);
     applyTint();
     fillPreviewSelector();
@@ -312,6 +315,8 @@ QTableView* MemoriesWindow::makeTable(const char* name, const QString& accessibl
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
+    // A changed cell keeps a mark on a selected row too.
+    table->setItemDelegate(new ChangeFrameDelegate(table));
     table->setWordWrap(false);
     // Tab and Shift+Tab leave the table; the arrow keys move within it.
     table->setTabKeyNavigation(false);

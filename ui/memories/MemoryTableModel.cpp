@@ -63,6 +63,17 @@ const Tint* MemoryTableModel::tintOf(const ShownCell& cell) const {
     return tint && tint->background.isValid() ? tint : nullptr;
 }
 
+QString MemoryTableModel::markOf(const ShownCell& cell) const {
+    QStringList marks;
+    if (cell.changed()) {
+        marks << tr("will change from %1 to %2").arg(cell.stored, *cell.next);
+    }
+    if (mixedCellsTinted_ && cell.makesMixed) {
+        marks << tr("makes the summary mixed");
+    }
+    return marks.join(QStringLiteral("; "));
+}
+
 QVariant MemoryTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
@@ -87,6 +98,11 @@ QVariant MemoryTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (const Tint* tint = tintOf(cell)) {
             return QBrush(tint->text);
+        }
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        if (const QString mark = markOf(cell); !mark.isEmpty()) {
+            return mark;
         }
         return {};
     case SortRole:

@@ -5,7 +5,7 @@
 // stays in view when the table scrolls sideways; the other cells are the
 // columns. A cell the preview would change shows the change, bold and
 // tinted; with the mixed cells shown, the links that make a row mixed are
-// tinted too.
+// tinted too. A screen reader reads each mark as the cell's description.
 
 #include "ui/look/Contrast.h"
 #include "ui/memories/MemoryCells.h"
@@ -54,6 +54,8 @@ public:
 private:
     const ShownCell& cellAt(const QModelIndex& index) const;
     const Tint* tintOf(const ShownCell& cell) const;
+    /// "will change from ID1 to ID3", "makes the summary mixed"; "" unmarked.
+    QString markOf(const ShownCell& cell) const;
     void allCellsChanged();
 
     QStringList titles_;

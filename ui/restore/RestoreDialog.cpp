@@ -1,6 +1,7 @@
 #include "ui/restore/RestoreDialog.h"
 
 #include "ui/layout/ElidedLabel.h"
+#include "ui/look/EnterPresses.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/restore/BackupTimes.h"
 #include "ui/translation/EditTexts.h"
@@ -142,6 +143,7 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     connect(list_, &QTableWidget::itemSelectionChanged, this, &RestoreDialog::selectionChanged);
     connect(list_, &QTableWidget::itemDoubleClicked, this, &RestoreDialog::restoreClicked);
     selectionChanged();
+    pressFocusedButtonWithEnter(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

@@ -270,6 +270,10 @@
 <context>
     <name>relinkor::ui::CompareWindow</name>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>&amp;Memories</source>
         <translation>&amp;Speicher</translation>
     </message>
@@ -1761,40 +1765,40 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>Behalten</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>RLK Help</source>
-        <translation>RLK-Hilfe</translation>
+        <source>RLK &amp;Help</source>
+        <translation>RLK-&amp;Hilfe</translation>
     </message>
     <message>
-        <source>About RLK...</source>
-        <translation>Über RLK...</translation>
+        <source>&amp;About RLK...</source>
+        <translation>Ü&amp;ber RLK...</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -2050,6 +2054,17 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>%1 of %2 memories</source>
         <translation>%1 von %2 Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::MemoryTableModel</name>
+    <message>
+        <source>will change from %1 to %2</source>
+        <translation>ändert sich von %1 in %2</translation>
+    </message>
+    <message>
+        <source>makes the summary mixed</source>
+        <translation>macht die Übersicht gemischt</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@ private slots:
     void optionsAndListsComeFromTheCoreTables();
     void etchedRuleUnderTheMenu();
     void fixedDialogBorderWithTaskbarEntry();
-    void menuEntriesWithoutShortcuts();
+    void menuEntriesAndButtons();
     void noButtonIsDefault();
     void tabOrder();
     void everyCaptionFits_data();
@@ -370,7 +370,7 @@ void MainWindowLayoutTest::fixedDialogBorderWithTaskbarEntry() {
     QCOMPARE(h.window.height(), h.window.menuBar()->height() + px(3045, s));
 }
 
-void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
+void MainWindowLayoutTest::menuEntriesAndButtons() {
     MainWindowHarness h;
     QStringList titles;
     QHash<QString, QMenu*> menuOf;
@@ -378,9 +378,8 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         titles << action->text();
         menuOf.insert(ui::readableCaption(action->text()), action->menu());
     }
-    // The original menus without access keys; Edit and View, which the
-    // program adds, with theirs.
-    QCOMPARE(titles, QStringList({"File", "&Edit", "&View", "Help"}));
+    // Each menu with its access key.
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
     QCOMPARE(menuOf["File"]->objectName(), QStringLiteral("Filer"));
     QCOMPARE(menuOf["Edit"]->objectName(), QStringLiteral("Edit"));
     QCOMPARE(menuOf["View"]->objectName(), QStringLiteral("View"));
@@ -394,23 +393,19 @@ void MainWindowLayoutTest::menuEntriesWithoutShortcuts() {
         return names;
     };
     QCOMPARE(entries(menuOf["File"]),
-             QStringList({"Open=Open...", "OpenRecentMenu=Open &Recent", "Close=Close",
+             QStringList({"Open=&Open...", "OpenRecentMenu=Open &Recent", "Close=&Close",
                           "Restore=Res&tore from backup...", "Compare=Co&mpare with...",
                           "CompareBackup=Compare with &backup...", "PrintSetList=&Print...",
                           "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
-                          "mnuFileBar0=-", "Exit=Exit"}));
+                          "mnuFileBar0=-", "Exit=E&xit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories...",
                                                    "OpenFrmDriveCheck=&Drive Check..."}));
-    QCOMPARE(entries(menuOf["Help"]), QStringList({"OpenFrmHelp=RLK Help", "About=About RLK..."}));
+    QCOMPARE(entries(menuOf["Help"]),
+             QStringList({"OpenFrmHelp=RLK &Help", "About=&About RLK..."}));
 
-    // The original entries and every button: no shortcut and no access key.
-    // (The keys of the added entries: KeyboardTest.)
-    for (const char* name : {"Open", "Close", "Exit", "OpenFrmHelp", "About"}) {
-        QAction* action = h.action(name);
-        QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->objectName()));
-        QVERIFY2(!action->text().contains('&'), qPrintable(action->text()));
-    }
+    // Every button: no shortcut and no access key. (The keys of the menu
+    // entries: KeyboardTest.)
     for (QAbstractButton* button : h.window.findChildren<QAbstractButton*>()) {
         QVERIFY2(button->shortcut().isEmpty(), qPrintable(button->objectName()));
         QVERIFY2(!button->text().contains('&'), qPrintable(button->text()));

@@ -130,6 +130,9 @@ private slots:
     void followsTheMainWindowsChoices_data();
     void followsTheMainWindowsChoices();
     void changedCellsAreTinted();
+    void selectedChangedCellsAreFramed_data();
+    void selectedChangedCellsAreFramed();
+    void marksReachAScreenReader();
     void onlyTheMemoriesThatMakeItMixed();
     void filterField_data();
     void filterField();
@@ -388,6 +391,90 @@ void MemoriesWindowTest::changedCellsAreTinted() {
     QVERIFY(mixed.data(Qt::BackgroundRole).value<QBrush>().color() != tint);
     QCOMPARE(h.inMemories<QLabel>("mixedLegendSwatch")->palette().color(QPalette::Window),
              mixed.data(Qt::BackgroundRole).value<QBrush>().color());
+}
+
+// On a selected row the tint gives way to the highlight; a frame over each
+// changed cell, 3:1 against the highlight, still tells it from the others.
+void MemoriesWindowTest::selectedChangedCellsAreFramed_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void MemoriesWindowTest::selectedChangedCellsAreFramed() {
+    QFETCH(bool, dark);
+    MemoriesHarness h;
+    h.open(h.path);
+    MemoriesWindow* memories = h.showMemories();
+    if (dark) {
+        QPalette colours = memories->palette();
+        colours.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        colours.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+        colours.setColor(QPalette::Text, Qt::white);
+        colours.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        colours.setColor(QPalette::HighlightedText, Qt::white);
+        memories->setPalette(colours);
+    }
+    h.previewOf("styles");
+    QTableView* table = h.table();
+    table->selectRow(0);
+    const QModelIndex changed = table->model()->index(0, col(FieldId::StyleLink));
+    const QModelIndex kept = table->model()->index(0, col(FieldId::MidiLink));
+    QVERIFY(changed.data(MemoryTableModel::ChangedRole).toBool());
+    QVERIFY(!kept.data(MemoryTableModel::ChangedRole).toBool());
+    const QImage picture = table->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // A point just inside each edge of a cell, where no text is drawn.
+    const auto edges = [&](const QModelIndex& index) {
+        const QRect cell = table->visualRect(index);
+        const QPoint centre = cell.center();
+        QList<QColor> colours;
+        for (const QPoint& at :
+             {QPoint(cell.left() + 1, centre.y()), QPoint(cell.right() - 1, centre.y()),
+              QPoint(centre.x(), cell.top() + 1), QPoint(centre.x(), cell.bottom() - 1)}) {
+            colours << picture.pixelColor(qRound(at.x() * ratio), qRound(at.y() * ratio));
+        }
+        return colours;
+    };
+    const QList<QColor> framed = edges(changed);
+    const QList<QColor> plain = edges(kept);
+    for (int edge = 0; edge < framed.size(); ++edge) {
+        QVERIFY2(ui::contrastRatio(framed[edge], plain[edge]) >= 3.0,
+                 qPrintable(QStringLiteral("edge %1: %2 on %3")
+                                .arg(edge)
+                                .arg(framed[edge].name(), plain[edge].name())));
+    }
+    // The row's other cells show the highlight alone.
+    const QColor highlight = table->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor inactive = table->palette().color(QPalette::Inactive, QPalette::Highlight);
+    QVERIFY2(plain.first() == highlight || plain.first() == inactive,
+             qPrintable(plain.first().name()));
+}
+
+// A screen reader reads each cell's mark as its description: the change,
+// and the link that makes the summary mixed while those links are tinted.
+void MemoriesWindowTest::marksReachAScreenReader() {
+    MemoriesHarness h;
+    h.open(h.path);
+    h.showMemories();
+    h.previewOf("styles");
+    h.inMemories<QCheckBox>("onlyMixed")->setChecked(true);
+    QCOMPARE(h.cell(0, FieldId::Memory), QStringLiteral("A25"));
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(h.table())->tableInterface();
+    const auto description = [cells](FieldId field) {
+        return cells->cellAt(0, col(field))->text(QAccessible::Description);
+    };
+    QCOMPARE(description(FieldId::StyleLink),
+             QStringLiteral("will change from ZIP (ID5) to Floppy (FDD)"));
+    QCOMPARE(description(FieldId::MidiLink), QStringLiteral("makes the summary mixed"));
+    QCOMPARE(description(FieldId::Tempo), QString());
+    // Untinted, the mixed link has no mark to read.
+    h.inMemories<QCheckBox>("onlyMixed")->setChecked(false);
+    QCOMPARE(h.cell(12, FieldId::Memory), QStringLiteral("A25"));
+    const QModelIndex a25 = h.table()->model()->index(12, col(FieldId::MidiLink));
+    QVERIFY(a25.data(MemoryTableModel::MixedCellRole).toBool());
+    QVERIFY(!a25.data(Qt::AccessibleDescriptionRole).isValid());
 }
 
 void MemoriesWindowTest::onlyTheMemoriesThatMakeItMixed() {
