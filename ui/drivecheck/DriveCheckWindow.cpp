@@ -1,10 +1,11 @@
 #include "ui/drivecheck/DriveCheckWindow.h"
 
-#include "core/drives/Collect.h"
 #include "core/drives/DriveError.h"
 #include "core/errors/Error.h"
 #include "core/view/PrintableText.h"
+#include "ui/drivecheck/CollectFlow.h"
 #include "ui/drivecheck/DriveWatch.h"
+#include "ui/drivecheck/NeededFiles.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/settings/SongExtensions.h"
@@ -37,12 +38,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The titles of the list of items, in the user's language.
+/// The titles of the list of needed files, in the user's language.
 QStringList itemColumns() {
     const auto title = [](const char* text) {
         return QCoreApplication::translate("relinkor::ui::DriveCheckWindow", text);
     };
-    return {title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Memory")),
+    return {title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Memories")),
             title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Kind")),
             title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Name")),
             title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Drive")),
@@ -76,22 +77,6 @@ QString lookedInText(const CheckedItem& item) {
                (item.result == CheckResult::FolderEmpty ? emptyNote : QString());
     }
     return resultDetail(item);
-}
-
-std::size_t countOf(const CollectPlan& plan, CollectStatus status) {
-    return static_cast<std::size_t>(
-        std::count_if(plan.files.begin(), plan.files.end(),
-                      [status](const CollectFile& file) { return file.status == status; }));
-}
-
-/// The lines one a line, each with its control characters shown as U+FFFD:
-/// they hold names from the file.
-QString joinedLines(const QStringList& lines) {
-    QStringList texts;
-    for (const QString& line : lines) {
-        texts << text(line.toStdString());
-    }
-    return texts.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -386,21 +371,24 @@ void DriveCheckWindow::showItems() {
     if (!report_) {
         return;
     }
-    const bool all = showFound_->isChecked();
-    for (const CheckedItem& item : report_->items) {
-        if (!all && !isProblem(item.result)) {
-            continue;
+    for (const NeededFile& file : neededFiles(report_->items, showFound_->isChecked())) {
+        const CheckedItem& item = file.item();
+        QStringList needers;
+        for (const CheckedItem* check : file.checks) {
+            needers << text(referenceLabel(check->reference));
         }
         const int row = items_->rowCount();
         items_->insertRow(row);
-        const QString cells[] = {text(referenceLabel(item.reference)),
+        const QString cells[] = {QString::number(file.checks.size()),
                                  kindWord(item.reference.kind),
                                  text(item.reference.name),
                                  driveText(item.reference.link),
                                  resultWord(item.result),
                                  lookedInText(item)};
         for (int column = 0; column < items_->columnCount(); ++column) {
-            items_->setItem(row, column, new QTableWidgetItem(cells[column]));
+            auto* cell = new QTableWidgetItem(cells[column]);
+            cell->setToolTip(tr("Needed by %1").arg(needers.join(QStringLiteral(", "))));
+            items_->setItem(row, column, cell);
         }
     }
     items_->resizeColumnsToContents();
@@ -418,90 +406,11 @@ void DriveCheckWindow::collect() {
         return;
     }
     const LinkCode target = selectedDrive();
-    const std::vector<fs::path> own = foldersOf(folders_, target);
-    if (own.empty()) {
-        platform_.showMessage(this,
-                              tr("Add a folder for %1 first: the files are copied "
-                                 "into it.")
-                                  .arg(caption(target)),
-                              MessageIcon::Warning);
-        return;
-    }
-    fs::path into = own.front();
-    if (own.size() > 1) {
-        const QString chosen =
-            platform_.existingFolder(this, tr("Copy what %1 lacks into").arg(caption(target)));
-        if (chosen.isEmpty()) {
-            return;
-        }
-        into = fs::u8path(chosen.toStdString());
-    }
-    CollectRequest request;
-    request.target = target;
-    request.into = into;
-    request.songs = collectSongs_->isChecked();
-    request.options = CheckOptions{keptSongExtensions()};
-    try {
-        const CollectPlan plan = planCollect(data_->table, folders_, request);
-        QStringList lines;
-        for (const CollectFile& file : plan.files) {
-            lines << collectFileSentence(file);
-        }
-        if (!plan.fits) {
-            platform_.showMessageWithDetails(
-                this, tr("The files do not fit in %1, so nothing was copied.").arg(pathText(into)),
-                joinedLines(spaceSentences(plan)));
-            return;
-        }
-        const std::size_t toCopy = countOf(plan, CollectStatus::ToCopy);
-        if (toCopy == 0) {
-            platform_.showMessageWithDetails(
-                this, tr("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
-                joinedLines(lines));
-            return;
-        }
-        const QString question = countedText("relinkor::ui::DriveCheckWindow",
-                                             QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow",
-                                                               "Copy 1 file (%1) into %2?"),
-                                             QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow",
-                                                                 "Copy %n files (%1) into %2?"),
-                                             toCopy)
-                                     .arg(sizeWords(plan.bytesNeeded), pathText(into));
-        if (!platform_.askWithDetails(this, question, joinedLines(lines), tr("Copy"),
-                                      tr("Cancel"))) {
-            return;
-        }
-        const CollectOutcome outcome = runCollect(plan);
-        QStringList details;
-        for (const std::string& failure : outcome.failures) {
-            details << QString::fromStdString(failure);
-        }
-        for (const CollectFile& file : plan.files) {
-            if (file.status != CollectStatus::ToCopy &&
-                file.status != CollectStatus::AlreadyThere) {
-                details << collectFileSentence(file);
-            }
-        }
-        const QString done =
-            countedText(
-                "relinkor::ui::DriveCheckWindow",
-                QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Copied 1 file into %1."),
-                QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow", "Copied %n files into %1."),
-                outcome.copied.size())
-                .arg(pathText(into));
-        check();
-        if (details.isEmpty()) {
-            platform_.showMessage(this, done, MessageIcon::Information);
-        } else {
-            platform_.showMessageWithDetails(this, done + tr(" Some files were not copied."),
-                                             joinedLines(details));
-        }
-    } catch (const Error& error) {
-        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
-        check();
-        return;
-    }
-    if (platform_.ask(this,
+    const CollectRun run = collectWithUser(platform_, this, data_->table, folders_,
+                                           CollectChoice{target, true, collectSongs_->isChecked()});
+    check();
+    if (run == CollectRun::Copied &&
+        platform_.ask(this,
                       tr("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
                       relinkCaption(target), tr("Not now"))) {
         emit relinkStylesRequested(target);

@@ -132,8 +132,8 @@ private:
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
-    /// Where the window's frames and buttons are, in its own coordinates: the
-    /// part a window opened beside it leaves in sight.
+    /// Where the option group and the Equalizer frame are, in the window's
+    /// own coordinates: the part a window opened over it leaves in sight.
     QRect controlsArea() const;
     void driveCheckClicked();
     void followInDriveCheck();
@@ -241,9 +241,9 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
-    bool selectingEqualizer_ = false;         // the lists change by selectEqualizer
-    EqualizerPositions chosenEqualizer_;      // what the user chose since the file was opened
-    QPointer<MemoriesWindow> memoriesWindow_; // created on first use, one instance
+    bool selectingEqualizer_ = false;             // the lists change by selectEqualizer
+    EqualizerPositions chosenEqualizer_;          // what the user chose since the file was opened
+    QPointer<MemoriesWindow> memoriesWindow_;     // created on first use, one instance
     QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
     QPointer<CompareWindow> compareWindow_;       // created on first use, one instance
     QAction* compareAction_ = nullptr;

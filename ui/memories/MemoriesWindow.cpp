@@ -525,7 +525,7 @@ void MemoriesWindow::changeEvent(QEvent* event) {
 }
 
 QSize MemoriesWindow::usefulSize() const {
-    constexpr int kRows = 2;
+    constexpr int kRows = 15;
     return minimumSizeHint().expandedTo(minimumSize()) +
            QSize(0, kRows * memoriesTable_->verticalHeader()->defaultSectionSize());
 }
