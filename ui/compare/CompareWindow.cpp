@@ -5,6 +5,7 @@
 #include "core/files/FileAccess.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/GroupLabels.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
@@ -124,6 +125,9 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     memories_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     diskLinkStyles_ = newTable("compareDiskLinkStyles", tabs_);
     diskLinkStyles_->setSelectionMode(QAbstractItemView::NoSelection);
+    // However short the screen, the memories show 8 rows, the Disk Link Styles 3.
+    keepRowsInSight(*memories_, 8);
+    keepRowsInSight(*diskLinkStyles_, 3);
     tabs_->addTab(memories_, tr("&Memories"));
     tabs_->addTab(diskLinkStyles_, tr("&Disk Link Styles"));
     layout->addWidget(tabs_, 1);

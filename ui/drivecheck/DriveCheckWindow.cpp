@@ -6,8 +6,11 @@
 #include "ui/drivecheck/CollectFlow.h"
 #include "ui/drivecheck/DriveWatch.h"
 #include "ui/drivecheck/NeededFiles.h"
+#include "ui/layout/KeptSplitter.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/settings/ProgramSettings.h"
 #include "ui/settings/SongExtensions.h"
 #include "ui/translation/CollectTexts.h"
 #include "ui/translation/CountedText.h"
@@ -37,6 +40,10 @@ namespace relinkor::ui {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The rows the list of missing files shows at least, and every other list.
+constexpr int kMainListRows = 8;
+constexpr int kOtherListRows = 3;
 
 /// The titles of the list of needed files, in the user's language.
 QStringList itemColumns() {
@@ -99,6 +106,9 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     client->setObjectName(QStringLiteral("driveCheckClient"));
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
+    // Close-set, so that a short screen still shows the lists' rows.
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
 
     fileLabel_ = new QLabel(client);
     fileLabel_->setObjectName(QStringLiteral("lblDriveCheckFile"));
@@ -106,10 +116,30 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     fileLabel_->setWordWrap(true);
     layout->addWidget(fileLabel_);
 
+    // The drive folders beside the unused files over the missing files,
+    // the lists' shares as the user left them.
     auto* splitter = new QSplitter(Qt::Vertical, client);
     splitter->setObjectName(QStringLiteral("splDriveCheck"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(makeDrives(splitter));
+    auto* folders = new QSplitter(Qt::Horizontal, splitter);
+    folders->setObjectName(QStringLiteral("splDriveFolders"));
+    folders->setChildrenCollapsible(false);
+    folders->addWidget(makeDrives(folders));
+
+    auto* unusedPane = new QWidget(folders);
+    auto* unusedLayout = new QVBoxLayout(unusedPane);
+    unusedLayout->setContentsMargins(0, 0, 0, 0);
+    auto* unusedCaption = new QLabel(tr("&Unused files (never deleted):"), unusedPane);
+    unusedLayout->addWidget(unusedCaption);
+    unused_ = new QListWidget(unusedPane);
+    unused_->setObjectName(QStringLiteral("lstUnusedFiles"));
+    unused_->setAccessibleName(tr("Unused files"));
+    keepRowsInSight(*unused_, kOtherListRows);
+    unusedCaption->setBuddy(unused_);
+    unusedLayout->addWidget(unused_, 1);
+    folders->addWidget(unusedPane);
+    folders->setStretchFactor(1, 1);
+    splitter->addWidget(folders);
 
     auto* results = new QWidget(splitter);
     auto* resultsLayout = new QVBoxLayout(results);
@@ -127,22 +157,17 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     items_->verticalHeader()->hide();
     items_->horizontalHeader()->setStretchLastSection(true);
     items_->setTabKeyNavigation(false);
+    keepRowsInSight(*items_, kMainListRows);
     resultsLayout->addWidget(items_, 1);
     summary_ = new QLabel(client);
     summary_->setObjectName(QStringLiteral("lblDriveSummary"));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* unusedCaption = new QLabel(tr("&Unused files (never deleted):"), results);
-    resultsLayout->addWidget(unusedCaption);
-    unused_ = new QListWidget(results);
-    unused_->setObjectName(QStringLiteral("lstUnusedFiles"));
-    unused_->setAccessibleName(tr("Unused files"));
-    unused_->setMaximumHeight(fontMetrics().height() * 6);
-    unusedCaption->setBuddy(unused_);
-    resultsLayout->addWidget(unused_);
     splitter->addWidget(results);
     splitter->setStretchFactor(1, 1);
+    keepSplitterPosition(*splitter, settingsKey::kDriveCheckSplitter);
+    keepSplitterPosition(*folders, settingsKey::kDriveCheckFoldersSplitter);
     layout->addWidget(splitter, 1);
     layout->addWidget(summary_);
     layout->addWidget(makeCollectRow(client));
@@ -174,6 +199,7 @@ QWidget* DriveCheckWindow::makeDrives(QWidget* parent) {
     drives_->setHeaderHidden(true);
     drives_->setColumnCount(1);
     drives_->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepRowsInSight(*drives_, kOtherListRows);
     for (const LinkTarget& each : linkTargets()) {
         auto* item = new QTreeWidgetItem(drives_, QStringList{caption(each.code)});
         item->setData(0, Qt::UserRole, static_cast<int>(each.code));

@@ -5,6 +5,7 @@
 #include "core/view/MemoryColumns.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/FlowLayout.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
 #include "ui/look/EnterPresses.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -146,8 +148,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
     // Close-set, so that a short screen still shows rows of the table.
-    layout->setContentsMargins(6, 4, 6, 6);
-    layout->setSpacing(4);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
     layout->addWidget(makePreviewRow(client));
 
     previewLabel_ = new QLabel(noFileText(), client);
@@ -161,6 +163,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
 
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("memoriesTabs"));
+    // No frame around the tables: their rows get its room.
+    tabs_->setDocumentMode(true);
     layout->addWidget(tabs_, 1);
     // How many rows the filter keeps, beside the tabs of the tables it
     // counts: no line of its own on a short screen.
@@ -181,6 +185,11 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     diskLinkStylesTable_ = makeTable("diskLinkStylesTable", tr("Disk Link Styles"), diskLinkStyles_,
                                      diskLinkStylesOrder_, tabs_);
     tabs_->addTab(diskLinkStylesTable_, tr("Disk Link Styles"));
+    // However short the screen, each table shows this many rows.
+    for (QTableView* table : {memoriesTable_, diskLinkStylesTable_}) {
+        keepRowsInSight(*table, 8);
+    }
+    tabs_->setMinimumHeight(memoriesTable_->minimumHeight() + tabs_->tabBar()->sizeHint().height());
 
     // The actions on the selected memories, under their table.
     selection_ = new SelectionActions(memoriesTable_, client);

@@ -691,7 +691,11 @@ void MemoriesWindowTest::opensClearOfTheMainWindowsControls() {
                                                   .arg(frame.y())
                                                   .arg(frame.width())
                                                   .arg(frame.height())));
-    QVERIFY2(!frame.intersects(controls),
+    // Where the room below the frames is shorter than the window at its
+    // least, the window stands at the foot of the screen, over them.
+    const int least = memories->minimumSizeHint().height() + frame.height() - memories->height();
+    const bool roomBelow = area.bottom() - controls.bottom() >= least;
+    QVERIFY2(roomBelow ? !frame.intersects(controls) : frame.bottom() == area.bottom(),
              qPrintable(QStringLiteral("frame top %1 height %2 (useful %3), controls bottom %4")
                             .arg(frame.top())
                             .arg(frame.height())
