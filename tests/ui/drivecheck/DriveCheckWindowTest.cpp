@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -110,6 +111,8 @@ private slots:
     void aDriveWithoutFolderCannotBeMadeReady();
     void aDiskMountedOnTheFolderIsChecked();
     void songExtensionsNarrowTheMatchAndAreKept();
+    void theSplittersKeepWhereTheUserLeftThem_data();
+    void theSplittersKeepWhereTheUserLeftThem();
 
 private:
     QTemporaryDir config_;
@@ -364,6 +367,38 @@ void DriveCheckWindowTest::songExtensionsNarrowTheMatchAndAreKept() {
              QStringLiteral("kar"));
     again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->clear();
     emit again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->editingFinished();
+}
+
+void DriveCheckWindowTest::theSplittersKeepWhereTheUserLeftThem_data() {
+    QTest::addColumn<QString>("splitter");
+    QTest::addColumn<QPoint>("drag");
+    QTest::newRow("the folders over the missing files") << "splDriveCheck" << QPoint(0, 40);
+    QTest::newRow("the folders beside the unused files") << "splDriveFolders" << QPoint(-60, 0);
+}
+
+void DriveCheckWindowTest::theSplittersKeepWhereTheUserLeftThem() {
+    QFETCH(QString, splitter);
+    QFETCH(QPoint, drag);
+    QList<int> left;
+    {
+        Window w;
+        w.window.resize(900, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto* split = w.find<QSplitter>(splitter);
+        const QList<int> before = split->sizes();
+        QSplitterHandle* handle = split->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle + drag);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + drag);
+        left = split->sizes();
+        QVERIFY2(left != before,
+                 qPrintable(QStringLiteral("%1 %2").arg(before.first()).arg(left.first())));
+    }
+    Window again;
+    again.window.resize(900, 760);
+    QVERIFY(QTest::qWaitForWindowExposed(&again.window));
+    QCOMPARE(again.find<QSplitter>(splitter)->sizes(), left);
 }
 
 QTEST_MAIN(DriveCheckWindowTest)
