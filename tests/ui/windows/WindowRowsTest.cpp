@@ -2,8 +2,10 @@
 // scale the test runs at): each window's frame lies inside the available
 // area, its main list shows at least 8 rows and every other list at least 3,
 // counted where the list's viewport ends. The Performance Memories window
-// also where a geometry was kept on a larger screen.
+// also where a geometry was kept on a larger screen; the Compare window
+// opened with another file.
 
+#include "tests/support/UpsFixture.h"
 #include "tests/ui/windows/ProgramWindows.h"
 #include "ui/layout/RowsInSight.h"
 #include "ui/settings/ProgramSettings.h"
@@ -104,7 +106,20 @@ private slots:
                                 QStringLiteral("): ") + problem;
             }
         });
-        for (const char* expected : {"frmMemories", "frmDriveCheck", "frmRestore"}) {
+        // The Compare window, opened with another file.
+        program.loadFile();
+        UpsFixture other = floppyFixture();
+        other.externalStyle(0, "OTHER", 3);
+        program.harness.platform.setNextFileName(program.harness.write("OTHER.UPS", other));
+        program.harness.action("Compare")->trigger();
+        auto* compare = program.harness.window.findChild<QWidget*>(QStringLiteral("frmCompare"));
+        QVERIFY(compare && compare->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        visited << windowLabel(*compare);
+        for (const QString& problem : problemsOf(*compare, area)) {
+            problems << windowLabel(*compare) + QStringLiteral(" (menu File/Compare): ") + problem;
+        }
+        for (const char* expected : {"frmMemories", "frmDriveCheck", "frmRestore", "frmCompare"}) {
             QVERIFY2(visited.contains(QLatin1String(expected)), expected);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
