@@ -10,6 +10,7 @@
 #include "core/view/PrintableText.h"
 #include "ui/look/EnterPresses.h"
 #include "ui/look/EscapeKey.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
@@ -143,6 +144,9 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
     diskLinkStyles_->setSelectionMode(QAbstractItemView::NoSelection);
     memories_->setAccessibleName(tr("Memories"));
     diskLinkStyles_->setAccessibleName(tr("Disk Link Styles"));
+    // However short the screen, the memories show 8 rows, the Disk Link Styles 3.
+    keepRowsInSight(*memories_, 8);
+    keepRowsInSight(*diskLinkStyles_, 3);
     tabs_->addTab(memories_, tr("&Memories"));
     tabs_->addTab(diskLinkStyles_, tr("&Disk Link Styles"));
     layout->addWidget(tabs_, 1);

@@ -1,14 +1,18 @@
 #include "ui/drivecheck/DriveCheckWindow.h"
 
-#include "core/drives/Collect.h"
 #include "core/drives/DriveError.h"
 #include "core/errors/Error.h"
 #include "core/view/PrintableText.h"
+#include "ui/drivecheck/CollectFlow.h"
 #include "ui/drivecheck/DriveWatch.h"
+#include "ui/drivecheck/NeededFiles.h"
+#include "ui/layout/KeptSplitter.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/EnterPresses.h"
 #include "ui/look/EscapeKey.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/settings/ProgramSettings.h"
 #include "ui/settings/SongExtensions.h"
 #include "ui/translation/CollectTexts.h"
 #include "ui/translation/CountedText.h"
@@ -38,12 +42,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The titles of the list of items, in the user's language.
+// The rows the list of missing files shows at least, and every other list.
+constexpr int kMainListRows = 8;
+constexpr int kOtherListRows = 3;
+
+/// The titles of the list of needed files, in the user's language.
 QStringList itemColumns() {
     const auto title = [](const char* text) {
         return QCoreApplication::translate("relinkor::ui::DriveCheckWindow", text);
     };
-    return {title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Memory")),
+    return {title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Memories")),
             title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Kind")),
             title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Name")),
             title(QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Drive")),
@@ -79,22 +87,6 @@ QString lookedInText(const CheckedItem& item) {
     return resultDetail(item);
 }
 
-std::size_t countOf(const CollectPlan& plan, CollectStatus status) {
-    return static_cast<std::size_t>(
-        std::count_if(plan.files.begin(), plan.files.end(),
-                      [status](const CollectFile& file) { return file.status == status; }));
-}
-
-/// The lines one a line, each with its control characters shown as U+FFFD:
-/// they hold names from the file.
-QString joinedLines(const QStringList& lines) {
-    QStringList texts;
-    for (const QString& line : lines) {
-        texts << text(line.toStdString());
-    }
-    return texts.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 QString DriveCheckWindow::collectCaption(LinkCode target) {
@@ -115,6 +107,9 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     client->setObjectName(QStringLiteral("driveCheckClient"));
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
+    // Close-set, so that a short screen still shows the lists' rows.
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
 
     fileLabel_ = new QLabel(client);
     fileLabel_->setObjectName(QStringLiteral("lblDriveCheckFile"));
@@ -122,10 +117,30 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     fileLabel_->setWordWrap(true);
     layout->addWidget(fileLabel_);
 
+    // The drive folders beside the unused files over the missing files,
+    // the lists' shares as the user left them.
     auto* splitter = new QSplitter(Qt::Vertical, client);
     splitter->setObjectName(QStringLiteral("splDriveCheck"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(makeDrives(splitter));
+    auto* folders = new QSplitter(Qt::Horizontal, splitter);
+    folders->setObjectName(QStringLiteral("splDriveFolders"));
+    folders->setChildrenCollapsible(false);
+    folders->addWidget(makeDrives(folders));
+
+    auto* unusedPane = new QWidget(folders);
+    auto* unusedLayout = new QVBoxLayout(unusedPane);
+    unusedLayout->setContentsMargins(0, 0, 0, 0);
+    auto* unusedCaption = new QLabel(tr("&Unused files (never deleted):"), unusedPane);
+    unusedLayout->addWidget(unusedCaption);
+    unused_ = new QListWidget(unusedPane);
+    unused_->setObjectName(QStringLiteral("lstUnusedFiles"));
+    unused_->setAccessibleName(tr("Unused files"));
+    keepRowsInSight(*unused_, kOtherListRows);
+    unusedCaption->setBuddy(unused_);
+    unusedLayout->addWidget(unused_, 1);
+    folders->addWidget(unusedPane);
+    folders->setStretchFactor(1, 1);
+    splitter->addWidget(folders);
 
     auto* results = new QWidget(splitter);
     auto* resultsLayout = new QVBoxLayout(results);
@@ -143,22 +158,17 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
     items_->verticalHeader()->hide();
     items_->horizontalHeader()->setStretchLastSection(true);
     items_->setTabKeyNavigation(false);
+    keepRowsInSight(*items_, kMainListRows);
     resultsLayout->addWidget(items_, 1);
     summary_ = new QLabel(client);
     summary_->setObjectName(QStringLiteral("lblDriveSummary"));
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* unusedCaption = new QLabel(tr("&Unused files (never deleted):"), results);
-    resultsLayout->addWidget(unusedCaption);
-    unused_ = new QListWidget(results);
-    unused_->setObjectName(QStringLiteral("lstUnusedFiles"));
-    unused_->setAccessibleName(tr("Unused files"));
-    unused_->setMaximumHeight(fontMetrics().height() * 6);
-    unusedCaption->setBuddy(unused_);
-    resultsLayout->addWidget(unused_);
     splitter->addWidget(results);
     splitter->setStretchFactor(1, 1);
+    keepSplitterPosition(*splitter, settingsKey::kDriveCheckSplitter);
+    keepSplitterPosition(*folders, settingsKey::kDriveCheckFoldersSplitter);
     layout->addWidget(splitter, 1);
     layout->addWidget(summary_);
     layout->addWidget(makeCollectRow(client));
@@ -190,6 +200,7 @@ QWidget* DriveCheckWindow::makeDrives(QWidget* parent) {
     drives_->setHeaderHidden(true);
     drives_->setColumnCount(1);
     drives_->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepRowsInSight(*drives_, kOtherListRows);
     for (const LinkTarget& each : linkTargets()) {
         auto* item = new QTreeWidgetItem(drives_, QStringList{caption(each.code)});
         item->setData(0, Qt::UserRole, static_cast<int>(each.code));
@@ -387,21 +398,24 @@ void DriveCheckWindow::showItems() {
     if (!report_) {
         return;
     }
-    const bool all = showFound_->isChecked();
-    for (const CheckedItem& item : report_->items) {
-        if (!all && !isProblem(item.result)) {
-            continue;
+    for (const NeededFile& file : neededFiles(report_->items, showFound_->isChecked())) {
+        const CheckedItem& item = file.item();
+        QStringList needers;
+        for (const CheckedItem* check : file.checks) {
+            needers << text(referenceLabel(check->reference));
         }
         const int row = items_->rowCount();
         items_->insertRow(row);
-        const QString cells[] = {text(referenceLabel(item.reference)),
+        const QString cells[] = {QString::number(file.checks.size()),
                                  kindWord(item.reference.kind),
                                  text(item.reference.name),
                                  driveText(item.reference.link),
                                  resultWord(item.result),
                                  lookedInText(item)};
         for (int column = 0; column < items_->columnCount(); ++column) {
-            items_->setItem(row, column, new QTableWidgetItem(cells[column]));
+            auto* cell = new QTableWidgetItem(cells[column]);
+            cell->setToolTip(tr("Needed by %1").arg(needers.join(QStringLiteral(", "))));
+            items_->setItem(row, column, cell);
         }
     }
     items_->resizeColumnsToContents();
@@ -419,90 +433,11 @@ void DriveCheckWindow::collect() {
         return;
     }
     const LinkCode target = selectedDrive();
-    const std::vector<fs::path> own = foldersOf(folders_, target);
-    if (own.empty()) {
-        platform_.showMessage(this,
-                              tr("Add a folder for %1 first: the files are copied "
-                                 "into it.")
-                                  .arg(caption(target)),
-                              MessageIcon::Warning);
-        return;
-    }
-    fs::path into = own.front();
-    if (own.size() > 1) {
-        const QString chosen =
-            platform_.existingFolder(this, tr("Copy what %1 lacks into").arg(caption(target)));
-        if (chosen.isEmpty()) {
-            return;
-        }
-        into = fs::u8path(chosen.toStdString());
-    }
-    CollectRequest request;
-    request.target = target;
-    request.into = into;
-    request.songs = collectSongs_->isChecked();
-    request.options = CheckOptions{keptSongExtensions()};
-    try {
-        const CollectPlan plan = planCollect(data_->table, folders_, request);
-        QStringList lines;
-        for (const CollectFile& file : plan.files) {
-            lines << collectFileSentence(file);
-        }
-        if (!plan.fits) {
-            platform_.showMessageWithDetails(
-                this, tr("The files do not fit in %1, so nothing was copied.").arg(pathText(into)),
-                joinedLines(spaceSentences(plan)));
-            return;
-        }
-        const std::size_t toCopy = countOf(plan, CollectStatus::ToCopy);
-        if (toCopy == 0) {
-            platform_.showMessageWithDetails(
-                this, tr("%1 lacks nothing the drive folders hold.").arg(pathText(into)),
-                joinedLines(lines));
-            return;
-        }
-        const QString question = countedText("relinkor::ui::DriveCheckWindow",
-                                             QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow",
-                                                               "Copy 1 file (%1) into %2?"),
-                                             QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow",
-                                                                 "Copy %n files (%1) into %2?"),
-                                             toCopy)
-                                     .arg(sizeWords(plan.bytesNeeded), pathText(into));
-        if (!platform_.askWithDetails(this, question, joinedLines(lines), tr("Copy"),
-                                      tr("Cancel"))) {
-            return;
-        }
-        const CollectOutcome outcome = runCollect(plan);
-        QStringList details;
-        for (const std::string& failure : outcome.failures) {
-            details << QString::fromStdString(failure);
-        }
-        for (const CollectFile& file : plan.files) {
-            if (file.status != CollectStatus::ToCopy &&
-                file.status != CollectStatus::AlreadyThere) {
-                details << collectFileSentence(file);
-            }
-        }
-        const QString done =
-            countedText(
-                "relinkor::ui::DriveCheckWindow",
-                QT_TRANSLATE_NOOP("relinkor::ui::DriveCheckWindow", "Copied 1 file into %1."),
-                QT_TRANSLATE_N_NOOP("relinkor::ui::DriveCheckWindow", "Copied %n files into %1."),
-                outcome.copied.size())
-                .arg(pathText(into));
-        check();
-        if (details.isEmpty()) {
-            platform_.showMessage(this, done, MessageIcon::Information);
-        } else {
-            platform_.showMessageWithDetails(this, done + tr(" Some files were not copied."),
-                                             joinedLines(details));
-        }
-    } catch (const Error& error) {
-        platform_.showMessage(this, errorText(error), MessageIcon::Warning);
-        check();
-        return;
-    }
-    if (platform_.ask(this,
+    const CollectRun run = collectWithUser(platform_, this, data_->table, folders_,
+                                           CollectChoice{target, true, collectSongs_->isChecked()});
+    check();
+    if (run == CollectRun::Copied &&
+        platform_.ask(this,
                       tr("The UPS file is not changed yet. %1 now?").arg(relinkCaption(target)),
                       relinkCaption(target), tr("Not now"))) {
         emit relinkStylesRequested(target);

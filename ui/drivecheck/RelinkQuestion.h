@@ -2,10 +2,11 @@
 // The question the main window's Styles and Midi's buttons ask first when
 // the chosen target has drive folders and the relink would point memories at
 // files that are not there: "3 style files are not in the Floppy (FDD)
-// folders: POP1.STL, ... Relink anyway?". Without folders for the target
-// nothing is asked.
+// folders: POP1.STL, ... Relink anyway?", which offers to copy what the
+// target lacks first. Without folders for the target nothing is asked.
 
 #include "core/edit/GlobalEdits.h"
+#include "core/format/PerformanceTable.h"
 #include "ui/platform/PlatformTools.h"
 
 #include <QString>
@@ -21,11 +22,15 @@ namespace relinkor::ui {
 QString relinkQuestion(const GlobalEdit& edit, const std::vector<std::uint8_t>& fileBytes,
                        const std::filesystem::path& listFile);
 
-/// Asks relinkQuestion (Yes or No, No the default) when there is one; a
-/// list that cannot be read is reported and nothing is asked. True when the
-/// relink may go ahead.
+/// Asks relinkQuestion when there is one, with three answers: "Copy what
+/// Floppy (FDD) lacks first...", "Relink anyway" and "Cancel" (the default).
+/// The copy runs collectWithUser for the relink's files from the other drive
+/// folders; then the question is checked again: with nothing missing any
+/// more the relink goes ahead unasked, else it is asked again with the new
+/// count. A list that cannot be read is reported and nothing is asked. True
+/// when the relink may go ahead.
 bool relinkMayGoAhead(PlatformTools& platform, QWidget* parent, const GlobalEdit& edit,
-                      const std::vector<std::uint8_t>& fileBytes,
+                      const PerformanceTable& table, const std::vector<std::uint8_t>& fileBytes,
                       const std::filesystem::path& listFile);
 
 } // namespace relinkor::ui

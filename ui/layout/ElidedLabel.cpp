@@ -14,7 +14,15 @@ QRect ElidedLabel::textArea() const {
 }
 
 QString ElidedLabel::shownText() const {
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, textArea().width());
+    // Whole where its advance, in whole pixels as the window's fit measures
+    // it, is no wider than the area: the eliding alone would cut a text of
+    // the area's very width for the fraction of a pixel its glyphs add, which
+    // the inset takes.
+    const int width = textArea().width();
+    if (fontMetrics().horizontalAdvance(text()) <= width) {
+        return text();
+    }
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, width);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {

@@ -90,44 +90,59 @@ void keepOnScreen(QWidget& window) {
     }
 }
 
-QRect clearOfFrame(QSize wanted, QSize smallest, const QRect& anchor, const QRect& keep,
-                   const QRect& area) {
-    wanted = wanted.expandedTo(smallest);
+QRect clearOfFrame(const ClearOfFrame& place) {
+    const QRect& anchor = place.anchor;
+    const QRect& area = place.area;
+    const QSize smallest = place.smallest;
+    const QSize wanted = place.wanted.expandedTo(smallest);
+    const int width = std::min(wanted.width(), area.width());
     const int roomRight = area.right() - anchor.right();
     const int roomLeft = anchor.left() - area.left();
     const int roomBelow = area.bottom() - anchor.bottom();
-    const int height = std::min(wanted.height(), area.height());
-    const int width = std::min(wanted.width(), area.width());
+    const int sideWidth = std::max(place.sideWidth, smallest.width());
     QRect frame;
-    if (roomRight >= smallest.width()) {
-        frame =
-            QRect(anchor.right() + 1, anchor.top(), std::min(wanted.width(), roomRight), height);
-    } else if (roomLeft >= smallest.width()) {
+    if (roomRight >= sideWidth) {
+        frame = QRect(anchor.right() + 1, area.top(), std::min(wanted.width(), roomRight),
+                      area.height());
+    } else if (roomLeft >= sideWidth) {
         const int beside = std::min(wanted.width(), roomLeft);
-        frame = QRect(anchor.left() - beside, anchor.top(), beside, height);
+        frame = QRect(anchor.left() - beside, area.top(), beside, area.height());
     } else if (roomBelow >= smallest.height()) {
-        frame =
-            QRect(anchor.left(), anchor.bottom() + 1, width, std::min(wanted.height(), roomBelow));
+        frame = QRect(anchor.left(), anchor.bottom() + 1, width, roomBelow);
+    } else if (area.right() - place.keep.right() >= smallest.width()) {
+        // Over the anchor's buttons, beside the controls it keeps in sight.
+        const int top = std::max(area.top(), place.belowMenu);
+        frame = QRect(place.keep.right() + 1, top,
+                      std::min(wanted.width(), area.right() - place.keep.right()),
+                      area.bottom() + 1 - top);
     } else {
-        // Over the part of the anchor farthest from its controls: below them.
-        const int top = keep.bottom() + 1;
-        frame =
-            QRect(anchor.left(), top, width, std::max(smallest.height(), area.bottom() + 1 - top));
+        // Over the part of the anchor below the controls it keeps in sight,
+        // shorter than of use rather than over them.
+        const int top = place.keep.bottom() + 1;
+        frame = QRect(anchor.left(), top, width, std::max(1, area.bottom() + 1 - top));
     }
     return inside(frame, area);
 }
 
-void placeClearOf(QWidget& window, const QWidget& anchor, const QRect& keep, QSize smallest) {
+void placeClearOf(QWidget& window, const QWidget& anchor, const QRect& keep, QSize smallest,
+                  int sideWidth) {
     QScreen* screen = screenOf(&anchor);
     if (!screen) {
         return;
     }
     const QWidget* owner = anchor.window();
     const QSize border = borderOf(owner);
-    const QRect keepFrame(anchor.mapToGlobal(keep.topLeft()), keep.size());
-    const QRect frame =
-        clearOfFrame(window.size() + border, smallest + border, owner->frameGeometry(), keepFrame,
-                     screen->availableGeometry());
+    const auto* main = qobject_cast<const QMainWindow*>(owner);
+    const QWidget* client = main ? main->centralWidget() : nullptr;
+    ClearOfFrame place;
+    place.wanted = window.size() + border;
+    place.smallest = smallest + border;
+    place.sideWidth = sideWidth;
+    place.anchor = owner->frameGeometry();
+    place.belowMenu = client ? client->mapToGlobal(QPoint(0, 0)).y() : owner->geometry().top();
+    place.keep = QRect(anchor.mapToGlobal(keep.topLeft()), keep.size());
+    place.area = screen->availableGeometry();
+    const QRect frame = clearOfFrame(place);
     window.resize(frame.size() - border);
     moveFrameTo(window, frame);
     if (window.screen() != screen) {

@@ -28,21 +28,37 @@ void placeOver(QWidget& window, const QWidget* anchor);
 /// available area.
 void placeBeside(QWidget& window, const QWidget* anchor);
 
-/// Where a window of frame size `wanted` (no smaller than `smallest`) opens
-/// on the `area` of a screen so that it leaves `anchor` (a frame) in sight:
-/// right of it, else left of it, else below it, where the area has room
-/// for the window at its smallest, made smaller to the room if need be;
-/// where none has, below `keep` (the part of the anchor that holds its
-/// controls, in the same coordinates) to the bottom of the area, over the
-/// rest of the anchor. Always inside `area` when `smallest` fits it.
-QRect clearOfFrame(QSize wanted, QSize smallest, const QRect& anchor, const QRect& keep,
-                   const QRect& area);
+/// What decides where a window opens the first time beside the window it
+/// belongs to; every rectangle a frame, in the screen's coordinates.
+struct ClearOfFrame {
+    QSize wanted;      // the frame's size as it would like to be
+    QSize smallest;    // the least frame at which it is of use
+    int sideWidth = 0; // the least width beside the anchor worth opening in
+    QRect anchor;      // the window it belongs to
+    int belowMenu = 0; // the top of the anchor's client area, under its menu bar
+    QRect keep;        // the anchor's controls that stay in sight
+    QRect area;        // the available area of the screen
+};
+
+/// Where the window opens, by the first rule that has room:
+///  1. right of the anchor, else left of it, as tall as the area, where
+///     `sideWidth` fits beside it;
+///  2. below it, where `smallest` fits under it;
+///  3. over the anchor below its menu bar, right of `keep`, where
+///     `smallest` fits there; otherwise below `keep` to the bottom of the
+///     area, over the rest of the anchor.
+/// Never wider or taller than `wanted` except to reach `smallest` or the
+/// area's height beside it; always inside `area` when `smallest` fits it,
+/// and by the last rule as tall as the room below `keep`.
+QRect clearOfFrame(const ClearOfFrame& place);
 
 /// Moves and sizes `window` (not yet shown) by clearOfFrame, beside
 /// `anchor`'s window, leaving `keep` (in `anchor`'s coordinates) in sight;
-/// `smallest` is the least size at which the window is of use. Where the
-/// platform places windows itself, the size still follows the rule.
-void placeClearOf(QWidget& window, const QWidget& anchor, const QRect& keep, QSize smallest);
+/// `smallest` is the least size at which the window is of use, `sideWidth`
+/// the least width beside the anchor. Where the platform places windows
+/// itself, the size still follows the rule.
+void placeClearOf(QWidget& window, const QWidget& anchor, const QRect& keep, QSize smallest,
+                  int sideWidth);
 
 /// Once `window` is shown and its border known: shrinks it, as far as its
 /// minimum size lets it, and moves it so that its frame lies inside the

@@ -509,7 +509,7 @@ void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
     // With drive folders for the target, first ask when files would be missing there.
     const auto listFile = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (listFile && !upsFilePath_.isEmpty() &&
-        !relinkMayGoAhead(platform_, this, edit, data_.fileBytes, *listFile)) {
+        !relinkMayGoAhead(platform_, this, edit, data_.table, data_.fileBytes, *listFile)) {
         return;
     }
     runEdit(edit);
@@ -1002,7 +1002,8 @@ void MainWindow::memoriesClicked() {
         // The first time, where it leaves the controls that drive its
         // preview in sight; later where the user left it.
         if (!memoriesWindow_->remembersGeometry()) {
-            placeClearOf(*memoriesWindow_, *this, controlsArea(), memoriesWindow_->usefulSize());
+            placeClearOf(*memoriesWindow_, *this, controlsArea(), memoriesWindow_->usefulSize(),
+                         MemoriesWindow::sideWidth());
         }
     }
     memoriesWindow_->show();
@@ -1014,10 +1015,9 @@ void MainWindow::memoriesClicked() {
 
 QRect MainWindow::controlsArea() const {
     QRect area;
-    for (const QWidget* control : findChildren<QWidget*>()) {
-        if (control->window() == this && (qobject_cast<const QGroupBox*>(control) ||
-                                          qobject_cast<const QAbstractButton*>(control))) {
-            area |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+    for (const char* name : {"Frame1", "Frame6"}) {
+        if (const auto* frame = findChild<QGroupBox*>(QLatin1String(name))) {
+            area |= QRect(frame->mapTo(this, QPoint(0, 0)), frame->size());
         }
     }
     return area;

@@ -134,8 +134,8 @@ private:
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
     void followInMemoriesWindow();
-    /// Where the window's frames and buttons are, in its own coordinates: the
-    /// part a window opened beside it leaves in sight.
+    /// Where the option group and the Equalizer frame are, in the window's
+    /// own coordinates: the part a window opened over it leaves in sight.
     QRect controlsArea() const;
     void driveCheckClicked();
     void followInDriveCheck();

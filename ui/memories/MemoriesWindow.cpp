@@ -5,6 +5,7 @@
 #include "core/view/MemoryColumns.h"
 #include "ui/layout/CaptionFit.h"
 #include "ui/layout/FlowLayout.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Contrast.h"
 #include "ui/look/EnterPresses.h"
@@ -149,8 +150,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
     // Close-set, so that a short screen still shows rows of the table.
-    layout->setContentsMargins(6, 4, 6, 6);
-    layout->setSpacing(4);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
     layout->addWidget(makePreviewRow(client));
 
     previewLabel_ = new QLabel(noFileText(), client);
@@ -168,6 +169,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     // window in the order its controls are made: the selector, the filter
     // and its toggles, the tabs and their table, the buttons under it.)
     tabs_->tabBar()->setObjectName(QStringLiteral("memoriesTabBar"));
+    // No frame around the tables: their rows get its room.
+    tabs_->setDocumentMode(true);
     layout->addWidget(tabs_, 1);
     // How many rows the filter keeps, beside the tabs of the tables it
     // counts: no line of its own on a short screen.
@@ -188,6 +191,11 @@ MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     diskLinkStylesTable_ = makeTable("diskLinkStylesTable", tr("Disk Link Styles"), diskLinkStyles_,
                                      diskLinkStylesOrder_, tabs_);
     tabs_->addTab(diskLinkStylesTable_, tr("Disk Link Styles"));
+    // However short the screen, each table shows this many rows.
+    for (QTableView* table : {memoriesTable_, diskLinkStylesTable_}) {
+        keepRowsInSight(*table, 8);
+    }
+    tabs_->setMinimumHeight(memoriesTable_->minimumHeight() + tabs_->tabBar()->sizeHint().height());
 
     // The actions on the selected memories, under their table.
     selection_ = new SelectionActions(memoriesTable_, client);
@@ -530,7 +538,7 @@ void MemoriesWindow::changeEvent(QEvent* event) {
 }
 
 QSize MemoriesWindow::usefulSize() const {
-    constexpr int kRows = 2;
+    constexpr int kRows = 15;
     return minimumSizeHint().expandedTo(minimumSize()) +
            QSize(0, kRows * memoriesTable_->verticalHeader()->defaultSectionSize());
 }

@@ -67,9 +67,12 @@ public:
     /// The table of the tab shown.
     QTableView* currentTable() const;
 
-    /// The least size at which it is of use: every control, and a few rows
-    /// of the table.
+    /// The least size at which it is of use: every control, and 15 rows of
+    /// the table.
     QSize usefulSize() const;
+
+    /// The least width beside the main window that it opens in the first time.
+    static int sideWidth() { return 640; }
 
     /// Whether it opens at the place and size it was left at (remembered).
     bool remembersGeometry() const { return remembersGeometry_; }

@@ -4,6 +4,7 @@
 // script the answers and never block on a dialog.
 
 #include <QString>
+#include <QStringList>
 
 class QMessageBox;
 class QWidget;
@@ -71,6 +72,13 @@ public:
     /// As ask, with `details` behind the box's button for details ("": none).
     virtual bool askWithDetails(QWidget* parent, const QString& text, const QString& details,
                                 const QString& accept, const QString& reject) = 0;
+
+    /// Shows a modal question with a button for each of `answers`, in their
+    /// order, the question icon and the application's title as caption;
+    /// `answers[cancel]` is the default button and answers Escape and the
+    /// close box. Returns the index of the answer chosen.
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& answers,
+                       int cancel) = 0;
 };
 
 /// Makes `box` wide enough for its whole title beside the title bar's
@@ -93,6 +101,8 @@ public:
              const QString& reject) override;
     bool askWithDetails(QWidget* parent, const QString& text, const QString& details,
                         const QString& accept, const QString& reject) override;
+    int choose(QWidget* parent, const QString& text, const QStringList& answers,
+               int cancel) override;
 };
 
 } // namespace relinkor::ui

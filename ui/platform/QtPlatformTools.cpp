@@ -116,4 +116,22 @@ bool QtPlatformTools::askWithDetails(QWidget* parent, const QString& text, const
     return box.clickedButton() == yes;
 }
 
+int QtPlatformTools::choose(QWidget* parent, const QString& text, const QStringList& answers,
+                            int cancel) {
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    prepareBox(box);
+    QList<QPushButton*> buttons;
+    for (int at = 0; at < answers.size(); ++at) {
+        buttons << box.addButton(answers.at(at),
+                                 at == cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (cancel >= 0 && cancel < buttons.size()) {
+        box.setDefaultButton(buttons.at(cancel));
+        box.setEscapeButton(buttons.at(cancel));
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return chosen < 0 ? cancel : static_cast<int>(chosen);
+}
+
 } // namespace relinkor::ui

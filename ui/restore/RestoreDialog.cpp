@@ -2,6 +2,7 @@
 
 #include "ui/layout/ElidedLabel.h"
 #include "ui/look/EnterPresses.h"
+#include "ui/layout/RowsInSight.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/restore/BackupTimes.h"
 #include "ui/translation/EditTexts.h"
@@ -140,6 +141,8 @@ RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
     restore_->setEnabled(false);
     connect(restore_, &QPushButton::clicked, this, &RestoreDialog::restoreClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // However short the screen, the list shows 8 of its copies.
+    keepRowsInSight(*list_, 8);
     connect(list_, &QTableWidget::itemSelectionChanged, this, &RestoreDialog::selectionChanged);
     connect(list_, &QTableWidget::itemDoubleClicked, this, &RestoreDialog::restoreClicked);
     selectionChanged();

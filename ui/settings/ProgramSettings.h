@@ -22,6 +22,8 @@ inline const QString kDiskLinkStylesColumns =
     QStringLiteral("PerformanceMemories/diskLinkStyleColumns");
 inline const QString kMemoriesTab = QStringLiteral("PerformanceMemories/tab");
 inline const QString kSongExtensions = QStringLiteral("DriveCheck/songExtensions");
+inline const QString kDriveCheckSplitter = QStringLiteral("DriveCheck/splitter");
+inline const QString kDriveCheckFoldersSplitter = QStringLiteral("DriveCheck/foldersSplitter");
 } // namespace settingsKey
 
 } // namespace relinkor::ui

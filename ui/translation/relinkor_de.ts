@@ -676,7 +676,7 @@
 <context>
     <name>relinkor::ui::DriveCheckWindow</name>
     <message>
-        <source>Memory</source>
+        <source>Memories</source>
         <translation>Speicher</translation>
     </message>
     <message>
@@ -841,6 +841,21 @@
             <numerusform>%n Datei (%1) nach %2 kopieren?</numerusform>
             <numerusform>%n Dateien (%1) nach %2 kopieren?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 needed file is in no folder of any drive and cannot be copied.</source>
+        <translation>1 benötigte Datei liegt in keinem Ordner eines Laufwerks und kann nicht kopiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n needed files are in no folder of any drive and cannot be copied.</source>
+        <translation>
+            <numerusform>%n benötigte Datei liegt in keinem Ordner eines Laufwerks und kann nicht kopiert werden.</numerusform>
+            <numerusform>%n benötigte Dateien liegen in keinem Ordner eines Laufwerks und können nicht kopiert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Needed by %1</source>
+        <translation>Benötigt von %1</translation>
     </message>
     <message>
         <source>Copied 1 file into %1.</source>
@@ -2105,12 +2120,16 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
         <translation> Trotzdem umstellen?</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>Copy what %1 lacks first...</source>
+        <translation>Erst kopieren, was %1 fehlt...</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>Relink anyway</source>
+        <translation>Trotzdem umstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -103,10 +104,15 @@ private slots:
     void addingAndRemovingFoldersUpdatesTheCountsAndTheList();
     void creatingTheMissingFileUpdatesTheTableThroughTheWatch();
     void showFoundItemsToo();
+    void oneRowPerMissingFile_data();
+    void oneRowPerMissingFile();
     void copyingWhatTheDriveLacksThenOffersTheRelink();
+    void theCopyQuestionCountsWhatNoFolderHolds();
     void aDriveWithoutFolderCannotBeMadeReady();
     void aDiskMountedOnTheFolderIsChecked();
     void songExtensionsNarrowTheMatchAndAreKept();
+    void theSplittersKeepWhereTheUserLeftThem_data();
+    void theSplittersKeepWhereTheUserLeftThem();
 
 private:
     QTemporaryDir config_;
@@ -176,6 +182,69 @@ void DriveCheckWindowTest::showFoundItemsToo() {
     QCOMPARE(w.names().size(), 2);
 }
 
+// The memories that need the same file share its row, which counts them and
+// names them in its tooltip; the same name on another drive, or a song's
+// file, is a file of its own.
+void DriveCheckWindowTest::oneRowPerMissingFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("drive");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("needed by three memories, one in other letter case")
+        << "POP1.STL"
+        << "Floppy (FDD)"
+        << "3"
+        << "Needed by A11, A13, A15";
+    QTest::newRow("needed by one memory") << "BALLAD2.STL"
+                                          << "Floppy (FDD)"
+                                          << "1"
+                                          << "Needed by A12";
+    QTest::newRow("the same name on another drive") << "POP1.STL"
+                                                    << "ZIP (ID5)"
+                                                    << "2"
+                                                    << "Needed by A14, A16";
+    QTest::newRow("a song named as a style") << "POP1"
+                                             << "Floppy (FDD)"
+                                             << "1"
+                                             << "Needed by A13";
+}
+
+void DriveCheckWindowTest::oneRowPerMissingFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, drive);
+    QFETCH(QString, count);
+    QFETCH(QString, tooltip);
+    Window w;
+    w.fixture.externalStyle(2, "POP1", 255)
+        .song(2, "POP1", 255)
+        .externalStyle(3, "POP1", 5)
+        .externalStyle(4, "pop1", 255)
+        .externalStyle(5, "POP1", 5);
+    w.data = parseUpsData(w.fixture.bytes().data(), w.fixture.bytes().size(), "gig.ups");
+    w.window.follow(&w.data, 255);
+    fs::create_directory(w.dir / "fd");
+    fs::create_directory(w.dir / "zip");
+    makeFile(w.dir / "fd" / "INTRO.MID");
+    w.addFolder(255, w.dir / "fd");
+    w.addFolder(5, w.dir / "zip");
+
+    QCOMPARE(w.items()->rowCount(), 4);
+    int found = 0;
+    for (int row = 0; row < w.items()->rowCount(); ++row) {
+        if (w.items()->item(row, 2)->text().compare(name, Qt::CaseInsensitive) != 0 ||
+            w.items()->item(row, 3)->text() != drive ||
+            (w.items()->item(row, 1)->text() == QStringLiteral("Midi song")) !=
+                !name.contains(QLatin1Char('.'))) {
+            continue;
+        }
+        ++found;
+        QCOMPARE(w.items()->item(row, 0)->text(), count);
+        QCOMPARE(w.items()->item(row, 0)->toolTip(), tooltip);
+        QCOMPARE(w.items()->item(row, 4)->toolTip(), tooltip);
+    }
+    QCOMPARE(found, 1);
+}
+
 void DriveCheckWindowTest::copyingWhatTheDriveLacksThenOffersTheRelink() {
     Window w;
     fs::create_directory(w.dir / "fd");
@@ -217,6 +286,28 @@ void DriveCheckWindowTest::copyingWhatTheDriveLacksThenOffersTheRelink() {
              qPrintable(w.platform.questions.at(2)));
     QVERIFY(fs::exists(w.dir / "fd" / "INTRO.MID"));
     QCOMPARE(w.counts(255), QStringLiteral("Floppy (FDD): 1 folder, 3 found, 0 missing"));
+}
+
+// The question names the files no drive folder holds: they stay missing.
+void DriveCheckWindowTest::theCopyQuestionCountsWhatNoFolderHolds() {
+    Window w;
+    fs::create_directory(w.dir / "fd");
+    fs::create_directory(w.dir / "zip");
+    makeFile(w.dir / "zip" / "POP1.STL");
+    w.addFolder(255, w.dir / "fd");
+    w.addFolder(5, w.dir / "zip");
+    w.drives()->setCurrentItem(w.drive(255));
+    w.find<QCheckBox>(QStringLiteral("chkCollectSongs"))->setChecked(true);
+
+    w.find<QPushButton>(QStringLiteral("btnCollect"))->click(); // unanswered: Cancel
+
+    QCOMPARE(w.platform.questions.size(), 1);
+    const QString question = w.platform.questions.first();
+    QVERIFY2(question.startsWith(QStringLiteral("Copy 1 file (")) &&
+                 question.endsWith(QStringLiteral("? 2 needed files are in no folder of any "
+                                                  "drive and cannot be copied.")),
+             qPrintable(question));
+    QVERIFY(!fs::exists(w.dir / "fd" / "POP1.STL"));
 }
 
 void DriveCheckWindowTest::aDriveWithoutFolderCannotBeMadeReady() {
@@ -276,6 +367,38 @@ void DriveCheckWindowTest::songExtensionsNarrowTheMatchAndAreKept() {
              QStringLiteral("kar"));
     again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->clear();
     emit again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->editingFinished();
+}
+
+void DriveCheckWindowTest::theSplittersKeepWhereTheUserLeftThem_data() {
+    QTest::addColumn<QString>("splitter");
+    QTest::addColumn<QPoint>("drag");
+    QTest::newRow("the folders over the missing files") << "splDriveCheck" << QPoint(0, 40);
+    QTest::newRow("the folders beside the unused files") << "splDriveFolders" << QPoint(-60, 0);
+}
+
+void DriveCheckWindowTest::theSplittersKeepWhereTheUserLeftThem() {
+    QFETCH(QString, splitter);
+    QFETCH(QPoint, drag);
+    QList<int> left;
+    {
+        Window w;
+        w.window.resize(900, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto* split = w.find<QSplitter>(splitter);
+        const QList<int> before = split->sizes();
+        QSplitterHandle* handle = split->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle + drag);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + drag);
+        left = split->sizes();
+        QVERIFY2(left != before,
+                 qPrintable(QStringLiteral("%1 %2").arg(before.first()).arg(left.first())));
+    }
+    Window again;
+    again.window.resize(900, 760);
+    QVERIFY(QTest::qWaitForWindowExposed(&again.window));
+    QCOMPARE(again.find<QSplitter>(splitter)->sizes(), left);
 }
 
 QTEST_MAIN(DriveCheckWindowTest)

@@ -1,7 +1,9 @@
 // The Styles and Midi's buttons with drive folders kept for the target: the
 // question comes only when the relink would point memories at files that
-// are not there, "No" (the default) writes nothing, and without folders for
-// the target the buttons work as they always did. Also View > Drive Check...
+// are not there, "Cancel" (the default) writes nothing, "Copy what ... lacks
+// first" copies and then relinks, or asks again while files are still
+// missing, and without folders for the target the buttons work as they
+// always did. Also View > Drive Check...
 // and its relink after copying.
 
 #include "core/drives/DriveFolders.h"
@@ -10,6 +12,7 @@
 #include "ui/drivecheck/DriveCheckWindow.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <fstream>
 
@@ -69,43 +72,71 @@ private slots:
 
 void RelinkDrivesTest::questionOnlyWhenFilesWouldBeMissing_data() {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("filesThere"); // STYLE0.STL ... on the target's folder; -1: no folder
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<QString>("question"); // "" for none
+    QTest::addColumn<int>("filesThere");     // STYLE0.STL ... on the target's folder; -1: no folder
+    QTest::addColumn<int>("filesOnFloppy");  // STYLE0.STL ... in another drive's folder
+    QTest::addColumn<QList<int>>("choices"); // 0 copy first, 1 relink anyway, 2 cancel
+    QTest::addColumn<QStringList>("questions");
     QTest::addColumn<bool>("written");
-    QTest::newRow("missing, No") << "ZIP" << 7 << false
-                                 << "3 style files are not in the ZIP (ID5) folders: STYLE7.STL, "
-                                    "STYLE8.STL, STYLE9.STL Relink anyway?"
-                                 << false;
-    QTest::newRow("missing, Yes") << "ZIP" << 9 << true
-                                  << "1 style file is not in the ZIP (ID5) folders: STYLE9.STL "
-                                     "Relink anyway?"
-                                  << true;
-    QTest::newRow("all there") << "ZIP" << 10 << false << "" << true;
-    QTest::newRow("no folder for the target") << "ID3" << -1 << false << "" << true;
+    const QString threeMissing =
+        QStringLiteral("3 style files are not in the ZIP (ID5) folders: "
+                       "STYLE7.STL, STYLE8.STL, STYLE9.STL Relink anyway?");
+    const QString oneMissing =
+        QStringLiteral("1 style file is not in the ZIP (ID5) folders: STYLE9.STL Relink anyway?");
+    QTest::newRow("missing, Cancel")
+        << "ZIP" << 7 << 10 << QList<int>{2} << QStringList{threeMissing} << false;
+    QTest::newRow("missing, unanswered")
+        << "ZIP" << 7 << 10 << QList<int>{} << QStringList{threeMissing} << false;
+    QTest::newRow("missing, Relink anyway")
+        << "ZIP" << 9 << 10 << QList<int>{1} << QStringList{oneMissing} << true;
+    QTest::newRow("copied first, nothing missing: relinked unasked")
+        << "ZIP" << 7 << 10 << QList<int>{0}
+        << QStringList{threeMissing, QStringLiteral("Copy 3 files (SIZE) into FOLDER?")} << true;
+    QTest::newRow("copied first, one in no folder: asked again with the new count")
+        << "ZIP" << 7 << 9 << QList<int>{0}
+        << QStringList{threeMissing,
+                       QStringLiteral("Copy 2 files (SIZE) into FOLDER? 1 needed file is in no "
+                                      "folder of any drive and cannot be copied."),
+                       oneMissing}
+        << false;
+    QTest::newRow("all there") << "ZIP" << 10 << 10 << QList<int>{} << QStringList{} << true;
+    QTest::newRow("no folder for the target")
+        << "ID3" << -1 << 10 << QList<int>{} << QStringList{} << true;
 }
 
 void RelinkDrivesTest::questionOnlyWhenFilesWouldBeMissing() {
     QFETCH(QString, target);
     QFETCH(int, filesThere);
-    QFETCH(bool, answer);
-    QFETCH(QString, question);
+    QFETCH(int, filesOnFloppy);
+    QFETCH(QList<int>, choices);
+    QFETCH(QStringList, questions);
     QFETCH(bool, written);
     MainWindowHarness h;
     const QString path = h.write("gig.ups", gig());
-    keepFolder(h.dir / "floppy", 255, styleFiles(10)); // another drive's folder
+    keepFolder(h.dir / "floppy", 255, styleFiles(static_cast<std::size_t>(filesOnFloppy)));
     if (filesThere >= 0) {
         keepFolder(h.dir / "zip", 5, styleFiles(static_cast<std::size_t>(filesThere)));
     }
     h.open(path);
     h.find<QRadioButton>(target.toLatin1().constData())->click();
 
-    h.platform.setNextAnswer(answer);
+    for (int choice : choices) {
+        h.platform.setNextChoice(choice);
+    }
+    h.platform.setNextAnswer(true); // Copy, where the copy is asked
     h.click("savStyle");
 
-    QCOMPARE(h.platform.questions, question.isEmpty() ? QStringList() : QStringList{question});
-    if (!question.isEmpty()) {
-        QCOMPARE(h.platform.answersOffered, QStringList{QStringLiteral("Yes|No")});
+    QStringList asked = h.platform.questions;
+    for (QString& question : asked) {
+        question.replace(QRegularExpression(QStringLiteral(R"(\(\d[^)]*\) into [^?]*\?)")),
+                         QStringLiteral("(SIZE) into FOLDER?"));
+    }
+    QCOMPARE(asked, questions);
+    const QString threeAnswers =
+        QStringLiteral("Copy what ZIP (ID5) lacks first...|Relink anyway|Cancel");
+    if (!questions.isEmpty()) {
+        QCOMPARE(h.platform.answersOffered.first(), threeAnswers);
+        QCOMPARE(h.platform.answersOffered.last() == threeAnswers,
+                 questions.last().endsWith(QStringLiteral("Relink anyway?")));
     }
     const bool changed = readAllBytes(path.toStdString()) != gig().bytes();
     QCOMPARE(changed, written);

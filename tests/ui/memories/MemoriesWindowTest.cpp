@@ -708,38 +708,56 @@ void MemoriesWindowTest::readsAsATable() {
     QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("None"));
 }
 
-// Where the window opens, as frames: beside the main window where the
-// screen has room, else below it, else below its controls, over the rest.
+// Where the window opens, as frames: beside the main window, as tall as the
+// screen, where 640 px are free there; else below it where its 15 rows fit;
+// else right of the option group and the Equalizer frame, below the menu
+// bar; else below those frames, over the rest.
 void MemoriesWindowTest::placementRule_data() {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("keep");
     QTest::addColumn<QRect>("expected");
-    const QRect main(0, 0, 742, 283); // the main window at 150 %, its frame
-    QTest::newRow("1920 x 1080 at 100 %: right of it")
-        << QRect(0, 0, 1920, 1050) << QRect(0, 0, 495, 189) << QRect(495, 0, 1200, 640);
+    const QRect laptop(0, 0, 1366, 738);
+    const QRect centred(435, 100, 495, 189);
+    const QRect lower(435, 290, 495, 189);
+    QTest::newRow("1920 x 1080 at 100 %: right of it, as tall as the screen")
+        << QRect(0, 0, 1920, 1050) << QRect(0, 0, 495, 189) << QRect(100, 30, 300, 150)
+        << QRect(495, 0, 1200, 1050);
     QTest::newRow("1366 x 768 at 100 %: right of it, narrower")
-        << QRect(0, 0, 1366, 738) << QRect(0, 0, 495, 189) << QRect(495, 0, 871, 640);
-    QTest::newRow("left of it where the right has no room")
-        << QRect(0, 0, 1366, 738) << QRect(800, 0, 495, 189) << QRect(0, 0, 800, 640);
-    QTest::newRow("below it where neither side has room")
-        << QRect(0, 0, 910, 800) << main << QRect(0, 283, 910, 517);
-    QTest::newRow("1366 x 768 at 150 %: below its controls")
-        << QRect(0, 0, 910, 492) << main << QRect(0, 240, 910, 252);
+        << laptop << QRect(0, 0, 495, 189) << QRect(100, 30, 300, 150) << QRect(495, 0, 871, 738);
+    QTest::newRow("left of it where the right has no 640 px")
+        << laptop << QRect(800, 0, 495, 189) << QRect(900, 30, 300, 150) << QRect(0, 0, 800, 738);
+    QTest::newRow("below it where neither side has 640 px")
+        << laptop << centred << QRect(480, 130, 340, 130) << QRect(166, 289, 1200, 449);
+    QTest::newRow("right of the kept frames where 15 rows do not fit below")
+        << laptop << lower << QRect(480, 320, 340, 130) << QRect(820, 310, 546, 428);
+    QTest::newRow("1366 x 768 at 150 %: below the kept frames")
+        << QRect(0, 0, 910, 492) << QRect(0, 0, 742, 283) << QRect(200, 30, 420, 220)
+        << QRect(0, 250, 910, 242);
 }
 
 void MemoriesWindowTest::placementRule() {
     QFETCH(QRect, area);
     QFETCH(QRect, anchor);
+    QFETCH(QRect, keep);
     QFETCH(QRect, expected);
-    const QRect controls(anchor.left(), anchor.top() + 20, anchor.width(), 220);
-    const QRect frame = ui::clearOfFrame(QSize(1200, 640), QSize(600, 240), anchor, controls, area);
+    ui::ClearOfFrame place;
+    place.wanted = QSize(1200, 640);
+    place.smallest = QSize(500, 420);
+    place.sideWidth = 640;
+    place.anchor = anchor;
+    place.belowMenu = anchor.top() + 20;
+    place.keep = keep;
+    place.area = area;
+    const QRect frame = ui::clearOfFrame(place);
     QCOMPARE(frame, expected);
     QVERIFY(area.contains(frame));
-    QVERIFY(!frame.intersects(controls));
+    QVERIFY(!frame.intersects(keep));
 }
 
-// Opened for the first time, the window leaves the main window's frames and
-// buttons in sight and keeps its own filter and a few rows of its table.
+// Opened for the first time, the window leaves the main window's option
+// group and Equalizer frame in sight and keeps its own filter and a few rows
+// of its table.
 void MemoriesWindowTest::opensClearOfTheMainWindowsControls() {
     MemoriesHarness h;
     h.open(h.path);
@@ -747,11 +765,10 @@ void MemoriesWindowTest::opensClearOfTheMainWindowsControls() {
     h.window.move(area.topLeft());
     QTest::qWait(0);
     QRect controls;
-    for (QWidget* control : h.window.findChildren<QWidget*>()) {
-        if (control->window() == &h.window &&
-            (qobject_cast<QGroupBox*>(control) || qobject_cast<QAbstractButton*>(control))) {
-            controls |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-        }
+    for (const char* name : {"Frame1", "Frame6"}) {
+        auto* frame = h.window.findChild<QGroupBox*>(QLatin1String(name));
+        QVERIFY(frame);
+        controls |= QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     }
     MemoriesWindow* memories = h.showMemories();
     QVERIFY(QTest::qWaitForWindowExposed(memories));
@@ -761,7 +778,11 @@ void MemoriesWindowTest::opensClearOfTheMainWindowsControls() {
                                                   .arg(frame.y())
                                                   .arg(frame.width())
                                                   .arg(frame.height())));
-    QVERIFY2(!frame.intersects(controls),
+    // Where the room below the frames is shorter than the window at its
+    // least, the window stands at the foot of the screen, over them.
+    const int least = memories->minimumSizeHint().height() + frame.height() - memories->height();
+    const bool roomBelow = area.bottom() - controls.bottom() >= least;
+    QVERIFY2(roomBelow ? !frame.intersects(controls) : frame.bottom() == area.bottom(),
              qPrintable(QStringLiteral("frame top %1 height %2 (useful %3), controls bottom %4")
                             .arg(frame.top())
                             .arg(frame.height())

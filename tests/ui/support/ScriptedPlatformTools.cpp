@@ -73,4 +73,17 @@ bool ScriptedPlatformTools::askWithDetails(QWidget*, const QString& text, const 
     return answer;
 }
 
+int ScriptedPlatformTools::choose(QWidget*, const QString& text, const QStringList& answers,
+                                  int cancel) {
+    questions << text;
+    questionDetails << QString();
+    answersOffered << answers.join(QLatin1Char('|'));
+    if (choices_.empty()) {
+        return cancel;
+    }
+    const int answer = choices_.front();
+    choices_.pop_front();
+    return answer;
+}
+
 } // namespace relinkor::testing

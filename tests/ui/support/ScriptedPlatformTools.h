@@ -35,6 +35,10 @@ public:
     bool ask(QWidget*, const QString& text, const QString& accept, const QString& reject) override;
     bool askWithDetails(QWidget*, const QString& text, const QString& details,
                         const QString& accept, const QString& reject) override;
+    /// Answers the next questions of several answers in order (the index of
+    /// the answer); an unscripted one is answered with its cancelling answer.
+    void setNextChoice(int answer) { choices_.push_back(answer); }
+    int choose(QWidget*, const QString& text, const QStringList& answers, int cancel) override;
 
     QStringList messages;                // every message shown, in order
     QStringList messageDetails;          // the details of each message, "" for none
@@ -47,7 +51,7 @@ public:
     QStringList foldersAsked;            // the title of every folder browser, in order
     QStringList questions;               // every question asked, in order
     QStringList questionDetails;         // the details of each question, "" for none
-    QStringList answersOffered;          // the two buttons of every question: "accept|reject"
+    QStringList answersOffered;          // the buttons of every question: "accept|reject"
     int openDialogs = 0;
     int saveDialogs = 0;
 
@@ -56,6 +60,7 @@ private:
     std::deque<QString> fileAnswers_;
     std::deque<QString> folderAnswers_;
     std::deque<bool> answers_;
+    std::deque<int> choices_;
     std::function<void(const QString&)> onMessage_;
 };
 

@@ -12,6 +12,7 @@
 #include "tests/ui/windows/ProgramWindows.h"
 #include "ui/drivecheck/DriveCheckWindow.h"
 #include "ui/layout/CaptionFit.h"
+#include "ui/layout/ElidedLabel.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 using namespace relinkor::testing;
 
@@ -201,6 +204,49 @@ private slots:
                      ->text()
                      .startsWith(QStringLiteral("Styles: 2 benutzt, 1 gefunden, 1 fehlend")),
                  qPrintable(window.findChild<QLabel*>(QStringLiteral("lblDriveSummary"))->text()));
+    }
+
+    // The link summaries read whole, however long their words, at the scale
+    // the test runs at.
+    void theSummariesReadWhole_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("styles");
+        QTest::addColumn<QString>("midis");
+        QTest::newRow("English") << false << "104 links to Mixed ID's"
+                                 << "192 links to Mixed ID's";
+        QTest::newRow("German") << true << "104 Verweise auf Gemischte IDs"
+                                << "192 Verweise auf Gemischte IDs";
+    }
+
+    void theSummariesReadWhole() {
+        QFETCH(bool, german);
+        QFETCH(QString, styles);
+        QFETCH(QString, midis);
+        std::optional<German> translation;
+        if (german) {
+            translation.emplace();
+            QVERIFY(translation->loaded());
+        }
+        MainWindowHarness h;
+        UpsFixture mixed;
+        for (std::size_t record = 0; record < 192; ++record) {
+            const std::uint8_t drive = record % 2 == 0 ? 5 : 3;
+            if (record < 104) {
+                mixed.externalStyle(record, "STY" + std::to_string(record), drive);
+            }
+            mixed.song(record, "SONG" + std::to_string(record), drive);
+        }
+        h.open(h.write("MIXED.UPS", mixed));
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        saveScreenshot(h.window, QStringLiteral("frmMain-summaries-") + QTest::currentDataTag());
+        for (const auto& [name, text] :
+             {std::pair{"lblStyles", styles}, std::pair{"lblMidis", midis}}) {
+            const auto* label = h.window.findChild<relinkor::ui::ElidedLabel*>(QLatin1String(name));
+            QVERIFY(label);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->shownText(), text);
+        }
     }
 
     void everyWindowInGermanShowsEveryCaptionWhole() {

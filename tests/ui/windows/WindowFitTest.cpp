@@ -26,7 +26,14 @@ QStringList controlsOutside(const QWidget& window) {
             continue;
         }
         if (!parent->rect().contains(control->geometry())) {
-            outside << control->objectName() + QStringLiteral(" outside ") + parent->objectName();
+            outside << control->objectName() + QStringLiteral(" outside ") + parent->objectName() +
+                           QStringLiteral(" %1,%2 %3x%4 in %5x%6")
+                               .arg(control->x())
+                               .arg(control->y())
+                               .arg(control->width())
+                               .arg(control->height())
+                               .arg(parent->width())
+                               .arg(parent->height());
         }
     }
     return outside;
