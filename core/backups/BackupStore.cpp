@@ -3,7 +3,7 @@
 #include "core/backups/BackupStoreError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileLock.h"
-#include "core/files/MountPoint.h"
+#include "core/files/MountTable.h"
 #include "core/files/ReplaceFile.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"

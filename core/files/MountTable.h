@@ -1,15 +1,41 @@
 #pragma once
-// The kind of file system a device is mounted as, read from the system's
-// mount table in the form Linux gives it (/proc/self/mountinfo): one mount a
-// line, "36 35 8:1 / /mnt rw,noatime shared:1 - vfat /dev/sdb1 rw,...".
+// The system's mount table in the form Linux gives it (/proc/self/mountinfo):
+// one mount a line, "36 35 8:1 / /mnt/fd rw,noatime shared:1 - vfat /dev/sdb1
+// rw,...". It tells where file systems are mounted (a bind mount is a mount
+// point too), so that an empty mount point, a disk not inserted, is told
+// from an empty ordinary folder, whose files were deleted; and of what kind a
+// device's file system is (vfat, msdos, exfat: the names a FAT disk holds).
+// The table is read through the file layer (FileSystem::mountTable), so a
+// test's file system can give a table of its own.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace relinkor::files {
+
+/// One line of the table.
+struct MountEntry {
+    std::string device;               // "major:minor"
+    std::filesystem::path mountPoint; // its "\040"-style escapes undone
+    std::string type;                 // "vfat", "ext4", ...
+};
+
+/// The mounts of a table's text, in its order; lines that are no mount are
+/// left out.
+std::vector<MountEntry> parseMountTable(std::string_view mountInfo);
+
+/// The mount points a table names, in its order.
+std::vector<std::filesystem::path> mountPointsOf(std::string_view mountInfo);
 
 /// The file system type ("vfat", "msdos", "exfat", "ext4") of the last mount
 /// in `mountInfo` of the device `major`:`minor`; empty when none is listed.
 std::string mountedFileSystemType(std::string_view mountInfo, unsigned major, unsigned minor);
+
+/// Whether `folder` (made absolute, its links resolved) is a mount point of
+/// the file layer's mount table; nothing when the table cannot be read.
+std::optional<bool> isMountPoint(const std::filesystem::path& folder);
 
 } // namespace relinkor::files

@@ -189,8 +189,10 @@ std::string mountedTypeOf(const fs::path& path) {
     if (::stat(path.c_str(), &seen) != 0) {
         return {};
     }
-    std::ifstream table("/proc/self/mountinfo");
-    const std::string text{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
+    std::string text;
+    if (fileSystem().mountTable(text)) {
+        return {};
+    }
     return mountedFileSystemType(text, major(seen.st_dev), minor(seen.st_dev));
 }
 

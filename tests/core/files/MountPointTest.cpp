@@ -2,7 +2,7 @@
 // field of each line, its escapes undone, compared with the folder made
 // absolute; a bind mount counts as any other.
 
-#include "core/files/MountPoint.h"
+#include "core/files/MountTable.h"
 
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
