@@ -114,6 +114,29 @@ TEST_F(BackupStoreHealingTest, APlantedSymlinkNamedAsTheNewestIsNeitherListedNor
     EXPECT_EQ(listed.ignored[0], link);
 }
 
+TEST_F(BackupStoreHealingTest, ALinkPlantedAsTheIndexHidesNoCopyAndIsSetAside) {
+    const fs::path folder = store_.save(file_, variant(1)).path.parent_path();
+    store_.save(file_, variant(2));
+    // The link leads to an index of another file: followed, it would hide
+    // every copy of this one, and a save would append to it.
+    const std::string foreign = "relinkor backups index 2\npath\t/media/other/gig.ups\n";
+    std::ofstream(dir_ / "foreign-index.txt") << foreign;
+    fs::remove(folder / "index.txt");
+    fs::create_symlink(dir_ / "foreign-index.txt", folder / "index.txt");
+
+    const BackupList listed = store_.listFor(file_, FileState{});
+    EXPECT_EQ(listed.entries.size(), 2u) << "the copies are hidden";
+    EXPECT_EQ(listed.ignored, std::vector<fs::path>{folder / "index.txt"});
+
+    store_.save(file_, variant(3));
+
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "index.txt")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "index.txt.link")));
+    const auto bytes = readAllBytes(dir_ / "foreign-index.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), foreign) << "written through the link";
+    EXPECT_EQ(store_.list(file_).size(), 3u);
+}
+
 TEST_F(BackupStoreHealingTest, EntriesNamedInTheFutureDoNotPushOutTheRealCopies) {
     store_.save(file_, variant(1));
     const fs::path folder = store_.folderFor(file_);
