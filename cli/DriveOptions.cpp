@@ -45,18 +45,27 @@ DriveFolders keptFolders(std::ostream& err) {
 
 void DriveOptions::addTo(CLI::App& command, Without without, bool songs) {
     without_ = without;
+    const std::string onlyGiven =
+        without == Without::None
+            ? ". Before a relink only these folders are checked, never the kept list "
+              "(~/.config/relinkor/drives)"
+            : "";
     command
         .add_option("--drive", given_,
                     "A folder that holds what TARGET holds (a mounted disk, or a copy of one); "
-                    "repeatable, several for one TARGET too")
+                    "repeatable, several for one TARGET too" +
+                        onlyGiven)
         ->type_name("TARGET=DIR")
         ->allow_extra_args(false)
         ->check(driveFolderValidator());
-    if (without == Without::SavedFolders) {
-        command.add_flag("--no-saved-drives", noSaved_,
-                         "Without --drive, use no folder of the kept list "
-                         "(~/.config/relinkor/drives)");
-    }
+    // Every command with --drive takes --no-saved-drives, so that one line of
+    // a script works for each of them.
+    command.add_flag("--no-saved-drives", noSaved_,
+                     without == Without::SavedFolders
+                         ? "Without --drive, use no folder of the kept list "
+                           "(~/.config/relinkor/drives)"
+                         : "Use no folder of the kept list for --only-missing-on; the check "
+                           "before a relink never uses it anyway");
     if (songs) {
         command
             .add_option("--song-extension", songExtensions_,
@@ -89,7 +98,7 @@ const DriveFolders& DriveOptions::foldersOrKept(std::ostream& err) {
         return folders(err);
     }
     if (!kept_) {
-        kept_ = keptFolders(err);
+        kept_ = noSaved_ ? DriveFolders() : keptFolders(err);
     }
     return *kept_;
 }

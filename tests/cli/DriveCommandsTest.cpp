@@ -127,6 +127,33 @@ TEST_F(DriveCommandsTest, CheckUsesTheKeptFoldersAndSaysSo) {
     EXPECT_TRUE(contains(ignored.err, "No drive folder is given")) << ignored.err;
 }
 
+TEST_F(DriveCommandsTest, ARelinkTakesNoSavedDrivesAndNeverChecksTheKeptList) {
+    fs::create_directories(dir / "config" / "relinkor");
+    std::ofstream(dir / "config" / "relinkor" / "drives") << fd() << "\n";
+    // The kept floppy folder lacks BALLAD2.STL, which a check would find.
+    for (const char* command : {"relink-styles", "relink-midis"}) {
+        const std::vector<std::string> relink{command, ups.string(), "--to", "Floppy", "--dry-run"};
+        const CliRun plain = runCli(relink);
+        auto withFlag = relink;
+        withFlag.push_back("--no-saved-drives");
+        const CliRun flagged = runCli(withFlag);
+        EXPECT_EQ(plain.status, 0) << command << ": " << plain.err;
+        EXPECT_FALSE(contains(plain.err, "drive folders from")) << command << ": " << plain.err;
+        EXPECT_EQ(flagged.status, plain.status) << command << ": " << flagged.err;
+        EXPECT_EQ(flagged.out, plain.out) << command;
+        EXPECT_EQ(flagged.err, plain.err) << command;
+    }
+    // --only-missing-on reads the kept list, unless --no-saved-drives.
+    const CliRun kept = runCli(
+        {"relink-styles", ups.string(), "--to", "ID3", "--only-missing-on", "Floppy", "--dry-run"});
+    EXPECT_TRUE(contains(kept.err, "drive folders from")) << kept.err;
+    const CliRun none = runCli({"relink-styles", ups.string(), "--to", "ID3", "--only-missing-on",
+                                "Floppy", "--dry-run", "--no-saved-drives"});
+    EXPECT_FALSE(contains(none.err, "drive folders from")) << none.err;
+    EXPECT_TRUE(contains(none.err, "No drive folder is given for Floppy (FDD)")) << none.err;
+    EXPECT_EQ(readAllBytes(ups), fixture.bytes());
+}
+
 TEST_F(DriveCommandsTest, ABadDriveFolderIsAUsageError) {
     for (const char* bad : {"Floppy", "ID7=/x", "ZIP="}) {
         const CliRun run = runCli({"check", ups.string(), "--drive", bad});
