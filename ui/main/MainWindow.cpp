@@ -8,6 +8,7 @@
 #include "core/edit/SelectionEdit.h"
 #include "core/files/FileAccess.h"
 #include "core/format/Equalizer.h"
+#include "core/format/LoadedUpsFile.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/history/Restore.h"
@@ -277,7 +278,9 @@ void MainWindow::selectUpsFile(const QString& chosen) {
 
 bool MainWindow::loadUpsData(bool reportFailure) {
     try {
-        data_ = loadUpsFile(toFsPath(upsFilePath_));
+        LoadedUpsFile loaded = loadUpsFileWithDigest(toFsPath(upsFilePath_));
+        data_ = std::move(loaded.data);
+        shownDigest_ = loaded.digest;
     } catch (const std::exception& error) {
         if (reportFailure) {
             showFailure(textOf(error));
@@ -304,7 +307,8 @@ void MainWindow::openFileTouched() {
         return;
     }
     const auto now = digestOfFile(toFsPath(upsFilePath_));
-    if (!now || *now == Digest::of(data_.fileBytes)) {
+    if (!now || now == shownDigest_) {
+        emit openFileChecked();
         return; // the window's own write, or a file that cannot be read now
     }
     // The history stays only where the file holds a state it knows.
@@ -319,6 +323,7 @@ void MainWindow::openFileTouched() {
         showMessage(tr("%1 was changed by another program and has been read again").arg(name),
                     MessageIcon::Information);
     }
+    emit openFileChecked();
 }
 
 void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {

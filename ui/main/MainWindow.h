@@ -9,6 +9,7 @@
 #include "core/edit/GlobalEdits.h"
 #include "core/edit/TakeOver.h"
 #include "core/format/LinkCode.h"
+#include "core/files/Digest.h"
 #include "core/format/UpsData.h"
 #include "core/history/EditHistory.h"
 #include "core/setlist/SetList.h"
@@ -92,6 +93,10 @@ signals:
     /// The user has made a new choice in the option group or an equalizer
     /// list (the lists a load or Close sets come with shownFileChanged).
     void editChoicesChanged();
+    /// The window has compared the open file with what it shows, after a
+    /// change of the file's name in its folder was seen (and told the user
+    /// what that comparison found).
+    void openFileChecked();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -216,6 +221,7 @@ private:
     QString upsFilePath_;
     LinkCode newLinkCode_ = link::kFloppy;
     UpsData data_;
+    std::optional<Digest> shownDigest_; // the whole file data_ was read from
     EditHistory history_;
     OpenFileWatch* fileWatch_ = nullptr; // the open file's folder
     QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end

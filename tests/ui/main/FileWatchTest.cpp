@@ -1,9 +1,10 @@
 // The main window watches its open file: a change by another program, in
 // place or by a file renamed over the path, is read again and said; the
-// window's own changes are not taken for one; the undo history stays only
-// while the file holds a state it recorded; a change that comes while a
+// window's own changes are not taken for one, however long the file; the
+// undo history stays only while the file holds a state it recorded; a change that comes while a
 // modal dialog is open waits for its end.
 
+#include "core/files/Digest.h"
 #include "core/format/RecordFields.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/TemporaryDataHome.h"
@@ -43,16 +44,49 @@ void renameOver(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     fs::rename(fresh, path);
 }
 
+/// The fixture's bytes followed by `extra` bytes of data the fields do not
+/// reach, as the instrument's own files carry.
+std::vector<std::uint8_t> withTrailingData(std::size_t extra) {
+    std::vector<std::uint8_t> bytes = floppyFixture().bytes();
+    for (std::size_t i = 0; i < extra; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(0x5a ^ (i * 7)));
+    }
+    return bytes;
+}
+
 struct WatchedWindow : MainWindowHarness {
     ScopedDataHome home;
-    QString path = write("song.ups", floppyFixture());
-    fs::path file = path.toStdString();
+    fs::path file = dir / "song.ups";
+    QString path = QString::fromStdString(file.string());
+    QSignalSpy checked{&window, &ui::MainWindow::openFileChecked};
 
-    WatchedWindow() {
+    explicit WatchedWindow(std::size_t extraBytes = 0) {
+        writeAllBytes(file, withTrailingData(extraBytes));
         open(path);
         click("ID2");
     }
     int readAgainCount() const { return platform.messages.count(kReadAgain); }
+    int alarmCount() const {
+        return platform.messages.filter(QStringLiteral("changed by another program")).size();
+    }
+
+    /// Runs `step` ("savStyle" and the other buttons, "Undo", "Redo",
+    /// "LGain=12db" to choose an entry) and, where it writes the file,
+    /// waits until the window has looked at what its watch saw of that.
+    void run(const QString& step) {
+        const QStringList parts = step.split(QLatin1Char('='));
+        if (parts.size() == 2) {
+            choose(parts[0].toLatin1().constData(), parts[1]);
+            return;
+        }
+        const auto before = checked.count();
+        if (step == QLatin1String("Undo") || step == QLatin1String("Redo")) {
+            action(step.toLatin1().constData())->trigger();
+        } else {
+            click(step.toLatin1().constData());
+        }
+        QTRY_VERIFY(checked.count() > before);
+    }
 };
 
 } // namespace
@@ -64,6 +98,8 @@ private slots:
     void anotherProgramsChangeIsReadAgain_data();
     void anotherProgramsChangeIsReadAgain();
     void theWindowsOwnChangesAreNotTakenForAnothers();
+    void ownChangesOfFilesWithTrailingDataRaiseNoAlarm_data();
+    void ownChangesOfFilesWithTrailingDataRaiseNoAlarm();
     void aChangeDuringAModalDialogWaitsForItsEnd();
 };
 
@@ -85,7 +121,7 @@ void FileWatchTest::anotherProgramsChangeIsReadAgain() {
     QTRY_COMPARE(h.readAgainCount(), 1);
     QCOMPARE(h.text("lblStyles"), QStringLiteral("10 links to ID4"));
     QCOMPARE(h.window.data().fileBytes, changed); // what the export writes from
-    QVERIFY(!h.action("Undo")->isEnabled()); // the file holds no state the history knows
+    QVERIFY(!h.action("Undo")->isEnabled());      // the file holds no state the history knows
 
     // Seen again after the rename: the watch does not hang on the old file.
     (renamedOver ? renameOver : writeInPlace)(h.file, floppyFixture().bytes());
@@ -102,6 +138,41 @@ void FileWatchTest::theWindowsOwnChangesAreNotTakenForAnothers() {
 
     QCOMPARE(h.readAgainCount(), 0);
     QVERIFY(h.action("Undo")->isEnabled());
+}
+
+void FileWatchTest::ownChangesOfFilesWithTrailingDataRaiseNoAlarm_data() {
+    const int minimum = 89469;
+    const int largestReadWhole = 16 * 1024 * 1024;
+    QTest::addColumn<int>("extraBytes");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList stylesThenUndo{"savStyle", "Undo"};
+    QTest::newRow("minimum length") << 0 << stylesThenUndo;
+    QTest::newRow("one byte more") << 1 << stylesThenUndo;
+    QTest::newRow("1,000 bytes more") << 1000 << stylesThenUndo;
+    QTest::newRow("16 MiB") << largestReadWhole - minimum << stylesThenUndo;
+    QTest::newRow("1,000 bytes more, every command")
+        << 1000 << QStringList{"savStyle", "savMidi", "LGain=12db", "savEQ", "Undo",
+                               "Redo",     "Undo",    "Undo",       "Undo"};
+}
+
+void FileWatchTest::ownChangesOfFilesWithTrailingDataRaiseNoAlarm() {
+    QFETCH(int, extraBytes);
+    QFETCH(QStringList, steps);
+    WatchedWindow h(static_cast<std::size_t>(extraBytes));
+    const Digest before = Digest::of(readAllBytes(h.file));
+
+    const auto messagesBefore = h.platform.messages.size();
+    for (const QString& step : steps) {
+        h.run(step);
+    }
+
+    QCOMPARE(h.alarmCount(), 0);
+    // Each command's own report and nothing more.
+    QCOMPARE(h.platform.messages.size() - messagesBefore,
+             steps.size() - steps.filter(QStringLiteral("=")).size());
+    QVERIFY(Digest::of(readAllBytes(h.file)) == before);      // every undo reached the file
+    QVERIFY(h.action("Redo")->isEnabled());                   // and the history is whole
+    QCOMPARE(h.window.data().fileBytes, withTrailingData(0)); // the fields as they were
 }
 
 void FileWatchTest::aChangeDuringAModalDialogWaitsForItsEnd() {
