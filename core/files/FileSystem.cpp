@@ -28,6 +28,11 @@ std::error_code FileSystem::listEntries(const std::filesystem::path& folder,
     return {};
 }
 
+std::error_code FileSystem::mountTable(std::string& text) {
+    text.clear();
+    return std::make_error_code(std::errc::function_not_supported);
+}
+
 UseFileSystem::UseFileSystem(FileSystem& replacement) : previous_(inUse.exchange(&replacement)) {}
 
 UseFileSystem::~UseFileSystem() {

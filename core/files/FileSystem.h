@@ -164,6 +164,11 @@ public:
     virtual std::error_code space(const std::filesystem::path& path, SpaceInfo& out) = 0;
     /// A new, empty change watch.
     virtual std::unique_ptr<ChangeWatch> watch(std::error_code& error) = 0;
+    /// The system's table of mounted file systems as it is now, in the form
+    /// of Linux's /proc/self/mountinfo (core/files/MountTable.h reads it).
+    /// This default tells that the system keeps none
+    /// (function_not_supported).
+    virtual std::error_code mountTable(std::string& text);
 };
 
 /// The file system in use: the system's, or the one a UseFileSystem put.
