@@ -1,8 +1,10 @@
 // The main window watches its open file: a change by another program, in
-// place or by a file renamed over the path, is read again and said; the
-// window's own changes are not taken for one, however long the file; the
-// undo history stays only while the file holds a state it recorded; a change that comes while a
-// modal dialog is open waits for its end.
+// place, in parts or by a file renamed over the path, is read again and said
+// once, with the end of the undo history where the file no longer holds a
+// state it recorded; the window's own changes are not taken for one, however
+// long the file; a change that comes while a modal dialog is open waits for
+// its end; a file removed, moved away or gone with its disk is said so, and
+// its edits stop until it is open again.
 
 #include "core/files/Digest.h"
 #include "core/format/RecordFields.h"
