@@ -182,9 +182,10 @@ public:
     virtual std::error_code space(const std::filesystem::path& path, SpaceInfo& out) = 0;
     /// A new, empty change watch.
     virtual std::unique_ptr<ChangeWatch> watch(std::error_code& error) = 0;
-    /// The text of this process's mount table (Linux's /proc/self/mountinfo:
-    /// one mounted file system a line, its mount point the fifth field);
-    /// this default reads that file through open().
+    /// The system's table of mounted file systems as it is now, in the form
+    /// of Linux's /proc/self/mountinfo (one mounted file system a line, its
+    /// mount point the fifth field; core/files/MountTable.h reads it). This
+    /// default reads that file through open().
     virtual std::error_code mountTable(std::string& text);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/files/FileSystem.h"
 
+#include <algorithm>
 #include <sstream>
 #include <system_error>
 
@@ -90,6 +91,26 @@ std::string mountedFileSystemType(std::string_view mountInfo, unsigned major, un
         }
     }
     return type;
+}
+
+fs::path comparablePath(const fs::path& path) {
+    fs::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) {
+        normal = normal.parent_path(); // "/media/usb/" is "/media/usb"
+    }
+    return normal;
+}
+
+std::vector<fs::path> mountPoints(std::error_code& error) {
+    std::string table;
+    error = fileSystem().mountTable(table);
+    return error ? std::vector<fs::path>{} : mountPointsOf(table);
+}
+
+bool listsMountPoint(const std::vector<fs::path>& points, const fs::path& path) {
+    const fs::path wanted = comparablePath(path);
+    return std::any_of(points.begin(), points.end(),
+                       [&](const fs::path& point) { return comparablePath(point) == wanted; });
 }
 
 std::optional<bool> isMountPoint(const fs::path& folder) {

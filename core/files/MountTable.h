@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace relinkor::files {
@@ -33,6 +34,18 @@ std::vector<std::filesystem::path> mountPointsOf(std::string_view mountInfo);
 /// The file system type ("vfat", "msdos", "exfat", "ext4") of the last mount
 /// in `mountInfo` of the device `major`:`minor`; empty when none is listed.
 std::string mountedFileSystemType(std::string_view mountInfo, unsigned major, unsigned minor);
+
+/// `path` as the table's paths are compared: its "." and ".." and doubled
+/// or trailing separators taken out.
+std::filesystem::path comparablePath(const std::filesystem::path& path);
+
+/// The mount points of the file layer's table now; none, and `error` saying
+/// why, when the table cannot be read.
+std::vector<std::filesystem::path> mountPoints(std::error_code& error);
+
+/// Whether `points` (as mountPoints gives them) list `path`.
+bool listsMountPoint(const std::vector<std::filesystem::path>& points,
+                     const std::filesystem::path& path);
 
 /// Whether `folder` (made absolute, its links resolved) is a mount point of
 /// the file layer's mount table; nothing when the table cannot be read.

@@ -14,6 +14,9 @@
 //   opens a file of a folder without leaving the folder by a link (or takes
 //   FileSystem's own check), tells the file-creation mask; and whose ChangeWatch
 //   gives one descriptor (or handle) a window's event loop can wait on;
+//   and, where the system keeps one, its table of mounted file systems
+//   (without it, a missing file's folder alone tells a removal from an
+//   unmounted disk);
 // - standardInput() (core/files/InputStream.h): the program's standard input,
 //   read from start to end, and whether it is a terminal;
 // - utcCalendar, fromUtcCalendar and localCalendar (core/files/SystemCalendar.h).
@@ -621,6 +624,29 @@ public:
         auto watch = std::make_unique<InotifyWatch>(epoll, inotify);
         error = watch->start();
         return error ? nullptr : std::move(watch);
+    }
+
+    std::error_code mountTable(std::string& text) override {
+        text.clear();
+        const int fd =
+            retried([&] { return ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC); });
+        if (fd < 0) {
+            return lastError();
+        }
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = retried([&] { return ::read(fd, buffer, sizeof buffer); });
+            if (got < 0) {
+                const auto error = lastError();
+                ::close(fd);
+                return error;
+            }
+            if (got == 0) {
+                ::close(fd);
+                return {};
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
     }
 };
 

@@ -6,8 +6,10 @@
 #include "core/drives/DriveError.h"
 #include "core/drives/DriveFolders.h"
 #include "core/edit/SelectionEdit.h"
+#include "core/files/FileAbsence.h"
 #include "core/files/FileAccess.h"
 #include "core/format/Equalizer.h"
+#include "core/format/LoadedUpsFile.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsFileGuard.h"
@@ -129,7 +131,9 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
     fileWatch_ = new OpenFileWatch(this);
-    connect(fileWatch_, &OpenFileWatch::touched, this, &MainWindow::openFileTouched);
+    // What the watch sees comes in bursts (a write, its close, a rename):
+    // the file is looked at once the burst is over.
+    connect(fileWatch_, &OpenFileWatch::touched, this, [this] { reloadLater_->start(); });
     waitingLabel_ = new QLabel(this);
     waitingLabel_->setObjectName(QStringLiteral("lblWaiting"));
     waitingLabel_->setAccessibleName(tr("Waiting for another program"));
@@ -281,7 +285,11 @@ void MainWindow::selectUpsFile(const QString& chosen) {
 bool MainWindow::loadUpsData(bool reportFailure, std::function<void()> retry) {
     try {
         // Only tried: this thread never waits for another program's change.
-        data_ = loadUpsFileLocked(toFsPath(upsFilePath_), std::chrono::milliseconds(0));
+        LoadedUpsFile loaded =
+            loadUpsFileWithDigest(toFsPath(upsFilePath_), std::chrono::milliseconds(0));
+        data_ = std::move(loaded.data);
+        shownDigest_ = loaded.digest;
+        openPlace_ = files::placeOf(toFsPath(upsFilePath_));
     } catch (const std::exception& error) {
         if (!retry) {
             retry = [this, reportFailure] { loadUpsData(reportFailure); };
@@ -334,24 +342,47 @@ void MainWindow::openFileTouched() {
         reloadLater_->start();
         return;
     }
+    checkOpenFile();
+    emit openFileChecked();
+}
+
+void MainWindow::checkOpenFile() {
     const auto now = digestOfFile(toFsPath(upsFilePath_));
-    if (!now || *now == Digest::of(data_.fileBytes)) {
+    if (!now) {
         endReadWait();
-        return; // the window's own write, or a file that cannot be read now
+        noticeFileGone(); // or a file that cannot be read now
+        return;
     }
+    if (now == shownDigest_) {
+        endReadWait();
+        if (!fileGoneText_.isEmpty()) {
+            loadUpsData(); // back as it was read: the edits apply to it again
+        }
+        return; // the window's own write
+    }
+    readAgainChangedFile(*now);
+}
+
+void MainWindow::readAgainChangedFile(const Digest& now) {
     // The history stays only where the file holds a state it knows.
     const bool known = (history_.canUndo() && history_.nextUndo().after == now) ||
                        (history_.canRedo() && history_.nextRedo().before == now);
+    const bool endsHistory = !known && (history_.canUndo() || history_.canRedo());
     if (!known) {
         history_.clear();
         updateHistoryActions();
     }
     const QString name = stripPath(upsFilePath_);
-    if (loadUpsData(true, [this] { openFileTouched(); })) {
-        showMessage(tr("%1 was changed by another program and has been read again").arg(name),
-                    MessageIcon::Information);
-        tellOfCutShortChange();
+    if (!loadUpsData(true, [this] { openFileTouched(); })) {
+        return; // the reason was shown and the file closed, or it is read once free
     }
+    showMessage(endsHistory
+                    ? tr("%1 was changed by another program and has been read again; "
+                         "Undo and Redo no longer apply to it.")
+                          .arg(name)
+                    : tr("%1 was changed by another program and has been read again").arg(name),
+                MessageIcon::Information);
+    tellOfCutShortChange();
 }
 
 void MainWindow::tellOfCutShortChange() {
@@ -369,18 +400,47 @@ void MainWindow::tellOfCutShortChange() {
     }
 }
 
+void MainWindow::noticeFileGone() {
+    if (!fileGoneText_.isEmpty()) {
+        return; // said already
+    }
+    const QString name = stripPath(upsFilePath_);
+    switch (files::absenceOf(openPlace_)) {
+    case files::FileAbsence::Present:
+        return; // there, though it cannot be read now: an edit will say why
+    case files::FileAbsence::Removed:
+        fileGoneText_ = tr("%1 was removed or moved away; File > Restore from backup... can "
+                           "bring it back")
+                            .arg(name);
+        break;
+    case files::FileAbsence::Unmounted:
+        fileGoneText_ =
+            tr("The disk of %1 is no longer mounted; insert it and open the file again").arg(name);
+        break;
+    }
+    enableEdits(false);
+    showFailure(fileGoneText_);
+}
+
+void MainWindow::enableEdits(bool enabled) {
+    const LinkStatistics& statistics = data_.statistics;
+    relinkMidisButton_->setEnabled(enabled && statistics.midis.count > 0);
+    relinkStylesButton_->setEnabled(enabled && statistics.styles.count > 0);
+    equalizerButton_->setEnabled(enabled);
+    for (QComboBox* list : equalizerLists_) {
+        list->setEnabled(enabled);
+    }
+    updateHistoryActions();
+}
+
 void MainWindow::enableAfterLoad(const LinkStatistics& statistics) {
-    relinkMidisButton_->setEnabled(statistics.midis.count > 0);
-    relinkStylesButton_->setEnabled(statistics.styles.count > 0);
+    fileGoneText_.clear();
+    enableEdits(true);
     styleCopyingButton_->setEnabled(styleCopyingAvailable(statistics));
     styleCopyingButton_->setToolTip(styleCopyingReason(statistics));
     exportButton_->setEnabled(true);
-    equalizerButton_->setEnabled(true);
     compareAction_->setEnabled(true);
     compareBackupAction_->setEnabled(true);
-    for (QComboBox* list : equalizerLists_) {
-        list->setEnabled(true);
-    }
     showLinkSummary(statistics);
 }
 
@@ -394,6 +454,7 @@ void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
 void MainWindow::closeFile() {
     endReadWait();
     upsFilePath_.clear();
+    fileGoneText_.clear();
     fileWatch_->watch({});
     history_.clear();
     updateHistoryActions();
@@ -556,6 +617,11 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
 
 std::optional<ChangeResult>
 MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& change) {
+    if (!fileGoneText_.isEmpty() && files::absenceOf(openPlace_) != files::FileAbsence::Present) {
+        // An edit asked for from another window: the file is not there.
+        showFailure(fileGoneText_);
+        return std::nullopt;
+    }
     const QScopedValueRollback<bool> changing(changing_, true);
     const WaitingShown waiting(*this);
     try {
@@ -652,11 +718,11 @@ void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) 
 // --- Undo, redo and restore -------------------------------------------------
 
 void MainWindow::updateHistoryActions() {
-    undoAction_->setEnabled(history_.canUndo());
+    undoAction_->setEnabled(history_.canUndo() && fileGoneText_.isEmpty());
     undoAction_->setText(history_.canUndo()
                              ? tr("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
                              : tr("&Undo"));
-    redoAction_->setEnabled(history_.canRedo());
+    redoAction_->setEnabled(history_.canRedo() && fileGoneText_.isEmpty());
     redoAction_->setText(history_.canRedo()
                              ? tr("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
                              : tr("&Redo"));

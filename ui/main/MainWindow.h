@@ -8,6 +8,8 @@
 #include "core/edit/EditPreview.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/edit/TakeOver.h"
+#include "core/files/Digest.h"
+#include "core/files/FileAbsence.h"
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
 #include "core/history/EditHistory.h"
@@ -94,6 +96,10 @@ signals:
     /// The user has made a new choice in the option group or an equalizer
     /// list (the lists a load or Close sets come with shownFileChanged).
     void editChoicesChanged();
+    /// The window has compared the open file with what it shows, after a
+    /// change of the file's name in its folder was seen (and told the user
+    /// what that comparison found).
+    void openFileChecked();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -174,6 +180,17 @@ private:
     /// window's own, it is read again and the user told. Waits while a
     /// modal dialog or a change is under way.
     void openFileTouched();
+    /// The steps of openFileTouched: the file compared with what was read,
+    /// read again when another program changed it (saying whether that
+    /// ends the history), or its going away told.
+    void checkOpenFile();
+    void readAgainChangedFile(const Digest& now);
+    /// The open file is no longer there: says whether it was removed or
+    /// went with its disk, once, and disables the edits; the window keeps
+    /// showing what it read.
+    void noticeFileGone();
+    /// The edit buttons, the equalizer lists, Undo and Redo.
+    void enableEdits(bool enabled);
 
     // Steps of the commands.
     void selectUpsFile(const QString& chosen);
@@ -228,6 +245,9 @@ private:
     QString upsFilePath_;
     LinkCode newLinkCode_ = link::kFloppy;
     UpsData data_;
+    std::optional<Digest> shownDigest_; // the whole file data_ was read from
+    files::FilePlace openPlace_;        // where the open file was found at the last load
+    QString fileGoneText_;              // why the open file is not there; empty while it is
     EditHistory history_;
     OpenFileWatch* fileWatch_ = nullptr; // the open file's folder
     QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end

@@ -15,10 +15,7 @@ void OpenFileWatch::watch(const std::filesystem::path& file) {
     if (file == file_ && (watch_ || file.empty())) {
         return;
     }
-    delete notifier_;
-    notifier_ = nullptr;
-    watch_.reset();
-    folderWatch_ = -1;
+    stop();
     file_ = file;
     name_ = file.filename().string();
     if (file.empty()) {
@@ -39,12 +36,31 @@ void OpenFileWatch::drain() {
         return;
     }
     bool seen = false;
+    bool folderGone = false;
     for (const files::WatchEvent& event : watch_->drain()) {
-        seen = seen || (event.watch == folderWatch_ && event.name == name_);
+        if (event.watch != folderWatch_) {
+            continue;
+        }
+        seen = seen || event.name == name_;
+        folderGone = folderGone || (event.gone && event.name.empty());
     }
-    if (seen) {
+    if (folderGone) {
+        stop(); // the next watch() of the file watches its folder anew
+    }
+    if (seen || folderGone) {
         emit touched();
     }
+}
+
+void OpenFileWatch::stop() {
+    if (notifier_) {
+        // Called from the notifier's own signal too: it goes when that returns.
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+    }
+    watch_.reset();
+    folderWatch_ = -1;
 }
 
 } // namespace relinkor::ui

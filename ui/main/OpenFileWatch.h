@@ -1,7 +1,8 @@
 #pragma once
 // Watches the folder of the open UPS file through the file layer's change
 // watch, and says when an entry of the file's name was written, made,
-// renamed there or removed: so a file changed in place and one renamed over
+// renamed there or removed, and when the folder itself goes (removed, moved
+// away, its disk unmounted): so a file changed in place and one renamed over
 // the path are both seen, and the watch needs no renewal when the file's
 // inode changes. What changed, and whether it was the window's own write, is
 // for the window to tell (by the file's digest).
@@ -30,11 +31,13 @@ public:
     void watch(const std::filesystem::path& file);
 
 signals:
-    /// An entry of the file's name changed in its folder.
+    /// An entry of the file's name changed in its folder, or the folder went.
     void touched();
 
 private:
     void drain();
+    /// Watches nothing; the file stays, for watch() to watch it anew.
+    void stop();
 
     std::unique_ptr<files::ChangeWatch> watch_;
     QSocketNotifier* notifier_ = nullptr;

@@ -1904,6 +1904,18 @@ Die Datei ohne Sicherung ändern?</translation>
         <translation>%1 wurde von einem anderen Programm geändert und neu eingelesen</translation>
     </message>
     <message>
+        <source>%1 was changed by another program and has been read again; Undo and Redo no longer apply to it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert und neu eingelesen; Rückgängig und Wiederholen gelten dafür nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or moved away; File &gt; Restore from backup... can bring it back</source>
+        <translation>%1 wurde gelöscht oder verschoben; Datei &gt; Aus Sicherung wiederherstellen... kann die Datei zurückholen</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is no longer mounted; insert it and open the file again</source>
+        <translation>Der Datenträger von %1 ist nicht mehr eingehängt; legen Sie ihn ein und öffnen Sie die Datei erneut</translation>
+    </message>
+    <message>
         <source>
 
 Restore that copy now?</source>
