@@ -31,9 +31,8 @@ TEST(MountTableTest, ReadsTheFifthFieldOfEachLineWithItsEscapesUndone) {
                               mountLine("/mnt/tab\\011and\\012newline") +
                               mountLine("/mnt/not\\08octal");
 
-    EXPECT_EQ(files::mountPointsOf(table),
-              (Paths{"/", "/media/user/MY DISK", "/mnt/back\\slash", "/mnt/tab\tand\nnewline",
-                     "/mnt/not\\08octal"}));
+    EXPECT_EQ(files::mountPointsOf(table), (Paths{"/", "/media/user/MY DISK", "/mnt/back\\slash",
+                                                  "/mnt/tab\tand\nnewline", "/mnt/not\\08octal"}));
 }
 
 struct HoldingCase {

@@ -3,7 +3,6 @@
 // absolute; a bind mount counts as any other.
 
 #include "core/files/MountTable.h"
-
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 

@@ -67,7 +67,8 @@ TEST(LoadedUpsFileFailureTest, RefusesWhatTheLoaderRefuses) {
     testing::writeAllBytes(dir / "short.ups", shortFile);
 
     EXPECT_THROW(loadUpsFileWithDigest(dir / "short.ups", std::chrono::milliseconds(0)), UpsError);
-    EXPECT_THROW(loadUpsFileWithDigest(dir / "missing.ups", std::chrono::milliseconds(0)), UpsError);
+    EXPECT_THROW(loadUpsFileWithDigest(dir / "missing.ups", std::chrono::milliseconds(0)),
+                 UpsError);
 }
 
 } // namespace
