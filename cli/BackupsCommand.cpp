@@ -72,16 +72,18 @@ int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
                        " 'relinkor-cli restore " + printableText(file_) + "' writes it back.")
             << '\n';
     }
+    if (backups.empty()) {
+        // As grep does when nothing matches: said, and status 1, so that a
+        // script can tell a file without copies from one with some.
+        err << errorLine(file_, "no backups in " + printableText(store.root().u8string()) + ".")
+            << '\n';
+    }
+    const int found = backups.empty() ? kExitFailure : kExitSuccess;
     if (json_.given()) {
         for (const BackupDescription& backup : backups) {
             json_.print(out, jsonOf(backup.entry));
         }
-        return kExitSuccess;
-    }
-    if (backups.empty()) {
-        err << errorLine(file_, "no backups in " + printableText(store.root().u8string()) + ".")
-            << '\n';
-        return kExitSuccess;
+        return found;
     }
     for (const BackupDescription& backup : backups) {
         out << backup.when << '\t' << printableText(backup.entry.path.u8string()) << '\t'
@@ -89,7 +91,7 @@ int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
             << (backup.entry.digest ? backup.entry.digest->shortHex() : std::string("-")) << '\t'
             << ownership(backup.entry) << '\n';
     }
-    return kExitSuccess;
+    return found;
 }
 
 } // namespace relinkor::cli

@@ -135,13 +135,22 @@ TEST_F(BackupCommandsTest, BackupsListsNewestFirstWithTimeAndSummaries) {
     EXPECT_EQ(linkSummaryText(first.statistics.styles), "2 links to ZIP (ID5)");
 }
 
-TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndPrintsNothing) {
-    const CliRun listed = run({"backups", "FILE"});
-    EXPECT_EQ(listed.status, 0);
-    EXPECT_EQ(listed.out, "");
-    // Named as given: another folder's memories.ups may well have backups.
-    EXPECT_EQ(listed.err, "relinkor-cli: " + file_.string() + ": no backups in " +
-                              home_.backupsRoot().string() + ".\n");
+TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndExitsWithOne) {
+    // As grep, a listing that finds nothing exits with 1: in text and JSON.
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } runs[] = {{{"backups", "FILE"}, ""}, {{"backups", "FILE", "--json"}, "[]\n"}};
+    for (const auto& listing : runs) {
+        const CliRun listed = run(listing.args);
+        EXPECT_EQ(listed.status, 1) << listing.args.size();
+        EXPECT_EQ(listed.out, listing.out);
+        // Named as given: another folder's memories.ups may well have backups.
+        EXPECT_EQ(listed.err, "relinkor-cli: " + file_.string() + ": no backups in " +
+                                  home_.backupsRoot().string() + ".\n");
+    }
+    ASSERT_EQ(run({"set-eq", "FILE"}).status, 0);
+    EXPECT_EQ(run({"backups", "FILE"}).status, 0) << "a file with a copy";
 }
 
 TEST_F(BackupCommandsTest, BackupsNotesTheEntriesItIgnoresInOneLineAboutTheirFolder) {
