@@ -26,6 +26,25 @@ function __relinkor_cli_command
     return 1
 end
 
+# Whether one of the options NAME... is given before the word being typed,
+# alone or with its value after "=", but for an option whose value is being
+# typed: __relinkor_cli_given NAME...
+function __relinkor_cli_given
+    set -l words (commandline -opc)[2..-1]
+    if set -q words[1]; and __relinkor_cli_takes_value (__relinkor_cli_command) $words[-1]
+        set -e words[-1]
+    end
+    for word in $words
+        test "$word" = --; and return 1
+        for name in $argv
+            if test "$word" = $name; or string match -q -- "$name=*" $word
+                return 0
+            end
+        end
+    end
+    return 1
+end
+
 # Whether the command is NAME (or none, with ""): __relinkor_cli_command_is NAME
 function __relinkor_cli_command_is
     test "$(__relinkor_cli_command)" = "$argv[1]"
@@ -87,11 +106,13 @@ function __relinkor_cli_word
     string replace -r -- '^--[^=]*=' '' (commandline -ct)
 end
 
-# The files and folders whose names begin with the word being typed, each
-# folder with a "/" after it, as fish offers files.
+# The files and folders whose names begin with WORD (the word being typed
+# when none is given), each folder with a "/" after it, as fish offers files:
+# __relinkor_cli_paths [WORD]
 function __relinkor_cli_paths
+    set -l word $argv[1]
+    set -q argv[1]; or set word (__relinkor_cli_word)
     # "$word", quoted: an empty word is still one.
-    set -l word (__relinkor_cli_word)
     complete -C "__fish_command_without_completions $word"
 end
 
@@ -104,6 +125,30 @@ end
 # Offers the folders.
 function __relinkor_cli_folders
     __relinkor_cli_paths | string match -r -- '^.*/(?:\t.*)?$'
+end
+
+# Offers, for a list of VALUE... apart by commas, the values it does not hold
+# yet, each after the ones typed before: __relinkor_cli_list VALUE...
+function __relinkor_cli_list
+    set -l word (__relinkor_cli_word)
+    set -l head (string match -r -- '^.*,' $word; or echo '')
+    set -l given (string split -- , (string lower -- $head))
+    for value in $argv
+        contains -- $value $given; or echo $head$value
+    end
+end
+
+# Offers TARGET=DIR: each TARGET... with "=" after it, then the folders after
+# the target typed: __relinkor_cli_assign TARGET...
+function __relinkor_cli_assign
+    set -l word (__relinkor_cli_word)
+    if not string match -q -- '*=*' $word
+        printf '%s=\n' $argv
+        return 0
+    end
+    set -l target (string split -m 1 -- = $word)[1]
+    __relinkor_cli_paths (string split -m 1 -- = $word)[2] |
+        string match -r -- '^.*/(?:\t.*)?$' | string replace -r -- '^' "$target="
 end
 
 # Nothing but what is named below: no file where none is wanted.

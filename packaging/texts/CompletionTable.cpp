@@ -16,6 +16,18 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
+/// The items of a list apart by commas, empty ones too.
+std::vector<std::string> itemsOf(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = list.find(',', start)) != std::string::npos;
+         start = comma + 1) {
+        items.push_back(list.substr(start, comma - start));
+    }
+    items.push_back(list.substr(start));
+    return items;
+}
+
 /// Every word goes into shell code in single quotes, or none at all: only
 /// letters, digits and . _ + - are taken.
 void requirePlain(const std::string& word) {
@@ -52,7 +64,10 @@ CompletionCommand commandRow(const std::string& row, CompletionTable& table) {
     const std::size_t colon = row.find(':');
     std::vector<std::string> head = wordsOf(row.substr(0, colon));
     CompletionCommand command;
-    command.options = wordsOf(row.substr(colon + 1));
+    for (const std::string& option : wordsOf(row.substr(colon + 1))) {
+        requireOption(option);
+        command.options.push_back(CompletionOption{option, {}, {}, false, {}});
+    }
     if (head.empty()) {
         throw std::runtime_error("the row names no command");
     }
@@ -70,9 +85,6 @@ CompletionCommand commandRow(const std::string& row, CompletionTable& table) {
             word.erase(word.size() - more.size());
         }
         command.arguments.push_back(argumentKind(word));
-    }
-    for (const std::string& option : command.options) {
-        requireOption(option);
     }
     const auto same = [&](const CompletionCommand& other) { return other.name == command.name; };
     if (std::any_of(table.commands.begin(), table.commands.end(), same)) {
@@ -93,13 +105,20 @@ CompletionValues valuesRow(const std::string& row, const CompletionTable& table)
     values.option = head[1];
     requireOption(values.option);
     values.words = wordsOf(row.substr(equals + 3));
-    for (const std::string& word : values.words) {
-        requirePlain(word);
-    }
     if (values.words.empty()) {
         throw std::runtime_error("the option " + values.option + " has no values");
     }
-    if (values.words.size() == 1) {
+    if (values.words.size() > 1 && values.words.back() == "=dir") {
+        values.kind = CompletionKind::WordAndFolder;
+        values.words.pop_back();
+    } else if (values.words.size() == 1 && values.words.front().find(',') != std::string::npos) {
+        values.kind = CompletionKind::WordList;
+        values.words = itemsOf(values.words.front());
+    }
+    for (const std::string& word : values.words) {
+        requirePlain(word);
+    }
+    if (values.kind == CompletionKind::Words && values.words.size() == 1) {
         const std::string& word = values.words.front();
         if (word == "dir") {
             values.kind = CompletionKind::Folder;
@@ -118,7 +137,7 @@ CompletionValues valuesRow(const std::string& row, const CompletionTable& table)
     }
     const auto hasOption = [&](const CompletionCommand& command) {
         return (values.command == "*" || command.name == values.command) &&
-               std::count(command.options.begin(), command.options.end(), values.option) > 0;
+               command.option(values.option) != nullptr;
     };
     if (std::none_of(table.commands.begin(), table.commands.end(), hasOption)) {
         throw std::runtime_error(values.option + " is an option of no command " + values.command);
@@ -135,13 +154,59 @@ std::vector<std::string> rowsOf(const std::string& line) {
     return rows;
 }
 
+const OptionHelp* helpOf(const std::vector<OptionHelp>& help, const std::string& name) {
+    const auto same = [&](const OptionHelp& option) { return option.name == name; };
+    const auto found = std::find_if(help.begin(), help.end(), same);
+    return found == help.end() ? nullptr : &*found;
+}
+
+/// The options of one command (`where`: "relinkor-cli show") as its help has
+/// them; both must name the same long options.
+void describeOptions(std::vector<CompletionOption>& options, const std::vector<OptionHelp>& help,
+                     const std::string& where) {
+    for (CompletionOption& option : options) {
+        const OptionHelp* found = helpOf(help, option.name);
+        if (found == nullptr) {
+            throw std::runtime_error(where + " has no option " + option.name);
+        }
+        option.shortNames = found->shortNames;
+        option.help = found->help;
+        option.repeatable = found->repeatable;
+        option.excludes = found->excludes;
+    }
+    for (const OptionHelp& option : help) {
+        const auto same = [&](const CompletionOption& o) { return o.name == option.name; };
+        if (std::none_of(options.begin(), options.end(), same)) {
+            throw std::runtime_error("the table lacks the option " + option.name + " of " + where);
+        }
+    }
+}
+
 } // namespace
 
+std::vector<std::string> CompletionOption::names() const {
+    std::vector<std::string> all{name};
+    all.insert(all.end(), shortNames.begin(), shortNames.end());
+    return all;
+}
+
+const CompletionOption* CompletionCommand::option(const std::string& name) const {
+    for (const CompletionOption& candidate : options) {
+        const std::vector<std::string> names = candidate.names();
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
 const CompletionValues* CompletionTable::valuesOf(const CompletionCommand& command,
-                                                  const std::string& option) const {
-    if (std::count(command.options.begin(), command.options.end(), option) == 0) {
+                                                  const std::string& name) const {
+    const CompletionOption* found = command.option(name);
+    if (found == nullptr) {
         return nullptr;
     }
+    const std::string& option = found->name;
     const CompletionValues* everyCommand = nullptr;
     for (const CompletionValues& row : values) {
         if (row.option == option && row.command == command.name) {
@@ -185,6 +250,25 @@ CompletionTable parseCompletionTable(const std::vector<std::string>& lines) {
         throw std::runtime_error("the table has no commands");
     }
     return table;
+}
+
+void describeCompletionTable(CompletionTable& table, const CommandLineHelp& help) {
+    describeOptions(table.programOptions, help.programOptions, "relinkor-cli");
+    for (CompletionCommand& command : table.commands) {
+        const auto same = [&](const CommandHelp& c) { return c.name == command.name; };
+        const auto found = std::find_if(help.commands.begin(), help.commands.end(), same);
+        if (found == help.commands.end()) {
+            throw std::runtime_error("relinkor-cli has no command " + command.name);
+        }
+        command.help = found->help;
+        describeOptions(command.options, found->options, "relinkor-cli " + command.name);
+    }
+    for (const CommandHelp& command : help.commands) {
+        const auto same = [&](const CompletionCommand& c) { return c.name == command.name; };
+        if (std::none_of(table.commands.begin(), table.commands.end(), same)) {
+            throw std::runtime_error("the table has no row for the command " + command.name);
+        }
+    }
 }
 
 } // namespace relinkor

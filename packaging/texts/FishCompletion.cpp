@@ -1,10 +1,29 @@
 #include "CompletionScripts.h"
 
+#include <algorithm>
+
 namespace relinkor {
 namespace {
 
 std::string completeWhen(const std::string& condition) {
     return "complete -c relinkor-cli -n '" + condition + "'";
+}
+
+/// `text` in single quotes of fish, where only \ and ' are escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        if (c == '\'' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "'";
+}
+
+/// " -d 'HELP'": the start of a help text, as fish shows it beside a word.
+std::string described(const std::string& help) {
+    return help.empty() ? std::string() : " -d " + quoted(shortHelp(help));
 }
 
 /// What fish offers as the value of an option that takes one.
@@ -20,37 +39,85 @@ std::string valueFlags(const CompletionValues& values) {
         return " -r -F -a '(__relinkor_cli_backups)'";
     case CompletionKind::Text:
         return " -x";
+    case CompletionKind::WordList:
+        return " -x -a '(__relinkor_cli_list " + spaced(values.words) + ")'";
+    case CompletionKind::WordAndFolder:
+        return " -x -a '(__relinkor_cli_assign " + spaced(values.words) + ")'";
     default:
         return " -x -a '" + spaced(values.words) + "'";
     }
 }
 
+/// The names of an option as fish's complete takes them: -l dry-run -s n.
+std::string nameFlags(const CompletionOption& option) {
+    std::string flags = " -l " + option.name.substr(2);
+    for (const std::string& name : option.shortNames) {
+        flags += " -s " + name.substr(1);
+    }
+    return flags;
+}
+
+/// The condition under which `option` of the command for which `when` holds
+/// is offered: not again once given, nor beside an option it excludes,
+/// unless it is repeatable.
+std::string optionCondition(const std::string& when, const CompletionOption& option,
+                            const std::vector<CompletionOption>& options) {
+    if (option.repeatable) {
+        return when;
+    }
+    std::vector<std::string> names = option.names();
+    for (const CompletionOption& other : options) {
+        if (std::count(option.excludes.begin(), option.excludes.end(), other.name) > 0) {
+            const std::vector<std::string> otherNames = other.names();
+            names.insert(names.end(), otherNames.begin(), otherNames.end());
+        }
+    }
+    return when + "; and not __relinkor_cli_given " + spaced(names);
+}
+
+std::string optionLine(const std::string& when, const CompletionOption& option,
+                       const std::vector<CompletionOption>& options,
+                       const CompletionValues* values) {
+    return completeWhen(optionCondition(when, option, options)) + nameFlags(option) +
+           described(option.help) + (values ? valueFlags(*values) : "");
+}
+
+/// The lines that offer each command's name, with what it does.
+std::string commandNameLines(const std::string& condition, const CompletionTable& table) {
+    std::string lines;
+    for (const CompletionCommand& command : table.commands) {
+        lines += (lines.empty() ? "" : "\n") + completeWhen(condition) + " -a " + command.name +
+                 described(command.help);
+    }
+    return lines;
+}
+
 /// What fish offers as an argument of this kind.
-std::string argumentFlags(CompletionKind kind, const std::string& commandNames) {
+std::string argumentLines(CompletionKind kind, const std::string& condition,
+                          const CompletionTable& table) {
     switch (kind) {
     case CompletionKind::UpsFile:
-        return " -a '(__relinkor_cli_ups_files)'";
+        return completeWhen(condition) + " -a '(__relinkor_cli_ups_files)'";
     case CompletionKind::CommandName:
-        return " -a '" + commandNames + "'";
+        return commandNameLines(condition, table);
     default:
-        return " -F";
+        return completeWhen(condition) + " -F";
     }
 }
 
-std::string commandCompletions(const CompletionTable& table, const CompletionCommand& command,
-                               const std::string& commandNames) {
+std::string commandCompletions(const CompletionTable& table, const CompletionCommand& command) {
     std::string lines = "# " + command.name;
-    const std::string when = completeWhen("__relinkor_cli_command_is " + command.name);
-    for (const std::string& option : command.options) {
-        const CompletionValues* values = table.valuesOf(command, option);
-        lines += "\n" + when + " -l " + option.substr(2) + (values ? valueFlags(*values) : "");
+    const std::string when = "__relinkor_cli_command_is " + command.name;
+    for (const CompletionOption& option : command.options) {
+        lines +=
+            "\n" + optionLine(when, option, command.options, table.valuesOf(command, option.name));
     }
     for (std::size_t i = 0; i < command.arguments.size(); ++i) {
         const bool more = command.moreArguments && i + 1 == command.arguments.size();
-        lines += "\n" +
-                 completeWhen("__relinkor_cli_argument " + command.name + " " +
-                              std::to_string(i + 1) + (more ? " more" : "")) +
-                 argumentFlags(command.arguments[i], commandNames);
+        lines += "\n" + argumentLines(command.arguments[i],
+                                      "__relinkor_cli_argument " + command.name + " " +
+                                          std::to_string(i + 1) + (more ? " more" : ""),
+                                      table);
     }
     return lines;
 }
@@ -58,25 +125,25 @@ std::string commandCompletions(const CompletionTable& table, const CompletionCom
 } // namespace
 
 CompletionLists fishCompletionLists(const CompletionTable& table) {
-    std::vector<std::string> names;
     std::vector<std::string> valued;
     for (const CompletionCommand& command : table.commands) {
-        names.push_back(command.name);
-        for (const std::string& option : command.options) {
-            if (table.valuesOf(command, option) != nullptr) {
-                valued.push_back("'" + command.name + " " + option + "'");
+        for (const CompletionOption& option : command.options) {
+            if (table.valuesOf(command, option.name) == nullptr) {
+                continue;
+            }
+            for (const std::string& name : option.names()) {
+                valued.push_back("'" + command.name + " " + name + "'");
             }
         }
     }
-    const std::string commandNames = spaced(names);
-    const std::string none = completeWhen("__relinkor_cli_command_is \"\"");
+    const std::string none = "__relinkor_cli_command_is \"\"";
     std::string lines = "# before the command";
-    for (const std::string& option : table.programOptions) {
-        lines += "\n" + none + " -l " + option.substr(2);
+    for (const CompletionOption& option : table.programOptions) {
+        lines += "\n" + optionLine(none, option, table.programOptions, nullptr);
     }
-    lines += "\n" + none + " -a '" + commandNames + "'";
+    lines += "\n" + commandNameLines(none, table);
     for (const CompletionCommand& command : table.commands) {
-        lines += "\n" + commandCompletions(table, command, commandNames);
+        lines += "\n" + commandCompletions(table, command);
     }
     std::string valuedOptions;
     for (const std::string& pair : valued) {

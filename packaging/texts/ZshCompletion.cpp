@@ -3,6 +3,40 @@
 namespace relinkor {
 namespace {
 
+/// `text` inside single quotes of zsh: each ' closes them, is given escaped
+/// and opens them again.
+std::string quotable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out;
+}
+
+/// `text` as the description of an option in _arguments, between [ and ].
+std::string bracketed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '[' || c == ']' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return "[" + quotable(out) + "]";
+}
+
+/// `text` as a command's name or description in _describe's NAME:TEXT.
+std::string describable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == ':' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return quotable(out);
+}
+
 /// What zsh's _arguments completes an argument of this kind with, after
 /// its description: "UPS file:_relinkor_cli_ups_files".
 std::string argumentAction(CompletionKind kind) {
@@ -16,38 +50,65 @@ std::string argumentAction(CompletionKind kind) {
     }
 }
 
-/// The _arguments spec of an option; every option may be given again, as
-/// relinkor-cli takes the last one (or each, for a repeatable one).
-std::string optionSpec(const CompletionTable& table, const CompletionCommand& command,
-                       const std::string& option) {
-    const CompletionValues* values = table.valuesOf(command, option);
-    const std::string spec = "'*" + option;
-    if (values == nullptr) {
-        return spec + "'";
-    }
-    const std::string name = option.substr(2);
-    switch (values->kind) {
+/// What follows an option that takes a value: ":MESSAGE:ACTION".
+std::string valueAction(const CompletionValues& values, const std::string& name) {
+    switch (values.kind) {
     case CompletionKind::Folder:
-        return spec + "=:folder:_files -/'";
+        return ":folder:_files -/";
     case CompletionKind::AnyFile:
-        return spec + "=:file:_files'";
+        return ":file:_files";
     case CompletionKind::UpsFile:
-        return spec + "=:UPS file:_relinkor_cli_ups_files'";
+        return ":UPS file:_relinkor_cli_ups_files";
     case CompletionKind::Backup:
-        return spec + "=:backup:_relinkor_cli_backups'";
+        return ":backup:_relinkor_cli_backups";
     case CompletionKind::Text:
         // A space alone: nothing to offer, only the description.
-        return spec + "=:" + name + ": '";
+        return ":" + name + ": ";
+    case CompletionKind::WordList:
+        return ":" + name + ":_relinkor_cli_list -- " + spaced(values.words);
+    case CompletionKind::WordAndFolder:
+        return ":" + name + ":_relinkor_cli_assign -- " + spaced(values.words);
     default:
-        return spec + "=:" + name + ":_relinkor_cli_any_case -- " + spaced(values->words) + "'";
+        return ":" + name + ":_relinkor_cli_any_case -- " + spaced(values.words);
     }
+}
+
+/// The _arguments spec of an option: not offered again once given (nor
+/// beside an option it excludes) unless it is repeatable, with its help text
+/// and what its value is completed with.
+std::string optionSpec(const CompletionValues* values, const CompletionOption& option) {
+    std::string excluded;
+    if (option.repeatable) {
+        excluded = "*";
+    } else {
+        std::vector<std::string> names = option.names();
+        names.insert(names.end(), option.excludes.begin(), option.excludes.end());
+        excluded = "(" + spaced(names) + ")";
+    }
+    std::vector<std::string> forms;
+    for (const std::string& name : option.names()) {
+        const bool isLong = name.rfind("--", 0) == 0;
+        forms.push_back(name + (values == nullptr ? "" : isLong ? "=" : "+"));
+    }
+    std::string rest = bracketed(shortHelp(option.help));
+    if (values != nullptr) {
+        rest += quotable(valueAction(*values, option.name.substr(2)));
+    }
+    if (forms.size() == 1) {
+        return "'" + excluded + forms.front() + rest + "'";
+    }
+    std::string braced;
+    for (const std::string& form : forms) {
+        braced += (braced.empty() ? "{" : ",") + form;
+    }
+    return "'" + excluded + "'" + braced + "}'" + rest + "'";
 }
 
 /// The case branch that completes the options and arguments of `command`.
 std::string commandBranch(const CompletionTable& table, const CompletionCommand& command) {
     std::string branch = "(" + command.name + ")\n    _arguments -S";
-    for (const std::string& option : command.options) {
-        branch += " \\\n        " + optionSpec(table, command, option);
+    for (const CompletionOption& option : command.options) {
+        branch += " \\\n        " + optionSpec(table.valuesOf(command, option.name), option);
     }
     for (std::size_t i = 0; i < command.arguments.size(); ++i) {
         const bool more = command.moreArguments && i + 1 == command.arguments.size();
@@ -61,18 +122,19 @@ std::string commandBranch(const CompletionTable& table, const CompletionCommand&
 
 CompletionLists zshCompletionLists(const CompletionTable& table) {
     std::string programOptions;
-    for (const std::string& option : table.programOptions) {
-        programOptions += (programOptions.empty() ? "'" : " '") + option + "'";
+    for (const CompletionOption& option : table.programOptions) {
+        programOptions += (programOptions.empty() ? "" : " ") + optionSpec(nullptr, option);
     }
-    std::vector<std::string> names;
+    std::string commands;
     std::string branches;
     for (const CompletionCommand& command : table.commands) {
-        names.push_back(command.name);
+        commands += (commands.empty() ? "'" : "\n'") + describable(command.name) + ":" +
+                    describable(shortHelp(command.help)) + "'";
         branches += (branches.empty() ? "" : "\n") + commandBranch(table, command);
     }
     return {
         {"ZSH_PROGRAM_OPTIONS", programOptions},
-        {"ZSH_COMMANDS", spaced(names)},
+        {"ZSH_COMMANDS", commands},
         {"ZSH_COMMAND_ARGUMENTS", branches},
     };
 }

@@ -1,10 +1,12 @@
 // The table of relinkor-cli's command line that the shell completions are
-// written from: what a row means, and the rows it refuses, each named by its
-// line, before they could become broken shell code.
+// written from: what a row means, the rows it refuses, each named by its
+// line, before they could become broken shell code, and how relinkor-cli's
+// own definitions describe its commands and options.
 
 #include "packaging/texts/CompletionTable.h"
 
 #include <cctype>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -21,9 +23,17 @@ const std::vector<std::string> kTable = {
     "export --to = dir",
 };
 
+std::vector<std::string> namesOf(const std::vector<CompletionOption>& options) {
+    std::vector<std::string> names;
+    for (const CompletionOption& option : options) {
+        names.push_back(option.name);
+    }
+    return names;
+}
+
 TEST(CompletionTable, ReadsCommandsArgumentsOptionsAndValues) {
     const CompletionTable table = parseCompletionTable(kTable);
-    EXPECT_EQ(table.programOptions, (std::vector<std::string>{"--help", "--version"}));
+    EXPECT_EQ(namesOf(table.programOptions), (std::vector<std::string>{"--help", "--version"}));
     ASSERT_EQ(table.commands.size(), 2u);
     const CompletionCommand& show = table.commands[0];
     const CompletionCommand& exportCommand = table.commands[1];
@@ -45,6 +55,144 @@ TEST(CompletionTable, ReadsCommandsArgumentsOptionsAndValues) {
     EXPECT_EQ(table.valuesOf(exportCommand, "--quiet"), nullptr);
     EXPECT_EQ(table.valuesOf(show, "--quiet"), nullptr);
 }
+
+struct ValueRow {
+    const char* name;
+    std::string row;
+    CompletionKind kind;
+    std::vector<std::string> words;
+};
+
+void PrintTo(const ValueRow& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CompletionTableValues : public ::testing::TestWithParam<ValueRow> {};
+
+TEST_P(CompletionTableValues, TakeTheirKindAndWords) {
+    std::vector<std::string> lines = kTable;
+    lines.push_back(GetParam().row);
+    const CompletionTable table = parseCompletionTable(lines);
+    const CompletionValues* values = table.valuesOf(table.commands[0], "--to");
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->kind, GetParam().kind);
+    EXPECT_EQ(values->words, GetParam().words);
+}
+
+std::string caseName(std::string name) {
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CompletionTableValues,
+    ::testing::Values(ValueRow{"words", "show --to = a b", CompletionKind::Words, {"a", "b"}},
+                      ValueRow{"one word", "show --to = a", CompletionKind::Words, {"a"}},
+                      ValueRow{"a list apart by commas",
+                               "show --to = styles,midis,dls",
+                               CompletionKind::WordList,
+                               {"styles", "midis", "dls"}},
+                      ValueRow{"a word and a folder",
+                               "show --to = ID0 ZIP =dir",
+                               CompletionKind::WordAndFolder,
+                               {"ID0", "ZIP"}},
+                      ValueRow{"a folder", "show --to = dir", CompletionKind::Folder, {}},
+                      ValueRow{"a UPS file", "show --to = ups", CompletionKind::UpsFile, {}},
+                      ValueRow{"a backup", "show --to = backup", CompletionKind::Backup, {}},
+                      ValueRow{"text", "show --to = text", CompletionKind::Text, {}}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+/// relinkor-cli as the table kTable describes it: show and export with
+/// their options.
+CommandLineHelp helpOfTheTable() {
+    CommandLineHelp help;
+    help.programOptions = {{"--help", {"-h"}, "Print this help", false, {}},
+                           {"--version", {}, "Display the version", false, {}}};
+    help.commands = {
+        {"show",
+         "Show the file",
+         {{"--help", {"-h"}, "Print this help", false, {}},
+          {"--to", {}, "The new link: ID0 or ZIP", true, {}}},
+         {}},
+        {"export",
+         "Export; to a workbook",
+         {{"--help", {"-h"}, "Print this help", false, {}},
+          {"--to", {}, "The folder", false, {}},
+          {"--quiet", {"-q"}, "Print nothing", false, {"--verbose"}}},
+         {}},
+    };
+    return help;
+}
+
+TEST(CompletionTable, TakesTheHelpOfEachCommandAndOption) {
+    CompletionTable table = parseCompletionTable(kTable);
+    describeCompletionTable(table, helpOfTheTable());
+    const CompletionCommand& exportCommand = table.commands[1];
+    EXPECT_EQ(exportCommand.help, "Export; to a workbook");
+    const CompletionOption* quiet = exportCommand.option("-q");
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_EQ(quiet->name, "--quiet");
+    EXPECT_EQ(quiet->help, "Print nothing");
+    EXPECT_EQ(quiet->excludes, (std::vector<std::string>{"--verbose"}));
+    EXPECT_FALSE(quiet->repeatable);
+    EXPECT_TRUE(table.commands[0].option("--to")->repeatable);
+    EXPECT_EQ(table.programOptions[0].shortNames, (std::vector<std::string>{"-h"}));
+    // A short name finds the option's values as its long name does.
+    ASSERT_NE(table.valuesOf(exportCommand, "--to"), nullptr);
+    EXPECT_EQ(table.valuesOf(exportCommand, "-q"), nullptr);
+}
+
+struct HelpMismatch {
+    const char* name;
+    std::function<void(CommandLineHelp&)> change;
+    std::string message;
+};
+
+void PrintTo(const HelpMismatch& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CompletionTableAgainstHelp : public ::testing::TestWithParam<HelpMismatch> {};
+
+TEST_P(CompletionTableAgainstHelp, RefusesWhatOnlyOneOfThemHas) {
+    CompletionTable table = parseCompletionTable(kTable);
+    CommandLineHelp help = helpOfTheTable();
+    GetParam().change(help);
+    try {
+        describeCompletionTable(table, help);
+        FAIL() << "the table was described";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Help, CompletionTableAgainstHelp,
+    ::testing::Values(
+        HelpMismatch{"an option relinkor-cli lacks",
+                     [](CommandLineHelp& help) { help.commands[1].options.pop_back(); },
+                     "relinkor-cli export has no option --quiet"},
+        HelpMismatch{"an option the table lacks",
+                     [](CommandLineHelp& help) {
+                         help.commands[0].options.push_back({"--json", {}, "JSON", false, {}});
+                     },
+                     "the table lacks the option --json of relinkor-cli show"},
+        HelpMismatch{"a program option relinkor-cli lacks",
+                     [](CommandLineHelp& help) { help.programOptions.pop_back(); },
+                     "relinkor-cli has no option --version"},
+        HelpMismatch{"a command relinkor-cli lacks",
+                     [](CommandLineHelp& help) { help.commands.pop_back(); },
+                     "relinkor-cli has no command export"},
+        HelpMismatch{"a command the table lacks",
+                     [](CommandLineHelp& help) {
+                         help.commands.push_back({"check", "Check", {}, {}});
+                     },
+                     "the table has no row for the command check"}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST(CompletionTable, AFilledInPlaceholderOfSeveralRowsCountsAsItsLine) {
     std::vector<std::string> lines = kTable;
@@ -102,15 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "a row is \"COMMAND ARGUMENT...: "
                    "OPTION...\" or \"COMMAND OPTION = "
                    "VALUE...\""}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+    [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

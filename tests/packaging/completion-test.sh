@@ -5,7 +5,8 @@
 # option of each, that every value it offers is one the program takes, and
 # that every value the program takes is offered.
 set -uo pipefail
-cli=$1
+export LC_ALL=C
+cli=$(realpath "$1")
 completion=$2
 
 # shellcheck source=/dev/null
@@ -30,15 +31,36 @@ complete_line() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-touch gig1.ups gig2.ups notes.txt
+# A backup, made by an edit of a UPS file of zeros after its signature, in a
+# folder of its own and a data folder of the test's.
+export XDG_DATA_HOME=$work/data
+mkdir "$work/backed" "$work/files" "$work/bin"
+# The lines name relinkor-cli, which the completion runs for the backups.
+ln -s "$(realpath "$cli")" "$work/bin/relinkor-cli"
+export PATH=$work/bin:$PATH
+backed=$work/backed/gig.ups
+printf 'USPrGMILHEAD' >"$backed"
+truncate -s 89469 "$backed"
+"$cli" relink-styles --to ID0 "$backed" >/dev/null || fail "the edit that makes a backup failed"
+backup=$("$cli" backups "$backed" | cut -f2)
+[[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of $backed was made: '$backup'"
+backup_name=$(basename "$backup")
+
+cd "$work/files" || exit 1
+touch gig1.ups gig2.ups LIVE.UPS notes.txt
 mkdir floppy styles
+ups_here="LIVE.UPS floppy gig1.ups gig2.ups styles"
+all_here="LIVE.UPS floppy gig1.ups gig2.ups notes.txt styles"
+drives="Floppy= ID0= ID1= ID2= ID3= ID4= ID6= ZIP="
 
 [[ $(complete -p relinkor-cli) == *"-F _relinkor_cli"* ]] || fail "relinkor-cli is not bound to _relinkor_cli"
 
 gains=$(for db in $(seq -12 12); do echo "${db}db"; done | sort | paste -sd ' ')
 
 # name | command line after "relinkor-cli" (the last word is completed) | expected
+# An "=" alone is a word of its own, as bash splits "--to=ZI" into "--to", "="
+# and "ZI"; "--to=ZI" as one word is the line of a bash whose COMP_WORDBREAKS
+# lacks "=".
 while IFS='|' read -r name line expected; do
     [[ -z $name ]] && continue
     # shellcheck disable=SC2086 # the line is split into its words on purpose
@@ -56,15 +78,23 @@ link targets after --to=|relink-styles --to = |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZI
 link targets after --to=I|relink-midis gig1.ups --to = I|ID0 ID1 ID2 ID3 ID4 ID6
 folders after --from=|copy-styles --from = |floppy styles
 --to=z as one word|relink-styles --to=z|--to=ZIP
-a file after --to=ZIP|relink-styles --to = ZIP |floppy gig1.ups gig2.ups notes.txt styles
+UPS files after --to=ZIP|relink-styles --to = ZIP |$ups_here
 gains typed in upper case|set-eq --high-gain 1D|1db
 low frequencies|set-eq --low-freq |200Hz 400Hz
 high frequencies|set-eq gig1.ups --high-freq |3kHz 6kHz
 low gains|set-eq --low-gain |$gains
 high gains beginning with 1|set-eq --high-gain 1|10db 11db 12db 1db
-files|show |floppy gig1.ups gig2.ups notes.txt styles
-files by their start|list --tsv gig|gig1.ups gig2.ups
-more files after a file|relink-styles --to ZIP gig1.ups |floppy gig1.ups gig2.ups notes.txt styles
+UPS files and folders|show |$ups_here
+UPS files by their start|list --tsv gig|gig1.ups gig2.ups
+UPS files with the extension in capitals|show LI|LIVE.UPS
+more UPS files after a file|relink-styles --to ZIP gig1.ups |$ups_here
+UPS files after --|show -- |$ups_here
+the UPS file of export|export |$ups_here
+any file for the workbook of export|export gig1.ups |$all_here
+any file for the workbook after an option|export --quiet gig1.ups n|notes.txt
+the second UPS file of diff|diff gig1.ups |$ups_here
+the UPS file of copy-styles after --to FOLDER|copy-styles --to floppy |$ups_here
+UPS files for take-over --from|take-over gig1.ups --from |$ups_here
 folders only for copy-styles --from|copy-styles --from |floppy styles
 folders only for copy-styles --to|copy-styles gig1.ups --to f|floppy
 options of list|list --|--help --html --json --no-filename --tsv --with-filename
@@ -75,24 +105,29 @@ targets of --only-missing-on|set-eq --only-missing-on f|Floppy
 no completion of memory labels|relink-styles --only |
 no completion of a name|set-eq --only-named |
 which Disk Link Styles|relink-styles gig1.ups --disk-link-styles |all none used
-copy-styles --disk-link-styles takes no value|copy-styles --disk-link-styles |floppy gig1.ups gig2.ups notes.txt styles
+copy-styles --disk-link-styles takes no value|copy-styles --disk-link-styles |$ups_here
+commands after help|help re|relink-midis relink-styles restore
+no second command after help|help show |
+drives after --drive|check --drive |$drives
+drives typed in lower case|relink-styles --drive z|ZIP=
+drives after --drive=|collect --drive = I|ID0= ID1= ID2= ID3= ID4= ID6=
+folders after --drive TARGET=|check --drive ZIP = |floppy styles
+folders by their start after --drive TARGET=|set-eq --drive ZIP = s|styles
+folders after --drive=TARGET=|check gig1.ups --drive = ZIP = f|floppy
+the file after --drive TARGET=FOLDER|check --drive ZIP = floppy |$ups_here
+a drive and a folder as one word|check --drive=zip=f|--drive=zip=floppy
+fields of diff|diff --fields |dls equalizer midis performance styles tempo
+fields of take-over|take-over --fields |dls equalizer midis styles
+more fields after a comma|take-over --fields styles,|styles,dls styles,equalizer styles,midis
+fields by their start after a comma|diff --fields dls,m|dls,midis
+fields typed in capitals|diff --fields TE|tempo
+fields after --fields=|diff --fields = e|equalizer
+the backup of the file for restore --from|restore $backed --from ${backup%/*}/2|$backup
+the backup and the files here for restore --from|restore --no-backup $backed --from |$(sort <<<"$backup"$'\n'"${all_here// /$'\n'}" | paste -sd ' ')
+the backup by the start of its name|restore $backed --from ${backup_name:0:4}|$backup
+the backup by its name after --from=|restore $backed --from = $backup_name|$backup
 EOF_CASES
 
-# restore --from offers the backups of the file named on the line, as
-# relinkor-cli backups lists them, beside the files here. The backup is made by
-# an edit of a UPS file of zeros after its signature, in a data folder of the test's.
-export XDG_DATA_HOME=$work/data
-printf 'USPrGMILHEAD' >backed.ups
-truncate -s 89469 backed.ups
-"$cli" relink-styles --to ID0 backed.ups >/dev/null || fail "the edit that makes a backup failed"
-backup=$("$cli" backups backed.ups | cut -f2)
-[[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of backed.ups was made: '$backup'"
-got=$(complete_line "$cli" restore backed.ups --from "${backup%/*}/2")
-[[ $got == "$backup" ]] || fail "restore backed.ups --from BACKUP-FOLDER/2<TAB> gave '$got', not '$backup'"
-got=$(complete_line "$cli" restore --no-backup backed.ups --from "")
-[[ " $got " == *" $backup "* && " $got " == *" gig1.ups "* ]] ||
-    fail "restore backed.ups --from <TAB> gave '$got', without its backup $backup and the files here"
-rm backed.ups
 
 # The commands are those of relinkor-cli --help, and the options of each
 # those of relinkor-cli COMMAND --help.

@@ -42,16 +42,16 @@ truncate -s 89469 "$backed"
 relinkor-cli relink-styles --to ID0 "$backed" >/dev/null || fail "the edit that makes a backup failed"
 backup=$(relinkor-cli backups "$backed" | cut -f2)
 [[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of $backed was made: '$backup'"
+backup_name=$(basename "$backup")
 
 cd "$work/files" || exit 1
 touch gig1.ups gig2.ups LIVE.UPS notes.txt
 mkdir floppy styles
 
-# The completions of the last word of each command line read (one a line,
-# after "relinkor-cli "), sorted, one line each. fish writes a folder as
-# "NAME/" and the value of "--to=VALUE" with the option: both are written as
-# zsh has them, the folder's name and the value alone.
-complete_lines() {
+# What is offered for the last word of each command line read (one a line,
+# after "relinkor-cli "): one line each, every word offered with its
+# description after a tab, the words apart by a unit separator (\x1f).
+described_lines() {
     case $shell in
     zsh)
         sed 's/^/relinkor-cli /' | zsh -f "$here/zsh-complete.zsh" "$folder"
@@ -61,11 +61,24 @@ complete_lines() {
         while IFS= read -r line; do
             # shellcheck disable=SC2016 # fish's own $argv, expanded by fish
             fish --no-config -c 'set fish_complete_path $argv[1]; complete -C "relinkor-cli $argv[2]"' \
-                "$folder" "$line" </dev/null |
-                sed -E 's/\t.*//; s|/$||; s/^--[a-z-]+=//' | sort -u | paste -sd ' '
+                "$folder" "$line" </dev/null | paste -sd $'\x1f'
         done
         ;;
     esac
+}
+
+# The completions of the last word of each command line read, sorted, one
+# line each, without their descriptions. fish writes a folder as "NAME/", the
+# value of "--to=VALUE" with the option, a folder of "--drive ZIP=DIR" after
+# its drive and a later item of a list ("styles,midis") after the ones
+# before: all are written as zsh has them, the folder's name, the value and
+# the item alone.
+complete_lines() {
+    described_lines | while IFS= read -r line; do
+        tr '\037' '\n' <<<"$line" |
+            sed -E 's/\t.*//; s|/$||; s/^([A-Za-z0-9-]+=)+([^=])/\2/; s/^[a-z]+,([a-z,]+,)?//' |
+            sort -u | paste -sd ' '
+    done
 }
 
 ups_here="LIVE.UPS floppy gig1.ups gig2.ups styles"
@@ -118,6 +131,25 @@ song extensions typed in lower case|check --song-extension k|KAR
 no completion of memory labels|relink-styles --only |
 no completion of a name|set-eq --only-named |
 commands after help|help re|relink-midis relink-styles restore
+drives after --drive|check --drive |Floppy ID0 ID1 ID2 ID3 ID4 ID6 ZIP
+drives typed in lower case|relink-styles --drive z|ZIP
+drives after --drive=|collect --drive=I|ID0 ID1 ID2 ID3 ID4 ID6
+folders after --drive TARGET=|check --drive ZIP=|floppy styles
+folders by their start after --drive TARGET=|set-eq --drive ZIP=s|styles
+folders after --drive=TARGET=|check gig1.ups --drive=ZIP=f|floppy
+the file after --drive TARGET=FOLDER|check --drive ZIP=floppy |$ups_here
+fields of diff|diff --fields |dls equalizer midis performance styles tempo
+fields of take-over|take-over --fields |dls equalizer midis styles
+more fields after a comma|take-over --fields styles,|dls equalizer midis
+fields by their start after a comma|diff --fields dls,m|midis
+fields typed in capitals|diff --fields TE|tempo
+fields after --fields=|diff --fields=e|equalizer
+options not offered again|restore --force --|--from --help --no-backup --quiet --verbose
+options not offered beside one they exclude|restore --quiet --|--force --from --help --no-backup
+a short option not offered again|export -q --|--help
+repeatable options offered again|check --drive ZIP=floppy --dr|--drive
+the backup by the start of its name|restore $backed --from ${backup_name:0:4}|$backup
+the backup by its name after --from=|restore $backed --from=$backup_name|$backup
 the backup of the file for restore --from|restore $backed --from ${backup%/*}/2|$backup
 the backup and the files here for restore --from|restore --no-backup $backed --from |$(sort <<<"$backup"$'\n'"${all_here// /$'\n'}" | paste -sd ' ')
 the backup after --from=|restore $backed --from=${backup%/*}/2|$backup
@@ -137,6 +169,27 @@ while IFS='|' read -r name line expected && IFS= read -r offered <&3; do
         fail "$name: relinkor-cli $line<TAB> gave '$offered', not '$expected'"
 done <<<"$cases" 3<<<"$got"
 [[ $(wc -l <<<"$got") == $(wc -l <<<"$cases") ]] || fail "the shell answered $(wc -l <<<"$got") lines, not $(wc -l <<<"$cases")"
+
+# Each command and option is offered with its help text, or the start of it.
+# name | command line after "relinkor-cli " | a word offered | its description holds
+described=$(
+    cat <<'EOF_DESCRIBED'
+a command|rel|relink-styles|Link every external style
+a command after help|help sh|show|Show the file's path
+a command whose help goes on after a semicolon|di|diff|Compare two UPS files memory by memory
+the program's option|--v|--version|Display program version information and exit
+an option|relink-styles --t|--to|The new link
+an option of brackets|check --dr|--drive|(a mounted disk
+an option that takes a value|copy-styles --f|--from|The folder the style files are copied from
+an option with a short name|relink-styles --dr|--dry-run|Write nothing
+EOF_DESCRIBED
+)
+got=$(cut -d'|' -f2 <<<"$described" | described_lines)
+while IFS='|' read -r name line word text && IFS= read -r offered <&3; do
+    description=$(tr '\037' '\n' <<<"$offered" | awk -F '\t' -v word="$word" '$1 == word && $2 != "" { print $2; exit }')
+    [[ $description == *"$text"* ]] ||
+        fail "$name: relinkor-cli $line<TAB> offered $word with '$description', not with '$text'"
+done <<<"$described" 3<<<"$got"
 
 if ((failures)); then
     exit 1

@@ -1,10 +1,11 @@
 # zsh -f zsh-complete.zsh COMPLETION_FOLDER < LINES: for each command line
 # read, one a line, prints what zsh's completion offers for its last word,
-# sorted, on one line. The completion runs for real: an interactive zsh under
-# a pseudo-terminal, with compinit and $fpath's first folder COMPLETION_FOLDER,
-# completes the line typed into it, and every word the completion functions
-# offer with compadd is written down, with the path in front of a file's
-# name, before it is added.
+# sorted, on one line: each word, a tab and what zsh shows for it (its
+# description), the words apart by a unit separator (\x1f). The completion
+# runs for real: an interactive zsh under a pseudo-terminal, with compinit and
+# $fpath's first folder COMPLETION_FOLDER, completes the line typed into it,
+# and every word the completion functions offer with compadd is written down,
+# with the path in front of a file's name, before it is added.
 emulate -R zsh
 zmodload zsh/zpty zsh/zselect || exit 1
 [[ -d $1 ]] || { print -u2 "no folder $1"; exit 1 }
@@ -22,7 +23,8 @@ COLUMNS=200 LINES=50 PS1='' PS2='' RPS1=''
 fpath=($COMPLETION_FOLDER $fpath)
 autoload -Uz compinit && compinit -u -D
 compadd() {
-    local -a head=("${@[1,${@[(i)(-|--)]}]}") added hidden shown
+    local -a head=("${@[1,${@[(i)(-|--)]}]}") added hidden shown arrays display given shows
+    local word i
     # Only asked which words match: nothing is added yet.
     if (( ${head[(I)-[OAD]]} )); then
         builtin compadd "$@"
@@ -30,8 +32,19 @@ compadd() {
     fi
     builtin compadd -O added "$@"
     if (( $#added )); then
-        () { zparseopts -E p:=hidden P:=shown } "${head[@]}"
-        print -rl -- "${hidden[2]-}${shown[2]-}"${^added} >>| $OFFERED
+        () { zparseopts -E -D p:=hidden P:=shown a=arrays d:=display } "${head[@]}"
+        # The words given, each with what is shown for it (-d ARRAY).
+        given=("${@[${@[(i)(-|--)]}+1,-1]}")
+        if (( $#arrays )); then
+            local -a names=($given)
+            given=()
+            for word in $names; do given+=("${(@P)word}"); done
+        fi
+        (( $#display )) && shows=("${(@P)display[2]}")
+        for word in $added; do
+            i=${given[(i)$word]}
+            print -r -- "${hidden[2]-}${shown[2]-}$word"$'\t'"${shows[i]-}" >>| $OFFERED
+        done
     fi
     builtin compadd "$@"
 }
@@ -66,7 +79,7 @@ while IFS= read -r line; do
     : >| $OFFERED
     zpty -n -w completing "$line"$'\t'
     await done
-    grep -vx -- '-- done' $OFFERED | sort -u | paste -sd ' '
+    grep -vx -- '-- done' $OFFERED | sort -u | paste -sd $'\x1f'
     # Ctrl+U: an empty line for the next one.
     zpty -n -w completing $'\x15'
 done
