@@ -94,4 +94,9 @@ int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
     return found;
 }
 
+std::string BackupsCommand::exitStatusText() const {
+    return "Exit status: 0 backups are listed; 1 the file has none, or they cannot "
+           "be read; 2 the command line was wrong, or the list could not be written.";
+}
+
 } // namespace relinkor::cli

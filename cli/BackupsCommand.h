@@ -15,6 +15,7 @@ public:
     BackupsCommand();
     bool changesFiles() const override { return false; }
     bool answersByStatus() const override { return true; }
+    std::string exitStatusText() const override;
 
 protected:
     void defineArguments(CLI::App& command) override;

@@ -123,4 +123,10 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
     return problems ? kExitFailure : kExitSuccess;
 }
 
+std::string CheckCommand::exitStatusText() const {
+    return "Exit status: 0 every file checked was found; 1 a file is missing, "
+           "ambiguous or cannot be looked up, or a UPS file cannot be read; 2 the "
+           "command line was wrong, or the answer could not be written.";
+}
+
 } // namespace relinkor::cli

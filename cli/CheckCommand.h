@@ -22,6 +22,7 @@ protected:
     Separation separation() const override;
     bool changesFiles() const override { return false; }
     bool answersByStatus() const override { return true; }
+    std::string exitStatusText() const override;
     bool readsStandardInput() const override { return true; }
     void endOutput(std::ostream& out) override;
 

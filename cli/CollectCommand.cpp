@@ -139,4 +139,10 @@ int CollectCommand::collect(std::ostream& out, std::ostream& err) {
     return outcome.failures.empty() && collectComplete(plan) ? kExitSuccess : kExitFailure;
 }
 
+std::string CollectCommand::exitStatusText() const {
+    return "Exit status: 0 the folder holds everything needed; 1 a file is missing, "
+           "in conflict, does not fit or could not be copied, or the operation failed; "
+           "2 the command line was wrong.";
+}
+
 } // namespace relinkor::cli

@@ -17,6 +17,7 @@ public:
     CollectCommand();
 
 protected:
+    std::string exitStatusText() const override;
     void defineArguments(CLI::App& command) override;
     int execute(std::ostream& out, std::ostream& err) override;
     std::string reportedPath() const override { return file_; }

@@ -109,4 +109,10 @@ int DiffCommand::compare(std::ostream& out, std::ostream& err) {
     return comparison.same() ? kExitSuccess : kExitFailure;
 }
 
+std::string DiffCommand::exitStatusText() const {
+    return "Exit status: 0 the files are the same (or one file named twice); 1 they "
+           "differ; 2 trouble: a file cannot be read, the command line was wrong, or "
+           "the answer could not be written.";
+}
+
 } // namespace relinkor::cli

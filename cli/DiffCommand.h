@@ -16,6 +16,7 @@ class DiffCommand : public Command {
 public:
     DiffCommand();
     bool answersByStatus() const override { return true; }
+    std::string exitStatusText() const override;
 
 protected:
     void defineArguments(CLI::App& command) override;

@@ -12,9 +12,10 @@ namespace {
 
 struct HelpCase {
     const char* name;
-    std::vector<std::string> helpArgs;  // the help by --help
-    std::vector<std::string> sameAs;    // the same help by the help command
-    bool namesStylesNotCopied;          // the exit status of copy-styles
+    std::vector<std::string> helpArgs; // the help by --help
+    std::vector<std::string> sameAs;   // the same help by the help command
+    bool namesStylesNotCopied;         // the exit status of copy-styles
+    const char* exitStatus = "Exit status: 0 done; 1 the operation failed"; // how its footer begins
 };
 
 void PrintTo(const HelpCase& c, std::ostream* os) {
@@ -33,7 +34,8 @@ TEST_P(HelpTest, FitsEightyColumnsAndIsTheSameBothWays) {
         EXPECT_LE(line.size(), 80U) << line;
     }
     EXPECT_EQ(run.out.find("NOT copied") != std::string::npos, c.namesStylesNotCopied) << run.out;
-    EXPECT_NE(run.out.find("Exit status: 0 done; 1 the operation failed"), std::string::npos);
+    EXPECT_NE(run.out.find(c.exitStatus), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Exit status:"), run.out.rfind("Exit status:")) << "one footer";
 
     const CliRun same = runCli(c.sameAs);
     EXPECT_EQ(same.status, 0) << same.err;
@@ -47,10 +49,34 @@ const HelpCase kHelpCases[] = {
     {"RelinkStyles", {"relink-styles", "--help"}, {"help", "relink-styles"}, false},
     {"RelinkMidis", {"relink-midis", "--help"}, {"help", "relink-midis"}, false},
     {"SetEq", {"set-eq", "--help"}, {"help", "set-eq"}, false},
-    {"Backups", {"backups", "--help"}, {"help", "backups"}, false},
+    {"Backups",
+     {"backups", "--help"},
+     {"help", "backups"},
+     false,
+     "Exit status: 0 backups are listed; 1 the file has none"},
+    {"Diff",
+     {"diff", "--help"},
+     {"help", "diff"},
+     false,
+     "Exit status: 0 the files are the same (or one file named twice); 1 they"},
+    {"Check",
+     {"check", "--help"},
+     {"help", "check"},
+     false,
+     "Exit status: 0 every file checked was found; 1 a file is missing"},
+    {"Collect",
+     {"collect", "--help"},
+     {"help", "collect"},
+     false,
+     "Exit status: 0 the folder holds everything needed; 1 a file is missing"},
+    {"TakeOver", {"take-over", "--help"}, {"help", "take-over"}, false},
     {"Restore", {"restore", "--help"}, {"help", "restore"}, false},
     {"Export", {"export", "--help"}, {"help", "export"}, false},
-    {"CopyStyles", {"copy-styles", "--help"}, {"help", "copy-styles"}, true},
+    {"CopyStyles",
+     {"copy-styles", "--help"},
+     {"help", "copy-styles"},
+     true,
+     "Exit status: 0 done; 1 the operation failed or some styles were NOT copied"},
     {"Help", {"help", "--help"}, {"help", "help"}, false},
 };
 
