@@ -244,6 +244,9 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
     plan.disks = planDisks(
         planUnits(references, plan.files, byKey),
         DiskCapacity{plan.space.totalBytes, plan.space.blockSize, plan.space.rootEntries});
+    // Listed by name, bytewise, as `LC_ALL=C ls` lists a folder.
+    std::stable_sort(plan.files.begin(), plan.files.end(),
+                     [](const CollectFile& a, const CollectFile& b) { return a.name < b.name; });
     return plan;
 }
 

@@ -61,7 +61,7 @@ struct CollectFile {
 
 struct CollectPlan {
     CollectRequest request;
-    std::vector<CollectFile> files; // each name once, in memory order
+    std::vector<CollectFile> files; // each name once, by name (bytewise)
     /// The unfinished copies an interrupted save left in DIR, which no one
     /// holds: runCollect removes them. DIR's space counts them as free.
     std::vector<std::string> abandonedCopies;

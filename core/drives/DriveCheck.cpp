@@ -227,10 +227,18 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& 
         if (!listed.insert({folder.drive.target, folder.drive.folder}).second) {
             continue;
         }
+        // Listed by name, bytewise, as `LC_ALL=C ls` lists a folder, not in
+        // the order the folder happens to give them.
+        std::vector<std::size_t> unused;
         for (std::size_t name = 0; name < names.size(); ++name) {
             if (isStyleFileName(names[name]) && used[at].count(names[name]) == 0) {
-                report.unused.push_back(UnusedFile{folder.drive.target, at, name});
+                unused.push_back(name);
             }
+        }
+        std::sort(unused.begin(), unused.end(),
+                  [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+        for (const std::size_t name : unused) {
+            report.unused.push_back(UnusedFile{folder.drive.target, at, name});
         }
     }
     return report;

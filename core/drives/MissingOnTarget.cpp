@@ -52,6 +52,7 @@ TargetShortfall shortfallOn(const PerformanceTable& table, const ReadDriveFolder
         }
         shortfall.items.push_back(std::move(item));
     }
+    std::sort(shortfall.names.begin(), shortfall.names.end()); // bytewise, as `LC_ALL=C ls`
     return shortfall;
 }
 

@@ -180,7 +180,7 @@ TEST_F(Collect, AFileFoundNowhereIsNamedAndTheRestIsCopied) {
 
     EXPECT_EQ(collectFileLine(fileNamed(planned, "GONE.STL")),
               "GONE.STL: missing: in none of the drive folders (needed by A18)");
-    EXPECT_EQ(outcome.copied, (std::vector<std::string>{"POP1.STL", "INTRO.MID"}));
+    EXPECT_EQ(outcome.copied, (std::vector<std::string>{"INTRO.MID", "POP1.STL"}));
     EXPECT_FALSE(collectComplete(planned));
 }
 

@@ -277,6 +277,40 @@ public:
     mutable std::map<fs::path, int> reads;
 };
 
+/// The system's drive files, giving each folder's names in reverse: the
+/// order a folder gives its names is its own.
+class ReversedDriveFiles : public CountingDriveFiles {
+public:
+    FolderRead readFolder(const fs::path& folder) const override {
+        FolderRead read = CountingDriveFiles::readFolder(folder);
+        std::reverse(read.fileNames.begin(), read.fileNames.end());
+        return read;
+    }
+};
+
+TEST(DriveCheck, ListsTheUnusedFilesByNameWhateverOrderTheFolderGivesThem) {
+    UpsFixture fixture;
+    for (std::size_t entry = 0; entry < 111; ++entry) {
+        fixture.diskLinkStyleName(entry, "  ");
+    }
+    Drives drives;
+    drives.folder("fd", kFloppy, {"b.STL", "Z.STL", "A.STL", "M.stl", "_.STL"});
+    fixture.writeTo(drives.root() / "g.ups");
+    const auto table = loadUpsFile(drives.root() / "g.ups").table;
+    const CountingDriveFiles asListed;
+    const ReversedDriveFiles reversed;
+    for (const DriveFiles* files :
+         {static_cast<const DriveFiles*>(&asListed), static_cast<const DriveFiles*>(&reversed)}) {
+        const auto report = checkDrives(table, drives.folders(), {}, *files);
+        std::vector<std::string> names;
+        for (const UnusedFile& file : report.unused) {
+            names.push_back(unusedFileName(report, file));
+        }
+        // bytewise, as LC_ALL=C ls: capitals, then '_', then small letters
+        EXPECT_EQ(names, (std::vector<std::string>{"A.STL", "M.stl", "Z.STL", "_.STL", "b.STL"}));
+    }
+}
+
 TEST(DriveCheck, ReadsEachFolderOnceForAllMemories) {
     UpsFixture fixture;
     for (std::size_t record = 0; record < 192; ++record) {

@@ -65,16 +65,16 @@ TEST_F(MissingOnTargetTest, ATargetWithoutFolderCannotBeJudged) {
     }
 }
 
-TEST_F(MissingOnTargetTest, ShortfallOfARelinkNamesEachFileOnceInMemoryOrder) {
+TEST_F(MissingOnTargetTest, ShortfallOfARelinkNamesEachFileOnceByName) {
     const ReadDriveFolders read(folders, systemDriveFiles());
     const PerformanceTable loaded = table();
 
     const TargetShortfall styles = shortfallOn(loaded, read, kFloppy, RelinkFiles::Styles);
     EXPECT_TRUE(styles.checked);
-    EXPECT_EQ(styles.names, (std::vector<std::string>{"BALLAD2.STL", "ROCK/X.STL", "GONE.STL"}));
+    EXPECT_EQ(styles.names, (std::vector<std::string>{"BALLAD2.STL", "GONE.STL", "ROCK/X.STL"}));
     EXPECT_EQ(styles.items.size(), 4u);
     EXPECT_EQ(shortfallText(styles, kFloppy, RelinkFiles::Styles, 2),
-              "3 style files are not in the Floppy (FDD) folders: BALLAD2.STL, ROCK/X.STL, ...");
+              "3 style files are not in the Floppy (FDD) folders: BALLAD2.STL, GONE.STL, ...");
 
     const TargetShortfall songs = shortfallOn(loaded, read, kFloppy, RelinkFiles::Songs);
     EXPECT_EQ(shortfallText(songs, kFloppy, RelinkFiles::Songs),
