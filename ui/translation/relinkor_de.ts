@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>This program can change SCSI Link on all Disk Link Styles, all External Styles and all Disk Link Midi&apos;s in a Zarnu Performance Memories UPS file. The program can also change the Equalizer settings and copy the Styles used in the UPS file to a directory.</source>
-        <translation>Dieses Programm kann den SCSI-Verweis aller Disk-Link-Styles, aller externen Styles und aller Disk-Link-Midis in einer UPS-Datei der Zarnu-Performance-Speicher ändern. Es kann auch die Equalizer-Einstellungen ändern und die Styles, die die UPS-Datei nutzt, in einen Ordner kopieren.</translation>
+        <translation>Dieses Programm kann den SCSI-Link aller Disk-Link-Styles, aller externen Styles und aller Disk-Link-Midis in einer UPS-Datei der Zarnu-Performance-Speicher ändern. Es kann auch die Equalizer-Einstellungen ändern und die Styles, die die UPS-Datei nutzt, in einen Ordner kopieren.</translation>
     </message>
     <message>
         <source>Made for Zarnu players. No warranty.</source>
@@ -283,11 +283,11 @@
     </message>
     <message>
         <source>St&amp;yle links</source>
-        <translation>St&amp;yle-Verweise</translation>
+        <translation>St&amp;yle-Links</translation>
     </message>
     <message>
         <source>M&amp;idi links</source>
-        <translation>M&amp;idi-Verweise</translation>
+        <translation>M&amp;idi-Links</translation>
     </message>
     <message>
         <source>&amp;Equalizer</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>style links</source>
-        <translation>Style-Verweise</translation>
+        <translation>Style-Links</translation>
     </message>
     <message>
         <source>midi links</source>
-        <translation>Midi-Verweise</translation>
+        <translation>Midi-Links</translation>
     </message>
     <message>
         <source>equalizer</source>
@@ -338,13 +338,13 @@
     </message>
     <message>
         <source>In 1 of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
-        <translation>In 1 der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</translation>
+        <translation>In 1 der Links nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Links auch übernehmen?</translation>
     </message>
     <message numerus="yes">
         <source>In %n of the links the two files name different styles or songs: taking them over points the styles or songs of %1 at the drives of %2. Take those links over too?</source>
         <translation>
-            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
-            <numerusform>In %n der Verweise nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Verweise auch übernehmen?</numerusform>
+            <numerusform>In %n der Links nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Links auch übernehmen?</numerusform>
+            <numerusform>In %n der Links nennen die beiden Dateien verschiedene Styles oder Songs: Übernimmt man sie, zeigen die Styles oder Songs von %1 auf die Laufwerke von %2. Diese Links auch übernehmen?</numerusform>
         </translation>
     </message>
     <message>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>link code %1 is none of the drives</source>
-        <translation>Verweis-Code %1 ist keines der Laufwerke</translation>
+        <translation>Link-Code %1 ist keines der Laufwerke</translation>
     </message>
     <message>
         <source>the name holds &quot;/&quot;, a backslash or NUL, or is empty</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>What the memories of the open file need, looked up in the folders of the drive each is linked to.</source>
-        <translation>Was die Speicher der geöffneten Datei brauchen, gesucht in den Ordnern des Laufwerks, auf das jeder verweist.</translation>
+        <translation>Was die Speicher der geöffneten Datei brauchen, gesucht in den Ordnern des Laufwerks, auf das jeder zeigt.</translation>
     </message>
     <message>
         <source>No UPS file opened</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>%1 now holds other memories than this backup was taken from (another disk of the same name, or a change made elsewhere); restoring replaces all of them.</source>
-        <translation>%1 enthält jetzt andere Speicher als die, von denen diese Sicherung stammt (eine andere Diskette gleichen Namens oder eine Änderung anderswo); die Wiederherstellung ersetzt sie alle.</translation>
+        <translation>%1 enthält jetzt andere Speicher als die, von denen diese Sicherung stammt (eine Datei gleichen Namens auf einem anderen Datenträger oder eine Änderung anderswo); die Wiederherstellung ersetzt sie alle.</translation>
     </message>
     <message>
         <source>%1 is a whole UPS file: it is restored in place, not rescued.</source>
@@ -1217,11 +1217,11 @@
     </message>
     <message>
         <source>The folder %1 of %2 does not exist: is the disk inserted?</source>
-        <translation>Der Ordner %1 von %2 existiert nicht: Ist die Diskette bzw. das Medium eingelegt?</translation>
+        <translation>Der Ordner %1 von %2 existiert nicht: Ist der Datenträger eingelegt?</translation>
     </message>
     <message>
         <source>The folder %1 of %2 is empty: is the disk inserted and mounted there? --force restores into the empty folder all the same.</source>
-        <translation>Der Ordner %1 von %2 ist leer: Ist das Medium eingelegt und dort eingehängt? --force stellt trotzdem in den leeren Ordner wieder her.</translation>
+        <translation>Der Ordner %1 von %2 ist leer: Ist der Datenträger eingelegt und dort eingehängt? --force stellt trotzdem in den leeren Ordner wieder her.</translation>
     </message>
     <message>
         <source>%1 has no backup that is a whole UPS file in %2: there is nothing to restore.</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>The backups of %1 belong to more than one file (another disk of the same name?); nothing was written. Choose one with --from:%2</source>
-        <translation>Die Sicherungen von %1 gehören zu mehr als einer Datei (eine andere Diskette gleichen Namens?); es wurde nichts geschrieben. Wählen Sie eine mit --from:%2</translation>
+        <translation>Die Sicherungen von %1 gehören zu mehr als einer Datei (eine Datei gleichen Namens auf einem anderen Datenträger?); es wurde nichts geschrieben. Wählen Sie eine mit --from:%2</translation>
     </message>
     <message>
         <source>The change of %1 was interrupted before it wrote: the program was asked to stop.</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>The %1 folders hold no file at all: is the disk inserted? It cannot be said which of its files are missing.</source>
-        <translation>Die Ordner von %1 enthalten gar keine Datei: Ist die Diskette bzw. das Medium eingelegt? Es lässt sich nicht sagen, welche ihrer Dateien fehlen.</translation>
+        <translation>Die Ordner von %1 enthalten gar keine Datei: Ist der Datenträger eingelegt? Es lässt sich nicht sagen, welche ihrer Dateien fehlen.</translation>
     </message>
     <message>
         <source>The %1 folders cannot be read (%2), so it cannot be said which of its files are missing.</source>
@@ -1428,19 +1428,19 @@
     </message>
     <message>
         <source>Midi link</source>
-        <translation>Midi-Verweis</translation>
+        <translation>Midi-Link</translation>
     </message>
     <message>
         <source>midi link</source>
-        <translation>Midi-Verweis</translation>
+        <translation>Midi-Link</translation>
     </message>
     <message>
         <source>Style link</source>
-        <translation>Style-Verweis</translation>
+        <translation>Style-Link</translation>
     </message>
     <message>
         <source>style link</source>
-        <translation>Style-Verweis</translation>
+        <translation>Style-Link</translation>
     </message>
     <message>
         <source>Midi song</source>
@@ -1460,11 +1460,11 @@
     </message>
     <message>
         <source>Link</source>
-        <translation>Verweis</translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>link</source>
-        <translation>Verweis</translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>name</source>
@@ -1548,7 +1548,7 @@
     </message>
     <message>
         <source>Three more functions: (3) Copy the external Styles used in the 192 Performance Memories and/or the 111 Disk Link Styles from one folder to another: a quick way to back up on floppy just the Styles that the UPS file names. Copying is available only while the Style addresses are set to the floppy drive, and it copies the .stl files of the Styles themselves. (4) Extract to an Excel spreadsheet, for each of the 192 Performance Memories, its Performance Group, Performance Name, Style Name, Tempo, Style SCSI address, Midi Song Name and Midi SCSI address, one row a memory, so that you can print a list of your memories or check where they load from. (5) Give all 192 Performance Memories the same Equalizer settings: the low and high frequencies and their gains.</source>
-        <translation>Drei weitere Funktionen: (3) Die externen Styles der 192 Performance-Speicher und/oder die 111 Disk-Link-Styles von einem Ordner in einen anderen kopieren: ein schneller Weg, genau die Styles, die die UPS-Datei nennt, auf Diskette zu sichern. Das Kopieren ist nur möglich, solange die Style-Adressen auf das Diskettenlaufwerk zeigen, und es kopiert die .stl-Dateien der Styles selbst. (4) Für jeden der 192 Performance-Speicher seine Performance-Gruppe, seinen Performance-Namen, Style-Namen, sein Tempo, die SCSI-Adresse des Styles, den Namen des Midi-Songs und dessen SCSI-Adresse in eine Excel-Tabelle ausgeben, eine Zeile je Speicher, damit Sie eine Liste Ihrer Speicher drucken oder prüfen können, woher sie laden. (5) Allen 192 Performance-Speichern dieselben Equalizer-Einstellungen geben: die tiefe und die hohe Frequenz und ihre Verstärkung.</translation>
+        <translation>Drei weitere Funktionen: (3) Die externen Styles der 192 Performance-Speicher und/oder die 111 Disk-Link-Styles von einem Ordner in einen anderen kopieren: ein schneller Weg, genau die Styles, die die UPS-Datei nennt, auf Diskette zu sichern. Das Kopieren ist nur möglich, solange die Style-Adressen auf das Diskettenlaufwerk zeigen, und es kopiert die .stl-Dateien der Styles selbst. (4) Für jeden der 192 Performance-Speicher seine Performance-Gruppe, seinen Performance-Namen, Style-Namen, sein Tempo, die SCSI-Adresse des Styles, den Namen des Midi-Songs und dessen SCSI-Adresse in eine Excel-Tabelle exportieren, eine Zeile je Speicher, damit Sie eine Liste Ihrer Speicher drucken oder prüfen können, woher sie laden. (5) Allen 192 Performance-Speichern dieselben Equalizer-Einstellungen geben: die tiefe und die hohe Frequenz und ihre Verstärkung.</translation>
     </message>
     <message>
         <source>With a backup drive and a second copy of your UPS file, changed by this program to point at that drive, you can always swap to the other ZIP drive or to your floppy disks during a performance, and the show goes on. Keep the changed copy of the UPS file with the backup, and try the swap once at home before you need it on stage.</source>
@@ -1564,11 +1564,11 @@
     </message>
     <message>
         <source>Restore from backup: before every change the program keeps a copy of the whole file in your data folder. File, Restore from backup... lists the copies of the open file, newest first, with where their Styles and Midi&apos;s were linked, and writes the one you choose back into the file. The file as it is then is kept as a copy first, so a restore can be undone or restored in turn.</source>
-        <translation>Aus Sicherung wiederherstellen: Vor jeder Änderung bewahrt das Programm eine Kopie der ganzen Datei in Ihrem Datenordner auf. Datei, Aus Sicherung wiederherstellen... listet die Kopien der geöffneten Datei auf, die neueste zuerst, mit dem Ziel ihrer Style- und Midi-Verweise, und schreibt die gewählte zurück in die Datei. Die Datei, wie sie dann ist, wird vorher als Kopie aufbewahrt, so dass sich auch eine Wiederherstellung zurücknehmen oder wiederherstellen lässt.</translation>
+        <translation>Aus Sicherung wiederherstellen: Vor jeder Änderung bewahrt das Programm eine Kopie der ganzen Datei in Ihrem Datenordner auf. Datei, Aus Sicherung wiederherstellen... listet die Kopien der geöffneten Datei auf, die neueste zuerst, mit dem Ziel ihrer Style- und Midi-Links, und schreibt die gewählte zurück in die Datei. Die Datei, wie sie dann ist, wird vorher als Kopie aufbewahrt, so dass sich auch eine Wiederherstellung zurücknehmen oder wiederherstellen lässt.</translation>
     </message>
     <message>
         <source>The Performance Memories window (View, Performance Memories..., Ctrl+M) shows the 192 memories and the 111 Disk Link Styles as the file holds them. Sort by any column, filter by any text (letter case and accents do not matter), or show only the memories that make a summary read &quot;Mixed ID&apos;s&quot;. Choose a Preview to see which cells Styles, Midi&apos;s or Equalizer would change with the choices made in the main window: they are tinted and bold. Ctrl+C copies the selected rows for a spreadsheet or a mail; Escape closes the window.</source>
-        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, wegen derer eine Übersicht &quot;Mixed ID&apos;s&quot; lautet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
+        <translation>Das Fenster Performance-Speicher (Ansicht, Performance-Speicher..., Strg+M) zeigt die 192 Speicher und die 111 Disk-Link-Styles so, wie die Datei sie enthält. Sortieren Sie nach jeder Spalte, filtern Sie nach beliebigem Text (Groß- und Kleinschreibung und Akzente spielen keine Rolle), oder zeigen Sie nur die Speicher, deretwegen eine Übersicht &quot;gemischte IDs&quot; meldet. Wählen Sie eine Vorschau, um zu sehen, welche Zellen Styles, Midis oder Equalizer mit den Einstellungen im Hauptfenster ändern würden: Sie sind getönt und fett. Strg+C kopiert die gewählten Zeilen für eine Tabelle oder eine Mail; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>RLK Help</source>
@@ -1580,15 +1580,15 @@
     </message>
     <message>
         <source>Compare: File, Compare with... (another UPS file) or Compare with backup... (one of the copies above) shows the memories and Disk Link Styles in which the two files differ, each field as &quot;A → B&quot;, and counts every other byte that differs. Select memories to take over the other file&apos;s style links, midi links or equalizer; the program asks first, asks again where the two name different styles or songs, and Undo takes it back. Names and tempos are compared but never taken over.</source>
-        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als &quot;A → B&quot;, und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Verweise, Midi-Verweise oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
+        <translation>Vergleichen: Datei, Vergleichen mit... (eine andere UPS-Datei) oder Mit Sicherung vergleichen... (eine der Kopien oben) zeigt die Speicher und Disk-Link-Styles, in denen sich die beiden Dateien unterscheiden, jedes Feld als &quot;A → B&quot;, und zählt jedes andere Byte, das sich unterscheidet. Wählen Sie Speicher, um die Style-Links, Midi-Links oder den Equalizer der anderen Datei zu übernehmen; das Programm fragt vorher, fragt erneut, wo die beiden verschiedene Styles oder Songs nennen, und Rückgängig nimmt es zurück. Namen und Tempi werden verglichen, aber nie übernommen.</translation>
     </message>
     <message>
         <source>To change only some memories, select their rows in the Performance Memories window: click, Shift+click, Ctrl+click, Ctrl+A for every row the filter shows, or Select memories linked to... for those on one drive. Then Relink styles of the selected memories, Relink midis, or Give them the equalizer, with the drive and the equalizer chosen in the main window; the buttons say which. The program shows every memory it would change and asks first, and Undo takes the whole change back in one step. Changing the filter deselects the rows it hides. Internal Styles, Midi&apos;s on ID0 and memories without a song stay as they are, and the Disk Link Styles are left alone.</source>
-        <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Speicher wählen mit Verweis auf... für die eines Laufwerks. Dann Relink styles of the selected memories, Relink midis oder Give them the equalizer, mit dem Laufwerk und dem Equalizer, die im Hauptfenster gewählt sind; die Schaltflächen sagen, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
+        <translation>Um nur einige Speicher zu ändern, wählen Sie ihre Zeilen im Fenster Performance-Speicher: Klick, Umschalt+Klick, Strg+Klick, Strg+A für jede Zeile, die der Filter zeigt, oder Speicher wählen mit Link auf... für die eines Laufwerks. Drücken Sie dann &quot;Styles für die gewählten Speicher umstellen&quot;, &quot;Midis umstellen&quot; oder &quot;Equalizer setzen&quot;: Sie nehmen das Laufwerk und den Equalizer, die im Hauptfenster gewählt sind, und ihre Aufschrift sagt, welche. Das Programm zeigt jeden Speicher, den es ändern würde, und fragt vorher, und Rückgängig nimmt die ganze Änderung in einem Schritt zurück. Ändern des Filters hebt die Auswahl der Zeilen auf, die er verbirgt. Interne Styles, Midis auf ID0 und Speicher ohne Song bleiben, wie sie sind, und die Disk-Link-Styles bleiben unberührt.</translation>
     </message>
     <message>
         <source>View, Drive Check... tells before the gig whether every memory will find its files on the drive it points at. Give each drive its folders (Add folder...): the mounted ZIP disk, a floppy, a copy of a SCSI disk. The window lists the Styles, Disk Link Styles and songs that are not there, and the unused style files, and checks again when a disk is inserted. Copy what Floppy (FDD) lacks... copies the missing files from the other folders, only when they all fit, and then offers the relink. With folders for the chosen drive, the Styles and Midi&apos;s buttons ask first when files would be missing there.</source>
-        <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Ordner hinzufügen...): die eingehängte ZIP-Disk, eine Diskette, eine Kopie einer SCSI-Platte. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Kopieren, was Floppy (FDD) fehlt... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
+        <translation>Ansicht, Laufwerksprüfung... sagt vor dem Auftritt, ob jeder Speicher seine Dateien auf dem Laufwerk findet, auf das er zeigt. Geben Sie jedem Laufwerk seine Ordner (Ordner hinzufügen...): den eingehängten ZIP-Datenträger, eine Diskette, die Kopie eines SCSI-Datenträgers. Das Fenster listet die Styles, Disk-Link-Styles und Songs, die dort fehlen, und die unbenutzten Style-Dateien, und prüft erneut, wenn ein Datenträger eingelegt wird. Kopieren, was Floppy (FDD) fehlt... kopiert die fehlenden Dateien aus den anderen Ordnern, nur wenn sie alle passen, und bietet dann das Umstellen an. Mit Ordnern für das gewählte Laufwerk fragen die Schaltflächen Styles und Midis vorher, wenn dort Dateien fehlen würden.</translation>
     </message>
 </context>
 <context>
@@ -1599,7 +1599,7 @@
     </message>
     <message>
         <source>Mixed ID&apos;s</source>
-        <translation>Gemischte IDs</translation>
+        <translation>gemischte IDs</translation>
     </message>
     <message>
         <source>code %1</source>
@@ -1612,8 +1612,8 @@
     <message numerus="yes">
         <source>%n links to %1</source>
         <translation>
-            <numerusform>%n Verweis auf %1</numerusform>
-            <numerusform>%n Verweise auf %1</numerusform>
+            <numerusform>%n Link auf %1</numerusform>
+            <numerusform>%n Links auf %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1829,7 +1829,7 @@ Die Datei ohne Sicherung ändern?</translation>
     </message>
     <message>
         <source>External Links in UPS</source>
-        <translation>Externe Verweise in UPS</translation>
+        <translation>Externe Links in UPS</translation>
     </message>
     <message>
         <source>Styles</source>
@@ -1837,7 +1837,7 @@ Die Datei ohne Sicherung ändern?</translation>
     </message>
     <message>
         <source>%1 link summary</source>
-        <translation>Verweisübersicht %1</translation>
+        <translation>Link-Übersicht %1</translation>
     </message>
     <message>
         <source>Midi&apos;s</source>
@@ -1845,7 +1845,7 @@ Die Datei ohne Sicherung ändern?</translation>
     </message>
     <message>
         <source>New Link ID for Styles/Midi&apos;s</source>
-        <translation>Neue Verweis-ID für Styles/Midis</translation>
+        <translation>Neue Link-ID für Styles/Midis</translation>
     </message>
     <message>
         <source>Style copying</source>
@@ -1857,11 +1857,11 @@ Die Datei ohne Sicherung ändern?</translation>
     </message>
     <message>
         <source>Save data in Excel</source>
-        <translation>Daten in Excel sichern</translation>
+        <translation>Nach Excel exportieren</translation>
     </message>
     <message>
         <source>Save UPS file data in an Excel file</source>
-        <translation>Daten der UPS-Datei in einer Excel-Datei sichern</translation>
+        <translation>Die Daten der UPS-Datei in eine Excel-Datei exportieren</translation>
     </message>
     <message>
         <source>Execute</source>
@@ -1869,11 +1869,11 @@ Die Datei ohne Sicherung ändern?</translation>
     </message>
     <message>
         <source>Save Links for Styles</source>
-        <translation>Verweise der Styles speichern</translation>
+        <translation>Links der Styles speichern</translation>
     </message>
     <message>
         <source>Save Links for Midi&apos;s</source>
-        <translation>Verweise der Midis speichern</translation>
+        <translation>Links der Midis speichern</translation>
     </message>
     <message>
         <source>Equalizer</source>
@@ -2048,7 +2048,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>Tinted: the links that make a summary mixed</source>
-        <translation>Getönt: die Verweise, die eine Übersicht gemischt machen</translation>
+        <translation>Getönt: die Links, die von denen der meisten abweichen</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
@@ -2056,11 +2056,11 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>Only the memories that make it &amp;mixed</source>
-        <translation>Nur die Speicher, die sie &amp;gemischt machen</translation>
+        <translation>Nur Speicher mit &amp;abweichendem Link</translation>
     </message>
     <message>
         <source>Shows only the memories whose link differs from the link most of them share, when a summary reads &quot;Mixed ID&apos;s&quot;, and tints those links</source>
-        <translation>Zeigt nur die Speicher, deren Verweis von dem der meisten abweicht, wenn eine Übersicht &quot;Mixed ID&apos;s&quot; lautet, und tönt diese Verweise</translation>
+        <translation>Zeigt nur die Speicher, deren Link von dem der meisten abweicht, wenn eine Übersicht &quot;gemischte IDs&quot; meldet, und tönt diese Links</translation>
     </message>
     <message>
         <source>: nothing matches the filter</source>
@@ -2091,7 +2091,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>makes the summary mixed</source>
-        <translation>macht die Übersicht gemischt</translation>
+        <translation>weicht vom Link der meisten ab</translation>
     </message>
 </context>
 <context>
@@ -2192,11 +2192,11 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>this file&apos;s own, %1</source>
-        <translation>eine eigene dieser Datei, %1</translation>
+        <translation>von dieser Datei, %1</translation>
     </message>
     <message>
         <source>another file&apos;s copy, %1</source>
-        <translation>Kopie einer anderen Datei, %1</translation>
+        <translation>von einer anderen Datei, %1</translation>
     </message>
     <message>
         <source>Equalizer of A11</source>
@@ -2208,7 +2208,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
     <message>
         <source>Whose</source>
-        <translation>Wessen</translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>before: </source>
@@ -2219,7 +2219,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <name>relinkor::ui::SelectionActions</name>
     <message>
         <source>Select memories linked to...</source>
-        <translation>Speicher wählen mit Verweis auf...</translation>
+        <translation>Speicher wählen mit Link auf...</translation>
     </message>
     <message>
         <source>Selects the memories shown whose style or song is now on a drive</source>
@@ -2299,7 +2299,7 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <name>relinkor::ui::SetListTexts</name>
     <message>
         <source>only those that make it mixed</source>
-        <translation>nur die, die sie gemischt machen</translation>
+        <translation>nur Speicher mit abweichendem Link</translation>
     </message>
     <message>
         <source>Bank %1</source>

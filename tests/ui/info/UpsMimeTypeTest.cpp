@@ -1,7 +1,9 @@
 // The installed file type: a desktop that reads our shared-mime-info entry
-// knows a UPS file by its extension and by its signature at offset 0.
+// knows a UPS file by its extension and by its signature at offset 0, and
+// names the type in the user's language.
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,6 +67,29 @@ private slots:
         file.close();
         const QMimeType type = QMimeDatabase().mimeTypeForFile(file.fileName());
         QCOMPARE(type.name() == kUpsType, isUps);
+    }
+
+    void describesUpsFilesInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("English") << "en_US"
+                                 << "Zarnu Performance Memories file";
+        QTest::newRow("German") << "de_DE"
+                                << "Datei der Zarnu-Performance-Speicher";
+        QTest::newRow("German, Austria") << "de_AT"
+                                         << "Datei der Zarnu-Performance-Speicher";
+        QTest::newRow("a language it has no text for") << "fr_FR"
+                                                       << "Zarnu Performance Memories file";
+    }
+
+    void describesUpsFilesInTheUsersLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, comment);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString shown = QMimeDatabase().mimeTypeForName(kUpsType).comment();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, comment);
     }
 
 private:

@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("undo, a field")
             << ErrorId::CannotUndo << qulonglong(fieldOffset(FieldId::StyleLink, 3))
             << "/home/anna/GIG.UPS wurde von einem anderen Programm geändert: das Feld "
-               "Style-Verweis von A14 enthält nicht mehr, was dieses Programm dort geschrieben "
+               "Style-Link von A14 enthält nicht mehr, was dieses Programm dort geschrieben "
                "hat, daher kann "
                "die Änderung nicht rückgängig gemacht werden. Es wurde nichts geschrieben.";
         QTest::newRow("redo, a byte")
@@ -232,8 +232,8 @@ private slots:
                "Kopie vergleichen.";
         QTest::newRow("drive folders")
             << ErrorId::DriveFoldersEmpty << Written::NotSaid
-            << "Die Ordner von first value enthalten gar keine Datei: Ist die Diskette bzw. das "
-               "Medium eingelegt? Es lässt sich nicht sagen, welche ihrer Dateien fehlen.";
+            << "Die Ordner von first value enthalten gar keine Datei: Ist der Datenträger "
+               "eingelegt? Es lässt sich nicht sagen, welche ihrer Dateien fehlen.";
     }
 
     void failuresReadInGerman() {
@@ -608,15 +608,15 @@ private slots:
         DriveCheckReport oneFolder = report;
         oneFolder.folders.pop_back();
         QTest::newRow("no links") << ui::summaryLabelText({}) << "Keine";
-        QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Verweis auf ID3";
+        QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Link auf ID3";
         QTest::newRow("links, mixed")
-            << ui::summaryLabelText(tallyOf({255, 5})) << "2 Verweise auf Gemischte IDs";
+            << ui::summaryLabelText(tallyOf({255, 5})) << "2 Links auf gemischte IDs";
         QTest::newRow("breakdown")
             << ui::summaryBreakdownText(tallyOf({254, 5, 5})) << "ZIP (ID5): 2\nIntern: 1";
         QTest::newRow("style copying reason")
             << ui::styleCopyingReason(LinkStatistics{tallyOf({5}), {}})
             << "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) liegt; "
-               "jetzt: 1 Verweis auf ZIP (ID5)";
+               "jetzt: 1 Link auf ZIP (ID5)";
         QTest::newRow("result") << ui::resultWord(CheckResult::Missing) << "fehlend";
         QTest::newRow("kind") << ui::kindWord(ItemKind::MidiSong) << "Midi-Song";
         QTest::newRow("detail") << ui::resultDetail(
@@ -637,14 +637,14 @@ private slots:
             << ui::shortfallSentence(shortfall, link::kZip, RelinkFiles::Styles)
             << "4 Style-Dateien fehlen in den Ordnern von ZIP (ID5): POP1.STL, POP2.STL, "
                "POP3.STL, ...";
-        QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Verweis";
+        QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Link";
         QTest::newRow("equalizer byte without entry")
             << ui::equalizerValueText(kEqBands[0], 200) << "?(Byte 200)";
         QTest::newRow("change lines")
             << ui::changeLines(someChanges()).join(QLatin1Char('|'))
-            << "A31 Style-Verweis ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
-               "-> 3kHz|Disk-Link-Style 12 Verweis ZIP (ID5) -> ID3|A47 Midi-Verweis Code 7 -> "
-               "ID3|A48 Style-Verweis Intern -> ID3";
+            << "A31 Style-Link ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
+               "-> 3kHz|Disk-Link-Style 12 Link ZIP (ID5) -> ID3|A47 Midi-Link Code 7 -> "
+               "ID3|A48 Style-Link Intern -> ID3";
         const EditScope twelve = EditScope::of(firstMemories(12));
         QTest::newRow("undo name, all")
             << ui::editName(GlobalEdit::styleRelink(3)) << "Styles umstellen";

@@ -101,13 +101,13 @@ private slots:
                                     << "Zarnu-UPS-Datei";
         QTest::newRow("links frame") << "Frame3"
                                      << "External Links in UPS"
-                                     << "Externe Verweise in UPS";
+                                     << "Externe Links in UPS";
         QTest::newRow("new link frame") << "Frame1"
                                         << "New Link ID for Styles/Midi's"
-                                        << "Neue Verweis-ID für Styles/Midis";
+                                        << "Neue Link-ID für Styles/Midis";
         QTest::newRow("export button") << "Display"
                                        << "Save data in Excel"
-                                       << "Daten in Excel sichern";
+                                       << "Nach Excel exportieren";
         QTest::newRow("copy button") << "OpenCpyForm"
                                      << "Style copying"
                                      << "Styles kopieren";
@@ -144,12 +144,14 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Speicher"));
         const QStringList titles =
             columnTitlesOf(*memories->findChild<QTableView*>(QStringLiteral("memoriesTable")));
-        for (const char* german : {"Performance", "Style-Verweis", "Midi-Song", "Midi-Verweis",
-                                   "Style-Datei", "Song-Datei"}) {
+        for (const char* german :
+             {"Performance", "Style-Link", "Midi-Song", "Midi-Link", "Style-Datei", "Song-Datei"}) {
             QVERIFY2(titles.contains(QLatin1String(german)), german);
         }
         QCOMPARE(memories->findChild<QLabel*>(QStringLiteral("memoriesCount"))->text(),
                  QStringLiteral("192 von 192 Speichern"));
+        QCOMPARE(memories->findChild<QAbstractButton*>(QStringLiteral("onlyMixed"))->text(),
+                 QStringLiteral("Nur Speicher mit &abweichendem Link"));
         program.harness.action("OpenFrmDriveCheck")->trigger();
         QWidget* driveCheck = openWindow("frmDriveCheck");
         QVERIFY(driveCheck != nullptr);
@@ -214,8 +216,8 @@ private slots:
         QTest::addColumn<QString>("midis");
         QTest::newRow("English") << false << "104 links to Mixed ID's"
                                  << "192 links to Mixed ID's";
-        QTest::newRow("German") << true << "104 Verweise auf Gemischte IDs"
-                                << "192 Verweise auf Gemischte IDs";
+        QTest::newRow("German") << true << "104 Links auf gemischte IDs"
+                                << "192 Links auf gemischte IDs";
     }
 
     void theSummariesReadWhole() {

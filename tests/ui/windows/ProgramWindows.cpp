@@ -97,11 +97,21 @@ bool ProgramWindows::keepSettingsApart() {
 }
 
 void ProgramWindows::visitEach(
-    const std::function<void(QWidget& window, const QString& how)>& visit) {
+    const std::function<void(QWidget& window, const QString& how)>& visit, FileState state) {
     QWidget& main = harness.window;
+    const auto prepare = [&] {
+        if (state == FileState::Loaded) {
+            loadFile();
+        } else {
+            harness.action("Close")->trigger();
+        }
+    };
+    if (state == FileState::NoFile) {
+        prepare();
+    }
     visit(main, QStringLiteral("start"));
     for (const Opener& opener : openersOf(main)) {
-        loadFile();
+        prepare();
         if (!main.isVisible()) {
             main.show();
         }

@@ -21,6 +21,9 @@ struct NoPrintDialogs : ui::PrintDialogs {
     void showPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };
 
+/// Whether the windows are visited with the file loaded or with none open.
+enum class FileState { Loaded, NoFile };
+
 /// The main window with a file loaded that enables every command.
 struct ProgramWindows {
     /// Settings a window keeps go to a folder of this test process alone.
@@ -40,8 +43,9 @@ struct ProgramWindows {
     /// entry or a button of the main window opens, while that window is
     /// open, and closes it afterwards. `how` says what opened it ("start",
     /// "menu Help/RLK Help", "button Style copying"). The file is loaded
-    /// again before each entry is tried.
-    void visitEach(const std::function<void(QWidget& window, const QString& how)>& visit);
+    /// again before each entry is tried, or closed for `FileState::NoFile`.
+    void visitEach(const std::function<void(QWidget& window, const QString& how)>& visit,
+                   FileState state = FileState::Loaded);
 };
 
 /// A name for pictures and messages: the window's object name, or its class.
