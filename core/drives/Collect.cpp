@@ -294,6 +294,13 @@ CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
             outcome.failures.push_back(file.destinationName + ": " + error.what());
         }
     }
+    if (!outcome.copied.empty()) {
+        try {
+            files.flushCopies(plan.request.into);
+        } catch (const DriveError& error) {
+            outcome.failures.push_back(error.what());
+        }
+    }
     return outcome;
 }
 

@@ -63,10 +63,15 @@ public:
                              const std::string& name) const = 0;
     /// Copies the file `name` of `folder` to `target` with the replace-whole
     /// save: `target` is complete or absent, never half written, and has no
-    /// permission the source lacks. A name that leads out of `folder` is not
-    /// copied. Throws DriveError.
+    /// permission the source lacks. The copy is on the device when it takes
+    /// its name, which is once flushCopies() of `target`'s folder returns. A
+    /// name that leads out of `folder` is not copied. Throws DriveError.
     virtual void copyFile(const std::filesystem::path& folder, const std::string& name,
                           const std::filesystem::path& target) const = 0;
+    /// Flushes the names of the copies made into `folder` to the device,
+    /// once after all of them. This default flushes the folder through the
+    /// file layer. Throws DriveError (CopiesNotFlushed).
+    virtual void flushCopies(const std::filesystem::path& folder) const;
 };
 
 /// The file system itself.

@@ -165,7 +165,13 @@ public:
         return space;
     }
 
+    /// A name that is no symbolic link stays where it is without being
+    /// opened; a link is opened as the copy would open it.
     bool staysInside(const fs::path& folder, const std::string& name) const override {
+        files::FileInfo seen;
+        if (!files::fileSystem().linkInfo(folder / name, seen) && seen.type == EntryType::Regular) {
+            return true;
+        }
         std::error_code error;
         files::fileSystem().openBeneath(folder, name, error);
         return error != std::errc::cross_device_link;
@@ -189,7 +195,7 @@ public:
         }
         try {
             requireNoUpsFileAt(target, {}, kCopyRefusal);
-            replaceFileCopying(target, seen.permissions, [&](files::File& output) {
+            const auto copyInto = [&](files::File& output) {
                 std::array<std::uint8_t, kChunk> buffer{};
                 for (std::uint64_t offset = 0;; offset += kChunk) {
                     const std::size_t got = readChunk(*input, source, offset, buffer.data());
@@ -202,7 +208,8 @@ public:
                 }
                 // a link to a UPS file planted meanwhile is not replaced
                 requireNoUpsFileAt(target, {}, kCopyRefusal);
-            });
+            };
+            replaceFileCopying(target, seen.permissions, copyInto, FolderFlush::ByCaller);
         } catch (const ReplaceError& error) {
             std::string reason = error.what();
             if (!error.leftBehind().empty()) {
@@ -218,6 +225,12 @@ public:
 };
 
 } // namespace
+
+void DriveFiles::flushCopies(const fs::path& folder) const {
+    if (const auto error = flushSavedNames(folder)) {
+        fail(ErrorId::CopiesNotFlushed, folder, error);
+    }
+}
 
 const DriveFiles& systemDriveFiles() {
     static const SystemDriveFiles files;

@@ -92,9 +92,11 @@ enum class ErrorId {
     DriveListNotRegular,    // {file} the list
     // a change found cut short (core/backups)
     HoldsInterruptedChange, // {file}, {1} when the change began, {2} the copy from before it
+    // collect (core/drives)
+    CopiesNotFlushed, // {file} the folder copied into, {reason}
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::HoldsInterruptedChange;
+inline constexpr ErrorId kLastErrorId = ErrorId::CopiesNotFlushed;
 
 } // namespace relinkor

@@ -177,6 +177,9 @@ const char* sentenceOf(ErrorId id) {
         return "Cannot copy {1} to {file}: {reason}.";
     case ErrorId::FilesDoNotFit:
         return "The files do not fit in {file}, so nothing was copied. {1}";
+    case ErrorId::CopiesNotFlushed:
+        return "The copies in {file} are not safe yet: they are in place, but the folder could "
+               "not be flushed to the device: {reason}. Eject the disk before taking it out.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";

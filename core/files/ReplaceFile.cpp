@@ -30,12 +30,18 @@ struct CopyPermissions {
     unsigned source = 0;
 };
 
+/// What a save asks of its new file besides its content.
+struct SaveOptions {
+    std::optional<CopyPermissions> copy;
+    FolderFlush flush = FolderFlush::AfterRename;
+};
+
 /// A new, hidden file with a name of its own beside the target (mkstemp),
-/// locked while it lives and removed unless it was renamed over its target.
+/// locked while it lives, through the one open that writes it, and removed
+/// unless it was renamed over its target.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const fs::path& folder, std::optional<CopyPermissions> copy)
-        : copy_(copy) {
+    explicit TemporaryFile(const fs::path& folder, const SaveOptions& options) : options_(options) {
         for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
             std::error_code error;
             file_ = files::fileSystem().createTemporary(
@@ -64,29 +70,31 @@ public:
     files::File& file() { return *file_; }
 
     /// Flushes what was written, through this or any other open of the
-    /// file, to the device, and closes it.
-    void syncAndClose() {
+    /// file, to the device.
+    void sync() {
         if (const auto error = file_->sync()) {
-            throw ReplaceError(Step::Flush, error.message());
-        }
-        if (const auto error = file_->close()) {
             throw ReplaceError(Step::Flush, error.message());
         }
     }
 
     /// Renames the file over `target`, with the permission bits of the file
-    /// it replaces, and flushes the folder's entries to the device, so that
-    /// the new name outlasts a crash.
+    /// it replaces, closes it, which ends its lock, and unless the caller
+    /// flushes the folder, flushes the folder's entries to the device, so
+    /// that the new name outlasts a crash.
     void renameTo(const fs::path& target) {
         keepPermissionsOf(target);
         if (const auto error = files::fileSystem().rename(path_, target)) {
             throw ReplaceError(Step::Rename, error.message());
         }
         path_.clear();
-        lock_.reset();
-        const auto error = files::fileSystem().syncFolder(files::folderOf(target));
-        if (error && error != std::errc::invalid_argument) {
-            // EINVAL: a file system that cannot flush a folder; nothing to wait for
+        if (const auto error = file_->close()) {
+            throw ReplaceError(Step::Flush,
+                               "the file is in place, but its close reported: " + error.message());
+        }
+        if (options_.flush == FolderFlush::ByCaller) {
+            return;
+        }
+        if (const auto error = flushSavedNames(files::folderOf(target))) {
             throw ReplaceError(Step::Flush,
                                "the file is in place, but its folder could not be flushed to "
                                "the device: " +
@@ -108,23 +116,15 @@ public:
     }
 
 private:
-    /// Locks the new file through an open of its own, which outlasts the
-    /// writer's close until the rename. False when another holds it or the
-    /// name no longer names it: a collect took it for abandoned. A file
-    /// system without locks, or one that refuses them, leaves it unlocked,
-    /// and an unlocked file is never taken for abandoned.
+    /// Locks the new file through its open, which stays open until the
+    /// rename, whatever other opens the writer makes and closes. False when
+    /// another holds it or the name no longer names it: a collect took it for
+    /// abandoned. A file system without locks, or one that refuses them,
+    /// leaves it unlocked, and an unlocked file is never taken for abandoned.
     bool holdLock() {
         std::error_code error;
-        lock_ = files::fileSystem().open(path_, files::OpenMode::ReadWrite, error);
-        if (!lock_) {
-            return true; // unlocked, but the writer finds out soon whether it can go on
-        }
-        if (files::lockWithoutWaiting(*lock_, error) == files::LockOutcome::Busy ||
-            !stillNamed(*lock_, path_)) {
-            lock_.reset();
-            return false;
-        }
-        return true;
+        return files::lockWithoutWaiting(*file_, error) != files::LockOutcome::Busy &&
+               stillNamed(*file_, path_);
     }
 
     /// Gives the new file the permission bits of the file at `target`, when
@@ -135,11 +135,12 @@ private:
         if (files::fileSystem().info(target, replaced)) {
             return; // the rename reports what stands there
         }
+        const auto& copy = options_.copy;
         unsigned permissions = 0;
         if (replaced.type == files::EntryType::Regular) {
-            permissions = replaced.permissions & (copy_ ? copy_->source : 07777u);
-        } else if (replaced.type == files::EntryType::Missing && copy_) {
-            permissions = copy_->source & 0777u & ~files::fileSystem().creationMask();
+            permissions = replaced.permissions & (copy ? copy->source : 07777u);
+        } else if (replaced.type == files::EntryType::Missing && copy) {
+            permissions = copy->source & 0777u & ~files::fileSystem().creationMask();
         } else {
             return; // a new file, or something the rename will not replace
         }
@@ -150,18 +151,17 @@ private:
         }
     }
 
-    std::optional<CopyPermissions> copy_;
-    fs::path path_; // empty once renamed or removed
-    std::unique_ptr<files::File> file_;
-    std::unique_ptr<files::File> lock_; // holds the lock until the rename
+    SaveOptions options_;
+    fs::path path_;                     // empty once renamed or removed
+    std::unique_ptr<files::File> file_; // holds the lock until the rename
 };
 
 void replaceThrough(const fs::path& target, const std::function<void(TemporaryFile&)>& write,
-                    std::optional<CopyPermissions> copy = std::nullopt) {
-    TemporaryFile temporary(files::folderOf(target), copy);
+                    const SaveOptions& options = {}) {
+    TemporaryFile temporary(files::folderOf(target), options);
     try {
         write(temporary);
-        temporary.syncAndClose();
+        temporary.sync();
         temporary.renameTo(target);
     } catch (ReplaceError& error) {
         const fs::path unfinished = temporary.path();
@@ -187,10 +187,17 @@ void replaceFileWriting(const fs::path& target,
 }
 
 void replaceFileCopying(const fs::path& target, unsigned sourcePermissions,
-                        const std::function<void(files::File& temporary)>& write) {
+                        const std::function<void(files::File& temporary)>& write,
+                        FolderFlush flush) {
     replaceThrough(
         target, [&](TemporaryFile& temporary) { write(temporary.file()); },
-        CopyPermissions{sourcePermissions});
+        SaveOptions{CopyPermissions{sourcePermissions}, flush});
+}
+
+std::error_code flushSavedNames(const fs::path& folder) {
+    const auto error = files::fileSystem().syncFolder(folder);
+    // EINVAL: a file system that cannot flush a folder; nothing to wait for
+    return error == std::errc::invalid_argument ? std::error_code() : error;
 }
 
 void replaceFileBytes(const fs::path& target, const std::vector<std::uint8_t>& bytes) {

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace relinkor {
@@ -50,6 +51,14 @@ private:
     std::string leftBehind_;
 };
 
+/// When a replace-whole save flushes its folder's entries to the device, so
+/// that the new name outlasts a crash.
+enum class FolderFlush {
+    AfterRename, // at once, by the save itself
+    ByCaller     // left to a caller that saves many files into one folder and
+                 // flushes it once, with flushSavedNames(), when all are renamed
+};
+
 /// Writes a file through `write`, given the path of a new, empty file in the
 /// target's folder (made by mkstemp; `write` fills it and may reopen it),
 /// then flushes that file
@@ -71,9 +80,18 @@ void replaceFileWriting(const std::filesystem::path& target,
 /// replaceFileWriting for a copy of a file of permission bits
 /// `sourcePermissions`, which never has more than they allow: a new file gets
 /// the source's read, write and execute bits less the file-creation mask, a
-/// replaced file keeps its own bits less those the source lacks.
+/// replaced file keeps its own bits less those the source lacks. The copy
+/// itself is on the device before its rename either way; with
+/// FolderFlush::ByCaller its new name is only once the caller has flushed the
+/// folder.
 void replaceFileCopying(const std::filesystem::path& target, unsigned sourcePermissions,
-                        const std::function<void(files::File& temporary)>& write);
+                        const std::function<void(files::File& temporary)>& write,
+                        FolderFlush flush = FolderFlush::AfterRename);
+
+/// Flushes the entries of `folder`, into which saves of FolderFlush::ByCaller
+/// renamed their files, to the device; a file system that cannot flush a
+/// folder needs nothing. The system's reason when it fails, else none.
+std::error_code flushSavedNames(const std::filesystem::path& folder);
 
 /// replaceFileWriting with `bytes` as the whole of the new file.
 void replaceFileBytes(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);

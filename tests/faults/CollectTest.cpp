@@ -13,6 +13,7 @@
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -281,6 +282,111 @@ TEST_F(Collect, ACopyCutShortLeavesNoPartOfTheFile) {
     EXPECT_EQ(contentsOf(into_), before) << "a partial copy was left behind";
 }
 
+TEST_F(Collect, FlushesEachCopyBeforeItsRenameAndTheFolderOnceAfterTheLast) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> inTarget; // of the three styles, those DIR holds already
+        std::size_t renames;
+        std::size_t folderFlushes;
+    };
+    const Case cases[] = {
+        {"three to copy", {}, 3, 1},
+        {"one to copy", {"POP1.STL", "ROCK.STL"}, 1, 1},
+        {"nothing to copy", {"POP1.STL", "ROCK.STL", "SOLO.STL"}, 0, 0},
+    };
+    fixture_.externalStyle(0, "POP1", kZip)
+        .externalStyle(1, "ROCK", kZip)
+        .externalStyle(2, "SOLO", kZip);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const auto& entry : fs::directory_iterator(into_)) {
+            fs::remove(entry.path());
+        }
+        for (const char* name : {"POP1.STL", "ROCK.STL", "SOLO.STL"}) {
+            writeText(zip_ / name, name);
+        }
+        for (const std::string& name : row.inTarget) {
+            writeText(into_ / name, name);
+        }
+        const CollectPlan planned = plan();
+        testing::RecordingFileSystem recording;
+
+        const CollectOutcome outcome = runCollect(planned);
+
+        EXPECT_TRUE(outcome.failures.empty());
+        const auto calls = recording.calls();
+        std::vector<std::size_t> renames;
+        std::vector<std::size_t> folderFlushes;
+        for (std::size_t at = 0; at < calls.size(); ++at) {
+            if (calls[at].op == testing::FileCall::Op::Rename &&
+                calls[at].to.parent_path() == into_) {
+                renames.push_back(at);
+                const std::size_t synced = testing::findCall(calls, [&](const auto& call) {
+                    return call.op == testing::FileCall::Op::Sync && call.path == calls[at].path;
+                });
+                EXPECT_LT(synced, at) << calls[at].to << " was renamed before it was flushed";
+            }
+            if (calls[at].op == testing::FileCall::Op::SyncFolder && calls[at].path == into_) {
+                folderFlushes.push_back(at);
+            }
+        }
+        EXPECT_EQ(renames.size(), row.renames);
+        ASSERT_EQ(folderFlushes.size(), row.folderFlushes);
+        if (!renames.empty()) {
+            EXPECT_GT(folderFlushes.front(), renames.back()) << "flushed before the last rename";
+        }
+        EXPECT_EQ(contentsOf(into_),
+                  (std::map<std::string, std::string>{{"POP1.STL", "POP1.STL"},
+                                                      {"ROCK.STL", "ROCK.STL"},
+                                                      {"SOLO.STL", "SOLO.STL"}}));
+    }
+}
+
+TEST_F(Collect, AFolderThatCannotBeFlushedLeavesTheCopiesInPlaceButNotSafe) {
+    fixture_.externalStyle(0, "POP1", kZip).externalStyle(1, "ROCK", kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+    writeText(zip_ / "ROCK.STL", "rock");
+    const CollectPlan planned = plan();
+    testing::RecordingFileSystem recording;
+    recording.setHook([&](const testing::FileCall& call) {
+        return call.op == testing::FileCall::Op::SyncFolder && call.path == into_
+                   ? std::make_error_code(std::errc::io_error)
+                   : std::error_code();
+    });
+
+    const CollectOutcome outcome = runCollect(planned);
+
+    EXPECT_EQ(outcome.copied, (std::vector<std::string>{"POP1.STL", "ROCK.STL"}));
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0],
+              "The copies in " + into_.u8string() +
+                  " are not safe yet: they are in place, but the folder could not be flushed to "
+                  "the device: Input/output error. Eject the disk before taking it out.");
+    EXPECT_EQ(contentsOf(into_),
+              (std::map<std::string, std::string>{{"POP1.STL", "pop one"}, {"ROCK.STL", "rock"}}));
+}
+
+TEST_F(Collect, OpensEachSourceOnce) {
+    fixture_.externalStyle(0, "POP1", kZip)
+        .externalStyle(1, "ROCK", kZip)
+        .externalStyle(2, "POP1", kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+    writeText(zip_ / "ROCK.STL", "rock");
+    testing::RecordingFileSystem recording;
+
+    const CollectOutcome outcome = runCollect(plan());
+
+    EXPECT_EQ(outcome.copied, (std::vector<std::string>{"POP1.STL", "ROCK.STL"}));
+    for (const char* name : {"POP1.STL", "ROCK.STL"}) {
+        const fs::path source = fs::canonical(zip_ / name);
+        std::size_t opens = 0;
+        for (const testing::FileCall& call : recording.calls()) {
+            opens += call.op == testing::FileCall::Op::Open && call.path == source;
+        }
+        EXPECT_EQ(opens, 1u) << name;
+    }
+}
+
 TEST_F(Collect, RemovesTheUnfinishedCopiesNoWriterHoldsAndNamesThem) {
     fixture_.externalStyle(0, "POP1", kZip);
     writeText(zip_ / "POP1.STL", "pop one");
@@ -315,16 +421,37 @@ TEST_F(Collect, CountsTheSpaceOfUnfinishedCopiesAsFree) {
 }
 
 TEST(ReplaceSave, HoldsItsUnfinishedCopyWhileItWrites) {
-    TempDir dir;
-    std::vector<std::string> seenWhileWriting;
-    std::error_code error;
-    replaceFileWriting(dir / "OUT.STL", [&](files::File& file) {
-        const std::uint8_t byte = 'x';
-        ASSERT_FALSE(file.writeAt(0, &byte, 1));
-        seenWhileWriting = files::abandonedCopies(dir.path(), error);
-    });
-    EXPECT_TRUE(seenWhileWriting.empty()) << seenWhileWriting.front();
-    EXPECT_EQ(contentsOf(dir.path()), (std::map<std::string, std::string>{{"OUT.STL", "x"}}));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& target, const std::function<void()>& look)> save;
+    };
+    const Case cases[] = {
+        {"through its open",
+         [](const fs::path& target, const std::function<void()>& look) {
+             replaceFileWriting(target, [&](files::File& file) {
+                 const std::uint8_t byte = 'x';
+                 ASSERT_FALSE(file.writeAt(0, &byte, 1));
+                 look();
+             });
+         }},
+        {"by its name, closed by the writer",
+         [](const fs::path& target, const std::function<void()>& look) {
+             replaceFile(target, [&](const fs::path& temporary) {
+                 writeText(temporary, "x");
+                 look();
+             });
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        std::vector<std::string> seenWhileWriting;
+        std::error_code error;
+        row.save(dir / "OUT.STL",
+                 [&] { seenWhileWriting = files::abandonedCopies(dir.path(), error); });
+        EXPECT_TRUE(seenWhileWriting.empty()) << seenWhileWriting.front();
+        EXPECT_EQ(contentsOf(dir.path()), (std::map<std::string, std::string>{{"OUT.STL", "x"}}));
+    }
 }
 
 TEST_F(Collect, FollowsALinkOnlyWhereItStaysInItsDriveFolder) {

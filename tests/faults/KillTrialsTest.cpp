@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -84,6 +85,75 @@ TEST(KillTrials, EveryKilledEditLeavesTheFileRestorableByteForByte) {
     const ProcessRun edit = runProgram(*cli, {"relink-styles", last.string(), "--to", "ID3"});
     EXPECT_EQ(edit.status, 0) << edit.err;
     RecordProperty("ChangedByAKilledEdit", changed);
+}
+
+TEST(KillTrials, AKilledCollectLeavesOnlyWholeCopiesUnderTheirNames) {
+    const auto cli = cliProgram();
+    if (!cli) {
+        GTEST_SKIP() << "relinkor-cli is not part of this build";
+    }
+    TempDir dir;
+    const fs::path zip = dir / "zip";
+    fs::create_directories(zip);
+    UpsFixture gig;
+    for (std::size_t entry = 0; entry < 111; ++entry) {
+        gig.diskLinkStyleName(entry, " ");
+    }
+    std::map<std::string, std::vector<std::uint8_t>> sources;
+    for (std::size_t record = 0; record < 40; ++record) {
+        const std::string name = "STY" + std::to_string(record);
+        gig.externalStyle(record, name, 5);
+        sources[name + ".STL"] = std::vector<std::uint8_t>(30000 + record, std::uint8_t(record));
+        writeAllBytes(zip / (name + ".STL"), sources[name + ".STL"]);
+    }
+    gig.writeTo(dir / "gig.ups");
+    std::mt19937 moments(20260101);
+    std::uniform_int_distribution<int> micros(0, 40000);
+    const auto collect = [&](const fs::path& into, const ProgramOptions& options) {
+        return runProgram(*cli,
+                          {"collect", (dir / "gig.ups").string(), "--for", "Floppy", "--into",
+                           into.string(), "--drive", "ZIP=" + zip.string()},
+                          options);
+    };
+    // What a folder holds besides the unfinished copies: each a whole copy.
+    const auto wholeCopies = [&](const fs::path& into, const std::string& trial) {
+        for (const auto& entry : fs::directory_iterator(into)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".relinkor-", 0) == 0) {
+                continue;
+            }
+            const auto source = sources.find(name);
+            ASSERT_NE(source, sources.end()) << trial << ": " << name;
+            EXPECT_EQ(readAllBytes(entry.path()), source->second) << trial << ": " << name;
+        }
+    };
+
+    fs::path into;
+    for (int trial = 0; trial < 40; ++trial) {
+        into = dir / ("floppy" + std::to_string(trial));
+        fs::create_directories(into);
+        const auto wait = std::chrono::microseconds(micros(moments));
+        ProgramOptions options;
+        options.whileRunning = [&](pid_t pid) {
+            std::this_thread::sleep_for(wait);
+            kill(pid, SIGKILL);
+        };
+        collect(into, options);
+        wholeCopies(into, "trial " + std::to_string(trial) + ", killed after " +
+                              std::to_string(wait.count()) + " us");
+    }
+
+    // The next collect into what a kill left finishes the job.
+    const ProcessRun again = collect(into, ProgramOptions{});
+    EXPECT_EQ(again.status, 0) << again.err;
+    std::size_t names = 0;
+    for (const auto& entry : fs::directory_iterator(into)) {
+        EXPECT_EQ(entry.path().filename().string().rfind(".relinkor-", 0), std::string::npos)
+            << entry.path();
+        ++names;
+    }
+    EXPECT_EQ(names, sources.size());
+    wholeCopies(into, "after the last collect");
 }
 
 /// Thrown from a file call: the process ends there, as a kill would end it.

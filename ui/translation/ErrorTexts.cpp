@@ -99,6 +99,7 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::DriveListIsFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is a folder, not a file."), "f"},
     ErrorSentence{ErrorId::DriveListNotRegular, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is not a regular file (a pipe, a device or other special file)."), "f"},
     ErrorSentence{ErrorId::HoldsInterruptedChange, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 holds a change that was interrupted at %2; its copy from before is %3."), "f12"},
+    ErrorSentence{ErrorId::CopiesNotFlushed, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The copies in %1 are not safe yet: they are in place, but the folder could not be flushed to the device: %2. Eject the disk before taking it out."), "fr"},
 };
 // clang-format on
 

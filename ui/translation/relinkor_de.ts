@@ -1356,6 +1356,10 @@
         <translation>%1 enthält eine Änderung, die um %2 unterbrochen wurde; seine Kopie von davor ist %3.</translation>
     </message>
     <message>
+        <source>The copies in %1 are not safe yet: they are in place, but the folder could not be flushed to the device: %2. Eject the disk before taking it out.</source>
+        <translation>Die Kopien in %1 sind noch nicht sicher: Sie liegen an ihrem Platz, aber der Ordner konnte nicht auf das Gerät geschrieben werden: %2. Werfen Sie den Datenträger aus, bevor Sie ihn herausnehmen.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>
