@@ -120,18 +120,19 @@ bool isProblem(CheckResult result) {
 }
 
 ReadDriveFolders::ReadDriveFolders(const DriveFolders& folders, const DriveFiles& files) {
-    std::map<fs::path, std::size_t> readBefore;
+    FolderListings listings(files);
+    take(folders, listings);
+}
+
+ReadDriveFolders::ReadDriveFolders(const DriveFolders& folders, FolderListings& listings) {
+    take(folders, listings);
+}
+
+void ReadDriveFolders::take(const DriveFolders& folders, FolderListings& listings) {
     for (const DriveFolder& drive : folders) {
-        const auto before = readBefore.find(drive.folder);
-        if (before != readBefore.end()) {
-            folders_.push_back(folders_[before->second]);
-            folders_.back().drive = drive;
-            continue;
-        }
-        FolderRead read = files.readFolder(drive.folder);
-        readBefore.emplace(drive.folder, folders_.size());
-        folders_.push_back(Folder{drive, read.state, std::move(read.reason),
-                                  std::make_shared<const FolderIndex>(std::move(read.fileNames))});
+        FolderListing listing = listings.listing(drive.folder);
+        folders_.push_back(
+            Folder{drive, listing.state, std::move(listing.reason), std::move(listing.index)});
     }
 }
 
@@ -206,7 +207,11 @@ CheckedItem ReadDriveFolders::search(const FileReference& reference, LinkCode ta
 
 DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& folders,
                              const CheckOptions& options, const DriveFiles& files) {
-    const ReadDriveFolders read(folders, files);
+    return checkDrives(table, ReadDriveFolders(folders, files), options);
+}
+
+DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolders& read,
+                             const CheckOptions& options) {
     DriveCheckReport report;
     // The names of each folder that a reference to the folder's drive uses.
     std::vector<std::set<std::string>> used(read.folders().size());
@@ -227,8 +232,8 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& 
         if (!listed.insert({folder.drive.target, folder.drive.folder}).second) {
             continue;
         }
-        for (std::size_t name = 0; name < names.size(); ++name) {
-            if (isStyleFileName(names[name]) && used[at].count(names[name]) == 0) {
+        for (const std::size_t name : folder.index->styleFiles()) {
+            if (used[at].count(names[name]) == 0) {
                 report.unused.push_back(UnusedFile{folder.drive.target, at, name});
             }
         }
@@ -241,7 +246,7 @@ const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFi
 }
 
 fs::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file) {
-    return report.folders.at(file.folder).drive.folder / fs::path(unusedFileName(report, file));
+    return entryPath(report.folders.at(file.folder).drive.folder, unusedFileName(report, file));
 }
 
 std::string driveText(LinkCode code) {

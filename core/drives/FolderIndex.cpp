@@ -111,6 +111,18 @@ const FolderIndex::KeyIndex& FolderIndex::byStemKey() const {
     return byStemKey_;
 }
 
+const std::vector<std::size_t>& FolderIndex::styleFiles() const {
+    if (!styleFilesFound_) {
+        for (std::size_t at = 0; at < names_->size(); ++at) {
+            if (isStyleFileName((*names_)[at])) {
+                styleFiles_.push_back(at);
+            }
+        }
+        styleFilesFound_ = true;
+    }
+    return styleFiles_;
+}
+
 NameMatch FolderIndex::findFile(std::string_view name) const {
     NameMatch match;
     const std::string* exact = nullptr;
