@@ -118,7 +118,7 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
     printAligned(out, rows);
     for (const UnusedFile& file : report.unused) {
         out << "Unused on " << driveText(file.target) << ": "
-            << printableText(unusedFilePath(report, file).u8string()) << '\n';
+            << printableText(unusedFilePathText(report, file)) << '\n';
     }
     out << checkSummary(report) << '\n';
     return problems ? kExitFailure : kExitSuccess;

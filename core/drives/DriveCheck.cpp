@@ -15,13 +15,18 @@ bool isUsable(const ReadDriveFolders::Folder& folder) {
     return folder.state == FolderRead::State::Read && !folder.index->fileNames().empty();
 }
 
-/// `folder` / `name`, the path made in one go.
-fs::path entryPath(const fs::path& folder, const std::string& name) {
+/// `folder` / `name` as text.
+std::string entryPathText(const fs::path& folder, const std::string& name) {
     std::string path = folder.native();
     if (!path.empty() && path.back() != '/') {
         path += '/';
     }
-    return fs::path(path + name);
+    return path + name;
+}
+
+/// `folder` / `name`, the path made in one go.
+fs::path entryPath(const fs::path& folder, const std::string& name) {
+    return fs::path(entryPathText(folder, name));
 }
 
 std::string joinPaths(const std::vector<fs::path>& paths) {
@@ -243,6 +248,10 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolde
 
 const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFile& file) {
     return report.folders.at(file.folder).fileNames->at(file.name);
+}
+
+std::string unusedFilePathText(const DriveCheckReport& report, const UnusedFile& file) {
+    return entryPathText(report.folders.at(file.folder).drive.folder, unusedFileName(report, file));
 }
 
 fs::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file) {

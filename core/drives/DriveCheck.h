@@ -84,6 +84,8 @@ struct DriveCheckReport {
 /// The name and the path of an unused file of `report`.
 const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFile& file);
 std::filesystem::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file);
+/// unusedFilePath() as UTF-8 text, made without a path of its parts.
+std::string unusedFilePathText(const DriveCheckReport& report, const UnusedFile& file);
 
 /// The drive folders, each read once (a folder given for two targets too)
 /// and indexed.
