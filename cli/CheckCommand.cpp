@@ -87,7 +87,8 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
                          "--drive Floppy=/media/floppy, or keep folders in the Drive Check.");
     }
     const UpsData data = loadUpsFileArgument(path);
-    const DriveCheckReport report = checkDrives(data.table, folders, drives_.checkOptions());
+    const DriveCheckReport report =
+        checkDrives(data.table, drives_.readFolders(err), drives_.checkOptions());
     const bool problems =
         std::any_of(report.items.begin(), report.items.end(),
                     [](const CheckedItem& item) { return isProblem(item.result); });
@@ -117,7 +118,7 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
     printAligned(out, rows);
     for (const UnusedFile& file : report.unused) {
         out << "Unused on " << driveText(file.target) << ": "
-            << printableText(unusedFilePath(report, file).u8string()) << '\n';
+            << printableText(unusedFilePathText(report, file)) << '\n';
     }
     out << checkSummary(report) << '\n';
     return problems ? kExitFailure : kExitSuccess;

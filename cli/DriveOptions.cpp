@@ -93,6 +93,20 @@ const DriveFolders& DriveOptions::folders(std::ostream& err) {
     return *folders_;
 }
 
+const ReadDriveFolders& DriveOptions::readFolders(std::ostream& err) {
+    if (!read_) {
+        read_.emplace(folders(err), listings_);
+    }
+    return *read_;
+}
+
+const ReadDriveFolders& DriveOptions::readFoldersOrKept(std::ostream& err) {
+    if (!readOrKept_) {
+        readOrKept_.emplace(foldersOrKept(err), listings_);
+    }
+    return *readOrKept_;
+}
+
 const DriveFolders& DriveOptions::foldersOrKept(std::ostream& err) {
     if (given() || without_ == Without::SavedFolders) {
         return folders(err);

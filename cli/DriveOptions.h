@@ -3,7 +3,8 @@
 // the commands that also take the kept list, --no-saved-drives; with them
 // --song-extension EXT (repeatable), which narrows the files a song may be.
 // Without --drive such a command uses the folders kept in
-// $XDG_CONFIG_HOME/relinkor/drives and says so.
+// $XDG_CONFIG_HOME/relinkor/drives and says so. Each folder is listed once
+// for the whole command, however many files it looks them up for.
 
 #include "core/drives/DriveCheck.h"
 #include "core/drives/DriveFolders.h"
@@ -41,6 +42,13 @@ public:
     /// ones, with the same note (and none with --no-saved-drives).
     const DriveFolders& foldersOrKept(std::ostream& err);
 
+    /// folders(), each listed at its first use and shared by every file
+    /// of the command after it. Throws as folders().
+    const ReadDriveFolders& readFolders(std::ostream& err);
+
+    /// foldersOrKept(), listed once as readFolders() is. Throws as folders().
+    const ReadDriveFolders& readFoldersOrKept(std::ostream& err);
+
     /// The check's options: the song extensions given.
     CheckOptions checkOptions() const { return CheckOptions{songExtensions_}; }
 
@@ -51,6 +59,9 @@ private:
     std::vector<std::string> songExtensions_;
     std::optional<DriveFolders> folders_;
     std::optional<DriveFolders> kept_;
+    FolderListings listings_;
+    std::optional<ReadDriveFolders> read_;
+    std::optional<ReadDriveFolders> readOrKept_;
 };
 
 } // namespace relinkor::cli

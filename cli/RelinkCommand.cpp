@@ -33,9 +33,8 @@ bool RelinkCommand::mayWrite(const GlobalEdit& edit, const UpsData& current, std
     if (!drives_.given() || evenIfMissing_) {
         return true;
     }
-    const ReadDriveFolders folders(drives_.folders(err), systemDriveFiles());
     const TargetShortfall shortfall =
-        relinkShortfall(edit, current.fileBytes, folders, drives_.checkOptions());
+        relinkShortfall(edit, current.fileBytes, drives_.readFolders(err), drives_.checkOptions());
     if (shortfall.items.empty()) {
         return true;
     }

@@ -115,7 +115,7 @@ ScopeFilter ScopeOptions::filter(const PerformanceTable& table, ScopedLink link,
     }
     if (!missingOn_.empty() && drives && err) {
         filter.missingOnTarget =
-            memoriesMissingOn(table, drives->foldersOrKept(*err), linkTargetCode(missingOn_),
+            memoriesMissingOn(table, drives->readFoldersOrKept(*err), linkTargetCode(missingOn_),
                               link == ScopedLink::Midi ? RelinkFiles::Songs : RelinkFiles::Styles,
                               drives->checkOptions());
     }

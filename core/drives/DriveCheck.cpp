@@ -15,13 +15,18 @@ bool isUsable(const ReadDriveFolders::Folder& folder) {
     return folder.state == FolderRead::State::Read && !folder.index->fileNames().empty();
 }
 
-/// `folder` / `name`, the path made in one go.
-fs::path entryPath(const fs::path& folder, const std::string& name) {
+/// `folder` / `name` as text.
+std::string entryPathText(const fs::path& folder, const std::string& name) {
     std::string path = folder.native();
     if (!path.empty() && path.back() != '/') {
         path += '/';
     }
-    return fs::path(path + name);
+    return path + name;
+}
+
+/// `folder` / `name`, the path made in one go.
+fs::path entryPath(const fs::path& folder, const std::string& name) {
+    return fs::path(entryPathText(folder, name));
 }
 
 std::string joinPaths(const std::vector<fs::path>& paths) {
@@ -120,18 +125,19 @@ bool isProblem(CheckResult result) {
 }
 
 ReadDriveFolders::ReadDriveFolders(const DriveFolders& folders, const DriveFiles& files) {
-    std::map<fs::path, std::size_t> readBefore;
+    FolderListings listings(files);
+    take(folders, listings);
+}
+
+ReadDriveFolders::ReadDriveFolders(const DriveFolders& folders, FolderListings& listings) {
+    take(folders, listings);
+}
+
+void ReadDriveFolders::take(const DriveFolders& folders, FolderListings& listings) {
     for (const DriveFolder& drive : folders) {
-        const auto before = readBefore.find(drive.folder);
-        if (before != readBefore.end()) {
-            folders_.push_back(folders_[before->second]);
-            folders_.back().drive = drive;
-            continue;
-        }
-        FolderRead read = files.readFolder(drive.folder);
-        readBefore.emplace(drive.folder, folders_.size());
-        folders_.push_back(Folder{drive, read.state, std::move(read.reason),
-                                  std::make_shared<const FolderIndex>(std::move(read.fileNames))});
+        FolderListing listing = listings.listing(drive.folder);
+        folders_.push_back(
+            Folder{drive, listing.state, std::move(listing.reason), std::move(listing.index)});
     }
 }
 
@@ -206,7 +212,11 @@ CheckedItem ReadDriveFolders::search(const FileReference& reference, LinkCode ta
 
 DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& folders,
                              const CheckOptions& options, const DriveFiles& files) {
-    const ReadDriveFolders read(folders, files);
+    return checkDrives(table, ReadDriveFolders(folders, files), options);
+}
+
+DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolders& read,
+                             const CheckOptions& options) {
     DriveCheckReport report;
     // The names of each folder that a reference to the folder's drive uses.
     std::vector<std::set<std::string>> used(read.folders().size());
@@ -227,18 +237,11 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& 
         if (!listed.insert({folder.drive.target, folder.drive.folder}).second) {
             continue;
         }
-        // Listed by name, bytewise, as `LC_ALL=C ls` lists a folder, not in
-        // the order the folder happens to give them.
-        std::vector<std::size_t> unused;
-        for (std::size_t name = 0; name < names.size(); ++name) {
-            if (isStyleFileName(names[name]) && used[at].count(names[name]) == 0) {
-                unused.push_back(name);
+        // styleFiles() comes by name, so the unused files are listed so too.
+        for (const std::size_t name : folder.index->styleFiles()) {
+            if (used[at].count(names[name]) == 0) {
+                report.unused.push_back(UnusedFile{folder.drive.target, at, name});
             }
-        }
-        std::sort(unused.begin(), unused.end(),
-                  [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-        for (const std::size_t name : unused) {
-            report.unused.push_back(UnusedFile{folder.drive.target, at, name});
         }
     }
     return report;
@@ -248,8 +251,12 @@ const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFi
     return report.folders.at(file.folder).fileNames->at(file.name);
 }
 
+std::string unusedFilePathText(const DriveCheckReport& report, const UnusedFile& file) {
+    return entryPathText(report.folders.at(file.folder).drive.folder, unusedFileName(report, file));
+}
+
 fs::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file) {
-    return report.folders.at(file.folder).drive.folder / fs::path(unusedFileName(report, file));
+    return entryPath(report.folders.at(file.folder).drive.folder, unusedFileName(report, file));
 }
 
 std::string driveText(LinkCode code) {

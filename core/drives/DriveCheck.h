@@ -9,6 +9,7 @@
 #include "core/drives/DriveFolders.h"
 #include "core/drives/FileReferences.h"
 #include "core/drives/FolderIndex.h"
+#include "core/drives/FolderListings.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -83,12 +84,17 @@ struct DriveCheckReport {
 /// The name and the path of an unused file of `report`.
 const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFile& file);
 std::filesystem::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file);
+/// unusedFilePath() as UTF-8 text, made without a path of its parts.
+std::string unusedFilePathText(const DriveCheckReport& report, const UnusedFile& file);
 
 /// The drive folders, each read once (a folder given for two targets too)
 /// and indexed.
 class ReadDriveFolders {
 public:
     ReadDriveFolders(const DriveFolders& folders, const DriveFiles& files);
+    /// The folders as `listings` holds them, each read there at its first
+    /// asking: one listing shared by every check made with it.
+    ReadDriveFolders(const DriveFolders& folders, FolderListings& listings);
 
     struct Folder {
         DriveFolder drive;
@@ -114,6 +120,8 @@ public:
                        std::vector<MatchedName>* matched) const;
 
 private:
+    void take(const DriveFolders& folders, FolderListings& listings);
+
     std::vector<Folder> folders_;
 };
 
@@ -121,6 +129,9 @@ private:
 DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& folders,
                              const CheckOptions& options = {},
                              const DriveFiles& files = systemDriveFiles());
+/// The same against folders read before, which many checks may share.
+DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolders& folders,
+                             const CheckOptions& options = {});
 
 /// The drive as the check names it: the target's caption, or "code 7" for a
 /// code that is none of the targets.

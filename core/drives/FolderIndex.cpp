@@ -111,6 +111,22 @@ const FolderIndex::KeyIndex& FolderIndex::byStemKey() const {
     return byStemKey_;
 }
 
+const std::vector<std::size_t>& FolderIndex::styleFiles() const {
+    if (!styleFilesFound_) {
+        for (std::size_t at = 0; at < names_->size(); ++at) {
+            if (isStyleFileName((*names_)[at])) {
+                styleFiles_.push_back(at);
+            }
+        }
+        // By name, bytewise, as `LC_ALL=C ls` lists a folder, not in the
+        // order the folder happens to give them.
+        std::sort(styleFiles_.begin(), styleFiles_.end(),
+                  [this](std::size_t a, std::size_t b) { return (*names_)[a] < (*names_)[b]; });
+        styleFilesFound_ = true;
+    }
+    return styleFiles_;
+}
+
 NameMatch FolderIndex::findFile(std::string_view name) const {
     NameMatch match;
     const std::string* exact = nullptr;

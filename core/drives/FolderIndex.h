@@ -24,6 +24,9 @@ public:
     const std::vector<std::string>& fileNames() const { return *names_; }
     /// The same names, for a holder that outlives the index.
     std::shared_ptr<const std::vector<std::string>> sharedFileNames() const { return names_; }
+    /// The places in fileNames() of the style files (isStyleFileName), by
+    /// name (bytewise); found at the first asking.
+    const std::vector<std::size_t>& styleFiles() const;
 
     /// The file named `name`, else every file whose name matches it without
     /// regard to case.
@@ -51,6 +54,8 @@ private:
     KeyIndex byKey_;
     mutable KeyIndex byStemKey_;
     mutable bool stemsIndexed_ = false;
+    mutable std::vector<std::size_t> styleFiles_;
+    mutable bool styleFilesFound_ = false;
 };
 
 /// The name without its extension: up to its last '.', or whole without one.

@@ -15,7 +15,11 @@ namespace {
 RecordBits memoriesMissingOn(const PerformanceTable& table, const DriveFolders& folders,
                              LinkCode target, RelinkFiles files, const CheckOptions& options,
                              const DriveFiles& driveFiles) {
-    const ReadDriveFolders read(folders, driveFiles);
+    return memoriesMissingOn(table, ReadDriveFolders(folders, driveFiles), target, files, options);
+}
+
+RecordBits memoriesMissingOn(const PerformanceTable& table, const ReadDriveFolders& read,
+                             LinkCode target, RelinkFiles files, const CheckOptions& options) {
     const TargetShortfall shortfall =
         shortfallOn(table, read, target, files, RecordBits().set(), EntryBits(), options);
     if (!shortfall.checked) {

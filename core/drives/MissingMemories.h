@@ -19,5 +19,8 @@ namespace relinkor {
 RecordBits memoriesMissingOn(const PerformanceTable& table, const DriveFolders& folders,
                              LinkCode target, RelinkFiles files, const CheckOptions& options = {},
                              const DriveFiles& driveFiles = systemDriveFiles());
+/// The same in folders read before, which many look-ups may share.
+RecordBits memoriesMissingOn(const PerformanceTable& table, const ReadDriveFolders& folders,
+                             LinkCode target, RelinkFiles files, const CheckOptions& options = {});
 
 } // namespace relinkor

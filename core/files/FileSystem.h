@@ -102,9 +102,14 @@ public:
     virtual std::error_code close() = 0;
 };
 
+/// The watch of a WatchEvent that tells of changes the system dropped.
+constexpr int kLostChanges = -1;
+
 /// One change a ChangeWatch saw.
 struct WatchEvent {
-    int watch = -1;    // the id add() or addMountTable() gave
+    /// The id add() or addMountTable() gave; kLostChanges when the system
+    /// dropped changes (too many waited): anything watched may have changed.
+    int watch = -1;
     std::string name;  // the entry of a watched folder that changed; empty for the watched path
     bool gone = false; // the watched path was removed or renamed away; its watch ends
 };

@@ -411,9 +411,10 @@ private:
                     seen.name = event->name;
                 }
                 seen.gone = (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
-                if ((event->mask & IN_Q_OVERFLOW) == 0) {
-                    events.push_back(seen);
+                if ((event->mask & IN_Q_OVERFLOW) != 0) {
+                    seen = WatchEvent{kLostChanges, {}, false};
                 }
+                events.push_back(seen);
                 at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
             }
         }

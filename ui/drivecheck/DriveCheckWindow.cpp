@@ -300,6 +300,7 @@ void DriveCheckWindow::follow(const UpsData* data, LinkCode target) {
 }
 
 void DriveCheckWindow::checkAgain() {
+    listings_.forgetAll();
     try {
         folders_ = readDriveFolders(listFile_);
     } catch (const Error& error) {
@@ -340,13 +341,35 @@ void DriveCheckWindow::saveFolders() {
     }
 }
 
+void DriveCheckWindow::forgetChangedListings() {
+    const DriveChanges changes = watch_->takeChanges();
+    if (changes.everything || watched_ != folders_) {
+        // A folder is watched before it is listed, so that no change of it
+        // is missed after its listing.
+        watch_->watch(folders_);
+        watched_ = folders_;
+    }
+    if (changes.everything) {
+        listings_.forgetAll();
+    }
+    for (const std::filesystem::path& folder : changes.folders) {
+        listings_.forget(folder);
+    }
+    for (const DriveFolder& folder : folders_) {
+        if (!watch_->watches(folder.folder)) {
+            listings_.forget(folder.folder);
+        }
+    }
+}
+
 void DriveCheckWindow::check() {
+    forgetChangedListings();
     if (data_) {
-        report_ = checkDrives(data_->table, folders_, CheckOptions{keptSongExtensions()});
+        report_ = checkDrives(data_->table, ReadDriveFolders(folders_, listings_),
+                              CheckOptions{keptSongExtensions()});
     } else {
         report_.reset();
     }
-    watch_->watch(folders_);
     showReport();
     emit checked();
 }
@@ -435,6 +458,7 @@ void DriveCheckWindow::collect() {
     const LinkCode target = selectedDrive();
     const CollectRun run = collectWithUser(platform_, this, data_->table, folders_,
                                            CollectChoice{target, true, collectSongs_->isChecked()});
+    listings_.forgetAll(); // what was copied is seen at once, before the watch tells of it
     check();
     if (run == CollectRun::Copied &&
         platform_.ask(this,

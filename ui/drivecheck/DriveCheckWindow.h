@@ -6,7 +6,10 @@
 // style files; and for one drive, copying what its folder lacks, then the
 // relink to it. The check runs again when the file is reloaded, when the
 // folders change, and when a folder's contents or the mounted disks change.
-// It never writes the UPS file.
+// It keeps each folder's listing across its checks until the watch tells of
+// a change in that folder or in the mounted disks (a folder it cannot watch
+// is listed at every check, and Check again lists every folder anew). It
+// never writes the UPS file.
 
 #include "core/drives/DriveCheck.h"
 #include "core/format/UpsData.h"
@@ -52,7 +55,7 @@ public:
     /// offers making ready the drive `target` (the main window's choice).
     void follow(const UpsData* data, LinkCode target);
 
-    /// Reads the folders' list again and checks.
+    /// Reads the folders' list again and checks, listing every folder anew.
     void checkAgain();
 
     const DriveFolders& folders() const { return folders_; }
@@ -79,6 +82,10 @@ private:
     void selectionChanged();
     void saveFolders();
     void check();
+    /// Forgets the listings the watch says may have changed, and those of
+    /// the folders it cannot watch; watches the folders anew when they
+    /// changed.
+    void forgetChangedListings();
     void showReport();
     void showItems();
     void collect();
@@ -86,6 +93,8 @@ private:
     PlatformTools& platform_;
     std::filesystem::path listFile_;
     DriveFolders folders_;
+    FolderListings listings_;
+    std::optional<DriveFolders> watched_; // the folders the watch was made for
     std::optional<UpsData> data_;
     std::optional<DriveCheckReport> report_;
     std::optional<LinkCode> followedTarget_;

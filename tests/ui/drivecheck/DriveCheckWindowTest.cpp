@@ -1,12 +1,13 @@
 // The Drive Check window on scripted dialogs: folders added and removed
 // (and kept in the list), the counts, the table of items not found kept up
-// to date by the folder watch, the toggle of found items, and making a drive
-// ready.
+// to date by the folder watch (which folders each check lists again), the
+// toggle of found items, and making a drive ready.
 
 #include "ui/drivecheck/DriveCheckWindow.h"
 
 #include "core/format/UpsParser.h"
 #include "tests/support/ByteCompare.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
 
@@ -111,6 +112,8 @@ private slots:
     void aDriveWithoutFolderCannotBeMadeReady();
     void aDiskMountedOnTheFolderIsChecked();
     void songExtensionsNarrowTheMatchAndAreKept();
+    void aCheckListsAgainOnlyWhatMayHaveChanged_data();
+    void aCheckListsAgainOnlyWhatMayHaveChanged();
     void theSplittersKeepWhereTheUserLeftThem_data();
     void theSplittersKeepWhereTheUserLeftThem();
 
@@ -367,6 +370,69 @@ void DriveCheckWindowTest::songExtensionsNarrowTheMatchAndAreKept() {
              QStringLiteral("kar"));
     again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->clear();
     emit again.find<QLineEdit>(QStringLiteral("txtSongExtensions"))->editingFinished();
+}
+
+void DriveCheckWindowTest::aCheckListsAgainOnlyWhatMayHaveChanged_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("the file reloaded") << "reload" << QStringList{};
+    QTest::newRow("the song extensions changed") << "extensions" << QStringList{};
+    QTest::newRow("a file made in one folder") << "file" << QStringList{QStringLiteral("fd")};
+    QTest::newRow("a disk mounted elsewhere")
+        << "mount" << QStringList{QStringLiteral("fd"), QStringLiteral("zip")};
+    QTest::newRow("Check again") << "again"
+                                 << QStringList{QStringLiteral("fd"), QStringLiteral("zip")};
+}
+
+/// The folders of the floppy and of ZIP are listed when they are added;
+/// after that a check lists a folder again only when it may have changed.
+void DriveCheckWindowTest::aCheckListsAgainOnlyWhatMayHaveChanged() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, listed);
+    Window w;
+    for (const char* folder : {"fd", "zip", "elsewhere"}) {
+        fs::create_directory(w.dir / folder);
+    }
+    makeFile(w.dir / "fd" / "POP1.STL");
+    w.addFolder(255, w.dir / "fd");
+    w.addFolder(5, w.dir / "zip");
+    QCOMPARE(w.items()->rowCount(), 2);
+    testing::RecordingFileSystem recording;
+    const auto listings = [&] {
+        QStringList folders;
+        for (const testing::FileCall& call : recording.calls()) {
+            if (call.op == testing::FileCall::Op::List) {
+                folders << qpath(call.path.filename());
+            }
+        }
+        folders.sort();
+        return folders;
+    };
+    QSignalSpy checked(&w.window, &ui::DriveCheckWindow::checked);
+
+    if (change == "reload") {
+        w.window.follow(&w.data, 255);
+    } else if (change == "extensions") {
+        auto* extensions = w.find<QLineEdit>(QStringLiteral("txtSongExtensions"));
+        extensions->setText(QStringLiteral("MID"));
+        emit extensions->editingFinished();
+        extensions->clear();
+        emit extensions->editingFinished();
+    } else if (change == "file") {
+        makeFile(w.dir / "fd" / "BALLAD2.STL");
+        QTRY_COMPARE(w.items()->rowCount(), 1);
+    } else if (change == "mount") {
+        if (::mount("relinkor-test", (w.dir / "elsewhere").c_str(), "tmpfs", 0, "size=64k") != 0) {
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs: %1").arg(std::strerror(errno))));
+        }
+        QTRY_VERIFY(!checked.isEmpty());
+        QCOMPARE(::umount((w.dir / "elsewhere").c_str()), 0);
+    } else {
+        w.find<QPushButton>(QStringLiteral("btnCheckAgain"))->click();
+    }
+
+    QVERIFY(!checked.isEmpty());
+    QCOMPARE(listings(), listed);
 }
 
 void DriveCheckWindowTest::theSplittersKeepWhereTheUserLeftThem_data() {
