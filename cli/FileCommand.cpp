@@ -15,22 +15,29 @@
 namespace relinkor::cli {
 
 void FileCommand::addFiles(CLI::App& command, const std::string& description) {
-    CLI::Option* files = command.add_option("FILE", files_, description)
-                             ->required()
-                             ->type_name("")
-                             ->check(upsFileNameGiven());
+    // Read from the parser's own list: a copy of every path costs, over
+    // 10,000 files, more than a megabyte at the parse's peak.
+    filesOption_ = command.add_option("FILE", description)
+                       ->required()
+                       ->expected(CLI::detail::expected_max_vector_size)
+                       ->type_name("")
+                       ->check(upsFileNameGiven());
     if (!readsStandardInput()) {
-        files->check(noStandardInput());
+        filesOption_->check(noStandardInput());
     }
 }
 
+const std::vector<std::string>& FileCommand::files() const {
+    return filesOption_->results();
+}
+
 int FileCommand::execute(std::ostream& out, std::ostream& err) {
-    if (readsStandardInput() && !standardInputUsable(files_, err)) {
+    if (readsStandardInput() && !standardInputUsable(files(), err)) {
         return kExitFailure;
     }
     int status = kExitSuccess;
     std::size_t done = 0;
-    for (const auto& path : files_) {
+    for (const auto& path : files()) {
         // A signal asked to stop: the files after the one in hand stay as they are.
         if (files::interruptionSignal() != 0) {
             break;
@@ -46,10 +53,10 @@ int FileCommand::execute(std::ostream& out, std::ostream& err) {
     if (const int signal = files::interruptionSignal(); signal != 0) {
         if (manyFiles()) {
             out.flush();
-            err << errorLine({}, "Interrupted: " + std::to_string(done) + " of " +
-                                     std::to_string(files_.size()) + " files were done; the other " +
-                                     std::to_string(files_.size() - done) +
-                                     " were left as they were.")
+            err << errorLine({},
+                             "Interrupted: " + std::to_string(done) + " of " +
+                                 std::to_string(files().size()) + " files were done; the other " +
+                                 std::to_string(files().size() - done) + " were left as they were.")
                 << '\n';
         }
         return interruptedStatus(signal);

@@ -34,7 +34,7 @@ protected:
     /// its files, which refuses "-".
     virtual bool readsStandardInput() const { return false; }
     /// True when more than one FILE was given.
-    bool manyFiles() const { return files_.size() > 1; }
+    bool manyFiles() const { return files().size() > 1; }
 
     int execute(std::ostream& out, std::ostream& err) final;
 
@@ -50,7 +50,10 @@ private:
     /// `output` set apart, `shown` naming its file (shownFileName).
     void printSetApart(const std::string& shown, const std::string& output, std::ostream& out);
 
-    std::vector<std::string> files_;
+    /// The files given, in their order.
+    const std::vector<std::string>& files() const;
+
+    CLI::Option* filesOption_ = nullptr;
     bool printedBefore_ = false;
 };
 

@@ -4,6 +4,9 @@
 #include "core/format/LinkCode.h"
 #include "core/view/LinkSummary.h"
 
+#include <array>
+#include <memory>
+
 namespace relinkor::cli {
 
 namespace {
@@ -42,32 +45,61 @@ std::string jsonEqualizer(const UpsData& data) {
     return object.str();
 }
 
-/// Every field of `place` of record or entry `index`, under its key.
+using MemberTexts = std::array<std::string, 256>;
+
+/// ", " and the member of one-byte field `field` when it holds `value`,
+/// written once for each field and value met: a file's list has some 2,500
+/// of them, of a few hundred kinds. A table a thread, so that no lock is
+/// needed.
+std::string_view byteMember(FieldId field, std::uint8_t value) {
+    thread_local std::array<std::unique_ptr<MemberTexts>, kFields.size()> kept;
+    std::unique_ptr<MemberTexts>& ofField = kept[fieldIndex(field)];
+    if (!ofField) {
+        ofField = std::make_unique<MemberTexts>();
+    }
+    std::string& member = (*ofField)[value];
+    if (member.empty()) {
+        member = ", ";
+        member += jsonMemberStart(field);
+        member += jsonByte(field, value);
+    }
+    return member;
+}
+
 /// Appends every field of `place` of record or entry `index`, under its key.
 void appendHolder(std::string& out, const std::vector<std::uint8_t>& fileBytes, FieldPlace place,
                   std::size_t index) {
     out += '{';
-    const char* separator = "";
+    bool first = true;
     for (const FieldRow& row : kFields) {
-        if (row.place == place) {
-            out += separator;
-            appendJsonString(out, jsonKey(row.id));
-            out += ": ";
-            appendJsonField(out, fileBytes, row.id, index);
-            separator = ", ";
+        if (row.place != place) {
+            continue;
         }
+        if (row.width == 1) { // its member is its one byte's
+            const std::string_view member =
+                byteMember(row.id, fileBytes.at(fieldOffset(row.id, index)));
+            out += first ? member.substr(2) : member;
+        } else {
+            if (!first) {
+                out += ", ";
+            }
+            out += jsonMemberStart(row.id);
+            appendJsonField(out, fileBytes, row.id, index);
+        }
+        first = false;
     }
     out += '}';
 }
 
-std::string jsonHolders(const std::vector<std::uint8_t>& fileBytes, FieldPlace place) {
+void appendHolders(std::string& text, const std::vector<std::uint8_t>& fileBytes,
+                   FieldPlace place) {
     // One holder a line: a file's list stays readable line by line.
-    std::string text = "[";
+    text += '[';
     for (std::size_t index = 0; index < placeCount(place); ++index) {
         text += index == 0 ? "\n    " : ",\n    ";
         appendHolder(text, fileBytes, place, index);
     }
-    return text + "\n  ]";
+    text += "\n  ]";
 }
 
 std::string jsonFieldChange(const FieldChange& change) {
@@ -97,12 +129,12 @@ JsonObject jsonFileObject(const std::string& path, const UpsData& data) {
     return object;
 }
 
-std::string jsonMemories(const std::vector<std::uint8_t>& fileBytes) {
-    return jsonHolders(fileBytes, FieldPlace::Record);
+void appendJsonMemories(std::string& out, const std::vector<std::uint8_t>& fileBytes) {
+    appendHolders(out, fileBytes, FieldPlace::Record);
 }
 
-std::string jsonDiskLinkStyles(const std::vector<std::uint8_t>& fileBytes) {
-    return jsonHolders(fileBytes, FieldPlace::DiskLinkStyle);
+void appendJsonDiskLinkStyles(std::string& out, const std::vector<std::uint8_t>& fileBytes) {
+    appendHolders(out, fileBytes, FieldPlace::DiskLinkStyle);
 }
 
 std::string jsonChanges(const std::vector<FieldChange>& changes) {

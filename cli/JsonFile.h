@@ -18,11 +18,13 @@ namespace relinkor::cli {
 /// which a command adds its own members.
 JsonObject jsonFileObject(const std::string& path, const UpsData& data);
 
-/// The 192 memories, each with every field of its record, in file order.
-std::string jsonMemories(const std::vector<std::uint8_t>& fileBytes);
+/// Appends the 192 memories, each with every field of its record, in file
+/// order, as one JSON array.
+void appendJsonMemories(std::string& out, const std::vector<std::uint8_t>& fileBytes);
 
-/// The 111 Disk Link Styles, each with its number, link and name.
-std::string jsonDiskLinkStyles(const std::vector<std::uint8_t>& fileBytes);
+/// Appends the 111 Disk Link Styles, each with its number, link and name,
+/// as one JSON array.
+void appendJsonDiskLinkStyles(std::string& out, const std::vector<std::uint8_t>& fileBytes);
 
 /// The changes `changes` (as changedFields gives them), one element for each
 /// record or entry they touch, in their order, its fields with their offset,

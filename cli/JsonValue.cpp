@@ -6,6 +6,9 @@
 #include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
 
+#include <algorithm>
+#include <array>
+
 namespace relinkor::cli {
 
 namespace {
@@ -101,10 +104,44 @@ std::string jsonNumber(std::optional<std::size_t> number) {
 
 namespace {
 
+using ByteTexts = std::array<std::string, 256>;
+
+/// The JSON string of each byte decoded from Windows-1252, its quotes left
+/// off: each byte is one character, so a name's text is theirs in a row.
+const ByteTexts& windows1252JsonTexts() {
+    static const ByteTexts texts = [] {
+        ByteTexts each;
+        for (std::size_t byte = 0; byte < each.size(); ++byte) {
+            const char c = static_cast<char>(byte);
+            const std::string json = jsonString(windows1252ToUtf8(std::string_view(&c, 1)));
+            each[byte] = json.substr(1, json.size() - 2);
+        }
+        return each;
+    }();
+    return texts;
+}
+
+bool isPlainJson(char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
+/// Appends the characters of the JSON string of `bytes` decoded from
+/// Windows-1252: a name of plain ASCII as it is, in one piece.
+void appendWindows1252Json(std::string& out, std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), isPlainJson)) {
+        out += bytes;
+        return;
+    }
+    const ByteTexts& texts = windows1252JsonTexts();
+    for (const char c : bytes) {
+        out += texts[static_cast<unsigned char>(c)];
+    }
+}
+
 void appendJsonName(std::string& out, std::string_view bytes) {
-    out += "{\"text\": ";
-    appendJsonString(out, windows1252ToUtf8(bytes));
-    out += ", \"hex\": \"";
+    out += "{\"text\": \"";
+    appendWindows1252Json(out, bytes);
+    out += "\", \"hex\": \"";
     appendHexDigits(out, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     out += "\"}";
 }
@@ -162,6 +199,17 @@ void appendJsonField(std::string& out, const std::vector<std::uint8_t>& fileByte
 
 std::string_view jsonKey(FieldId field) {
     return kKeys[fieldIndex(field)].key;
+}
+
+std::string_view jsonMemberStart(FieldId field) {
+    static const std::array<std::string, kFields.size()> starts = [] {
+        std::array<std::string, kFields.size()> each;
+        for (const FieldRow& row : kFields) {
+            each[fieldIndex(row.id)] = jsonString(jsonKey(row.id)) + ": ";
+        }
+        return each;
+    }();
+    return starts[fieldIndex(field)];
 }
 
 void addHolder(JsonObject& object, const FieldAddress& address) {

@@ -23,8 +23,20 @@ public:
     JsonObject& addText(std::string_view key, std::string_view text);
     JsonObject& addNumber(std::string_view key, std::size_t number);
     JsonObject& addBool(std::string_view key, bool value);
+    /// Adds `key` with the value that `write(std::string&)` appends to the
+    /// object's text: a long value is then written once, in its place.
+    template <typename Write> JsonObject& addWritten(std::string_view key, const Write& write) {
+        beginMember(key);
+        write(text_);
+        return *this;
+    }
     /// The object, braces included.
-    std::string str() const { return text_ + '}'; }
+    std::string str() const& { return text_ + '}'; }
+    /// The object, braces included, its text taken rather than copied.
+    std::string str() && {
+        text_ += '}';
+        return std::move(text_);
+    }
 
 private:
     void beginMember(std::string_view key);
@@ -58,6 +70,8 @@ void appendJsonField(std::string& out, const std::vector<std::uint8_t>& fileByte
 
 /// The key of field `field` in the output: "style_link", "low_gain", "song".
 std::string_view jsonKey(FieldId field);
+/// jsonKey(field) as a JSON string followed by ": ", as its member begins.
+std::string_view jsonMemberStart(FieldId field);
 
 /// Whose field it is, as two members every holder has: "memory" (its group
 /// label, or null) and "disk_link_style" (the entry's number from 1, or null).

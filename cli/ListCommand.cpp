@@ -6,7 +6,6 @@
 #include "core/files/SystemCalendar.h"
 #include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
-#include "export/SetListHtml.h"
 
 #include <algorithm>
 #include <ctime>
@@ -74,7 +73,10 @@ FileCommand::Separation ListCommand::separation() const {
 
 void ListCommand::endOutput(std::ostream& out) {
     if (html_) {
-        out << setListHtml(setLists_);
+        if (!page_) {
+            page_.emplace(out);
+        }
+        page_->finish();
     }
     if (json_.given()) {
         json_.end(out);
@@ -83,16 +85,21 @@ void ListCommand::endOutput(std::ostream& out) {
 
 int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::ostream&) {
     if (html_) {
-        setLists_.push_back(
-            buildSetList(loadUpsFileArgument(path), shownFileName(path), todayText()));
+        SetList list = buildSetList(loadUpsFileArgument(path), shownFileName(path), todayText());
+        if (!page_) {
+            page_.emplace(out);
+        }
+        page_->add(std::move(list));
         return kExitSuccess;
     }
     if (json_.given()) {
         const UpsData data = loadUpsFileArgument(path);
-        json_.print(out, jsonFileObject(path, data)
-                             .add("memories", jsonMemories(data.fileBytes))
-                             .add("disk_link_styles", jsonDiskLinkStyles(data.fileBytes))
-                             .str());
+        const auto& bytes = data.fileBytes;
+        JsonObject object = jsonFileObject(path, data);
+        object.addWritten("memories", [&](std::string& to) { appendJsonMemories(to, bytes); })
+            .addWritten("disk_link_styles",
+                        [&](std::string& to) { appendJsonDiskLinkStyles(to, bytes); });
+        json_.print(out, std::move(object).str());
         return kExitSuccess;
     }
     const ExportTable table = buildExportTable(loadUpsFileArgument(path));

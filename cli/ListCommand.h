@@ -1,18 +1,18 @@
 #pragma once
-// `list FILE... [--tsv [-H | --no-filename] | --html | --json]`: the 192 rows of the spreadsheet table, as
-// aligned columns for reading or as tab-separated values for scripts, or the
-// set list as one HTML page. Over many files the tab-separated rows begin
-// with the file's path (or always, or never, as
-// -H and --no-filename say), each aligned table has the path above it, and the
-// page has a section for each file. --json gives every field of every memory
-// and Disk Link Style of each file.
+// `list FILE... [--tsv [-H | --no-filename] | --html | --json]`: the 192 rows of the spreadsheet
+// table, as aligned columns for reading or as tab-separated values for scripts, or the set list as
+// one HTML page. Over many files the tab-separated rows begin with the file's path (or always, or
+// never, as -H and --no-filename say), each aligned table has the path above it, and the page has a
+// section for each file. --json gives every field of every memory and Disk Link Style of each file.
 
 #include "cli/FileCommand.h"
 #include "cli/FilenameOption.h"
 #include "cli/JsonOption.h"
 #include "core/setlist/SetList.h"
 #include "export/ExportTable.h"
+#include "export/SetListHtml.h"
 
+#include <optional>
 #include <vector>
 
 namespace relinkor::cli {
@@ -34,7 +34,7 @@ private:
     bool html_ = false;
     FilenameOption filename_;
     JsonOption json_;
-    std::vector<SetList> setLists_; // with --html, one a file read
+    std::optional<SetListPage> page_; // with --html, from the first file read
 };
 
 /// The cell texts of each row (a column each of kExportColumns) joined by tabs, one row a line;

@@ -2,10 +2,13 @@
 
 #include "core/text/Utf8Sequence.h"
 
+#include <sstream>
+
 namespace relinkor {
 
 namespace {
 
+constexpr std::string_view kManyTitle = "Set lists";      // the page's title over many files
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
 // Never smaller than 9 pt on paper; a bank begins on a new page where the
@@ -118,25 +121,65 @@ std::string escapeHtml(std::string_view text) {
     return escaped;
 }
 
-std::string setListHtml(const std::vector<SetList>& lists) {
-    std::string page = "<!DOCTYPE html>\n"
+SetListPage::SetListPage(std::ostream& out) : out_(out) {}
+
+void SetListPage::add(SetList list) {
+    if (begun_) {
+        writeSection(list);
+        return;
+    }
+    if (!first_) {
+        first_ = std::move(list); // the title waits for a second list or the end
+        return;
+    }
+    begin(kManyTitle);
+    writeSection(*first_);
+    first_.reset();
+    writeSection(list);
+}
+
+void SetListPage::finish() {
+    if (!begun_) {
+        begin(first_ ? first_->title : std::string(kManyTitle));
+        if (first_) {
+            writeSection(*first_);
+            first_.reset();
+        }
+    }
+    out_ << "</body>\n</html>\n";
+}
+
+void SetListPage::begin(std::string_view title) {
+    std::string head = "<!DOCTYPE html>\n"
                        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n"
                        "<head>\n<meta charset=\"utf-8\"/>\n<title>";
-    appendEscaped(page, lists.size() == 1 ? lists.front().title : std::string("Set lists"));
-    page += "</title>\n<style>";
-    page += kStyleSheet;
-    page += "</style>\n</head>\n<body>\n";
-    for (const auto& list : lists) {
-        page += "<section>\n<h1>";
-        appendEscaped(page, list.title);
-        page += "</h1>\n";
-        for (const auto& section : list.sections) {
-            appendSection(page, section);
-        }
-        page += "</section>\n";
+    appendEscaped(head, title);
+    head += "</title>\n<style>";
+    head += kStyleSheet;
+    head += "</style>\n</head>\n<body>\n";
+    out_ << head;
+    begun_ = true;
+}
+
+void SetListPage::writeSection(const SetList& list) {
+    std::string text = "<section>\n<h1>";
+    appendEscaped(text, list.title);
+    text += "</h1>\n";
+    for (const auto& section : list.sections) {
+        appendSection(text, section);
     }
-    page += "</body>\n</html>\n";
-    return page;
+    text += "</section>\n";
+    out_ << text;
+}
+
+std::string setListHtml(const std::vector<SetList>& lists) {
+    std::ostringstream page;
+    SetListPage writer(page);
+    for (const auto& list : lists) {
+        writer.add(list);
+    }
+    writer.finish();
+    return page.str();
 }
 
 } // namespace relinkor

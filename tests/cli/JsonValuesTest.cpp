@@ -1,8 +1,11 @@
 // The values --json is made of, byte by byte: what a string becomes in
 // JSON, and an 8-byte name as its decoded text and its hex.
 
+#include "cli/JsonFile.h"
 #include "cli/JsonText.h"
 #include "cli/JsonValue.h"
+#include "core/format/TextCodec.h"
+#include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,46 @@ TEST(JsonValuesTest, NamesGiveTheirTextFromTheCodePageAndTheirBytes) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(jsonName(row.bytes), row.json);
     }
+}
+
+// Every byte, alone, among plain letters and at either end of a name,
+// reads as the whole name decoded from Windows-1252 and written as one JSON
+// string.
+TEST(JsonValuesTest, NamesOfEveryByteReadAsTheirDecodedText) {
+    for (int value = 0; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        for (const std::string& bytes :
+             {std::string(8, byte), "ABC" + std::string(1, byte) + "DEFG",
+              std::string(1, byte) + "ABCDEFG", "ABCDEFG" + std::string(1, byte)}) {
+            SCOPED_TRACE(value);
+            const std::string json = jsonName(bytes);
+            const std::string text = json.substr(9, json.find(", \"hex\": ") - 9);
+            EXPECT_EQ(text, jsonString(windows1252ToUtf8(bytes))) << json;
+        }
+    }
+}
+
+// Two fields that hold the same byte each give their own text, in every
+// memory, whatever the memories before them held.
+TEST(JsonValuesTest, EachFieldOfAMemoryGivesItsOwnTextForTheSameByte) {
+    testing::UpsFixture fixture;
+    fixture.tempo(0, 64).equalizer(0, 0, 64, 0, 64).styleLink(0, 64);
+    fixture.tempo(1, 70).equalizer(1, 0, 70, 0, 64).styleLink(1, 5);
+    std::string json;
+    appendJsonMemories(json, fixture.bytes());
+    const std::size_t second = json.find("{\"memory\": \"A12\"");
+    ASSERT_NE(second, std::string::npos);
+    const std::string first = json.substr(0, second);
+    EXPECT_NE(first.find("\"tempo\": " + jsonByte(FieldId::Tempo, 64)), std::string::npos);
+    EXPECT_NE(first.find("\"low_gain\": " + jsonByte(FieldId::LowGain, 64)), std::string::npos);
+    EXPECT_NE(first.find("\"style_link\": " + jsonByte(FieldId::StyleLink, 64)), std::string::npos);
+    EXPECT_NE(jsonByte(FieldId::Tempo, 64), jsonByte(FieldId::LowGain, 64));
+    const std::string next = json.substr(second, json.find('\n', second) - second);
+    EXPECT_NE(next.find("\"tempo\": " + jsonByte(FieldId::Tempo, 70)), std::string::npos) << next;
+    EXPECT_NE(next.find("\"low_gain\": " + jsonByte(FieldId::LowGain, 70)), std::string::npos)
+        << next;
+    EXPECT_NE(next.find("\"high_gain\": " + jsonByte(FieldId::HighGain, 64)), std::string::npos)
+        << next;
 }
 
 TEST(JsonValuesTest, OneByteFieldsGiveTheirByteAndItsText) {
