@@ -84,7 +84,7 @@ EOF_CASES
 export XDG_DATA_HOME=$work/data
 printf 'USPrGMILHEAD' >backed.ups
 truncate -s 89469 backed.ups
-"$cli" relink-styles --to ID0 backed.ups >/dev/null || fail "the edit that makes a backup failed"
+"$cli" relink-styles --to ID3 backed.ups >/dev/null || fail "the edit that makes a backup failed"
 backup=$("$cli" backups backed.ups | cut -f2)
 [[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of backed.ups was made: '$backup'"
 got=$(complete_line "$cli" restore backed.ups --from "${backup%/*}/2")
