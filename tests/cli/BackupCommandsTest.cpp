@@ -144,6 +144,21 @@ TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndPrintsNothing) {
                               home_.backupsRoot().string() + ".\n");
 }
 
+TEST_F(BackupCommandsTest, AnEditThatChangesNoByteSaysSoAndSavesNoBackup) {
+    const auto edited = edit({"relink-styles", "FILE", "--to", "ID2"});
+
+    const CliRun again = run({"relink-styles", "FILE", "--to", "ID2"});
+
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out.rfind("Style ID's changed in UPS file!\nNothing needed changing.\nFile: "
+                              "memories.ups\n",
+                              0),
+              0u)
+        << again.out;
+    EXPECT_EQ(backups().size(), 1u);
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), edited), "");
+}
+
 TEST_F(BackupCommandsTest, BackupsNotesTheEntriesItIgnoresInOneLineAboutTheirFolder) {
     ASSERT_EQ(run({"relink-styles", "FILE", "--to", "ID2"}).status, 0);
     const fs::path folder = backups().front().path.parent_path();
