@@ -2,13 +2,14 @@
 // access it needs: reading the file into memory, and reading plus writing it.
 
 #include "core/backups/BackupStore.h"
-#include "core/history/EditHistory.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/format/UpsFile.h"
+#include "core/history/EditHistory.h"
 #include "tests/support/UpsFixture.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -54,21 +55,20 @@ void BM_LoadUpsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadUpsFile);
 
-// Read the file, write back the same 192 x 4 bytes an edit writes, sync.
+// Read the file, write back the same 192 runs of 4 bytes the equalizer edit
+// writes, one pwrite a run, and flush the file.
 void BM_ReadWriteBaseline(benchmark::State& state) {
     for (auto _ : state) {
-        std::FILE* f = std::fopen(benchFile().string().c_str(), "r+b");
+        const int f = ::open(benchFile().c_str(), O_RDWR);
         std::vector<unsigned char> bytes(89469);
-        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), f));
+        benchmark::DoNotOptimize(::pread(f, bytes.data(), bytes.size(), 0));
         for (std::size_t r = 0; r < 192; ++r) {
-            for (std::size_t i = 0; i < 4; ++i) {
-                std::fseek(f, static_cast<long>(2097 + 456 * r + i), SEEK_SET);
-                std::fputc(bytes[2097 + 456 * r + i], f);
-            }
+            const std::size_t offset = 2097 + 456 * r;
+            benchmark::DoNotOptimize(
+                ::pwrite(f, bytes.data() + offset, 4, static_cast<off_t>(offset)));
         }
-        std::fflush(f);
-        fsync(fileno(f));
-        std::fclose(f);
+        ::fsync(f);
+        ::close(f);
     }
 }
 BENCHMARK(BM_ReadWriteBaseline);
@@ -98,22 +98,24 @@ void BM_MidiRelink(benchmark::State& state) {
 BENCHMARK(BM_MidiRelink);
 
 // A style relink as the front ends run it: the whole file saved (written,
-// synced, renamed) into a backup store first, the store kept at its 50 copies,
-// then undone as the window's Undo does. Two targets in turn, so that every
-// backup is a new one.
+// synced, renamed) into a backup store first, then undone as the window's
+// Undo does. The store is emptied between iterations, so that every
+// iteration finds the same store (BackedUpEditBench.cpp times it after long
+// histories).
 void BM_StyleRelinkBackedUpAndUndone(benchmark::State& state) {
     const auto root = std::filesystem::temp_directory_path() / "relinkor-bench-backups";
     std::filesystem::remove_all(root);
     const relinkor::BackupStore store(root);
     relinkor::EditOptions options;
     options.backups = &store;
-    relinkor::LinkCode code = 1;
     for (auto _ : state) {
-        code = code == 1 ? 2 : 1;
         const auto outcome =
-            relinkor::applyEdit(benchFile(), relinkor::GlobalEdit::styleRelink(code), options);
+            relinkor::applyEdit(benchFile(), relinkor::GlobalEdit::styleRelink(1), options);
         benchmark::DoNotOptimize(
             relinkor::undoChanges(benchFile(), outcome.change.changes, options));
+        state.PauseTiming();
+        std::filesystem::remove_all(root);
+        state.ResumeTiming();
     }
     std::filesystem::remove_all(root);
 }

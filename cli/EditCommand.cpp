@@ -72,6 +72,9 @@ int EditCommand::executeOnFile(const std::string& file, std::ostream& fileOut, s
     });
     const UpsData reloaded = loadUpsFile(path);
     out << edit.doneMessage() << '\n';
+    if (change.changes.empty()) {
+        out << GlobalEdit::kNothingNeeded << '\n'; // nothing written, no backup
+    }
     BackupOption::printBackupLine(out, change);
     verbosity_.printWritten(out, path, change);
     printFileSummary(out, path, reloaded);

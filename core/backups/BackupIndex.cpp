@@ -1,6 +1,9 @@
 #include "core/backups/BackupIndex.h"
 
+#include <algorithm>
+#include <map>
 #include <sstream>
+#include <utility>
 
 namespace relinkor {
 
@@ -77,6 +80,7 @@ void readRecord(const std::string& line, BackupIndex& index) {
         const auto digest = Digest::fromHex(fields[2]);
         if (digest && !fields[1].empty()) {
             IndexedCopy copy{fields[1], *digest};
+            copy.changesBefore = index.changes.size();
             for (std::size_t i = 3; i < fields.size(); ++i) {
                 copy.damaged = copy.damaged || fields[i] == kDamaged;
                 if (fields[i] == kMountFolder || fields[i] == kPlainFolder) {
@@ -155,6 +159,118 @@ std::string BackupIndex::changeLine(const IndexedChange& change) {
     return "change\t" + change.before.hex() + '\t' + change.after.hex() + '\t' +
            (change.copy.empty() ? std::string("-") : change.copy) + '\t' + escaped(change.name) +
            '\n';
+}
+
+std::string BackupIndex::text() const {
+    std::string out = headerFor(key);
+    std::size_t copy = 0;
+    const auto copiesUpTo = [&](std::size_t changesBefore) {
+        for (; copy < copies.size() && copies[copy].changesBefore <= changesBefore; ++copy) {
+            out += copyLine(copies[copy]);
+        }
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        copiesUpTo(i);
+        out += changeLine(changes[i]);
+        if (changes[i].done) {
+            out += doneLine(changes[i].after);
+        }
+    }
+    copiesUpTo(changes.size());
+    for (; copy < copies.size(); ++copy) {
+        out += copyLine(copies[copy]);
+    }
+    return out;
+}
+
+namespace {
+
+/// The position from which every change stays: the first change recorded
+/// after the oldest kept copy; at least the newest change stays.
+std::size_t firstKeptChange(const BackupIndex& index, const std::set<std::string>& kept) {
+    std::size_t first = index.changes.empty() ? 0 : index.changes.size() - 1;
+    for (const IndexedCopy& copy : index.copies) {
+        if (kept.count(copy.name) != 0) {
+            first = std::min(first, copy.changesBefore);
+        }
+    }
+    return first;
+}
+
+/// Whether change `i` is to stay: recorded since the oldest kept copy, or
+/// the last step of its kind before it that touches a state still named.
+std::vector<bool> changesToKeep(const BackupIndex& index, const std::set<std::string>& kept) {
+    const std::size_t first = firstKeptChange(index, kept);
+    std::set<std::string> named;
+    for (const IndexedCopy& copy : index.copies) {
+        if (kept.count(copy.name) != 0) {
+            named.insert(copy.digest.hex());
+        }
+    }
+    std::vector<bool> keep(index.changes.size(), false);
+    for (std::size_t i = first; i < index.changes.size(); ++i) {
+        keep[i] = true;
+        named.insert(index.changes[i].before.hex());
+        named.insert(index.changes[i].after.hex());
+    }
+    std::set<std::pair<std::string, std::string>> steps;
+    for (std::size_t i = first; i-- > 0;) {
+        const IndexedChange& change = index.changes[i];
+        const std::string before = change.before.hex();
+        const std::string after = change.after.hex();
+        if ((named.count(before) != 0 || named.count(after) != 0) &&
+            steps.insert({before, after}).second) {
+            keep[i] = true;
+        }
+    }
+    return keep;
+}
+
+} // namespace
+
+BackupIndex BackupIndex::compacted(const std::set<std::string>& kept) const {
+    const std::vector<bool> keep = changesToKeep(*this, kept);
+    BackupIndex out{key, legacy, {}, {}};
+    std::vector<std::size_t> keptBefore(changes.size() + 1, 0); // kept changes before position i
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        keptBefore[i + 1] = keptBefore[i] + (keep[i] ? 1 : 0);
+        if (keep[i]) {
+            out.changes.push_back(changes[i]);
+        }
+    }
+    for (const IndexedCopy& copy : copies) {
+        if (kept.count(copy.name) != 0) {
+            IndexedCopy moved = copy;
+            moved.changesBefore = keptBefore[std::min(copy.changesBefore, changes.size())];
+            out.copies.push_back(moved);
+        }
+    }
+    return out;
+}
+
+bool BackupIndex::outgrows(std::size_t keptCopies) const {
+    return copies.size() > 2 * keptCopies || changes.size() > 4 * keptCopies;
+}
+
+std::vector<std::string> BackupIndex::newestCopies(std::size_t count) const {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (auto copy = copies.rbegin(); copy != copies.rend() && names.size() < count; ++copy) {
+        if (seen.insert(copy->name).second) {
+            names.push_back(copy->name);
+        }
+    }
+    return names;
+}
+
+std::map<std::string, std::string> BackupIndex::followingChanges() const {
+    std::map<std::string, std::string> following;
+    for (const IndexedChange& change : changes) {
+        if (!change.copy.empty()) {
+            following[change.copy] = change.name; // the newest stays
+        }
+    }
+    return following;
 }
 
 const IndexedCopy* BackupIndex::copyNamed(const std::string& name) const {

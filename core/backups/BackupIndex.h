@@ -18,12 +18,15 @@
 //   done    AFTER                            (the newest change to AFTER is written whole)
 // "folder=" tells whether the file's folder was a mount point when the copy
 // was saved; copies saved before it was recorded have none.
-// Lines are only ever appended, each in one write; a line cut short by a
-// crash is ignored. An index of one line holding only the path was written
-// before digests were recorded.
+// Lines are appended, each record in one write; a line cut short by a crash
+// is ignored. An index of one line holding only the path was written before
+// digests were recorded. Once its lines outgrow the copies kept, the index is
+// written anew, compacted (compacted()): only what the kept copies' chains
+// need stays, so that its size follows the copies kept, not the history.
 
 #include "core/files/Digest.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,6 +41,8 @@ struct IndexedCopy {
     bool damaged = false; // the file was no whole UPS file when it was saved
     /// Whether the file's folder was a mount point then; nothing when not known.
     std::optional<bool> folderWasMountPoint = std::nullopt;
+    /// How many changes the index recorded before this copy's line.
+    std::size_t changesBefore = 0;
 };
 
 /// A change of the file: what it held before and after, the copy that holds
@@ -63,6 +68,24 @@ struct BackupIndex {
     static std::string copyLine(const IndexedCopy& copy);
     static std::string changeLine(const IndexedChange& change);
     static std::string doneLine(const Digest& after);
+
+    /// The whole index as text, its records in the order they were recorded
+    /// (a done line right after each change written whole); parse() reads it back.
+    std::string text() const;
+
+    /// The index reduced to what the copies named in `kept` need: those
+    /// copies, every change recorded since the oldest of them, and of the
+    /// changes before it the last of each step from one state to another
+    /// that starts or ends in a state the kept copies and changes name, so
+    /// that the chains of the file's own states reach the same kept copies.
+    BackupIndex compacted(const std::set<std::string>& kept) const;
+
+    /// Whether the index holds so many lines beyond `keptCopies` copies that
+    /// it is time to write it compacted.
+    bool outgrows(std::size_t keptCopies) const;
+
+    /// The names of the newest `count` distinct copies, newest first.
+    std::vector<std::string> newestCopies(std::size_t count) const;
 
     /// The copy of that name, if the index has one.
     const IndexedCopy* copyNamed(const std::string& name) const;
@@ -97,6 +120,8 @@ struct BackupIndex {
     /// The name of the newest change made after the copy `name` was saved
     /// from the file (the change whose before it holds); "" when none is known.
     std::string changeFollowing(const std::string& name) const;
+    /// changeFollowing of every copy a change names, by the copy's name.
+    std::map<std::string, std::string> followingChanges() const;
 };
 
 } // namespace relinkor

@@ -93,11 +93,6 @@ bool indexIsLink(const fs::path& folder) {
            info.type == files::EntryType::Link;
 }
 
-std::optional<std::string> indexedKey(const fs::path& folder) {
-    const auto index = readIndex(folder);
-    return index ? std::optional<std::string>(index->key) : std::nullopt;
-}
-
 bool isTemporaryName(const std::string& name) {
     return name.rfind(kTemporaryPrefix, 0) == 0 && name.rfind(kStagingPrefix, 0) != 0;
 }
@@ -194,20 +189,30 @@ std::vector<BackupEntry> legacyEntriesIn(const fs::path& folder, std::vector<fs:
 }
 
 /// The copies a folder's index names that stand there as regular files,
-/// newest first; every other entry goes to `ignored`.
+/// newest first; every other entry goes to `ignored`. Only names the folder
+/// lists are looked at, so copies pruned long ago cost nothing.
 std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIndex& index,
                                           std::vector<fs::path>& ignored) {
     std::vector<BackupEntry> entries;
+    const std::vector<std::string> names = namesIn(folder);
+    const std::set<std::string> present(names.begin(), names.end());
+    const auto following = index.followingChanges();
     std::set<std::string> listed;
     for (const IndexedCopy& copy : index.copies) {
+        if (present.count(copy.name) == 0 || listed.count(copy.name) != 0) {
+            continue;
+        }
         const auto time = backupTimeOfName(copy.name);
         const fs::path path = folder / copy.name;
-        if (time && isRegularEntry(path) && listed.insert(copy.name).second) {
-            entries.push_back({path, *time, copy.digest, index.changeFollowing(copy.name), false,
+        if (time && isRegularEntry(path)) {
+            listed.insert(copy.name);
+            const auto change = following.find(copy.name);
+            entries.push_back({path, *time, copy.digest,
+                               change == following.end() ? std::string() : change->second, false,
                                false, copy.damaged});
         }
     }
-    for (const std::string& name : namesIn(folder)) {
+    for (const std::string& name : names) {
         if (name != kIndexName && !isTemporaryName(name) && listed.count(name) == 0) {
             ignored.push_back(folder / name);
         }
@@ -311,12 +316,11 @@ void removeStaleTemporaries(const fs::path& folder) {
     }
 }
 
-/// Removes a folder that a killed first backup left without an index, when
-/// it holds nothing but unfinished files. True when it is gone.
+/// Removes a folder without a readable index that a killed first backup
+/// left, when it holds nothing but unfinished files. True when it is gone.
 bool removeIfOrphan(const fs::path& folder) {
     files::FileInfo info;
-    if (files::fileSystem().linkInfo(folder, info) || info.type != files::EntryType::Folder ||
-        readIndex(folder)) {
+    if (files::fileSystem().linkInfo(folder, info) || info.type != files::EntryType::Folder) {
         return false;
     }
     for (const std::string& name : namesIn(folder)) {
@@ -466,7 +470,13 @@ std::string backupFolderName(const fs::path& key) {
     return name + tail.substr(0, kTailLength);
 }
 
-fs::path BackupStore::folderFor(const fs::path& file) const {
+struct BackupStore::Located {
+    fs::path folder;
+    std::optional<BackupIndex> index; // its index when it is this file's
+    bool linkedIndex = false;         // a symbolic link stands in place of its index
+};
+
+BackupStore::Located BackupStore::locate(const fs::path& file) const {
     const fs::path key = backupKeyOf(file);
     const std::string base = backupFolderName(key);
     std::optional<fs::path> firstFree;
@@ -479,35 +489,61 @@ fs::path BackupStore::folderFor(const fs::path& file) const {
             }
             continue;
         }
-        if (indexedKey(folder) == key.string()) {
-            return folder;
+        if (indexIsLink(folder)) {
+            if (!linked) {
+                linked = folder; // its index cannot tell whose it is: most likely this file's
+            }
+            continue;
         }
-        if (!linked && indexIsLink(folder)) {
-            linked = folder; // its index cannot tell whose it is: most likely this file's
+        if (auto index = readIndex(folder); index && index->key == key.string()) {
+            return {folder, std::move(index), false};
         }
     }
-    return linked ? *linked : firstFree.value_or(root_ / base);
+    if (linked) {
+        return {*linked, std::nullopt, true};
+    }
+    return {firstFree.value_or(root_ / base), std::nullopt, false};
 }
 
-fs::path BackupStore::makeFolderFor(const fs::path& file) const {
+fs::path BackupStore::folderFor(const fs::path& file) const {
+    return locate(file).folder;
+}
+
+BackupStore::Located BackupStore::makeFolderFor(const fs::path& file) const {
     // Under the store's lock: what a killed first backup left is cleared
     // here, so that its folder names are free again.
     removeStaleStaging(root_);
     const fs::path key = backupKeyOf(file);
-    const std::string base = backupFolderName(key);
-    for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
-        removeIfOrphan(root_ / candidateName(base, candidate));
-    }
-    const fs::path folder = folderFor(file);
-    if (indexIsLink(folder)) {
-        setAsideLinkedIndex(folder, key.string());
-    }
-    if (const auto index = readIndex(folder); index && index->key == key.string()) {
-        removeStaleTemporaries(folder);
-        if (index->legacy) {
-            adoptLegacyFolder(folder, *index);
+    Located located = locate(file);
+    if (!located.index && !located.linkedIndex) {
+        const std::string base = backupFolderName(key);
+        bool removed = false;
+        for (int candidate = 0; candidate < kFolderCandidates; ++candidate) {
+            const fs::path folder = root_ / candidateName(base, candidate);
+            if (typeAt(folder) != files::EntryType::Missing && !readIndex(folder)) {
+                removed = removeIfOrphan(folder) || removed;
+            }
         }
-        return folder;
+        if (removed) {
+            located = locate(file);
+        }
+    }
+    const fs::path folder = located.folder;
+    if (located.linkedIndex) {
+        setAsideLinkedIndex(folder, key.string());
+        located.index = readIndex(folder);
+    }
+    if (located.index && located.index->key == key.string()) {
+        removeStaleTemporaries(folder);
+        if (located.index->legacy) {
+            adoptLegacyFolder(folder, *located.index);
+            located.index = readIndex(folder);
+            if (!located.index) {
+                throw SaveFailure{"its index " + (folder / kIndexName).string() +
+                                  " cannot be read back"};
+            }
+        }
+        return located;
     }
     if (somethingAt(folder)) {
         throw SaveFailure{"each of the " + std::to_string(kFolderCandidates) +
@@ -515,7 +551,8 @@ fs::path BackupStore::makeFolderFor(const fs::path& file) const {
                           "something the program did not write"};
     }
     createFolderWithIndex(folder, BackupIndex::headerFor(key.string()));
-    return folder;
+    located.index = BackupIndex{key.string(), false, {}, {}};
+    return located;
 }
 
 bool BackupStore::readable() const {
@@ -523,9 +560,9 @@ bool BackupStore::readable() const {
 }
 
 BackupIndex BackupStore::indexOf(const fs::path& file) const {
-    const auto index = readIndex(folderFor(file));
-    if (index && index->key == backupKeyOf(file).string()) {
-        return *index;
+    auto located = locate(file);
+    if (located.index) {
+        return *located.index;
     }
     return BackupIndex{backupKeyOf(file).string(), false, {}, {}};
 }
@@ -539,20 +576,20 @@ BackupList BackupStore::listFor(const fs::path& file, const FileState& current) 
                                {displayName(file), {}, why, {root_.string()}});
     }
     BackupList list;
-    const fs::path folder = folderFor(file);
-    if (indexIsLink(folder)) {
+    const Located located = locate(file);
+    if (located.linkedIndex) {
         // Set aside at the next save; until then its copies are listed by name.
-        list.ignored.push_back(folder / kIndexName);
-        list.entries = legacyEntriesIn(folder, list.ignored);
+        list.ignored.push_back(located.folder / kIndexName);
+        list.entries = legacyEntriesIn(located.folder, list.ignored);
         return list;
     }
-    const auto index = readIndex(folder);
-    if (!index || index->key != backupKeyOf(file).string()) {
+    if (!located.index) {
         return list;
     }
-    list.entries = index->legacy ? legacyEntriesIn(folder, list.ignored)
-                                 : indexedEntriesIn(folder, *index, list.ignored);
-    markOwn(*index, current, list);
+    const BackupIndex& index = *located.index;
+    list.entries = index.legacy ? legacyEntriesIn(located.folder, list.ignored)
+                                : indexedEntriesIn(located.folder, index, list.ignored);
+    markOwn(index, current, list);
     return list;
 }
 
@@ -570,59 +607,80 @@ BackupList BackupStore::listOfFile(const fs::path& file) const {
     }
 }
 
-SavedBackup BackupStore::saveLocked(const fs::path& folder, const std::vector<std::uint8_t>& bytes,
-                                    bool damaged, std::optional<bool> folderWasMountPoint) const {
-    const Digest digest = Digest::of(bytes);
-    std::vector<fs::path> ignored;
-    const auto index = readIndex(folder);
-    const auto entries =
-        index ? indexedEntriesIn(folder, *index, ignored) : std::vector<BackupEntry>{};
-    if (!entries.empty() && entries.front().digest == digest) {
-        return {entries.front().path, false};
+namespace {
+
+/// Saves `bytes` as the newest copy in a located folder, unless its newest
+/// copy holds them already, and removes the copy this one pushes out of the
+/// kept ones. The copy's index line is added to `lines` and to `index`; the
+/// caller writes the lines.
+SavedBackup saveCopy(const fs::path& folder, BackupIndex& index,
+                     const std::vector<std::uint8_t>& bytes, const Digest& digest, bool damaged,
+                     std::optional<bool> folderWasMountPoint, std::string& lines) {
+    const IndexedCopy* newest = nullptr;
+    for (const std::string& name : index.newestCopies(BackupStore::kKeptPerFile)) {
+        if (isRegularEntry(folder / name)) {
+            newest = index.copyNamed(name);
+            break;
+        }
+    }
+    if (newest != nullptr && newest->digest == digest) {
+        return {folder / newest->name, false};
     }
     BackupTime time = now();
-    if (!entries.empty() && time <= entries.front().time) {
-        time = entries.front().time + std::chrono::milliseconds(1); // a clock set back
+    if (newest != nullptr) {
+        if (const auto newestTime = backupTimeOfName(newest->name);
+            newestTime && time <= *newestTime) {
+            time = *newestTime + std::chrono::milliseconds(1); // a clock set back
+        }
     }
     while (somethingAt(folder / backupFileName(time))) {
         time += std::chrono::milliseconds(1);
     }
     const std::string name = backupFileName(time);
     saveWhole(folder, name, bytes);
-    appendToIndex(folder, BackupIndex::copyLine({name, digest, damaged, folderWasMountPoint}));
-    for (std::size_t i = kKeptPerFile - 1; i < entries.size(); ++i) {
-        files::fileSystem().remove(entries[i].path); // a copy that stays is no failure
+    IndexedCopy copy{name, digest, damaged, folderWasMountPoint, index.changes.size()};
+    lines += BackupIndex::copyLine(copy);
+    index.copies.push_back(copy);
+    // The older ones were removed as each was pushed out; a copy that stays is no failure.
+    const auto kept = index.newestCopies(BackupStore::kKeptPerFile + 1);
+    if (kept.size() > BackupStore::kKeptPerFile) {
+        files::fileSystem().remove(folder / kept.back());
     }
     return {folder / name, true};
 }
 
-SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8_t>& bytes) const {
-    fs::path folder = folderFor(file);
-    try {
-        const StoreLock lock(root_);
-        folder = makeFolderFor(file);
-        return saveLocked(folder, bytes, false, files::isMountPoint(absoluteFolderOf(file)));
-    } catch (const SaveFailure& failure) {
-        throw BackupStoreError(ErrorId::CannotSaveBackup,
-                               {displayName(file), {}, failure.reason, {folder.string()}});
+/// Writes the index anew, compacted to the copies kept, once it has grown far
+/// beyond them: beside the old one, flushed and renamed over it, so that a
+/// crash leaves the old index or the new one, whole.
+void compactIfOutgrown(const fs::path& folder, const BackupIndex& index) {
+    if (!index.outgrows(BackupStore::kKeptPerFile)) {
+        return;
     }
+    const auto names = index.newestCopies(BackupStore::kKeptPerFile);
+    const BackupIndex compact = index.compacted(std::set<std::string>(names.begin(), names.end()));
+    const std::size_t lines = index.copies.size() + index.changes.size();
+    if (compact.copies.size() + compact.changes.size() + BackupStore::kKeptPerFile > lines) {
+        return; // what stays is needed: writing it again gains nothing
+    }
+    const std::string text = compact.text();
+    saveWhole(folder, kIndexName, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-std::optional<SavedBackup> BackupStore::recordChange(const fs::path& file,
-                                                     const std::vector<std::uint8_t>& before,
-                                                     const ChangeRecord& change) const {
-    fs::path folder = folderFor(file);
+} // namespace
+
+SavedBackup BackupStore::save(const fs::path& file, const std::vector<std::uint8_t>& bytes) const {
+    fs::path folder = root_ / backupFolderName(backupKeyOf(file));
     try {
         const StoreLock lock(root_);
-        folder = makeFolderFor(file);
-        std::optional<SavedBackup> saved;
-        if (change.withCopy) {
-            saved = saveLocked(folder, before, change.damaged,
-                               files::isMountPoint(absoluteFolderOf(file)));
+        Located located = makeFolderFor(file);
+        folder = located.folder;
+        std::string lines;
+        const SavedBackup saved = saveCopy(folder, *located.index, bytes, Digest::of(bytes), false,
+                                           files::isMountPoint(absoluteFolderOf(file)), lines);
+        if (!lines.empty()) {
+            appendToIndex(folder, lines);
+            compactIfOutgrown(folder, *located.index);
         }
-        appendToIndex(folder, BackupIndex::changeLine({Digest::of(before), change.after,
-                                                       saved ? saved->path.filename().string() : "",
-                                                       change.name}));
         return saved;
     } catch (const SaveFailure& failure) {
         throw BackupStoreError(ErrorId::CannotSaveBackup,
@@ -630,14 +688,46 @@ std::optional<SavedBackup> BackupStore::recordChange(const fs::path& file,
     }
 }
 
-void BackupStore::recordDone(const fs::path& file, const Digest& after) const {
+RecordedChange BackupStore::record(const fs::path& file, const std::vector<std::uint8_t>& before,
+                                   const ChangeRecord& change) const {
+    fs::path folder = root_ / backupFolderName(backupKeyOf(file));
     try {
         const StoreLock lock(root_);
-        const fs::path folder = folderFor(file);
-        const auto index = readIndex(folder);
-        if (index && index->key == backupKeyOf(file).string()) {
-            appendToIndex(folder, BackupIndex::doneLine(after), false);
+        Located located = makeFolderFor(file);
+        folder = located.folder;
+        BackupIndex& index = *located.index;
+        const Digest digest = change.before ? *change.before : Digest::of(before);
+        RecordedChange recorded{std::nullopt, folder};
+        std::string lines;
+        if (change.withCopy) {
+            recorded.copy = saveCopy(folder, index, before, digest, change.damaged,
+                                     files::isMountPoint(absoluteFolderOf(file)), lines);
         }
+        const IndexedChange line{digest, change.after,
+                                 recorded.copy ? recorded.copy->path.filename().string() : "",
+                                 change.name};
+        lines += BackupIndex::changeLine(line);
+        appendToIndex(folder, lines); // the copy and the change: one write, one flush
+        index.changes.push_back(line);
+        compactIfOutgrown(folder, index);
+        return recorded;
+    } catch (const SaveFailure& failure) {
+        throw BackupStoreError(ErrorId::CannotSaveBackup,
+                               {displayName(file), {}, failure.reason, {folder.string()}});
+    }
+}
+
+void BackupStore::recordDone(const fs::path& file, const Digest& after) const {
+    const Located located = locate(file);
+    if (located.index) {
+        recordDone(RecordedChange{std::nullopt, located.folder}, after);
+    }
+}
+
+void BackupStore::recordDone(const RecordedChange& recorded, const Digest& after) const {
+    try {
+        const StoreLock lock(root_);
+        appendToIndex(recorded.folder, BackupIndex::doneLine(after), false);
     } catch (const SaveFailure&) {
         // Without the mark the change reads as cut short only while the file
         // holds none of its known states; a restore then saves it first.

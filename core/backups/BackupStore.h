@@ -74,12 +74,20 @@ struct ChangeRecord {
     Digest after;         // what the file holds once it is made
     bool withCopy = true; // save the bytes before it as a copy
     bool damaged = false; // those bytes are no whole UPS file
+    /// The digest of those bytes, when the caller has it already.
+    std::optional<Digest> before = std::nullopt;
 };
 
 /// What a save left in the store.
 struct SavedBackup {
     std::filesystem::path path; // the copy that holds the bytes
     bool isNew = true;          // false: the newest copy already held them
+};
+
+/// What recording a change left in the store.
+struct RecordedChange {
+    std::optional<SavedBackup> copy; // the copy of the file before it, when one was asked for
+    std::filesystem::path folder;    // the folder whose index records it
 };
 
 class BackupStore {
@@ -116,7 +124,20 @@ public:
     /// change.withCopy; returns the copy then. Throws BackupStoreError (CannotSaveBackup).
     std::optional<SavedBackup> recordChange(const std::filesystem::path& file,
                                             const std::vector<std::uint8_t>& before,
-                                            const ChangeRecord& change) const;
+                                            const ChangeRecord& change) const {
+        return record(file, before, change).copy;
+    }
+
+    /// recordChange, telling also the folder the change went to. The copy's
+    /// line and the change's line reach the index in one write, flushed once;
+    /// an index grown far beyond the copies kept is then written anew,
+    /// compacted, beside the old one and renamed over it.
+    RecordedChange record(const std::filesystem::path& file,
+                          const std::vector<std::uint8_t>& before,
+                          const ChangeRecord& change) const;
+
+    /// recordDone of a change that record() put into `recorded.folder`.
+    void recordDone(const RecordedChange& recorded, const Digest& after) const;
 
     /// Marks the newest change of `file` to `after` as written whole. A mark
     /// that cannot be made is no failure: the change is done.
@@ -145,10 +166,9 @@ public:
     std::filesystem::path folderFor(const std::filesystem::path& file) const;
 
 private:
-    std::filesystem::path makeFolderFor(const std::filesystem::path& file) const;
-    SavedBackup saveLocked(const std::filesystem::path& folder,
-                           const std::vector<std::uint8_t>& bytes, bool damaged,
-                           std::optional<bool> folderWasMountPoint) const;
+    struct Located; // a file's folder with its index, read once
+    Located locate(const std::filesystem::path& file) const;
+    Located makeFolderFor(const std::filesystem::path& file) const;
     std::filesystem::path root_;
 };
 

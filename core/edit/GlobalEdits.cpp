@@ -181,6 +181,9 @@ applyMadeEdit(const fs::path& path,
             return patches;
         },
         named);
+    if (outcome.change.changes.empty()) {
+        outcome.report.bytesWritten = 0; // every byte held its value: none was written
+    }
     return outcome;
 }
 

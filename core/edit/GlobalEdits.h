@@ -4,8 +4,8 @@
 
 #include "core/edit/BytePatch.h"
 #include "core/edit/EditScope.h"
-#include "core/format/Equalizer.h"
 #include "core/edit/InPlaceChange.h"
+#include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
 #include "core/format/UpsData.h"
 
@@ -54,6 +54,8 @@ public:
 
     /// The message the program shows once the edit is done.
     const char* doneMessage() const;
+    /// What follows doneMessage when every byte already held its value.
+    static constexpr const char* kNothingNeeded = "Nothing needed changing.";
 
     /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink",
     /// "Equalizer"; for a selective scope with the number of its memories,
@@ -71,7 +73,7 @@ private:
 
 /// What an edit wrote, or would write.
 struct EditReport {
-    std::size_t bytesWritten = 0;          // every byte the edit writes
+    std::size_t bytesWritten = 0;          // every byte the edit writes (none when none changes)
     std::size_t bytesChanged = 0;          // of those, bytes whose value changes
     std::size_t recordsChanged = 0;        // performance records with a changed byte
     std::size_t diskLinkStylesChanged = 0; // Disk Link Style entries with a changed byte

@@ -40,12 +40,13 @@ std::vector<std::uint8_t> applied(std::vector<std::uint8_t> bytes,
 
 /// Saves the file as the change finds it and records the change; without
 /// a copy, a record that cannot be made does not stop the change.
-std::optional<fs::path> recordChange(const fs::path& path, const std::vector<std::uint8_t>& whole,
-                                     const Digest& after, const EditOptions& options) {
-    const ChangeRecord record{options.changeName, after, options.copy, false};
+std::optional<RecordedChange> recordChange(const fs::path& path,
+                                           const std::vector<std::uint8_t>& whole,
+                                           const Digest& before, const Digest& after,
+                                           const EditOptions& options) {
+    const ChangeRecord record{options.changeName, after, options.copy, false, before};
     try {
-        const auto saved = options.backups->recordChange(path, whole, record);
-        return saved ? std::optional<fs::path>(saved->path) : std::nullopt;
+        return options.backups->record(path, whole, record);
     } catch (const BackupStoreError& error) {
         if (!options.copy) {
             return std::nullopt;
@@ -57,12 +58,12 @@ std::optional<fs::path> recordChange(const fs::path& path, const std::vector<std
 /// After a write that failed part-way, records what the file holds now as
 /// the outcome of the change, so that a restore knows it for the file's own.
 void recordPartState(const fs::path& path, const std::vector<std::uint8_t>& whole,
-                     const EditOptions& options) {
+                     const Digest& before, const EditOptions& options) {
     try {
         EditOptions recordOnly = options;
         recordOnly.copy = false;
         recordOnly.changeName = options.changeName + " (cut short)";
-        recordChange(path, whole, Digest::of(files::readWholeFile(path)), recordOnly);
+        recordChange(path, whole, before, Digest::of(files::readWholeFile(path)), recordOnly);
     } catch (const Error&) {
         // What the file holds cannot be read: a restore then asks first.
     }
@@ -85,11 +86,20 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
     ChangeResult result;
     result.changes = changesOf(whole, patches);
     result.before = Digest::of(whole);
+    if (result.changes.empty()) {
+        // Every planned byte holds its value already: nothing is written, saved or recorded.
+        result.after = result.before;
+        return result;
+    }
     result.after = Digest::of(applied(whole, result.changes));
+    std::optional<RecordedChange> recorded;
     if (options.backups != nullptr) {
         // The copy is the file exactly as this change starts from: read under
         // the lock that the writes below still hold.
-        result.backup = recordChange(path, whole, result.after, options);
+        recorded = recordChange(path, whole, result.before, result.after, options);
+        if (recorded && recorded->copy) {
+            result.backup = recorded->copy->path;
+        }
     }
     if (options.beforeWriting) {
         options.beforeWriting(file.bytes());
@@ -102,15 +112,15 @@ ChangeResult changeInPlace(const fs::path& path, const ChangePlanner& plan,
             throw;
         }
         if (options.backups != nullptr) {
-            recordPartState(path, whole, options);
+            recordPartState(path, whole, result.before, options);
         }
         if (result.backup) {
             throw withCopy(error, *result.backup);
         }
         throw;
     }
-    if (options.backups != nullptr) {
-        options.backups->recordDone(path, result.after);
+    if (recorded) {
+        options.backups->recordDone(*recorded, result.after);
     }
     return result;
 }

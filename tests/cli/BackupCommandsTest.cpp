@@ -103,7 +103,7 @@ TEST_F(BackupCommandsTest, AFileAsItsNewestBackupIsNotSavedAgain) {
     ASSERT_EQ(run({"restore", "FILE", "--no-backup"}).status, 0);
     const fs::path newest = backups().front().path; // the start file, as the file is again
 
-    const CliRun done = run({"set-eq", "FILE"});
+    const CliRun done = run({"relink-styles", "FILE", "--to", "ID3"});
 
     ASSERT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(backups().size(), 1u);
@@ -153,8 +153,23 @@ TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndExitsWithOne) {
     EXPECT_EQ(run({"backups", "FILE"}).status, 0) << "a file with a copy";
 }
 
+TEST_F(BackupCommandsTest, AnEditThatChangesNoByteSaysSoAndSavesNoBackup) {
+    const auto edited = edit({"relink-styles", "FILE", "--to", "ID2"});
+
+    const CliRun again = run({"relink-styles", "FILE", "--to", "ID2"});
+
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out.rfind("Style ID's changed in UPS file!\nNothing needed changing.\nFile: "
+                              "memories.ups\n",
+                              0),
+              0u)
+        << again.out;
+    EXPECT_EQ(backups().size(), 1u);
+    EXPECT_EQ(byteDifferences(readAllBytes(file_), edited), "");
+}
+
 TEST_F(BackupCommandsTest, BackupsNotesTheEntriesItIgnoresInOneLineAboutTheirFolder) {
-    ASSERT_EQ(run({"set-eq", "FILE"}).status, 0);
+    ASSERT_EQ(run({"relink-styles", "FILE", "--to", "ID2"}).status, 0);
     const fs::path folder = backups().front().path.parent_path();
     std::ofstream(folder / "notes.txt") << "mine";
 
@@ -198,12 +213,14 @@ TEST_F(BackupCommandsTest, RestoreFromTheOldestGivesTheOriginalBytes) {
 }
 
 TEST_F(BackupCommandsTest, RestoreOfABackupTheFileHoldsAlreadySaysThatNothingChanged) {
-    // The same edit twice: the newest backup is the file as the first edit left it.
+    // Two edits and a restore of the newest copy: the file holds that copy again.
     const auto edited = edit({"relink-styles", "FILE", "--to", "ID2"});
-    edit({"relink-styles", "FILE", "--to", "ID2"});
-    const fs::path newest = backups().front().path;
+    edit({"relink-styles", "FILE", "--to", "ID3"});
+    ASSERT_EQ(run({"restore", "FILE"}).status, 0);
+    const fs::path newest = backups()[1].path;
+    ASSERT_EQ(byteDifferences(readAllBytes(newest), edited), "");
 
-    const CliRun restored = run({"restore", "FILE"});
+    const CliRun restored = run({"restore", "FILE", "--from", newest.string()});
 
     EXPECT_EQ(restored.status, 0) << restored.err;
     EXPECT_EQ(restored.out.rfind("Restored memories.ups from " + newest.string() + ".\n", 0), 0u)

@@ -6,7 +6,8 @@
 // moments come from a fixed seed, so a failure can be replayed. And an edit
 // stopped at each of its file calls in turn, in the process: every one is
 // brought back by a restore of the newest copy, never refused as another
-// file's.
+// file's; so is one whose store writes its index anew, compacted, and the
+// store serves the next edit.
 
 #include "core/backups/BackupStore.h"
 #include "core/edit/GlobalEdits.h"
@@ -210,6 +211,106 @@ TEST(KillTrials, AnEditStoppedAtAnyFileCallIsRestoredWithoutForce) {
         EXPECT_EQ(readAllBytes(file), original) << "stopped at call " << stopAt;
     }
     EXPECT_GT(cutShort, 0) << "no stop fell between the edit's writes";
+}
+
+/// A store whose next backed-up edit of `file` writes its index anew,
+/// compacted; its copies are linked into each trial's store, never written again.
+struct StoreAtCompaction {
+    fs::path store;
+    fs::path file;
+    std::vector<std::uint8_t> bytes; // what the file holds before the next edit
+};
+
+StoreAtCompaction storeAtCompaction(const fs::path& dir) {
+    StoreAtCompaction made{dir / "store", dir / "gig.ups", upsBytes()};
+    fs::create_directories(dir);
+    writeAllBytes(made.file, made.bytes);
+    const BackupStore store(made.store);
+    EditOptions options;
+    options.backups = &store;
+    for (std::size_t i = 0; i < 2 * BackupStore::kKeptPerFile; ++i) {
+        applyEdit(made.file, GlobalEdit::styleRelink(static_cast<LinkCode>(1 + i % 2)), options);
+    }
+    made.bytes = readAllBytes(made.file);
+    return made;
+}
+
+/// A copy of the store folder `from` at `to`: its index and lock copied,
+/// its copies linked (the store replaces or removes a copy, never writes it).
+void copyStore(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else if (entry.path().filename() == "index.txt" || entry.path().filename() == ".lock") {
+            fs::copy_file(entry.path(), target);
+        } else {
+            fs::create_hard_link(entry.path(), target);
+        }
+    }
+}
+
+TEST(KillTrials, AnEditThatCompactsTheIndexStoppedAtAnyFileCallLeavesAStoreThatServes) {
+    TempDir dir;
+    const StoreAtCompaction made = storeAtCompaction(dir / "made");
+    copyStore(made.store, dir / "snapshot");
+    const auto again = [&] {
+        fs::remove_all(made.store);
+        copyStore(dir / "snapshot", made.store);
+        writeAllBytes(made.file, made.bytes);
+    };
+    const BackupStore store(made.store);
+    EditOptions options;
+    options.backups = &store;
+    std::size_t calls = 0;
+    {
+        RecordingFileSystem recording;
+        applyEdit(made.file, GlobalEdit::styleRelink(4), options);
+        calls = recording.calls().size();
+        const fs::path index = store.folderFor(made.file) / "index.txt";
+        const auto after = readAllBytes(index);
+        const auto before =
+            readAllBytes(dir / "snapshot" / index.parent_path().filename() / "index.txt");
+        ASSERT_LT(after.size(), before.size()) << "the counted edit did not compact the index";
+    }
+    for (std::size_t stopAt = 1; stopAt <= calls; ++stopAt) {
+        again();
+        {
+            RecordingFileSystem recording;
+            std::size_t seen = 0;
+            recording.setHook([&](const FileCall&) -> std::error_code {
+                if (++seen == stopAt) {
+                    throw Stopped{};
+                }
+                return {};
+            });
+            try {
+                applyEdit(made.file, GlobalEdit::styleRelink(4), options);
+            } catch (const Stopped&) {
+            }
+        }
+        const auto after = readAllBytes(made.file);
+        ASSERT_EQ(after.size(), made.bytes.size()) << "stopped at call " << stopAt;
+        const BackupList listed = store.listOfFile(made.file);
+        EXPECT_GE(listed.entries.size(), BackupStore::kKeptPerFile - 1)
+            << "stopped at call " << stopAt;
+        if (after != made.bytes) {
+            try {
+                restoreNewestBackup(made.file, store, options);
+            } catch (const Error& error) {
+                ADD_FAILURE() << "stopped at call " << stopAt << ": " << error.what();
+            }
+            EXPECT_EQ(readAllBytes(made.file), made.bytes) << "stopped at call " << stopAt;
+        }
+        // The store serves the next edit, whose copy is the file's own.
+        const auto next = applyEdit(made.file, GlobalEdit::styleRelink(6), options).change;
+        ASSERT_TRUE(next.backup) << "stopped at call " << stopAt;
+        const auto entries = store.listOfFile(made.file).entries;
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.front().path, *next.backup) << "stopped at call " << stopAt;
+        EXPECT_TRUE(entries.front().own) << "stopped at call " << stopAt;
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ export PATH=$work/bin:$PATH
 backed=$work/backed/gig.ups
 printf 'USPrGMILHEAD' >"$backed"
 truncate -s 89469 "$backed"
-"$cli" relink-styles --to ID0 "$backed" >/dev/null || fail "the edit that makes a backup failed"
+"$cli" relink-styles --to ID3 "$backed" >/dev/null || fail "the edit that makes a backup failed"
 backup=$("$cli" backups "$backed" | cut -f2)
 [[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of $backed was made: '$backup'"
 backup_name=$(basename "$backup")

@@ -39,7 +39,7 @@ mkdir "$work/backed"
 backed=$work/backed/gig.ups
 printf 'USPrGMILHEAD' >"$backed"
 truncate -s 89469 "$backed"
-relinkor-cli relink-styles --to ID0 "$backed" >/dev/null || fail "the edit that makes a backup failed"
+relinkor-cli relink-styles --to ID3 "$backed" >/dev/null || fail "the edit that makes a backup failed"
 backup=$(relinkor-cli backups "$backed" | cut -f2)
 [[ $backup == "$XDG_DATA_HOME"/* ]] || fail "no backup of $backed was made: '$backup'"
 backup_name=$(basename "$backup")

@@ -609,6 +609,11 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
     if (!change) {
         return;
     }
+    if (change->changes.empty()) {
+        // Nothing was written: no step to undo, and the file is as loaded.
+        showMessage(editDoneText(edit) + QLatin1Char(' ') + nothingNeededText());
+        return;
+    }
     history_.record(HistoryStep::of(editName(edit).toStdString(), *change));
     updateHistoryActions();
     loadUpsData();

@@ -149,6 +149,10 @@ QString fileCreatedText() {
     return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "File created!"));
 }
 
+QString nothingNeededText() {
+    return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Nothing needed changing."));
+}
+
 QString editDoneText(const GlobalEdit& edit) {
     switch (edit.kind()) {
     case GlobalEdit::Kind::Equalizer:

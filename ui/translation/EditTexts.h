@@ -28,6 +28,9 @@ QString fileCreatedText();
 /// "Style ID's changed in UPS file!" and the like.
 QString editDoneText(const GlobalEdit& edit);
 
+/// "Nothing needed changing.", after editDoneText when no byte changed.
+QString nothingNeededText();
+
 /// "Styles to ID3 would change 30 memories and 111 Disk Link Styles".
 QString previewSentenceText(const GlobalEdit& edit, const EditReport& report);
 

@@ -964,6 +964,10 @@
         <translation>Midi-IDs in der UPS-Datei geändert!</translation>
     </message>
     <message>
+        <source>Nothing needed changing.</source>
+        <translation>Es musste nichts geändert werden.</translation>
+    </message>
+    <message>
         <source>1 Disk Link Style</source>
         <translation>1 Disk-Link-Style</translation>
     </message>

@@ -134,7 +134,7 @@ TEST_F(GlobalEditsTest, EditWithValuesAlreadyThereChangesNothing) {
     const auto before = readAllBytes(path_);
     const auto report = applyEdit(path_, GlobalEdit::styleRelink(3)).report;
     expectFileIs(before);
-    EXPECT_GT(report.bytesWritten, 0u);
+    EXPECT_EQ(report.bytesWritten, 0u);
     EXPECT_EQ(report.bytesChanged, 0u);
     EXPECT_EQ(report.recordsChanged, 0u);
     EXPECT_EQ(report.diskLinkStylesChanged, 0u);

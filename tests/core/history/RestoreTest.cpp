@@ -135,7 +135,7 @@ TEST_F(RestoreTest, ARestoreFollowedByAnEditContinuesFromTheRestoredState) {
     writeAllBytes(path_, diskA_);
     applyEdit(path_, GlobalEdit::styleRelink(3), options());
     restoreNewestBackup(path_, store_, options());
-    applyEdit(path_, GlobalEdit::midiRelink(2), options());
+    applyEdit(path_, GlobalEdit::styleRelink(4), options());
     for (const auto& entry : store_.list(path_)) {
         EXPECT_TRUE(entry.own) << entry.path;
     }
@@ -308,7 +308,7 @@ TEST_P(RescueTest, BringsBackTheNewestWholeCopyAndKeepsTheDamagedBytes) {
     writeAllBytes(path_, diskA_);
     applyEdit(path_, GlobalEdit::styleRelink(3), options());
     const auto edited = readAllBytes(path_);
-    applyEdit(path_, GlobalEdit::midiRelink(2), options()); // newest copy: `edited`
+    applyEdit(path_, GlobalEdit::styleRelink(4), options()); // newest copy: `edited`
     GetParam().damage(path_);
     const bool existed = fs::exists(path_);
     const auto damaged = existed ? readAllBytes(path_) : std::vector<std::uint8_t>{};

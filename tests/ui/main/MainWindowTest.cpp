@@ -90,6 +90,7 @@ private slots:
     void closeCommand();
     void edit_data();
     void edit();
+    void editThatChangesNothingSaysSo();
     void styleCopyingFollowsTheReload();
     void enablingAfterLoad_data();
     void enablingAfterLoad();
@@ -352,6 +353,26 @@ void MainWindowTest::edit_data() {
                                << "Equalizer settings changed in UPS file!"
                                << "12 links to Mixed ID's"
                                << "4 links to ID6";
+}
+
+void MainWindowTest::editThatChangesNothingSaysSo() {
+    MainWindowHarness h;
+    UpsFixture fixture;
+    fixture.externalStyle(0, "POP", 2);
+    const QString path = h.write("settled.ups", fixture);
+    h.open(path);
+    h.click("ID2");
+    h.click("savStyle");
+    const QString undo = h.caption("Undo");
+    const auto before = readAllBytes(pathOf(path));
+    h.platform.messages.clear();
+
+    h.click("savStyle");
+
+    QCOMPARE(h.platform.messages, QStringList{QStringLiteral(
+                                      "Style ID's changed in UPS file! Nothing needed changing.")});
+    QCOMPARE(h.caption("Undo"), undo); // no step of its own
+    QVERIFY(readAllBytes(pathOf(path)) == before);
 }
 
 void MainWindowTest::edit() {

@@ -372,6 +372,7 @@ private slots:
         for (const GlobalEdit& edit : everyEdit()) {
             QCOMPARE(ui::editName(edit), fromStd(edit.name()));
             QCOMPARE(ui::editDoneText(edit), fromStd(edit.doneMessage()));
+            QCOMPARE(ui::nothingNeededText(), fromStd(GlobalEdit::kNothingNeeded));
             for (const EditReport& report :
                  {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
                 QCOMPARE(ui::previewSentenceText(edit, report),
