@@ -149,7 +149,7 @@ TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndExitsWithOne) {
         EXPECT_EQ(listed.err, "relinkor-cli: " + file_.string() + ": no backups in " +
                                   home_.backupsRoot().string() + ".\n");
     }
-    ASSERT_EQ(run({"set-eq", "FILE"}).status, 0);
+    ASSERT_EQ(run({"relink-styles", "FILE", "--to", "ID2"}).status, 0);
     EXPECT_EQ(run({"backups", "FILE"}).status, 0) << "a file with a copy";
 }
 
