@@ -85,7 +85,6 @@ def definitions_of(rule):
 
 # Each idea of the output: the member names that hold it, the definitions
 # each such member must take, and the other names it must never go by.
-# clang-format has no say here; one row an idea.
 CONCEPTS = [
     {"name": "ThePathOfTheOtherFile", "keys": ["other_path"], "definitions": {"path"},
      "aliases": ["from", "other", "other_file", "path_b", "second_path", "source_path"]},
