@@ -3,6 +3,7 @@
 #include "cli/ArgumentValues.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonFile.h"
 #include "cli/JsonText.h"
 #include "core/backups/BackupListing.h"
 #include "core/view/CountedText.h"
@@ -20,15 +21,21 @@ std::string ownership(const BackupEntry& entry) {
     return entry.own ? "own" : "other";
 }
 
-std::string jsonOf(const BackupEntry& entry) {
-    return std::string("{\"path\": ") + jsonString(entry.path.string()) +
-           ", \"time\": " + jsonString(isoTimeText(entry.time)) +
-           ", \"digest\": " + (entry.digest ? jsonString(entry.digest->hex()) : "null") +
-           ", \"following_change\": " +
-           (entry.followingChange.empty() ? "null" : jsonString(entry.followingChange)) +
-           ", \"own\": " + (entry.own ? "true" : "false") +
-           ", \"current\": " + (entry.current ? "true" : "false") +
-           ", \"damaged\": " + (entry.damaged ? "true" : "false") + "}";
+/// A copy: its path, time and digest, the change that followed it, whose it
+/// is, and its link summaries (null when the copy cannot be read).
+std::string jsonOf(const BackupDescription& backup) {
+    const BackupEntry& entry = backup.entry;
+    return JsonObject()
+        .add("path", jsonPath(entry.path))
+        .addText("time", isoTimeText(entry.time))
+        .add("digest", entry.digest ? jsonString(entry.digest->hex()) : "null")
+        .add("following_change",
+             entry.followingChange.empty() ? "null" : jsonString(entry.followingChange))
+        .addBool("own", entry.own)
+        .addBool("current", entry.current)
+        .addBool("damaged", entry.damaged)
+        .add("summaries", backup.readable ? jsonSummaries(backup.statistics) : "null")
+        .str();
 }
 
 } // namespace
@@ -44,7 +51,7 @@ void BackupsCommand::defineArguments(CLI::App& command) {
         ->type_name("")
         ->check(upsFileNameGiven());
     json_.addTo(command, "Print the backups as one JSON array: path, time, digest, the change that "
-                         "followed, and whether each is one of the file's own");
+                         "followed, whether each is one of the file's own, and its link summaries");
 }
 
 int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
@@ -81,7 +88,7 @@ int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
     const int found = backups.empty() ? kExitFailure : kExitSuccess;
     if (json_.given()) {
         for (const BackupDescription& backup : backups) {
-            json_.print(out, jsonOf(backup.entry));
+            json_.print(out, jsonOf(backup));
         }
         return found;
     }

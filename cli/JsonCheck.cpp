@@ -2,19 +2,42 @@
 
 #include "cli/JsonText.h"
 #include "cli/JsonValue.h"
-#include "core/view/GroupLabels.h"
-
-#include <algorithm>
+#include "cli/ResultWord.h"
 
 namespace relinkor::cli {
 
 namespace {
 
-std::string jsonPaths(const std::vector<std::filesystem::path>& paths) {
-    std::vector<std::string> texts;
-    std::transform(paths.begin(), paths.end(), std::back_inserter(texts),
-                   [](const std::filesystem::path& path) { return path.u8string(); });
-    return jsonTextArray(texts);
+constexpr CheckResult kCheckResults[] = {
+    CheckResult::Found,       CheckResult::Missing,          CheckResult::Ambiguous,
+    CheckResult::NotChecked,  CheckResult::FolderUnreadable, CheckResult::FolderEmpty,
+    CheckResult::NoSuchDrive, CheckResult::NotAFileName,
+};
+
+ResultWord resultWordOf(CheckResult result) {
+    switch (result) {
+    case CheckResult::Found:
+        return ResultWord::Found;
+    case CheckResult::Missing:
+        return ResultWord::Missing;
+    case CheckResult::Ambiguous:
+        return ResultWord::Ambiguous;
+    case CheckResult::NotChecked:
+        return ResultWord::NotChecked;
+    case CheckResult::FolderUnreadable:
+        return ResultWord::Unreadable;
+    case CheckResult::FolderEmpty:
+        return ResultWord::FolderEmpty;
+    case CheckResult::NoSuchDrive:
+        return ResultWord::NoSuchDrive;
+    case CheckResult::NotAFileName:
+        return ResultWord::NotAFileName;
+    }
+    return ResultWord::NotChecked;
+}
+
+std::string_view resultKey(CheckResult result) {
+    return resultWordKey(resultWordOf(result));
 }
 
 std::string jsonItem(const CheckedItem& item) {
@@ -29,12 +52,39 @@ std::string jsonItem(const CheckedItem& item) {
         .addText("name", reference.name)
         .add("link", jsonByte(linkField, reference.link))
         .addText("drive", driveText(reference.link))
-        .addText("result", checkResultText(item.result))
+        .addText("result", resultKey(item.result))
         .addText("detail", checkDetail(item))
-        .add("found", item.found.empty() ? "null" : jsonString(item.found.u8string()))
+        .add("found", jsonPathOrNull(item.found))
         .add("looked_in", jsonPaths(item.lookedIn))
         .add("candidates", jsonPaths(item.candidates))
         .str();
+}
+
+/// The items of one kind: how many the file uses, and how many have each result.
+std::string jsonKindSummary(const KindSummary& summary) {
+    std::vector<std::string> counts;
+    for (const CheckResult result : kCheckResults) {
+        std::size_t count = 0;
+        for (const auto& [counted, number] : summary.counts) {
+            count += counted == result ? number : 0;
+        }
+        counts.push_back(
+            JsonObject().addText("result", resultKey(result)).addNumber("count", count).str());
+    }
+    return JsonObject()
+        .addText("kind", itemKindKey(summary.kind))
+        .addNumber("used", summary.used)
+        .add("counts", jsonArray(counts))
+        .str();
+}
+
+/// The summary line and the numbers it gives, kind by kind.
+std::string jsonSummary(const DriveCheckReport& report) {
+    std::vector<std::string> kinds;
+    for (const KindSummary& summary : kindSummaries(report)) {
+        kinds.push_back(jsonKindSummary(summary));
+    }
+    return JsonObject().addText("text", checkSummary(report)).add("kinds", jsonArray(kinds)).str();
 }
 
 } // namespace
@@ -64,13 +114,13 @@ std::string jsonCheck(const DriveCheckReport& report, bool all) {
     for (const UnusedFile& file : report.unused) {
         unused.push_back(JsonObject()
                              .addText("drive", driveText(file.target))
-                             .addText("path", unusedFilePath(report, file).u8string())
+                             .add("path", jsonPath(unusedFilePath(report, file)))
                              .str());
     }
     return JsonObject()
         .add("items", jsonArray(items))
         .add("unused", jsonArray(unused))
-        .addText("summary", checkSummary(report))
+        .add("summary", jsonSummary(report))
         .addBool("problems", problems)
         .str();
 }

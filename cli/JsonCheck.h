@@ -13,8 +13,9 @@ namespace relinkor::cli {
 std::string_view itemKindKey(ItemKind kind);
 
 /// {"items": each item listed (with `all`, every one; else the problems),
-/// "unused": the unused style files, "summary": the summary line,
-/// "problems": whether anything checked would not play}.
+/// "unused": the unused style files, "summary": the summary line as "text"
+/// and, for each kind the file uses, its counts by result, "problems":
+/// whether anything checked would not play}.
 std::string jsonCheck(const DriveCheckReport& report, bool all);
 
 } // namespace relinkor::cli

@@ -8,9 +8,10 @@
 
 namespace relinkor::cli {
 
-/// {"target", "into", "files": each file needed with its status and where
-/// it is, "bytes_needed", "entries_needed", "free_bytes", "fits", "disks":
-/// the plan of disks, "complete": whether the copy would leave DIR ready}.
+/// {"target", "into", "files": each file needed with its status, where it
+/// is and the memories and Disk Link Styles that need it, "bytes_needed",
+/// "entries_needed", "free_bytes", "fits", "disks": the plan of disks,
+/// "complete": whether the copy would leave DIR ready}.
 std::string jsonCollectPlan(const CollectPlan& plan);
 
 } // namespace relinkor::cli

@@ -9,7 +9,9 @@ namespace {
 
 JsonObject jsonPaths(const std::string& pathA, const std::string& pathB, bool sameFile) {
     JsonObject object;
-    object.addText("path", pathA).addText("other_path", pathB).addBool("same_file", sameFile);
+    object.add("path", jsonPath(pathA))
+        .add("other_path", jsonPath(pathB))
+        .addBool("same_file", sameFile);
     return object;
 }
 

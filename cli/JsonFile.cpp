@@ -1,6 +1,7 @@
 #include "cli/JsonFile.h"
 
 #include "cli/JsonText.h"
+#include "cli/JsonValue.h"
 #include "core/format/LinkCode.h"
 #include "core/view/LinkSummary.h"
 
@@ -12,15 +13,15 @@ namespace relinkor::cli {
 namespace {
 
 /// One kind of link: how many records are counted, the code they share
-/// (250 when they differ; null when none is counted), the caption, and the
-/// count of each stored code.
+/// (250 when they differ; null when none is counted), the caption, and for
+/// each byte stored, how many records hold it.
 std::string jsonTally(const LinkTally& tally) {
     std::vector<std::string> byCode;
     for (std::size_t code = 0; code < tally.perCode.size(); ++code) {
         if (tally.perCode[code] > 0) {
             const auto link = static_cast<LinkCode>(code);
             byCode.push_back(JsonObject()
-                                 .addNumber("code", code)
+                                 .addNumber("byte", code)
                                  .addText("text", linkCodeText(link))
                                  .addNumber("count", static_cast<std::size_t>(tally.perCode[code]))
                                  .str());
@@ -118,13 +119,17 @@ bool sameHolder(const FieldAddress& a, const FieldAddress& b) {
 
 } // namespace
 
+std::string jsonSummaries(const LinkStatistics& statistics) {
+    return JsonObject()
+        .add("styles", jsonTally(statistics.styles))
+        .add("midis", jsonTally(statistics.midis))
+        .str();
+}
+
 JsonObject jsonFileObject(const std::string& path, const UpsData& data) {
     JsonObject object;
-    object.addText("path", path);
-    object.add("summaries", JsonObject()
-                                .add("styles", jsonTally(data.statistics.styles))
-                                .add("midis", jsonTally(data.statistics.midis))
-                                .str());
+    object.add("path", jsonPath(path));
+    object.add("summaries", jsonSummaries(data.statistics));
     object.add("equalizer", jsonEqualizer(data));
     return object;
 }

@@ -3,7 +3,7 @@
 // given, then the parts a command adds (the link summaries and record 0's
 // equalizer for every command that loads the file; the memories and Disk
 // Link Styles for `list`; an edit's planned changes for a dry run).
-// packaging/relinkor-cli.schema.json describes every member.
+// packaging/json/relinkor-cli.schema.json describes every member.
 
 #include "cli/JsonValue.h"
 #include "core/edit/GlobalEdits.h"
@@ -13,6 +13,10 @@
 #include <vector>
 
 namespace relinkor::cli {
+
+/// The two link summaries: {"styles": ..., "midis": ...}, each with its
+/// count, its code, its text and the count of each byte stored.
+std::string jsonSummaries(const LinkStatistics& statistics);
 
 /// {"path": ..., "summaries": ..., "equalizer": ...} of a loaded file, to
 /// which a command adds its own members.

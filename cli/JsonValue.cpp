@@ -3,6 +3,7 @@
 #include "cli/JsonText.h"
 #include "core/format/TextCodec.h"
 #include "core/text/HexDigits.h"
+#include "core/text/Utf8Sequence.h"
 #include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
 
@@ -155,6 +156,55 @@ void appendJsonByte(std::string& out, FieldId field, std::uint8_t value) {
 }
 
 } // namespace
+
+namespace {
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (const std::size_t length = utf8SequenceAt(bytes, at); length > 0) {
+            at += length;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string jsonPath(std::string_view bytes) {
+    if (isUtf8(bytes)) {
+        return jsonString(bytes);
+    }
+    std::string text = "{\"text\": ";
+    appendJsonString(text, bytes);
+    text += ", \"hex\": \"";
+    appendHexDigits(text, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return text + "\"}";
+}
+
+std::string jsonPath(const std::string& bytes) {
+    return jsonPath(std::string_view(bytes));
+}
+
+std::string jsonPath(const std::filesystem::path& path) {
+    return jsonPath(std::string_view(path.native()));
+}
+
+std::string jsonPathOrNull(const std::filesystem::path& path) {
+    return path.empty() ? "null" : jsonPath(path);
+}
+
+std::string jsonPaths(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::string> elements;
+    elements.reserve(paths.size());
+    for (const std::filesystem::path& path : paths) {
+        elements.push_back(jsonPath(path));
+    }
+    return jsonArray(elements);
+}
 
 std::string jsonName(std::string_view bytes) {
     std::string text;

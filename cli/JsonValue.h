@@ -1,13 +1,14 @@
 #pragma once
 // The values of relinkor-cli's JSON output, written as text: an object
 // built field by field, a list, numbers, a name of the file both as text and
-// as its bytes, a one-byte field as its byte and its text. Every output of
-// --json is made of these, so that each kind of value has one shape.
+// as its bytes, a one-byte field as its byte and its text, a path. Every
+// output of --json is made of these, so that each kind of value has one shape.
 
 #include "core/format/RecordFields.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,17 @@ std::string jsonNumber(std::optional<std::size_t> number);
 /// A name as stored: {"text": its bytes decoded from Windows-1252, control
 /// characters kept; "hex": its bytes}.
 std::string jsonName(std::string_view bytes);
+
+/// A path: a JSON string when its bytes are UTF-8; else {"text": the path
+/// with U+FFFD for each byte that is no UTF-8, "hex": its bytes}, so that a
+/// script can still open the file.
+std::string jsonPath(std::string_view bytes);
+std::string jsonPath(const std::string& bytes);
+std::string jsonPath(const std::filesystem::path& path);
+/// jsonPath(path), or null for an empty path.
+std::string jsonPathOrNull(const std::filesystem::path& path);
+/// `paths` as a JSON array of paths.
+std::string jsonPaths(const std::vector<std::filesystem::path>& paths);
 
 /// A one-byte field holding `value`: {"byte": value, "text": what the
 /// program shows for it ("ZIP (ID5)", "-3db", "120 bps")}.

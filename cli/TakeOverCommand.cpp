@@ -156,7 +156,7 @@ std::string TakeOverCommand::jsonPlan(const UpsData& current, const TakeOverPlan
                                       const TakeOverRequest& request) const {
     const std::vector<std::uint8_t>& bytes = current.fileBytes;
     return jsonFileObject(file_, current)
-        .addText("from", from_)
+        .add("other_path", jsonPath(from_))
         .add("edit", JsonObject()
                          .addText("name", takeOverName(request.sourceName, bytes, plan.patches))
                          .add("changes", jsonChanges(changedFields(bytes, plan.patches)))

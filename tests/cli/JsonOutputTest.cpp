@@ -1,12 +1,15 @@
 // --json of every command that has it: each output is read back by
-// validate_json.py, which checks it against packaging/json/relinkor-cli.schema.json
-// and gives the values the rows below expect, with names both as text and
-// as bytes, the raw link codes and the offsets of the planned changes.
+// validate_json.py, which checks it with python3-jsonschema against
+// packaging/json/relinkor-cli.schema.json and gives the values the rows below
+// expect, with names both as text and as bytes, the raw link codes and the
+// offsets of the planned changes, and the same names for the same things in
+// every command.
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <utility>
@@ -36,6 +39,9 @@ UpsFixture gigFixture() {
     return fixture;
 }
 
+/// A file name with a byte that is no UTF-8: "g", 0xFF, ".ups".
+const std::string kNoUtf8Name = "g\xFF.ups";
+
 /// gig.ups with the style of A12 on ID3 and another name for A11.
 UpsFixture oldFixture() {
     UpsFixture fixture = gigFixture();
@@ -54,13 +60,31 @@ protected:
         std::filesystem::create_directory(dir_ / "zip");
         std::filesystem::create_directory(dir_ / "floppy");
         std::ofstream(dir_ / "zip" / "POP1.STL") << "style";
+        std::ofstream(dir_ / "zip" / "LAST.STL") << "entry";
+        gigFixture().writeTo(dir_ / kNoUtf8Name);
     }
 
-    /// `args` with "{dir}" replaced by the test's folder.
+    /// The bytes of `text` in lower-case hex.
+    static std::string hexOf(const std::string& text) {
+        std::string hex;
+        for (const char c : text) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+            hex += digits;
+        }
+        return hex;
+    }
+
+    /// `args` with "{dir}" replaced by the test's folder, "{dir_hex}" by its
+    /// bytes in hex.
     std::vector<std::string> expanded(std::vector<std::string> args) const {
+        const std::string dir = dir_.path().string();
         for (std::string& arg : args) {
-            if (const auto at = arg.find("{dir}"); at != std::string::npos) {
-                arg.replace(at, 5, dir_.path().string());
+            for (const auto& [mark, text] :
+                 {std::pair<std::string, std::string>{"{dir}", dir}, {"{dir_hex}", hexOf(dir)}}) {
+                for (auto at = arg.find(mark); at != std::string::npos; at = arg.find(mark)) {
+                    arg.replace(at, mark.size(), text);
+                }
             }
         }
         return args;
@@ -74,7 +98,7 @@ protected:
         std::vector<std::string> args = {RELINKOR_VALIDATE_JSON, RELINKOR_JSON_SCHEMA, definition,
                                          file.string()};
         args.insert(args.end(), pointers.begin(), pointers.end());
-        const ProcessRun run = runProgram(RELINKOR_PYTHON, args);
+        const ProcessRun run = runProgram(RELINKOR_JSONSCHEMA_PYTHON, args);
         EXPECT_EQ(run.status, 0) << run.err << "\n" << output;
         return linesOf(run.out);
     }
@@ -103,14 +127,21 @@ const std::vector<JsonCase>& jsonCases() {
          {{"/0/path", "\"{dir}/gig.ups\""},
           {"/1/path", "\"{dir}/old.ups\""},
           {"/0/summaries/styles",
-           "{\"count\":2,\"code\":250,\"text\":\"2 links to Mixed ID's\",\"by_code\":[{\"code\":"
-           "5,\"text\":\"ZIP (ID5)\",\"count\":1},{\"code\":255,\"text\":\"Floppy (FDD)\","
+           "{\"count\":2,\"code\":250,\"text\":\"2 links to Mixed ID's\",\"by_code\":[{\"byte\":"
+           "5,\"text\":\"ZIP (ID5)\",\"count\":1},{\"byte\":255,\"text\":\"Floppy (FDD)\","
            "\"count\":1}]}"},
           {"/0/summaries/midis/code", "255"},
           {"/0/equalizer",
            "{\"low_freq\":{\"byte\":1,\"text\":\"400Hz\"},\"low_gain\":{\"byte\":61,\"text\":\"-"
            "3db\"},\"high_freq\":{\"byte\":0,\"text\":\"3kHz\"},\"high_gain\":{\"byte\":67,"
            "\"text\":\"3db\"}}"}}},
+        {"PathThatIsNoUtf8KeepsItsBytes",
+         {"show", "--json", "{dir}/gig.ups", "{dir}/g\xFF.ups"},
+         "show",
+         0,
+         {{"/0/path", "\"{dir}/gig.ups\""},
+          {"/1/path",
+           "{\"text\":\"{dir}/g\xEF\xBF\xBD.ups\",\"hex\":\"{dir_hex}2f67ff2e757073\"}"}}},
         {"ShowOfNoFileReadIsAnEmptyArray",
          {"show", "--json", "{dir}/missing.ups"},
          "show",
@@ -151,9 +182,29 @@ const std::vector<JsonCase>& jsonCases() {
           {"/0/check/items/0/result", "\"found\""},
           {"/0/check/items/0/found", "\"{dir}/zip/POP1.STL\""},
           {"/0/check/items/1/kind", "\"midi_song\""},
-          {"/0/check/items/1/result", "\"not checked\""},
+          {"/0/check/items/1/result", "\"not_checked\""},
           {"/0/check/items/3/disk_link_style", "1"},
           {"/0/check/items/3/result", "\"missing\""},
+          {"/0/check/summary/text",
+           "\"Styles: 2 used, 1 found, 1 not checked (no folder for Floppy (FDD)); Disk Link "
+           "Styles: 111 used, 1 found, 110 missing; Midi songs: 1 used, not checked (no folder "
+           "for Floppy (FDD))\""},
+          {"/0/check/summary/kinds/0",
+           "{\"kind\":\"style\",\"used\":2,\"counts\":[{\"result\":\"found\",\"count\":1},{"
+           "\"result\":\"missing\",\"count\":0},{\"result\":\"ambiguous\",\"count\":0},{"
+           "\"result\":\"not_checked\",\"count\":1},{\"result\":\"unreadable\",\"count\":0},{"
+           "\"result\":\"folder_empty\",\"count\":0},{\"result\":\"no_such_drive\",\"count\":"
+           "0},{\"result\":\"not_a_file_name\",\"count\":0}]}"},
+          {"/0/check/summary/kinds/1/kind", "\"disk_link_style\""},
+          {"/0/check/summary/kinds/1/counts/1", "{\"result\":\"missing\",\"count\":110}"},
+          {"/0/check/summary/kinds/2/counts/3", "{\"result\":\"not_checked\",\"count\":1}"},
+          {"/0/check/problems", "true"}}},
+        {"CheckOfAFolderThatCannotBeRead",
+         {"check", "--json", "--no-saved-drives", "--drive", "zip={dir}/none", "{dir}/gig.ups"},
+         "check",
+         1,
+         {{"/0/check/items/0/result", "\"unreadable\""},
+          {"/0/check/summary/kinds/0/counts/4", "{\"result\":\"unreadable\",\"count\":1}"},
           {"/0/check/problems", "true"}}},
         {"StyleRelinkDryRunGivesEachChangeWithItsOffset",
          {"relink-styles", "--to", "ID3", "--dry-run", "--json", "--only", "A11-A12",
@@ -209,7 +260,7 @@ const std::vector<JsonCase>& jsonCases() {
          {"take-over", "--dry-run", "--json", "--from", "{dir}/old.ups", "{dir}/gig.ups"},
          "take_over",
          0,
-         {{"/0/from", "\"{dir}/old.ups\""},
+         {{"/0/other_path", "\"{dir}/old.ups\""},
           {"/0/edit/changes/0/fields/0",
            "{\"field\":\"style_link\",\"offset\":2820,\"old\":{\"byte\":255,\"text\":\"Floppy "
            "(FDD)\"},\"new\":{\"byte\":3,\"text\":\"ID3\"}}"},
@@ -223,11 +274,17 @@ const std::vector<JsonCase>& jsonCases() {
           // by name: BALLAD.STL, DLS001.STL ... DLS110.STL, LAST.STL, POP1.STL
           {"/0/collect/files/0/name", "\"BALLAD.STL\""},
           {"/0/collect/files/0/status", "\"not_found\""},
-          {"/0/collect/files/0/needed_by", "[\"A12\"]"},
+          {"/0/collect/files/0/needed_by", "[{\"memory\":\"A12\",\"disk_link_style\":null}]"},
+          {"/0/collect/files/2/name", "\"DLS002.STL\""},
+          {"/0/collect/files/2/needed_by", "[{\"memory\":null,\"disk_link_style\":2}]"},
+          {"/0/collect/files/111/name", "\"LAST.STL\""},
+          {"/0/collect/files/111/status", "\"to_copy\""},
           {"/0/collect/files/112/name", "\"POP1.STL\""},
           {"/0/collect/files/112/status", "\"to_copy\""},
           {"/0/collect/files/112/source", "\"{dir}/zip/POP1.STL\""},
-          {"/0/collect/files/112/needed_by", "[\"A11\"]"},
+          {"/0/collect/files/112/needed_by", "[{\"memory\":\"A11\",\"disk_link_style\":null}]"},
+          {"/0/collect/disks/0/first_disk_link_style", "111"},
+          {"/0/collect/disks/0/last_disk_link_style", "111"},
           {"/0/collect/complete", "false"}}},
         {"DiffGivesBothValuesAsTextAndBytes",
          {"diff", "--json", "{dir}/gig.ups", "{dir}/old.ups"},
@@ -247,6 +304,11 @@ const std::vector<JsonCase>& jsonCases() {
          "diff",
          0,
          {{"/0/same_file", "true"}, {"/0/other_path", "\"{dir}/./gig.ups\""}}},
+        {"DiffKeepsTheBytesOfAPathThatIsNoUtf8",
+         {"diff", "--json", "{dir}/gig.ups", "{dir}/g\xFF.ups"},
+         "diff",
+         0,
+         {{"/0/path", "\"{dir}/gig.ups\""}, {"/0/other_path/hex", "\"{dir_hex}2f67ff2e757073\""}}},
         {"DiffOfAFileThatCannotBeReadIsAnEmptyArray",
          {"diff", "--json", "{dir}/gig.ups", "{dir}/missing.ups"},
          "diff",
@@ -282,8 +344,12 @@ TEST_F(JsonOutputTest, BackupsHoldToTheSameSchema) {
     ASSERT_EQ(runCli({"set-eq", "--low-gain", "5db", "--quiet", path("gig.ups")}).status, 0);
     const CliRun run = runCli({"backups", "--json", path("gig.ups")});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto values = validated(run.out, "backups", {"/0/following_change", "/0/current"});
-    EXPECT_EQ(values, (std::vector<std::string>{"\"Equalizer\"", "false"}));
+    const auto values = validated(run.out, "backups",
+                                  {"/0/following_change", "/0/current", "/0/summaries/styles/text",
+                                   "/0/summaries/midis/by_code"});
+    EXPECT_EQ(values,
+              (std::vector<std::string>{"\"Equalizer\"", "false", "\"2 links to Mixed ID's\"",
+                                        "[{\"byte\":255,\"text\":\"Floppy (FDD)\",\"count\":1}]"}));
 }
 
 TEST_F(JsonOutputTest, TheSchemaRefusesWhatTheOutputMustNotHold) {
@@ -298,14 +364,20 @@ TEST_F(JsonOutputTest, TheSchemaRefusesWhatTheOutputMustNotHold) {
         {"MemberNoSchemaNames", "[{\"path\": \"a\", \"pathx\": 1}]", "diff"},
         {"ListWithoutItsMemories", "[{\"path\": \"a\", \"memories\": []}]", "list"},
         {"NotAnArray", "{}", "backups"},
+        {"OtherPathThatIsNoPath",
+         "[{\"path\": \"a\", \"same_file\": true, \"same\": true, \"other_path\": 1}]", "diff"},
+        {"PathOfBytesWithoutTheirHex",
+         "[{\"path\": {\"text\": \"a\"}, \"other_path\": \"b\", \"same_file\": true, "
+         "\"same\": true}]",
+         "diff"},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
         const auto file = dir_ / "fault.json";
         std::ofstream(file, std::ios::binary) << fault.json;
         const ProcessRun run =
-            runProgram(RELINKOR_PYTHON, {RELINKOR_VALIDATE_JSON, RELINKOR_JSON_SCHEMA,
-                                         fault.definition, file.string()});
+            runProgram(RELINKOR_JSONSCHEMA_PYTHON, {RELINKOR_VALIDATE_JSON, RELINKOR_JSON_SCHEMA,
+                                                    fault.definition, file.string()});
         EXPECT_EQ(run.status, 1) << run.err;
     }
 }

@@ -115,6 +115,29 @@ TEST(JsonValuesTest, EachFieldOfAMemoryGivesItsOwnTextForTheSameByte) {
         << next;
 }
 
+TEST(JsonValuesTest, PathsOfUtf8AreTextsAndOthersKeepTheirBytes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string json;
+    } rows[] = {
+        {"Plain", "/media/zip/gig.ups", "\"/media/zip/gig.ups\""},
+        {"Utf8", "/m\xC3\xBCsik/\xE2\x82\xAC.ups", "\"/m\xC3\xBCsik/\xE2\x82\xAC.ups\""},
+        {"ControlCharacterIsEscapedButValid", "a\nb", "\"a\\u000ab\""},
+        {"Latin1Byte", "/m\xFCsik", "{\"text\": \"/m\xEF\xBF\xBDsik\", \"hex\": \"2f6dfc73696b\"}"},
+        {"SequenceCutShortAtTheEnd", "a\xE2\x82",
+         "{\"text\": \"a\xEF\xBF\xBD\xEF\xBF\xBD\", \"hex\": \"61e282\"}"},
+        {"NulInside", std::string("a\0\xFF", 3),
+         "{\"text\": \"a\\u0000\xEF\xBF\xBD\", \"hex\": \"6100ff\"}"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(jsonPath(row.bytes), row.json);
+        EXPECT_EQ(jsonPath(std::filesystem::path(row.bytes)), row.json);
+    }
+    EXPECT_EQ(jsonPathOrNull(std::filesystem::path()), "null");
+}
+
 TEST(JsonValuesTest, OneByteFieldsGiveTheirByteAndItsText) {
     const struct {
         const char* name;

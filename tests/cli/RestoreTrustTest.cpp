@@ -151,15 +151,22 @@ TEST_F(RestoreTrustTest, BackupsJsonGivesEachCopyWhole) {
     ASSERT_EQ(listed.status, 0) << listed.err;
     const auto entries = store_.list(file_);
     ASSERT_EQ(entries.size(), 2u);
+    // Both disks link their one style to ZIP and their one song to ID3.
+    const std::string summaries =
+        "\"summaries\": {\"styles\": {\"count\": 1, \"code\": 5, \"text\": \"1 links to ZIP "
+        "(ID5)\", \"by_code\": [{\"byte\": 5, \"text\": \"ZIP (ID5)\", \"count\": 1}]}, "
+        "\"midis\": {\"count\": 1, \"code\": 3, \"text\": \"1 links to ID3\", \"by_code\": "
+        "[{\"byte\": 3, \"text\": \"ID3\", \"count\": 1}]}}";
     const std::string expected =
         "[\n  {\"path\": \"" + entries[0].path.string() + "\", \"time\": \"" +
         isoTimeText(entries[0].time) + "\", \"digest\": \"" + Digest::of(diskB_).hex() +
         "\", \"following_change\": \"Styles relink\", \"own\": false, \"current\": false, "
-        "\"damaged\": false},\n  {\"path\": \"" +
-        entries[1].path.string() + "\", \"time\": \"" + isoTimeText(entries[1].time) +
-        "\", \"digest\": \"" + Digest::of(diskA_).hex() +
+        "\"damaged\": false, " +
+        summaries + "},\n  {\"path\": \"" + entries[1].path.string() + "\", \"time\": \"" +
+        isoTimeText(entries[1].time) + "\", \"digest\": \"" + Digest::of(diskA_).hex() +
         "\", \"following_change\": \"Styles relink\", \"own\": true, \"current\": false, "
-        "\"damaged\": false}\n]\n";
+        "\"damaged\": false, " +
+        summaries + "}\n]\n";
     EXPECT_EQ(listed.out, expected);
     // ISO 8601 with the offset: 2026-12-31T10:21:21.123+01:00
     const std::string time = isoTimeText(entries[0].time);
