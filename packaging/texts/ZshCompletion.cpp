@@ -73,7 +73,7 @@ std::string valueAction(const CompletionValues& values, const std::string& name)
     }
 }
 
-/// The _arguments spec of an option: not offered again once given (nor
+/// The _arguments entry of an option: not offered again once given (nor
 /// beside an option it excludes) unless it is repeatable, with its help text
 /// and what its value is completed with.
 std::string optionSpec(const CompletionValues* values, const CompletionOption& option) {
