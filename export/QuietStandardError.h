@@ -1,8 +1,12 @@
 #pragma once
-// libxlsxwriter reports its own failures as "[ERROR] ..." lines on standard
-// error, before the program's message says what failed and why. While one of
-// these lives, standard error goes nowhere, so that the program's message is
-// the only one the user reads.
+// libxlsxwriter reports its own failures as "[ERROR] ..." and "[WARNING]: ..."
+// lines on standard error, before the program's message says what failed and
+// why. While one of these lives, standard error is held aside; when it goes,
+// every line written meanwhile reaches standard error again except the
+// library's, so that the program's message is the only word on the workbook
+// the user reads, and what another thread wrote meanwhile is not lost.
+
+#include <cstdio>
 
 namespace relinkor {
 
@@ -14,7 +18,8 @@ public:
     QuietStandardError& operator=(const QuietStandardError&) = delete;
 
 private:
-    int saved_ = -1; // standard error as it was, to put back
+    int saved_ = -1;            // standard error as it was, to put back
+    std::FILE* held_ = nullptr; // what was written to it meanwhile
 };
 
 } // namespace relinkor

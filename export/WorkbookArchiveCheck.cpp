@@ -1,12 +1,11 @@
 #include "export/WorkbookArchiveCheck.h"
 
 #include "core/files/FileAccess.h"
+#include "core/files/FileSystem.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 #include <zlib.h>
@@ -251,6 +250,19 @@ std::string readArchive(const std::filesystem::path& file, Archive& archive) {
                        archive.endRecord);
 }
 
+/// Writes `bytes` as the whole of `file`, through the file layer; the
+/// system's reason, or empty.
+std::string writeArchive(const std::filesystem::path& file, const Bytes& bytes) {
+    std::error_code error;
+    const auto written = files::fileSystem().open(file, files::OpenMode::Create, error);
+    if (!written) {
+        return error.message();
+    }
+    error = written->writeAt(0, bytes.data(), bytes.size());
+    const std::error_code closed = written->close();
+    return error ? error.message() : closed ? closed.message() : std::string();
+}
+
 /// What rewriteWorkbookPart does; the fault, or empty.
 std::string rewritePart(const std::filesystem::path& file, const std::string& part,
                         const std::function<std::string(const std::string&)>& edit) {
@@ -332,14 +344,7 @@ std::string rewritePart(const std::filesystem::path& file, const std::string& pa
     putU32(out, end + kEndDirectorySize, static_cast<std::uint32_t>(directorySize));
     putU32(out, end + kEndDirectoryOffset, static_cast<std::uint32_t>(directoryOffset));
 
-    std::ofstream write(file, std::ios::binary | std::ios::trunc);
-    write.write(reinterpret_cast<const char*>(out.data()),
-                static_cast<std::streamsize>(out.size()));
-    write.close();
-    if (!write) {
-        return std::strerror(errno);
-    }
-    return {};
+    return writeArchive(file, out);
 }
 
 /// The first fault of the workbook `file`, or empty.

@@ -4,18 +4,26 @@
 // whole, and the UPS file never touched.
 
 #include "core/format/UpsFile.h"
+#include "export/ExportTable.h"
 #include "export/WorkbookExport.h"
+#include "export/WorkbookStream.h"
 #include "tests/faults/FaultSupport.h"
 #include "tests/faults/FullDevice.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <sstream>
+#include <stdlib.h>
 #include <string>
+#include <system_error>
 
 namespace relinkor::testing {
 namespace {
@@ -191,6 +199,106 @@ TEST_F(ExportFaults, CliRefusesToWriteOverAUpsFileByAnyName) {
     }
     EXPECT_TRUE(stateOf(out_ / "backup.ups") == backup);
 }
+
+/// A fault of the file layer met while a workbook is made: to a file, or to a
+/// stream through a temporary file of its own.
+struct InjectedFault {
+    const char* name;
+    bool toStream;
+    FileCall::Op op;     // the call that fails, on a new file the export made
+    std::errc error;     // what it fails with
+    const char* message; // the export's message
+};
+
+void PrintTo(const InjectedFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+const InjectedFault kInjectedFaults[] = {
+    {"WorkbookRewriteCannotBeWritten", false, FileCall::Op::Write, std::errc::no_space_on_device,
+     "Cannot write sheet.xlsx: No space left on device."},
+    {"WorkbookCannotBeReadBack", false, FileCall::Op::Read, std::errc::io_error,
+     "Cannot write sheet.xlsx: the workbook came out incomplete (the archive cannot be read "
+     "back); the disk may be full."},
+    {"StreamFolderCannotBeMade", true, FileCall::Op::CreateFolder, std::errc::no_space_on_device,
+     "Cannot write standard output: no temporary folder could be made: No space left on "
+     "device."},
+    {"StreamWorkbookCannotBeReadBack", true, FileCall::Op::Read, std::errc::io_error,
+     "Cannot write standard output: the workbook came out incomplete (the archive cannot be "
+     "read back); the disk may be full."},
+};
+
+/// Points TMPDIR at `folder` while it lives.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const fs::path& folder) {
+        if (const char* was = std::getenv("TMPDIR")) {
+            previous_ = was;
+        }
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderAt() {
+        if (previous_.empty()) {
+            ::unsetenv("TMPDIR");
+        } else {
+            ::setenv("TMPDIR", previous_.c_str(), 1);
+        }
+    }
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+    std::string previous_;
+};
+
+class ExportInjectedFaults : public ExportFaults,
+                             public ::testing::WithParamInterface<InjectedFault> {};
+
+TEST_P(ExportInjectedFaults, FailureIsReportedAndNothingIsLeftBehind) {
+    const InjectedFault& fault = GetParam();
+    const fs::path target = out_ / "sheet.xlsx";
+    {
+        std::ofstream old(target, std::ios::binary);
+        old << "last week's sheet";
+    }
+    const FileState oldSheet = stateOf(target);
+    const fs::path temporaries = dir_ / "tmp";
+    fs::create_directory(temporaries);
+    const TemporaryFolderAt temporaryFolder(temporaries);
+    const ExportTable table = buildExportTable(loadUpsFile(ups_));
+    // Only the files the export makes fail: not the UPS file, not the old sheet.
+    const auto ownFile = [&](const fs::path& path) {
+        const std::string name = path.filename().string();
+        return path.parent_path() == temporaries ||
+               path.parent_path().parent_path() == temporaries || name.rfind(".relinkor-", 0) == 0;
+    };
+    std::string outcome = "ok";
+    {
+        RecordingFileSystem recorder;
+        recorder.setHook([&](const FileCall& call) {
+            return call.op == fault.op && ownFile(call.path) ? std::make_error_code(fault.error)
+                                                             : std::error_code();
+        });
+        try {
+            if (fault.toStream) {
+                std::ostringstream out;
+                writeWorkbookTo(table, out);
+            } else {
+                exportWorkbook(table, target, ups_);
+            }
+        } catch (const ExportError& error) {
+            outcome = error.what();
+        }
+    }
+    EXPECT_EQ(outcome, fault.message);
+    EXPECT_TRUE(stateOf(target) == oldSheet);
+    EXPECT_EQ(namesIn(out_), (std::set<std::string>{"sheet.xlsx"}));
+    EXPECT_TRUE(fs::is_empty(temporaries)) << "no temporary is left behind";
+    EXPECT_TRUE(stateOf(ups_) == upsBefore_);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileLayer, ExportInjectedFaults, ::testing::ValuesIn(kInjectedFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -9,7 +9,6 @@
 #include "core/files/FileAbsence.h"
 #include "core/files/FileAccess.h"
 #include "core/format/Equalizer.h"
-#include "core/format/LoadedUpsFile.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsFileGuard.h"
@@ -27,10 +26,10 @@
 #include "ui/look/EnterPresses.h"
 #include "ui/look/MenuBarKey.h"
 #include "ui/look/WindowPlacement.h"
-#include "ui/main/OpenFileWatch.h"
 #include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
 #include "ui/memories/MemoriesWindow.h"
+#include "ui/openfile/OpenFile.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
 #include "ui/print/SetListPrinting.h"
@@ -130,25 +129,34 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
-    fileWatch_ = new OpenFileWatch(this);
-    // What the watch sees comes in bursts (a write, its close, a rename):
-    // the file is looked at once the burst is over.
-    connect(fileWatch_, &OpenFileWatch::touched, this, [this] { reloadLater_->start(); });
+    openFile_ = new OpenFile(this);
+    openFile_->setHoldBack([] { return QApplication::activeModalWidget() != nullptr; });
+    connect(openFile_, &OpenFile::loaded, this, &MainWindow::fileLoaded);
+    connect(openFile_, &OpenFile::closed, this, &MainWindow::fileClosed);
+    connect(openFile_, &OpenFile::changedElsewhere, this, &MainWindow::openFileTouched);
     waitingLabel_ = new QLabel(this);
     waitingLabel_->setObjectName(QStringLiteral("lblWaiting"));
     waitingLabel_->setAccessibleName(tr("Waiting for another program"));
     waitingLabel_->setFrameShape(QFrame::Panel);
     waitingLabel_->setAutoFillBackground(true);
     waitingLabel_->hide();
-    reloadLater_ = new QTimer(this);
-    reloadLater_->setSingleShot(true);
-    reloadLater_->setInterval(250);
-    connect(reloadLater_, &QTimer::timeout, this, &MainWindow::openFileTouched);
     connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInMemoriesWindow);
 
     // The start-up step: the new link code is Floppy (set with the option
     // group) and the lists show their start positions.
     selectEqualizer(defaultEqualizerPositions());
+}
+
+const QString& MainWindow::upsFilePath() const {
+    return openFile_->path();
+}
+
+const UpsData& MainWindow::data() const {
+    return openFile_->data();
+}
+
+const EditHistory& MainWindow::history() const {
+    return openFile_->history();
 }
 
 MainWindow::~MainWindow() {
@@ -176,30 +184,31 @@ void MainWindow::openClicked() {
 }
 
 void MainWindow::openPath(const QString& path) {
-    // Opening, even the same file again, starts from the file's own values.
-    chosenEqualizer_ = EqualizerPositions();
-    selectUpsFile(path);
-    const QString opened = upsFilePath_;
-    if (!upsFilePath_.isEmpty() && loadUpsData(true, [this, path] { openPath(path); })) {
-        RecentFiles::add(upsFilePath_);
-        updateRecentMenu();
-        tellOfCutShortChange();
-    } else if (!opened.isEmpty() && !readWhenFree_.pending()) {
-        offerRescue(opened);
+    if (const std::optional<QString> failed = openChosen(path)) {
+        offerRescue(*failed);
     }
 }
 
-void MainWindow::offerRescue(const QString& path) {
-    const FileCondition condition = conditionOf(toFsPath(path));
-    if (condition != FileCondition::Damaged && condition != FileCondition::Missing) {
-        return;
+std::optional<QString> MainWindow::openChosen(const QString& path) {
+    // Opening, even the same file again, starts from the file's own values.
+    chosenEqualizer_ = EqualizerPositions();
+    if (std::optional<QString> refused = selectUpsFile(path)) {
+        return refused;
     }
-    try {
-        if (BackupStore::forUser().list(toFsPath(path)).empty()) {
-            return;
-        }
-    } catch (const std::exception&) {
-        return; // without a readable store there is nothing to offer
+    const QString opened = upsFilePath();
+    if (!opened.isEmpty() && loadUpsData(true, [this, path] { openPath(path); })) {
+        RecentFiles::add(opened);
+        updateRecentMenu();
+        tellOfCutShortChange();
+    } else if (!opened.isEmpty() && !readWhenFree_.pending()) {
+        return opened;
+    }
+    return std::nullopt;
+}
+
+void MainWindow::offerRescue(const QString& path) {
+    if (!OpenFile::rescueMayHelp(path)) {
+        return;
     }
     if (platform_.ask(this, tr("Backups of %1 exist. Restore one?").arg(stripPath(path)), tr("Yes"),
                       tr("No"))) {
@@ -258,38 +267,30 @@ void MainWindow::askAboutMissingRecent(const QString& path) {
     }
 }
 
-void MainWindow::selectUpsFile(const QString& chosen) {
+std::optional<QString> MainWindow::selectUpsFile(const QString& chosen) {
     if (chosen.isEmpty()) {
-        return; // cancelled: the open file, if any, stays open
+        return std::nullopt; // cancelled: the open file, if any, stays open
     }
-    const QString path = QFileInfo(chosen).absoluteFilePath();
-    if (path != upsFilePath_) {
-        history_.clear(); // its changes were made to another file
-        updateHistoryActions();
-    }
-    upsFilePath_ = path;
-    setLabelText(fileNameLabel_, stripPath(upsFilePath_),
-                 shownText(QDir::toNativeSeparators(upsFilePath_)));
+    openFile_->choose(chosen); // another file's history ends
+    updateHistoryActions();
+    const QString path = upsFilePath();
+    setLabelText(fileNameLabel_, stripPath(upsFilePath()),
+                 shownText(QDir::toNativeSeparators(upsFilePath())));
     try {
-        if (checkUpsSignature(toFsPath(upsFilePath_)) == SignatureCheck::UpsFile) {
-            return;
+        if (checkUpsSignature(toFsPath(path)) == SignatureCheck::UpsFile) {
+            return std::nullopt;
         }
         showMessage(QCoreApplication::translate("relinkor::ui::ErrorTexts", kNotUpsFileMessage));
     } catch (const std::exception& error) {
         showFailure(textOf(error));
     }
     closeFile();
-    offerRescue(path);
+    return path;
 }
 
 bool MainWindow::loadUpsData(bool reportFailure, std::function<void()> retry) {
     try {
-        // Only tried: this thread never waits for another program's change.
-        LoadedUpsFile loaded =
-            loadUpsFileWithDigest(toFsPath(upsFilePath_), std::chrono::milliseconds(0));
-        data_ = std::move(loaded.data);
-        shownDigest_ = loaded.digest;
-        openPlace_ = files::placeOf(toFsPath(upsFilePath_));
+        openFile_->read(); // fileLoaded() shows what it read
     } catch (const std::exception& error) {
         if (!retry) {
             retry = [this, reportFailure] { loadUpsData(reportFailure); };
@@ -304,13 +305,15 @@ bool MainWindow::loadUpsData(bool reportFailure, std::function<void()> retry) {
         closeFile();
         return false;
     }
+    return true;
+}
+
+void MainWindow::fileLoaded() {
     endReadWait();
-    fileWatch_->watch(toFsPath(upsFilePath_));
     selectEqualizer(keptEqualizer());
     updateEqualizerToolTips();
-    enableAfterLoad(data_.statistics);
+    enableAfterLoad(data().statistics);
     emit shownFileChanged();
-    return true;
 }
 
 bool MainWindow::readAgainWhenFree(const std::exception& error, std::function<void()> retry) {
@@ -319,7 +322,7 @@ bool MainWindow::readAgainWhenFree(const std::exception& error, std::function<vo
         !readWhenFree_.again(std::move(retry))) {
         return false;
     }
-    if (!changing_) {
+    if (!openFile_->changing()) {
         showWaiting();
     }
     return true;
@@ -327,53 +330,41 @@ bool MainWindow::readAgainWhenFree(const std::exception& error, std::function<vo
 
 void MainWindow::endReadWait() {
     readWhenFree_.stop();
-    if (!changing_) {
+    if (!openFile_->changing()) {
         hideWaiting(); // a change hides its own when it is over
     }
 }
 
 void MainWindow::openFileTouched() {
-    if (upsFilePath_.isEmpty()) {
-        return;
-    }
-    if (changing_ || QApplication::activeModalWidget() != nullptr) {
-        // A style copy works on the table as it was when its dialog opened,
-        // and a change reloads the file itself when it is done.
-        reloadLater_->start();
-        return;
-    }
     checkOpenFile();
     emit openFileChecked();
 }
 
 void MainWindow::checkOpenFile() {
-    const auto now = digestOfFile(toFsPath(upsFilePath_));
-    if (!now) {
+    std::optional<Digest> now;
+    switch (openFile_->look(now)) {
+    case OpenFile::Look::Unreadable:
         endReadWait();
         noticeFileGone(); // or a file that cannot be read now
         return;
-    }
-    if (now == shownDigest_) {
+    case OpenFile::Look::BackAsRead:
         endReadWait();
-        if (!fileGoneText_.isEmpty()) {
-            loadUpsData(); // back as it was read: the edits apply to it again
-        }
+        loadUpsData(); // back as it was read: the edits apply to it again
+        return;
+    case OpenFile::Look::Unchanged:
+        endReadWait();
         return; // the window's own write
+    case OpenFile::Look::ChangedElsewhere:
+        readAgainChangedFile(*now);
+        return;
     }
-    readAgainChangedFile(*now);
 }
 
 void MainWindow::readAgainChangedFile(const Digest& now) {
-    // The history stays only where the file holds a state it knows.
-    const bool known = (history_.canUndo() && history_.nextUndo().after == now) ||
-                       (history_.canRedo() && history_.nextRedo().before == now);
-    const bool endsHistory = !known && (history_.canUndo() || history_.canRedo());
-    if (!known) {
-        history_.clear();
-        updateHistoryActions();
-    }
-    const QString name = stripPath(upsFilePath_);
-    if (!loadUpsData(true, [this] { openFileTouched(); })) {
+    const bool endsHistory = openFile_->keepHistoryFor(now);
+    updateHistoryActions();
+    const QString name = stripPath(upsFilePath());
+    if (!loadUpsData(true, [this] { openFile_->lookNow(); })) {
         return; // the reason was shown and the file closed, or it is read once free
     }
     showMessage(endsHistory
@@ -386,7 +377,7 @@ void MainWindow::readAgainChangedFile(const Digest& now) {
 }
 
 void MainWindow::tellOfCutShortChange() {
-    const auto path = toFsPath(upsFilePath_);
+    const auto path = toFsPath(upsFilePath());
     std::optional<InterruptedChange> interrupted;
     try {
         interrupted = BackupStore::forUser().listOfFile(path).interrupted;
@@ -401,13 +392,14 @@ void MainWindow::tellOfCutShortChange() {
 }
 
 void MainWindow::noticeFileGone() {
-    if (!fileGoneText_.isEmpty()) {
-        return; // said already
+    const std::optional<files::FileAbsence> absence = openFile_->noticeGone();
+    if (!absence) {
+        return; // there, though it cannot be read now, or said already
     }
-    const QString name = stripPath(upsFilePath_);
-    switch (files::absenceOf(openPlace_)) {
+    const QString name = stripPath(upsFilePath());
+    switch (*absence) {
     case files::FileAbsence::Present:
-        return; // there, though it cannot be read now: an edit will say why
+        return;
     case files::FileAbsence::Removed:
         fileGoneText_ = tr("%1 was removed or moved away; File > Restore from backup... can "
                            "bring it back")
@@ -423,7 +415,7 @@ void MainWindow::noticeFileGone() {
 }
 
 void MainWindow::enableEdits(bool enabled) {
-    const LinkStatistics& statistics = data_.statistics;
+    const LinkStatistics& statistics = data().statistics;
     relinkMidisButton_->setEnabled(enabled && statistics.midis.count > 0);
     relinkStylesButton_->setEnabled(enabled && statistics.styles.count > 0);
     equalizerButton_->setEnabled(enabled);
@@ -453,10 +445,11 @@ void MainWindow::showLinkSummary(const LinkStatistics& statistics) {
 
 void MainWindow::closeFile() {
     endReadWait();
-    upsFilePath_.clear();
     fileGoneText_.clear();
-    fileWatch_->watch({});
-    history_.clear();
+    openFile_->close(); // fileClosed() shows that no file is open
+}
+
+void MainWindow::fileClosed() {
     updateHistoryActions();
     compareAction_->setEnabled(false);
     compareBackupAction_->setEnabled(false);
@@ -490,7 +483,7 @@ void MainWindow::selectEqualizer(const EqualizerPositions& positions) {
 }
 
 EqualizerPositions MainWindow::keptEqualizer() const {
-    EqualizerPositions shown = data_.equalizer;
+    EqualizerPositions shown = data().equalizer;
     for (EqBand band : kEqBands) {
         if (chosenEqualizer_[band]) {
             shown[band] = chosenEqualizer_[band];
@@ -509,12 +502,12 @@ void MainWindow::updateEqualizerToolTips() {
     for (EqBand band : kEqBands) {
         QComboBox* list = equalizerLists_[bandIndex(band)];
         const int index = list->currentIndex();
-        const bool differs = !upsFilePath_.isEmpty() && index >= 0 &&
-                             data_.equalizer[band] != std::optional<int>(index);
+        const bool differs = !upsFilePath().isEmpty() && index >= 0 &&
+                             data().equalizer[band] != std::optional<int>(index);
         list->setToolTip(
             differs ? tr("Chosen: %1; memory %2 holds %3")
                           .arg(list->currentText(), QString::fromStdString(groupLabels()[0]),
-                               equalizerValueText(band, data_.equalizerBytes[bandIndex(band)]))
+                               equalizerValueText(band, data().equalizerBytes[bandIndex(band)]))
                     : QString());
     }
 }
@@ -569,8 +562,8 @@ void MainWindow::relinkClicked(GlobalEdit::Kind kind) {
                                 : GlobalEdit::midiRelink(newLinkCode_);
     // With drive folders for the target, first ask when files would be missing there.
     const auto listFile = driveFoldersFileOf(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    if (listFile && !upsFilePath_.isEmpty() &&
-        !relinkMayGoAhead(platform_, this, edit, data_.table, data_.fileBytes, *listFile)) {
+    if (listFile && !upsFilePath().isEmpty() &&
+        !relinkMayGoAhead(platform_, this, edit, data().table, data().fileBytes, *listFile)) {
         return;
     }
     runEdit(edit);
@@ -584,7 +577,7 @@ void MainWindow::relinkStylesTo(LinkCode target) {
 }
 
 void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) {
-    if (upsFilePath_.isEmpty()) {
+    if (upsFilePath().isEmpty()) {
         return;
     }
     const EditChoices choices = editChoices();
@@ -593,7 +586,7 @@ void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) 
         return;
     }
     const SelectionQuestionText question =
-        selectionQuestionText(*edit, choices, previewChanges(data_.fileBytes, *edit));
+        selectionQuestionText(*edit, choices, previewChanges(data().fileBytes, *edit));
     QWidget* asker = memoriesWindow_ ? static_cast<QWidget*>(memoriesWindow_) : this;
     if (!platform_.askWithDetails(asker, question.text, question.details, changeCaption(),
                                   cancelCaption())) {
@@ -604,7 +597,7 @@ void MainWindow::editSelection(GlobalEdit::Kind kind, const RecordSet& records) 
 
 void MainWindow::runEdit(const GlobalEdit& edit) {
     const auto change = changeFile([&](const EditOptions& options) {
-        return applyEdit(toFsPath(upsFilePath_), edit, options).change;
+        return applyEdit(toFsPath(upsFilePath()), edit, options).change;
     });
     if (!change) {
         return;
@@ -614,7 +607,7 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
         showMessage(editDoneText(edit) + QLatin1Char(' ') + nothingNeededText());
         return;
     }
-    history_.record(HistoryStep::of(editName(edit).toStdString(), *change));
+    openFile_->history().record(HistoryStep::of(editName(edit).toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(editDoneText(edit));
@@ -622,12 +615,12 @@ void MainWindow::runEdit(const GlobalEdit& edit) {
 
 std::optional<ChangeResult>
 MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& change) {
-    if (!fileGoneText_.isEmpty() && files::absenceOf(openPlace_) != files::FileAbsence::Present) {
+    if (!openFile_->mayChange()) {
         // An edit asked for from another window: the file is not there.
         showFailure(fileGoneText_);
         return std::nullopt;
     }
-    const QScopedValueRollback<bool> changing(changing_, true);
+    const OpenFile::ChangeUnderWay changing(*openFile_);
     const WaitingShown waiting(*this);
     try {
         try {
@@ -656,7 +649,7 @@ MainWindow::changeFile(const std::function<ChangeResult(const EditOptions&)>& ch
     } catch (const UpsError& error) {
         // Show what the file now holds behind the message, or no file at all
         // when it can no longer be read.
-        const QString path = upsFilePath_;
+        const QString path = upsFilePath();
         loadUpsData(/*reportFailure=*/false);
         if (error.written() == Written::Part && !error.args().copy.empty()) {
             offerCopyBack(path, error);
@@ -675,7 +668,7 @@ void MainWindow::showWaiting() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     waitingLabel_->setText(
-        tr("Waiting for another program to finish changing %1...").arg(stripPath(upsFilePath_)));
+        tr("Waiting for another program to finish changing %1...").arg(stripPath(upsFilePath())));
     waitingLabel_->adjustSize();
     waitingLabel_->move((width() - waitingLabel_->width()) / 2,
                         (height() - waitingLabel_->height()) / 2);
@@ -710,7 +703,7 @@ void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) 
         showFailure(textOf(failed));
         return;
     }
-    if (upsFilePath_.isEmpty()) {
+    if (upsFilePath().isEmpty()) {
         openPath(shownPath);
     } else {
         loadUpsData();
@@ -723,23 +716,25 @@ void MainWindow::offerCopyBack(const QString& shownPath, const UpsError& error) 
 // --- Undo, redo and restore -------------------------------------------------
 
 void MainWindow::updateHistoryActions() {
-    undoAction_->setEnabled(history_.canUndo() && fileGoneText_.isEmpty());
-    undoAction_->setText(history_.canUndo()
-                             ? tr("&Undo %1").arg(QString::fromStdString(history_.nextUndo().name))
-                             : tr("&Undo"));
-    redoAction_->setEnabled(history_.canRedo() && fileGoneText_.isEmpty());
-    redoAction_->setText(history_.canRedo()
-                             ? tr("&Redo %1").arg(QString::fromStdString(history_.nextRedo().name))
-                             : tr("&Redo"));
+    undoAction_->setEnabled(openFile_->history().canUndo() && fileGoneText_.isEmpty());
+    undoAction_->setText(
+        openFile_->history().canUndo()
+            ? tr("&Undo %1").arg(QString::fromStdString(openFile_->history().nextUndo().name))
+            : tr("&Undo"));
+    redoAction_->setEnabled(openFile_->history().canRedo() && fileGoneText_.isEmpty());
+    redoAction_->setText(
+        openFile_->history().canRedo()
+            ? tr("&Redo %1").arg(QString::fromStdString(openFile_->history().nextRedo().name))
+            : tr("&Redo"));
 }
 
 void MainWindow::undoClicked() {
-    if (!history_.canUndo() || upsFilePath_.isEmpty()) {
+    if (!openFile_->history().canUndo() || upsFilePath().isEmpty()) {
         return;
     }
-    const QString name = QString::fromStdString(history_.nextUndo().name);
+    const QString name = QString::fromStdString(openFile_->history().nextUndo().name);
     const bool done = changeFile([&](const EditOptions& options) {
-                          return history_.undo(toFsPath(upsFilePath_), options);
+                          return openFile_->history().undo(toFsPath(upsFilePath()), options);
                       }).has_value();
     updateHistoryActions();
     if (done && loadUpsData()) {
@@ -748,12 +743,12 @@ void MainWindow::undoClicked() {
 }
 
 void MainWindow::redoClicked() {
-    if (!history_.canRedo() || upsFilePath_.isEmpty()) {
+    if (!openFile_->history().canRedo() || upsFilePath().isEmpty()) {
         return;
     }
-    const QString name = QString::fromStdString(history_.nextRedo().name);
+    const QString name = QString::fromStdString(openFile_->history().nextRedo().name);
     const bool done = changeFile([&](const EditOptions& options) {
-                          return history_.redo(toFsPath(upsFilePath_), options);
+                          return openFile_->history().redo(toFsPath(upsFilePath()), options);
                       }).has_value();
     updateHistoryActions();
     if (done && loadUpsData()) {
@@ -762,7 +757,7 @@ void MainWindow::redoClicked() {
 }
 
 void MainWindow::restoreClicked() {
-    QString path = upsFilePath_;
+    QString path = upsFilePath();
     if (path.isEmpty()) {
         // No file open: the file to restore is chosen, also one that is
         // damaged or gone.
@@ -778,9 +773,9 @@ void MainWindow::restoreClicked() {
         rescueFile(path);
         return;
     }
-    if (path != upsFilePath_) {
+    if (path != upsFilePath()) {
         openPath(path);
-        if (upsFilePath_ != path) {
+        if (upsFilePath() != path) {
             return; // it could not be opened: the reason was shown
         }
     }
@@ -834,15 +829,15 @@ void MainWindow::rescueFile(const QString& shownPath) {
         showFailure(textOf(error));
         return;
     }
-    openPath(shownPath);
-    if (upsFilePath_ == QFileInfo(shownPath).absoluteFilePath()) {
+    openChosen(shownPath); // opened as any file is, without a second offer of a rescue
+    if (upsFilePath() == QFileInfo(shownPath).absoluteFilePath()) {
         reportTakenBack(tr("Restored"), tr("the backup of %1").arg(dialog.chosenWhen()),
                         tr("what it held then"));
     }
 }
 
 bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QString& folder) {
-    const auto path = toFsPath(upsFilePath_);
+    const auto path = toFsPath(upsFilePath());
     try {
         const BackupStore store = BackupStore::forUser();
         backups = describeBackups(store, path);
@@ -854,7 +849,7 @@ bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QStrin
     if (backups.empty()) {
         showMessage(tr("There are no backups of %1 yet: the program saves one "
                        "before each change of the file.")
-                        .arg(stripPath(upsFilePath_)),
+                        .arg(stripPath(upsFilePath())),
                     MessageIcon::Information);
         return false;
     }
@@ -862,13 +857,13 @@ bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QStrin
 }
 
 void MainWindow::restoreOpenFile() {
-    const auto path = toFsPath(upsFilePath_);
+    const auto path = toFsPath(upsFilePath());
     std::vector<BackupDescription> backups;
     QString folder;
     if (!openFileBackups(backups, folder)) {
         return;
     }
-    RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
+    RestoreDialog dialog(stripPath(upsFilePath()), folder, std::move(backups), this);
     try {
         if (const auto interrupted = BackupStore::forUser().listOfFile(path).interrupted) {
             dialog.addNote(errorText(interruptedChangeNote(path, *interrupted)));
@@ -894,7 +889,7 @@ void MainWindow::restoreOpenFile() {
     if (!change) {
         return;
     }
-    history_.record(HistoryStep::of(restoreName().toStdString(), *change));
+    openFile_->history().record(HistoryStep::of(restoreName().toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
     reportTakenBack(tr("Restored"), tr("the backup of %1").arg(dialog.chosenWhen()),
@@ -903,14 +898,14 @@ void MainWindow::restoreOpenFile() {
 
 void MainWindow::compareClicked() {
     const QString other = platform_.openFileName(
-        this, upsFilter(), tr("Compare %1 with").arg(stripPath(upsFilePath_)));
+        this, upsFilter(), tr("Compare %1 with").arg(stripPath(upsFilePath())));
     if (!other.isEmpty()) {
         openCompare(toFsPath(other));
     }
 }
 
 void MainWindow::compareBackupClicked() {
-    if (upsFilePath_.isEmpty()) {
+    if (upsFilePath().isEmpty()) {
         return;
     }
     std::vector<BackupDescription> backups;
@@ -918,7 +913,7 @@ void MainWindow::compareBackupClicked() {
     if (!openFileBackups(backups, folder)) {
         return;
     }
-    RestoreDialog dialog(stripPath(upsFilePath_), folder, std::move(backups), this);
+    RestoreDialog dialog(stripPath(upsFilePath()), folder, std::move(backups), this);
     dialog.offerFor(tr("Compare with backup"), tr("Compare"));
     if (dialog.exec() == QDialog::Accepted && dialog.chosenBackup()) {
         openCompare(*dialog.chosenBackup());
@@ -926,7 +921,7 @@ void MainWindow::compareBackupClicked() {
 }
 
 void MainWindow::openCompare(const std::filesystem::path& other) {
-    if (upsFilePath_.isEmpty()) {
+    if (upsFilePath().isEmpty()) {
         return;
     }
     if (!compareWindow_) {
@@ -940,12 +935,12 @@ void MainWindow::openCompare(const std::filesystem::path& other) {
         compareWindow_->addActions({undoAction_, redoAction_});
         // An edit, undo, restore or reload of the open file compares again.
         connect(this, &MainWindow::shownFileChanged, compareWindow_, [this] {
-            if (!upsFilePath_.isEmpty()) {
-                compareWindow_->compare(toFsPath(upsFilePath_), compareWindow_->fileB());
+            if (!upsFilePath().isEmpty()) {
+                compareWindow_->compare(toFsPath(upsFilePath()), compareWindow_->fileB());
             }
         });
     }
-    compareWindow_->compare(toFsPath(upsFilePath_), other);
+    compareWindow_->compare(toFsPath(upsFilePath()), other);
     compareWindow_->show();
     keepOnScreen(*compareWindow_);
     compareWindow_->raise();
@@ -954,21 +949,21 @@ void MainWindow::openCompare(const std::filesystem::path& other) {
 
 bool MainWindow::takeOverIntoOpenFile(const TakeOverRequest& request,
                                       const std::vector<std::uint8_t>& comparedSource) {
-    if (!compareWindow_ || upsFilePath_.isEmpty()) {
+    if (!compareWindow_ || upsFilePath().isEmpty()) {
         return false;
     }
     const std::filesystem::path source = compareWindow_->fileB();
     QString name;
     const auto change = changeFile([&](const EditOptions& options) {
         TakeOverOutcome outcome =
-            takeOver(toFsPath(upsFilePath_), source, comparedSource, request, options);
+            takeOver(toFsPath(upsFilePath()), source, comparedSource, request, options);
         name = takeOverNameText(request.sourceName, outcome.fields);
         return outcome.change;
     });
     if (!change) {
         return false;
     }
-    history_.record(HistoryStep::of(name.toStdString(), *change));
+    openFile_->history().record(HistoryStep::of(name.toStdString(), *change));
     updateHistoryActions();
     loadUpsData();
     showMessage(name + QLatin1Char('.'), MessageIcon::Information);
@@ -978,7 +973,7 @@ bool MainWindow::takeOverIntoOpenFile(const TakeOverRequest& request,
 // --- The other windows and the export ---------------------------------------
 
 void MainWindow::styleCopyingClicked() {
-    CpyForm dialog(data_.table, platform_, this);
+    CpyForm dialog(data().table, platform_, this);
     dialog.exec();
 }
 
@@ -988,7 +983,7 @@ void MainWindow::exportClicked() {
         return;
     }
     try {
-        exportWorkbook(data_, path, toFsPath(upsFilePath_));
+        exportWorkbook(data(), path, toFsPath(upsFilePath()));
     } catch (const ExportError& error) {
         showFailure(textOf(error));
         return;
@@ -1017,9 +1012,9 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
         try {
             // The UPS file named as the workbook is the worse slip, so it is
             // refused before the extension is.
-            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath_), kWorkbookRefusal);
+            requireNoUpsFileAt(toFsPath(chosen), toFsPath(upsFilePath()), kWorkbookRefusal);
             const std::filesystem::path path = workbookPathFor(toFsPath(chosen));
-            requireNoUpsFileAt(path, toFsPath(upsFilePath_), kWorkbookRefusal);
+            requireNoUpsFileAt(path, toFsPath(upsFilePath()), kWorkbookRefusal);
             return path;
         } catch (const WorkbookNameError& error) {
             showFailure(textOf(error) + tr("; give the file the extension .xlsx, or none to have "
@@ -1034,19 +1029,19 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
 }
 
 SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
-    const QString name = stripPath(upsFilePath_);
+    const QString name = stripPath(upsFilePath());
     const QString date = SetListPrinting::printedDate();
     return SetListJob{
-        translatedSetList(buildSetList(data_, name.toStdString(), date.toStdString(), choice), name,
-                          date, choice),
-        upsFilePath_};
+        translatedSetList(buildSetList(data(), name.toStdString(), date.toStdString(), choice),
+                          name, date, choice),
+        upsFilePath()};
 }
 
 void MainWindow::buildPrintEntries(QMenu* file) {
     printing_ = new SetListPrinting(platform_, this, [this] { return setListJob({}); });
     file->addActions(printing_->actions());
     connect(this, &MainWindow::shownFileChanged, printing_,
-            [this] { printing_->setAvailable(!upsFilePath_.isEmpty()); });
+            [this] { printing_->setAvailable(!upsFilePath().isEmpty()); });
 }
 
 void MainWindow::buildMemoriesPrintEntries() {
@@ -1057,7 +1052,7 @@ void MainWindow::buildMemoriesPrintEntries() {
     file->setObjectName(QStringLiteral("memoriesFileMenu"));
     file->addActions(printing->actions());
     openMenuBarWithF10(*memoriesWindow_);
-    const auto follow = [this, printing] { printing->setAvailable(!upsFilePath_.isEmpty()); };
+    const auto follow = [this, printing] { printing->setAvailable(!upsFilePath().isEmpty()); };
     follow();
     connect(this, &MainWindow::shownFileChanged, printing, follow);
 }
@@ -1099,8 +1094,8 @@ void MainWindow::followInMemoriesWindow() {
     if (!memoriesWindow_ || !memoriesWindow_->isVisible()) {
         return;
     }
-    const bool open = !upsFilePath_.isEmpty();
-    memoriesWindow_->follow(open ? stripPath(upsFilePath_) : QString(), open ? &data_ : nullptr,
+    const bool open = !upsFilePath().isEmpty();
+    memoriesWindow_->follow(open ? stripPath(upsFilePath()) : QString(), open ? &data() : nullptr,
                             editChoices());
 }
 
@@ -1130,7 +1125,7 @@ void MainWindow::followInDriveCheck() {
     if (!driveCheckWindow_ || !driveCheckWindow_->isVisible()) {
         return;
     }
-    driveCheckWindow_->follow(upsFilePath_.isEmpty() ? nullptr : &data_, newLinkCode_);
+    driveCheckWindow_->follow(upsFilePath().isEmpty() ? nullptr : &data(), newLinkCode_);
 }
 
 void MainWindow::helpClicked() {
@@ -1146,7 +1141,7 @@ void MainWindow::showMessage(const QString& text, MessageIcon icon) {
 }
 
 void MainWindow::reportTakenBack(const QString& what, const QString& change, const QString& holds) {
-    showMessage(tr("%1: %2. %3 holds again %4.").arg(what, change, stripPath(upsFilePath_), holds),
+    showMessage(tr("%1: %2. %3 holds again %4.").arg(what, change, stripPath(upsFilePath()), holds),
                 MessageIcon::Information);
 }
 

@@ -40,7 +40,7 @@ namespace relinkor::ui {
 class DriveCheckWindow;
 class ElidedLabel;
 class CompareWindow;
-class OpenFileWatch;
+class OpenFile;
 class MemoriesWindow;
 class SetListPrinting;
 struct SetListJob;
@@ -59,11 +59,11 @@ public:
     void openPath(const QString& path);
 
     /// The full path of the open file; empty while no file is open.
-    const QString& upsFilePath() const { return upsFilePath_; }
+    const QString& upsFilePath() const;
     /// The target the next relink writes, as chosen in the option group.
     LinkCode newLinkCode() const { return newLinkCode_; }
     /// What the last load read (kept after Close).
-    const UpsData& data() const { return data_; }
+    const UpsData& data() const;
     /// The link target and equalizer settings now chosen for the next edits.
     EditChoices editChoices() const;
     /// The factor by which the layout was enlarged so that every caption fits.
@@ -86,7 +86,9 @@ public:
     static QString keepRecentCaption() { return tr("Keep it"); }
 
     /// The changes made to the open file in this run, for Undo and Redo.
-    const EditHistory& history() const { return history_; }
+    const EditHistory& history() const;
+    /// The open file itself.
+    OpenFile& openFile() { return *openFile_; }
 
 signals:
     /// After every load, reload, edit and Close: what the window shows of the
@@ -159,6 +161,11 @@ private:
     /// Brings a damaged or missing file back whole from the backup the user
     /// chooses, then opens it.
     void rescueFile(const QString& path);
+    /// The open sequence of openPath without its offer of a rescue: the
+    /// absolute path of a file it could not open, which a backup might
+    /// bring back; nothing when the file was opened, the dialog cancelled or
+    /// the read waits for another program.
+    std::optional<QString> openChosen(const QString& path);
     /// After a failed open: when the file is damaged or missing and has
     /// backups, asks whether to restore one.
     void offerRescue(const QString& path);
@@ -175,10 +182,10 @@ private:
     /// The backups of the open file and their folder; false, having said
     /// why, when there are none or they cannot be read.
     bool openFileBackups(std::vector<BackupDescription>& backups, QString& folder);
-    /// The open file's name was written or replaced in its folder: when it
-    /// holds other bytes than the window shows, and by no change of the
-    /// window's own, it is read again and the user told. Waits while a
-    /// modal dialog or a change is under way.
+    /// The open file's name was written or replaced in its folder (and no
+    /// modal dialog or change is under way): when it holds other bytes than
+    /// the window shows, and by no change of the window's own, it is read
+    /// again and the user told.
     void openFileTouched();
     /// The steps of openFileTouched: the file compared with what was read,
     /// read again when another program changed it (saying whether that
@@ -193,13 +200,19 @@ private:
     void enableEdits(bool enabled);
 
     // Steps of the commands.
-    void selectUpsFile(const QString& chosen);
+    /// Takes `chosen` as the open file when it is a UPS file; otherwise says
+    /// why, closes the file and gives its absolute path.
+    std::optional<QString> selectUpsFile(const QString& chosen);
     /// Reads the open file, trying its lock once. While another program
     /// changes it, the read is run again shortly by `retry` (by default this
     /// read itself), up to an edit's wait, and false returned meanwhile.
     bool loadUpsData(bool reportFailure = true, std::function<void()> retry = {});
     /// After a failed read: whether it found the file held and runs again.
     bool readAgainWhenFree(const std::exception& error, std::function<void()> retry);
+    /// The open file was read: the controls show it.
+    void fileLoaded();
+    /// No file is open: the controls say so.
+    void fileClosed();
     /// The read of the open file is over: no retry waits, nothing shows a wait.
     void endReadWait();
     void enableAfterLoad(const LinkStatistics& statistics);
@@ -242,17 +255,10 @@ private:
     PlatformTools& platform_;
 
     // The work in hand.
-    QString upsFilePath_;
+    OpenFile* openFile_ = nullptr;
     LinkCode newLinkCode_ = link::kFloppy;
-    UpsData data_;
-    std::optional<Digest> shownDigest_; // the whole file data_ was read from
-    files::FilePlace openPlace_;        // where the open file was found at the last load
-    QString fileGoneText_;              // why the open file is not there; empty while it is
-    EditHistory history_;
-    OpenFileWatch* fileWatch_ = nullptr; // the open file's folder
-    QTimer* reloadLater_ = nullptr;      // a reload that waits for a dialog or a change to end
-    bool changing_ = false;              // a change of the file is under way
-    QLabel* waitingLabel_ = nullptr;     // shown while a change waits for a lock
+    QString fileGoneText_;           // why the open file is not there; empty while it is
+    QLabel* waitingLabel_ = nullptr; // shown while a change waits for a lock
     ReadWhenFree readWhenFree_{this, kEditLockWait}; // the open file's read while another holds it
 
     UnitLayout layout_;

@@ -12,7 +12,7 @@
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/WrittenMountTable.h"
 #include "tests/ui/main/MainWindowHarness.h"
-#include "ui/main/OpenFileWatch.h"
+#include "ui/openfile/OpenFileWatch.h"
 #include "ui/memories/MemoriesWindow.h"
 
 #include <QMessageBox>

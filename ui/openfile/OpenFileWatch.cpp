@@ -1,4 +1,4 @@
-#include "ui/main/OpenFileWatch.h"
+#include "ui/openfile/OpenFileWatch.h"
 
 #include "core/files/FileAccess.h"
 #include "core/files/FileSystem.h"

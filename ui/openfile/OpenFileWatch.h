@@ -5,7 +5,7 @@
 // away, its disk unmounted): so a file changed in place and one renamed over
 // the path are both seen, and the watch needs no renewal when the file's
 // inode changes. What changed, and whether it was the window's own write, is
-// for the window to tell (by the file's digest).
+// for the open file to tell (by its digest).
 
 #include <QObject>
 #include <filesystem>
