@@ -262,7 +262,7 @@ TEST_P(LaterStateTest, ListingAndRestoreTellACutShortChangeFromAnotherFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LaterStateTest, ::testing::ValuesIn(kLaterStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTest, TheFirstChangeCutShortIsWrittenBackFromItsCopyWithoutForce) {
     const auto half = leaveChangeCutShort(store_, path_, diskA_, diskBytes(100, 4));
@@ -330,7 +330,7 @@ TEST_P(RescueTest, BringsBackTheNewestWholeCopyAndKeepsTheDamagedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, RescueTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTest, RescueOfAPathWithTwoDisksCopiesNeedsAChoice) {
     editTwoDisksInTurn();
@@ -426,7 +426,7 @@ TEST_P(EmptyFolderTest, AMissingFileIsRescuedUnlessItsDiskIsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, EmptyFolderTest, ::testing::ValuesIn(kEmptyFolders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTest, AWholeFileIsNotRescued) {
     writeAllBytes(path_, diskA_);
