@@ -351,6 +351,20 @@ TEST_F(RestoreTest, RescueOfAPathWithTwoDisksCopiesNeedsAChoice) {
     EXPECT_EQ(readAllBytes(path_), diskB_);
 }
 
+TEST_F(RestoreTest, RescueAfterALongRunOfChangesNeedsNoChoice) {
+    // Every copy is a state of the one file, linked to the next by a change.
+    writeAllBytes(path_, diskA_);
+    const LinkCode targets[] = {3, 4, 5, 6, 3};
+    for (const LinkCode target : targets) {
+        applyEdit(path_, GlobalEdit::styleRelink(target), options());
+    }
+    const auto beforeLast = store_.list(path_).front();
+    fs::remove(path_);
+    const Rescue rescue = rescueFromBackup(path_, store_, std::nullopt);
+    EXPECT_EQ(rescue.backup, beforeLast.path);
+    EXPECT_EQ(Digest::of(readAllBytes(path_)), beforeLast.digest);
+}
+
 TEST_F(RestoreTest, RescueIntoAMissingFolderWritesNothingUntilForced) {
     writeAllBytes(path_, diskA_);
     applyEdit(path_, GlobalEdit::styleRelink(3), options());
