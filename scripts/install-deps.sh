@@ -16,6 +16,11 @@ packages=(
 if [[ "${RELINKOR_WITH_FUZZ:-0}" == 1 ]]; then
     packages+=(clang libclang-rt-dev)
 fi
+# The code checks pin Debian 12's formatter and linter: another version of
+# either lays out or judges some lines otherwise.
+if [[ "${RELINKOR_WITH_CHECKS:-0}" == 1 ]]; then
+    packages+=(clang-format-14 clang-tidy-14)
+fi
 if [[ "${RELINKOR_WITH_PACKAGING:-0}" == 1 ]]; then
     packages+=(debhelper lintian binutils man-db diffoscope-minimal autopkgtest)
 fi

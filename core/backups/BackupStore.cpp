@@ -13,6 +13,7 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <vector>
 
 namespace relinkor {
 
@@ -105,23 +106,26 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 
 /// Creates every missing folder of `path`, each readable by its owner only.
 void createPrivateFolders(const fs::path& path) {
-    if (typeAt(path) == files::EntryType::Folder) {
-        return;
+    std::vector<fs::path> missing; // the deepest first
+    for (fs::path at = path; typeAt(at) != files::EntryType::Folder; at = at.parent_path()) {
+        if (somethingAt(at)) {
+            throw SaveFailure{at.string() + " is not a folder"};
+        }
+        missing.push_back(at);
+        if (!at.has_parent_path() || at.parent_path() == at) {
+            break;
+        }
     }
-    if (somethingAt(path)) {
-        throw SaveFailure{path.string() + " is not a folder"};
-    }
-    if (path.has_parent_path() && path.parent_path() != path) {
-        createPrivateFolders(path.parent_path());
-    }
-    const auto error = files::fileSystem().createFolder(path, 0700);
-    if (error && error != std::errc::file_exists) {
-        throw SaveFailure{error.message()};
-    }
-    // The new folder's name is on the device before anything is put in it.
-    if (const auto synced = files::fileSystem().syncFolder(files::folderOf(path));
-        synced && synced != std::errc::invalid_argument) {
-        throw SaveFailure{synced.message()};
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        const auto error = files::fileSystem().createFolder(*folder, 0700);
+        if (error && error != std::errc::file_exists) {
+            throw SaveFailure{error.message()};
+        }
+        // The new folder's name is on the device before anything is put in it.
+        if (const auto synced = files::fileSystem().syncFolder(files::folderOf(*folder));
+            synced && synced != std::errc::invalid_argument) {
+            throw SaveFailure{synced.message()};
+        }
     }
 }
 
@@ -129,20 +133,21 @@ void createPrivateFolders(const fs::path& path) {
 /// a folder should be, a folder that may not be read), or empty when they
 /// can or when they do not exist yet.
 std::string whyNotReadable(const fs::path& path) {
-    files::FileInfo info;
-    if (const auto error = files::fileSystem().info(path, info)) {
-        return error.message();
+    for (fs::path at = path;; at = at.parent_path()) {
+        files::FileInfo info;
+        if (const auto error = files::fileSystem().info(at, info)) {
+            return error.message();
+        }
+        if (info.type == files::EntryType::Folder) {
+            return {};
+        }
+        if (somethingAt(at)) {
+            return at.string() + " is not a folder";
+        }
+        if (!at.has_parent_path() || at.parent_path() == at) {
+            return {};
+        }
     }
-    if (info.type == files::EntryType::Folder) {
-        return {};
-    }
-    if (somethingAt(path)) {
-        return path.string() + " is not a folder";
-    }
-    if (path.has_parent_path() && path.parent_path() != path) {
-        return whyNotReadable(path.parent_path());
-    }
-    return {};
 }
 
 /// Writes `bytes` to a hidden file in `folder`, flushes it once and renames

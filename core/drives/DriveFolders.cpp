@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <unordered_set>
+#include <vector>
 
 namespace relinkor {
 
@@ -44,17 +45,23 @@ std::string_view targetNameOf(LinkCode code) {
 /// Creates `folder` and the folders above it that are missing, for the
 /// user alone (as the configuration folder is).
 std::error_code createFolders(const fs::path& folder) {
-    files::FileInfo seen;
-    if (const auto error = files::fileSystem().info(folder, seen)) {
-        return error;
+    std::vector<fs::path> missing; // the deepest first
+    for (fs::path at = folder;; at = at.parent_path()) {
+        files::FileInfo seen;
+        if (const auto error = files::fileSystem().info(at, seen)) {
+            return error;
+        }
+        if (seen.type != files::EntryType::Missing || at == at.parent_path()) {
+            break;
+        }
+        missing.push_back(at);
     }
-    if (seen.type != files::EntryType::Missing || folder == folder.parent_path()) {
-        return {};
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (const auto error = files::fileSystem().createFolder(*at, 0700)) {
+            return error;
+        }
     }
-    if (const auto error = createFolders(folder.parent_path())) {
-        return error;
-    }
-    return files::fileSystem().createFolder(folder, 0700);
+    return {};
 }
 
 /// The folder as sameDriveFolder compares it: its root and its names, without

@@ -180,13 +180,13 @@ public:
     void copyFile(const fs::path& folder, const std::string& name,
                   const fs::path& target) const override {
         const fs::path source = folder / name;
-        std::error_code error;
-        const auto input = files::fileSystem().openBeneath(folder, name, error);
+        std::error_code openError;
+        const auto input = files::fileSystem().openBeneath(folder, name, openError);
         if (!input) {
             fail(ErrorId::CannotCopyFile, target,
-                 error == std::errc::cross_device_link
+                 openError == std::errc::cross_device_link
                      ? "it is a symbolic link that leads out of its drive folder"
-                     : error.message(),
+                     : openError.message(),
                  {source.u8string()});
         }
         files::FileInfo seen;

@@ -63,10 +63,6 @@ std::unique_ptr<File> FileSystem::openBeneath(const std::filesystem::path& folde
     return open(resolved, OpenMode::Read, error);
 }
 
-unsigned FileSystem::creationMask() {
-    return systemFileSystem().creationMask();
-}
-
 std::error_code FileSystem::mountTable(std::string& text) {
     text.clear();
     std::error_code error;

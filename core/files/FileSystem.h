@@ -156,8 +156,8 @@ public:
                                               const std::filesystem::path& name,
                                               std::error_code& error);
     /// The file-creation mask (umask): the permission bits a new file of the
-    /// user's is made without. This default asks the system's.
-    virtual unsigned creationMask();
+    /// user's is made without.
+    virtual unsigned creationMask() = 0;
     /// What `path` names, following links (stat); Missing is no error.
     virtual std::error_code info(const std::filesystem::path& path, FileInfo& out) = 0;
     /// What `path` itself is, a link not followed (lstat); Missing is no error.

@@ -34,8 +34,8 @@ ChangeResult writeSide(const fs::path& path, const std::vector<ByteChange>& chan
             std::vector<std::uint8_t> now = file;
             std::vector<BytePatch> patches;
             const auto step = [&](const ByteChange& change) {
-                const std::uint8_t expected = back ? change.after : change.before;
-                if (change.offset >= now.size() || now[change.offset] != expected) {
+                const std::uint8_t held = back ? change.after : change.before;
+                if (change.offset >= now.size() || now[change.offset] != held) {
                     throw changedElsewhere(path, change.offset, direction);
                 }
                 now[change.offset] = back ? change.before : change.after;

@@ -12,6 +12,7 @@
 #include "core/format/UpsParser.h"
 
 #include <map>
+#include <utility>
 
 namespace relinkor {
 
@@ -218,12 +219,17 @@ public:
 
 private:
     std::string root(const std::string& state) {
-        auto it = parent_.find(state);
-        if (it == parent_.end() || it->second == state) {
-            return state;
+        std::string top = state;
+        for (auto it = parent_.find(top); it != parent_.end() && it->second != top;
+             it = parent_.find(top)) {
+            top = it->second;
         }
-        it->second = root(it->second);
-        return it->second;
+        // every state on the way now leads to the root in one step
+        for (std::string at = state; at != top;) {
+            auto it = parent_.find(at);
+            at = std::exchange(it->second, top);
+        }
+        return top;
     }
     void join(const std::string& a, const std::string& b) {
         const std::string ra = root(a);

@@ -190,10 +190,10 @@ std::vector<std::string> CompletionOption::names() const {
     return all;
 }
 
-const CompletionOption* CompletionCommand::option(const std::string& name) const {
+const CompletionOption* CompletionCommand::option(const std::string& optionName) const {
     for (const CompletionOption& candidate : options) {
         const std::vector<std::string> names = candidate.names();
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
+        if (std::find(names.begin(), names.end(), optionName) != names.end()) {
             return &candidate;
         }
     }

@@ -46,7 +46,7 @@ struct CompletionCommand {
     std::vector<CompletionOption> options;
 
     /// The option of that long or short name; nullptr for none.
-    const CompletionOption* option(const std::string& name) const;
+    const CompletionOption* option(const std::string& optionName) const;
 };
 
 struct CompletionValues {

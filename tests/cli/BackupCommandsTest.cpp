@@ -96,7 +96,7 @@ TEST_P(EveryEditCommand, BackupLineNamesACopyOfTheFileBeforeTheEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EveryEditCommand, ::testing::ValuesIn(kEditCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BackupCommandsTest, AFileAsItsNewestBackupIsNotSavedAgain) {
     edit({"relink-styles", "FILE", "--to", "ID2"});
@@ -464,7 +464,7 @@ const FailureCase kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackupCommandFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -139,7 +139,7 @@ const CopyCase kCopyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, CopyStylesTest, ::testing::ValuesIn(kCopyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CopyStylesReport, NamesAMissingFileOnceWithTheMemoriesThatNeedIt) {
     TempDir dir;

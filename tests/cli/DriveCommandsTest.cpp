@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"check", "GIG"},
                                    1,
                                    "gone\uFFFD[2J"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -176,7 +176,7 @@ const EditCase kEditCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditCommandTest, ::testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct DryRunCase {
     const char* name;
@@ -269,7 +269,7 @@ const DryRunCase kDryRunCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, DryRunTest, ::testing::ValuesIn(kDryRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

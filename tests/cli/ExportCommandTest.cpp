@@ -93,7 +93,7 @@ const WorkbookNameCase kWorkbookNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, ExportNameTest, ::testing::ValuesIn(kWorkbookNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SpecialTargetCase {
     const char* name;
@@ -137,7 +137,7 @@ const SpecialTargetCase kSpecialTargetCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, ExportSpecialTargetTest, ::testing::ValuesIn(kSpecialTargetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ExportVerbosityCase {
     const char* name;
@@ -179,7 +179,7 @@ const ExportVerbosityCase kExportVerbosityCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, ExportVerbosityTest, ::testing::ValuesIn(kExportVerbosityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExportVerbosityTest, QuietAndVerboseExcludeEachOther) {
     TempDir dir;
@@ -240,7 +240,7 @@ const StandardOutputCase kStandardOutputCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ExportToStandardOutputTest,
                          ::testing::ValuesIn(kStandardOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExportToStandardOutputTest, ATerminalIsRefusedAndNothingIsWritten) {
     const char* const python = "/usr/bin/python3";

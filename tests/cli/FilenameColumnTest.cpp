@@ -136,7 +136,7 @@ const ColumnCase kColumnCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FilenameColumnCases, ::testing::ValuesIn(kColumnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FilenameColumnTest, TheTwoOptionsTogetherOrWithoutTsvAreAUsageError) {
     const struct {

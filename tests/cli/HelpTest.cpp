@@ -81,7 +81,7 @@ const HelpCase kHelpCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, HelpTest, ::testing::ValuesIn(kHelpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct FullOutputCase {
     const char* name;
@@ -113,7 +113,7 @@ const FullOutputCase kFullOutputCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(HelpAndVersion, FullOutputTest, ::testing::ValuesIn(kFullOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -80,7 +80,7 @@ const RowCase kRowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ListTsvTest, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ListAlignedTest, PrintsAHeaderAndTheRowsInColumns) {
     TempDir dir;

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"Surrogate", "\xed\xa0\x80.ups", "\uFFFD\uFFFD\uFFFD.ups"},
                       FileNameCase{"ControlCharacter", "gig\x01.ups", "gig\uFFFD.ups"},
                       FileNameCase{"MarkupAndBadByte", "<b>&\xff.ups", "<b>&\uFFFD.ups"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ListHtmlTest, IsRefusedTogetherWithTsv) {
     TempDir dir;

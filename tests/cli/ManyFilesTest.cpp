@@ -191,7 +191,7 @@ const ManyEditCase kManyEditCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, ManyFilesEditTest, ::testing::ValuesIn(kManyEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ManyFilesTest, AFileTheOptionsCannotEditIsAUsageErrorOfItsOwnAndTheOthersAreEdited) {
     UpsFixture odd;

@@ -103,7 +103,7 @@ const GoldenCase kGoldenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, OneFileGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

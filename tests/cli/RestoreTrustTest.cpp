@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       CliDamage{"Empty", [](const fs::path& p) { fs::resize_file(p, 0); }},
                       CliDamage{"Deleted", [](const fs::path& p) { fs::remove(p); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTrustTest, RescueWithTwoDisksCopiesListsThemAndNeedsFrom) {
     editTwoDisksInTurn();
@@ -278,7 +278,7 @@ const SpecialFrom kSpecialFroms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SpecialFromTest, ::testing::ValuesIn(kSpecialFroms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

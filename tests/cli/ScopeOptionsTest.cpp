@@ -160,7 +160,7 @@ const ScopeCase kScopeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scopes, ScopeOptionsTest, ::testing::ValuesIn(kScopeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ScopeOptionsUsageTest, ABadScopeIsAUsageErrorThatNamesTheBadPart) {
     const struct {

@@ -89,7 +89,7 @@ const ShowCase kShowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ShowCommandTest, ::testing::ValuesIn(kShowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Each block is named by the path as given, so that files of one name in
 // two folders are told apart; a control character in the path reaches the
@@ -144,7 +144,7 @@ const PathCase kPathCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, ShowPathTest, ::testing::ValuesIn(kPathCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // "--" ends the options: a file named after it may begin with a dash.
 TEST(ShowCommandOptionsEnd, AFileAfterTwoDashesMayBeginWithADash) {

@@ -178,7 +178,7 @@ TEST_P(StopSignalTest, WhileWaitingForALockOneFileIsLeftAsItWas) {
 const StopSignal kStopSignals[] = {{"Interrupt", SIGINT, 130}, {"Terminate", SIGTERM, 143}};
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::ValuesIn(kStopSignals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SignalsTest, AFileSizeLimitIsAClearFailureWithNothingLeftBehind) {
     const auto files = makeFiles(1);

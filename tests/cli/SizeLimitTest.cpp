@@ -83,7 +83,7 @@ const SizeCase kSizeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, SizeLimitTest, ::testing::ValuesIn(kSizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // diff compares whole files: the huge one is refused by its size, as either
 // file, with diff's status for trouble and nothing on standard output.
@@ -116,7 +116,7 @@ const DiffSizeCase kDiffSizeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DiffSizeLimitTest, ::testing::ValuesIn(kDiffSizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

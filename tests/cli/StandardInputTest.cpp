@@ -147,7 +147,7 @@ const ReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, StandardInputReadTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Refused before any file is read or written: nothing on standard output,
 // other.ups as it was and no backup of it.
@@ -229,7 +229,7 @@ const RefusedCase kRefusedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, StandardInputRefusedTest, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Names that begin with a dash are files, standard input untouched (a
 // terminal here, which a read of it would refuse).
@@ -271,7 +271,7 @@ const DashNameCase kDashNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, DashNamedFileTest, ::testing::ValuesIn(kDashNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -118,7 +118,7 @@ TEST_P(VerbosityTest, QuietAndVerboseExcludeEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, VerbosityTest, ::testing::ValuesIn(kWritingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(QuietRelink, SaysWhyNothingWasWrittenOnStandardError) {
     TempDir dir;

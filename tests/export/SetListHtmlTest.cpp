@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"BeyondUnicode", "\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
                       EscapeCase{"ControlCharacters", std::string("a\0b\x1b", 4), "a\uFFFDb\uFFFD"},
                       EscapeCase{"TabAndLineBreaks", "a\tb\r\nc", "a\tb\r\nc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 SetList listTitled(const std::string& title) {
     SetList list;

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "table.xlsx", "not a regular file"},
         BadTarget{"AProcessFile", [](const TempDir&) { return fs::path("/proc/self/fd/1"); }, "1",
                   "not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 /// A small tmpfs mounted on a fresh folder for the test's lifetime; only
 /// root can make one.
@@ -362,7 +362,7 @@ TEST_P(UpsFileTargetTest, IsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, UpsFileTargetTest, ::testing::ValuesIn(kUpsFileTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WorkbookExportTest, ReplacesAFileThatDoesNotBeginWithTheSignature) {
     TempDir dir;

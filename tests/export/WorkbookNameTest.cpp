@@ -54,7 +54,7 @@ const NameCase kNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, WorkbookNameTest, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WorkbookNameTest, AFolderIsLeftForTheExportToRefuse) {
     TempDir dir;

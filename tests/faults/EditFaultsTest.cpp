@@ -173,9 +173,9 @@ TEST_P(EditFaults, CliEditOnTheFaultyFileExitsWithOneAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, EditFaults,
                          ::testing::Combine(::testing::ValuesIn(kEditFaults),
                                             ::testing::Range(0, 3)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    editChoice(std::get<1>(info.param)).name;
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" +
+                                    editChoice(std::get<1>(row.param)).name;
                          });
 
 /// The same edits with no fault, as the ordinary user: the refusals above
@@ -222,7 +222,7 @@ TEST_P(EditWithoutFault, OrdinaryUserEditsOnlyTheNamedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditWithoutFault, ::testing::Range(0, 3),
-                         [](const auto& info) { return std::string(editChoice(info.param).name); });
+                         [](const auto& row) { return std::string(editChoice(row.param).name); });
 
 /// /dev/full as the file: the core touches only regular files.
 TEST(EditOnSpecialFile, DevFullIsRefusedAsNotARegularFile) {
@@ -312,9 +312,9 @@ TEST_P(MidEditFaults, EditSaysWhatHappenedAndNeverReportsSuccess) {
 INSTANTIATE_TEST_SUITE_P(Cases, MidEditFaults,
                          ::testing::Combine(::testing::ValuesIn(kMidEditFaults),
                                             ::testing::Range(0, 3)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    editChoice(std::get<1>(info.param)).name;
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" +
+                                    editChoice(std::get<1>(row.param)).name;
                          });
 
 /// A file that grows while the edit writes it: another program wrote to it.

@@ -158,7 +158,7 @@ TEST_P(FullDeviceEdit, WriteIntoAHoleFailsAndSaysTheFileMayBePartlyChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, FullDeviceEdit, ::testing::ValuesIn(oneEditOfEachKind()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -234,7 +234,7 @@ TEST_P(LoadFaults, CliShowTellsTheSameAndExitsWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadFaults, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 /// The build may lie in a folder only its owner may enter (a clone under
 /// root's home folder, mode 0700): a program run as the ordinary user still

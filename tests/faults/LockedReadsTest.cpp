@@ -274,7 +274,7 @@ TEST_P(LockedReads, SaysTheFileIsBusyWhenTheChangeHoldsItForTheWholeWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, LockedReads, ::testing::ValuesIn(readers()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 /// Relinks of one file in a child process, to ID3 and back to ID1, one
 /// after the other, until the test lets them stop.

@@ -109,7 +109,7 @@ TEST_P(ReplaceSave, FolderIsFlushedAfterTheRename) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Savers, ReplaceSave, ::testing::ValuesIn(kSavers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

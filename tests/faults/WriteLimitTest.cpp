@@ -135,7 +135,7 @@ TEST_P(WriteFailsPartWay, BackupThatCannotBeWrittenStopsTheEditBeforeItsFirstByt
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, WriteFailsPartWay, ::testing::ValuesIn(oneEditOfEachKind()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

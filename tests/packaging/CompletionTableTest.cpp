@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueRow{"a UPS file", "show --to = ups", CompletionKind::UpsFile, {}},
                       ValueRow{"a backup", "show --to = backup", CompletionKind::Backup, {}},
                       ValueRow{"text", "show --to = text", CompletionKind::Text, {}}),
-    [](const auto& info) { return caseName(info.param.name); });
+    [](const auto& row) { return caseName(row.param.name); });
 
 /// relinkor-cli as the table kTable describes it: show and export with
 /// their options.
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                          help.commands.push_back({"check", "Check", {}, {}});
                      },
                      "the table has no row for the command check"}),
-    [](const auto& info) { return caseName(info.param.name); });
+    [](const auto& row) { return caseName(row.param.name); });
 
 TEST(CompletionTable, AFilledInPlaceholderOfSeveralRowsCountsAsItsLine) {
     std::vector<std::string> lines = kTable;
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "a row is \"COMMAND ARGUMENT...: "
                    "OPTION...\" or \"COMMAND OPTION = "
                    "VALUE...\""}),
-    [](const auto& info) { return caseName(info.param.name); });
+    [](const auto& row) { return caseName(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -232,6 +232,10 @@ std::error_code RecordingFileSystem::list(const fs::path& folder, std::vector<st
     return system_.list(folder, names);
 }
 
+unsigned RecordingFileSystem::creationMask() {
+    return system_.creationMask();
+}
+
 std::error_code RecordingFileSystem::space(const fs::path& path, files::SpaceInfo& out) {
     if (const auto error = enter(onPath(Op::Space, path))) {
         return error;

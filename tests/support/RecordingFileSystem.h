@@ -92,6 +92,8 @@ public:
     std::error_code list(const std::filesystem::path& folder,
                          std::vector<std::string>& names) override;
     std::error_code space(const std::filesystem::path& path, files::SpaceInfo& out) override;
+    /// The system's mask, not recorded.
+    unsigned creationMask() override;
     std::unique_ptr<files::ChangeWatch> watch(std::error_code& error) override;
     std::error_code mountTable(std::string& text) override;
 

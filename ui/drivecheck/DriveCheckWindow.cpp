@@ -279,9 +279,9 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     return row;
 }
 
-void DriveCheckWindow::follow(const UpsData* data, LinkCode target) {
-    if (data != nullptr) {
-        data_ = *data;
+void DriveCheckWindow::follow(const UpsData* loaded, LinkCode target) {
+    if (loaded != nullptr) {
+        data_ = *loaded;
     } else {
         data_.reset();
     }

@@ -53,7 +53,7 @@ public:
 
     /// Checks the load `data` of the open file (null: none is open), and
     /// offers making ready the drive `target` (the main window's choice).
-    void follow(const UpsData* data, LinkCode target);
+    void follow(const UpsData* loaded, LinkCode target);
 
     /// Reads the folders' list again and checks, listing every folder anew.
     void checkAgain();

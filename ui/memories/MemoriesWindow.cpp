@@ -398,10 +398,10 @@ void MemoriesWindow::setDriveFoldersFile(std::optional<std::filesystem::path> fi
     showTables();
 }
 
-void MemoriesWindow::follow(const QString& fileName, const UpsData* data,
+void MemoriesWindow::follow(const QString& fileName, const UpsData* loaded,
                             const EditChoices& choices) {
-    open_ = data != nullptr;
-    data_ = data ? *data : UpsData{};
+    open_ = loaded != nullptr;
+    data_ = loaded ? *loaded : UpsData{};
     choices_ = choices;
     setWindowTitle(open_ ? windowCaption() + QStringLiteral(" - ") + fileName : windowCaption());
     // The rows chosen in one file mean nothing in another.

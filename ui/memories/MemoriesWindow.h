@@ -50,7 +50,7 @@ public:
     /// Shows the load `data` of the open file `fileName`, and offers the
     /// edits the main window would run with `choices` in the Preview
     /// selector; `data` null: no file is open.
-    void follow(const QString& fileName, const UpsData* data, const EditChoices& choices);
+    void follow(const QString& fileName, const UpsData* loaded, const EditChoices& choices);
 
     /// Puts the selected rows of the table of the tab shown on the clipboard
     /// as tab-separated text with the column titles, as the file stores them.

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                fs::path("/home/me/.local/share/relinkor/backups")},
                       RootCase{"NoneWithoutEither", nullptr, nullptr, std::nullopt},
                       RootCase{"NoneWithEmptyHome", "relative", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BackupRootTest, UserStoreIsUnderTheTestsDataHome) {
     testing::ScopedDataHome home;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderNameCase{"SeparatorsAndControls", "/m/a\\b:c\n*?.ups", "a_b_c___.ups"},
                       FolderNameCase{"CutToForty", "/m/0123456789012345678901234567890123456789XYZ",
                                      "0123456789012345678901234567890123456789"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BackupFolderNameTest, SameNameInTwoFoldersGetsTwoFolders) {
     EXPECT_NE(backupFolderName("/a/gig.ups"), backupFolderName("/b/gig.ups"));
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StampCase{"NoMilliseconds", "20261231-092121.ups", false},
                       StampCase{"Month13", "20261331-092121-123.ups", false},
                       StampCase{"OtherSuffix", "20261231-092121-123.bak", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BackupStampTest, NamesSortAsTheMomentsDo) {
     const BackupTime a = *backupTimeOfName("20261231-235959-999.ups");

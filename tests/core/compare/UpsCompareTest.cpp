@@ -193,7 +193,7 @@ TEST_P(UpsCompareTest, FindsExactlyTheOneDifference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneDifference, UpsCompareTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UpsCompareSummaryTest, CountsMemoriesByGroupThenEntriesAndOtherBytes) {
     UpsFixture a;
@@ -264,7 +264,7 @@ TEST_P(UpsCompareHugeFileTest, IsRefusedBeforeAnyRead) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UpsCompareHugeFileTest,
                          ::testing::Values(HugeCase{"First", true}, HugeCase{"Second", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.folder("fd", kFloppy, {"REAL.STL"}).symlink("fd", "POP1.STL", "GONE.STL");
                   },
                   ItemKind::Style, 0, CheckResult::Missing}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 TEST(DriveCheck, ListsUnusedStyleFilesOfEachDriveOnly) {
     UpsFixture fixture;

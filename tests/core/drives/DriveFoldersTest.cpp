@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DriveFolderLines,
                                                    "ID1, ID2, ID3, ID4, ZIP, ID6 or Floppy"},
                                            BadLine{"no_folder",
                                                    "ZIP=", "No folder is given after \"ZIP=\""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The list is refused whole, with its reason, where it is too large to be a
 // list of folders or is no file at all; its text never reaches a message raw.
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ControlBytesInALine",
                 [](const fs::path& list) { writeText(list, "#\n/mnt/\x1b[2J\rfd\n"); },
                 ErrorId::DriveListLine, "line 2: \"/mnt/\xEF\xBF\xBD[2J\xEF\xBF\xBD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DriveFolders, AListAtTheLimitsIsRead) {
     TempDir dir;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spelling{"StepUp", "Floppy=/mnt/x/../fd", {{255, "/mnt/fd"}, {255, "/mnt/x/../fd"}}},
         Spelling{"OtherDrive", "ZIP=/mnt/fd/", {{255, "/mnt/fd"}, {5, "/mnt/fd/"}}},
         Spelling{"OtherFolder", "Floppy=/mnt/fd2", {{255, "/mnt/fd"}, {255, "/mnt/fd2"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DriveFolders, ListLivesInTheConfigFolder) {
     EXPECT_EQ(driveFoldersFileOf("/x/config", "/home/u"), fs::path("/x/config/relinkor/drives"));

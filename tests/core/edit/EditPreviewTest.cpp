@@ -151,7 +151,7 @@ TEST_P(EditPreviewCases, NamesExactlyWhatTheEditChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditPreviewCases, ::testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EditPreviewTest, SentencesCountOneInTheSingular) {
     EditReport one;

@@ -179,7 +179,7 @@ TEST_P(CoalescedWrites, EachRunOfPlannedBytesIsOneWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, CoalescedWrites, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct InjectedFault {
     const char* name;
@@ -256,7 +256,7 @@ TEST_P(InjectedFaults, TheChangeSaysWhatFailedAndWhatWasWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, InjectedFaults, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -252,7 +252,7 @@ TEST_P(ScopedEditTest, WritesTheChosenRecordsOnlyAndUndoesByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scopes, ScopedEditTest, ::testing::ValuesIn(kScopeRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ScopedEditEmptyTest, AScopeThatMatchesNothingIsRefusedAndWritesNothing) {
     TempDir dir;

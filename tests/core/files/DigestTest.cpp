@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
         VectorCase{"MillionA", std::string(1000000, 'a'),
                    "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DigestTest, HexReadsBackAndRefusesWhatIsNoDigest) {
     const Digest digest = Digest::of(bytesOf("abc"));

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldingCase{"ANameThatOnlyStartsAlike", "/media/usbstick", "/media"},
                       HoldingCase{"AMountWithinTheDisk", "/media/usb/inner/x", "/media/usb/inner"},
                       HoldingCase{"TheRootFileSystem", "/home/user", "/"}),
-    [](const ::testing::TestParamInfo<HoldingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HoldingCase>& row) { return std::string(row.param.name); });
 
 struct JudgeCase {
     const char* name;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"FolderGoneWithTheDisk", false, false, false, FileAbsence::Unmounted},
         JudgeCase{"NoTableFolderThere", false, true, std::nullopt, FileAbsence::Removed},
         JudgeCase{"NoTableFolderGone", false, false, std::nullopt, FileAbsence::Unmounted}),
-    [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<JudgeCase>& row) { return std::string(row.param.name); });
 
 enum class Gone { Not, FileRemoved, FileMovedAway, FolderRemoved };
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         AbsenceCase{"NoTableFileRemoved", false, Gone::FileRemoved, false, FileAbsence::Removed},
         AbsenceCase{"NoTableFolderGone", false, Gone::FolderRemoved, false,
                     FileAbsence::Unmounted}),
-    [](const ::testing::TestParamInfo<AbsenceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AbsenceCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor

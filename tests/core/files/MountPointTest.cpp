@@ -49,7 +49,7 @@ TEST_P(MountPointTest, TellsAMountPointFromAnOrdinaryFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, MountPointTest, ::testing::ValuesIn(kMounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MountPointSystemTest, ReadsThisProcesssMountTable) {
     EXPECT_EQ(isMountPoint("/"), true);

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeTexts{testing::codeThatIsNoTarget(), "Internal", "Internal"},
         CodeTexts{100, "Internal", "Internal"}, CodeTexts{250, "Mixed ID's", "Internal"},
         CodeTexts{254, "Internal", "Internal"}, CodeTexts{255, "Floppy (FDD)", "Floppy (FDD)"}),
-    [](const ::testing::TestParamInfo<CodeTexts>& info) {
-        return "Code" + std::to_string(info.param.code);
+    [](const ::testing::TestParamInfo<CodeTexts>& row) {
+        return "Code" + std::to_string(row.param.code);
     });
 
 TEST(LinkTargetTest, NamesMapToCodesInAnyLetterCase) {

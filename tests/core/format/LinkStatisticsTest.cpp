@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        "192 links to Floppy (FDD)",
                        "None"}),
-    [](const ::testing::TestParamInfo<StatisticsCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StatisticsCase>& row) { return row.param.name; });
 
 TEST(LinkStatisticsTest, StyleCopyingSaysWhyItIsUnavailable) {
     const struct {

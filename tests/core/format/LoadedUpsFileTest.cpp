@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"ThousandBytesMore", kFieldsEnd + 1000, true},
                       LengthCase{"LargestReadWhole", kLargestReadWhole, true},
                       LengthCase{"LongerThanReadWhole", kLargestReadWhole + 1, false}),
-    [](const ::testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LengthCase>& row) { return row.param.name; });
 
 TEST(LoadedUpsFileFailureTest, RefusesWhatTheLoaderRefuses) {
     TempDir dir;

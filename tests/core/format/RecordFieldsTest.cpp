@@ -59,7 +59,7 @@ TEST_P(FieldPlaces, EveryByteOfAFieldIsFoundAsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldPlaces, ::testing::ValuesIn(kFieldPlaces),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RecordFieldsTest, TheFileEndsWithTheLastSongName) {
     EXPECT_EQ(layout::kMinimumFileSize, 89469u);

@@ -106,9 +106,9 @@ TEST_P(UpsFileGuard, StyleCopyingReplacesNoUpsFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aliases, UpsFileGuard, ::testing::ValuesIn(kUpsFileAliases),
-                         [](const auto& info) {
+                         [](const auto& row) {
                              std::string name;
-                             for (const char c : std::string(info.param.name)) {
+                             for (const char c : std::string(row.param.name)) {
                                  if (std::isalnum(static_cast<unsigned char>(c))) {
                                      name += c;
                                  }
@@ -174,8 +174,8 @@ TEST_P(PlantedDuringTheCopy, IsRefusedBeforeTheRename) {
 
 INSTANTIATE_TEST_SUITE_P(Copiers, PlantedDuringTheCopy,
                          ::testing::Values(Copier::StyleCopying, Copier::Collect),
-                         [](const auto& info) {
-                             return info.param == Copier::StyleCopying ? "StyleCopying" : "Collect";
+                         [](const auto& row) {
+                             return row.param == Copier::StyleCopying ? "StyleCopying" : "Collect";
                          });
 
 } // namespace

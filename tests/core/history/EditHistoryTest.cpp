@@ -259,7 +259,7 @@ TEST_P(UndoIntoAReplacedFileTest, RedoRefusesLikewise) {
 INSTANTIATE_TEST_SUITE_P(Replacements, UndoIntoAReplacedFileTest,
                          ::testing::Values(ReplacementCase{"CopiedOverTheSameInode", true},
                                            ReplacementCase{"RenamedOver", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditHistoryTest, ABackupThatCannotBeSavedWritesNothing) {
     std::ofstream(dir_ / "blocked") << "a file where the store's folder should be";
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RestoreRefusalTest,
                                                                  return b;
                                                              },
                                                              UpsError::Kind::NotRestorable}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditHistoryTest, RestoreOfAMissingBackupSaysWhich) {
     try {

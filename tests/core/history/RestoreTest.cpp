@@ -262,7 +262,7 @@ TEST_P(LaterStateTest, ListingAndRestoreTellACutShortChangeFromAnotherFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LaterStateTest, ::testing::ValuesIn(kLaterStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTest, TheFirstChangeCutShortIsWrittenBackFromItsCopyWithoutForce) {
     const auto half = leaveChangeCutShort(store_, path_, diskA_, diskBytes(100, 4));
@@ -330,7 +330,7 @@ TEST_P(RescueTest, BringsBackTheNewestWholeCopyAndKeepsTheDamagedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, RescueTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTest, RescueOfAPathWithTwoDisksCopiesNeedsAChoice) {
     editTwoDisksInTurn();
@@ -349,6 +349,20 @@ TEST_F(RestoreTest, RescueOfAPathWithTwoDisksCopiesNeedsAChoice) {
     EXPECT_FALSE(fs::exists(path_));
     rescueFromBackup(path_, store_, copyHolding(diskB_).path);
     EXPECT_EQ(readAllBytes(path_), diskB_);
+}
+
+TEST_F(RestoreTest, RescueAfterALongRunOfChangesNeedsNoChoice) {
+    // Every copy is a state of the one file, linked to the next by a change.
+    writeAllBytes(path_, diskA_);
+    const LinkCode targets[] = {3, 4, 5, 6, 3};
+    for (const LinkCode target : targets) {
+        applyEdit(path_, GlobalEdit::styleRelink(target), options());
+    }
+    const auto beforeLast = store_.list(path_).front();
+    fs::remove(path_);
+    const Rescue rescue = rescueFromBackup(path_, store_, std::nullopt);
+    EXPECT_EQ(rescue.backup, beforeLast.path);
+    EXPECT_EQ(Digest::of(readAllBytes(path_)), beforeLast.digest);
 }
 
 TEST_F(RestoreTest, RescueIntoAMissingFolderWritesNothingUntilForced) {
@@ -426,7 +440,7 @@ TEST_P(EmptyFolderTest, AMissingFileIsRescuedUnlessItsDiskIsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, EmptyFolderTest, ::testing::ValuesIn(kEmptyFolders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RestoreTest, AWholeFileIsNotRescued) {
     writeAllBytes(path_, diskA_);

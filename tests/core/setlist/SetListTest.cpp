@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         SongCase{"NoSongButALinkByte", UpsFixture().midiLink(0, 6), "", "ID6 (no song)"},
         SongCase{"SongNameOfOtherQuestionMarks", UpsFixture().songName(0, "?").midiLink(0, 255), "",
                  "Floppy (FDD) (no song)"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 struct ChoiceCase {
     const char* name;
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  " (filtered: 'a\uFFFDb', 0 of 192 memories)",
                                  {},
                                  {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(SetListTest, RefusesARecordBeyondTheFile) {
     const SetListChoice choice{SetListChoice::Scope::Selected, "", {192}};
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {6, 3},
                  {{"A16-A14"}, {"A13-A11"}}},
         PageCase{"EmptyListHasOnePage", listOf({}), {10, 3}, {{}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(SetListPagesTest, RefusesAPageTooSmallForAHeadingAndAMemory) {
     EXPECT_THROW(paginateSetList(listOf({0}), {3, 3}), std::invalid_argument);

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseRow{"ExactWinsOverOtherCases", {"POP1.STL", "pop1.stl"}, true, {"POP1.STL"}},
         CaseRow{"SeveralMatchesAreNotCopied", {"pop1.stl", "Pop1.Stl"}, false, {}},
         CaseRow{"NoMatch", {"POP10.STL", "POP1.STY"}, false, {}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(StyleCopierTest, HostileNamesNeverReachOutsideTheFolders) {
     // Files a climbing name would read or overwrite, and one a backslash name

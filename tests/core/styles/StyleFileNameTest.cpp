@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"OnlySpacesAreTrimmed", "\tA_-.\t  ", "\tA_-.\t.STL"},
                       NameCase{"Windows1252Letters", "\xC9T\xC9    ", "\xC3\x89T\xC3\x89.STL"},
                       NameCase{"Windows1252Euro", "\x80 1", "\xE2\x82\xAC 1.STL"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(PlainFileNameTest, AcceptsOnlyNamesOfOneFolderEntry) {
     const std::pair<std::string, bool> rows[] = {{"POP1.STL", true},

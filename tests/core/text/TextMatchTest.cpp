@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Windows1252Letter", "\xC3\xA9", "\xC3\x89", true}, // é, É
                       NameCase{"AccentIsNoCase", "e", "\xC3\xA9", false},          // e, é
                       NameCase{"Empty", "", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SearchCase {
     const char* name;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"Missing", "POP1", "rock", false},
         SearchCase{"CutCharacterStays", "Caf\xC3", "cafe", false},
         SearchCase{"OtherScriptStays", "\xCE\xB1\xCE\xB2", "\xCE\xB1", true}), // αβ, α
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextSearchTest, NothingWantedIsEmpty) {
     EXPECT_TRUE(TextSearch().empty());

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Help", {"--help"}, kUsageLine}, OptionCase{"ShortHelp", {"-h"}, kUsageLine},
         OptionCase{"HelpAfterAFileName", {"gig.ups", "--help"}, kUsageLine},
         OptionCase{"Version", {"--version"}, std::string("relinkor " RELINKOR_VERSION "\n")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ProgramArguments, AnEmptyFileNameIsRefusedAsNoNameGiven) {
     const ProgramRun run = runWithoutWindowSystem({""});
