@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"RelinkWhatADriveLacks",
                     {"relink-styles", "FILES", "--to", "ZIP", "--only-missing-on", "Floppy",
                      "--dry-run", "--drive", "Floppy=<FLOPPY>", "--drive", "ZIP=<ZIP>"}}),
-    [](const ::testing::TestParamInfo<ListingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ListingCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace relinkor::testing

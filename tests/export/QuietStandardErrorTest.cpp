@@ -115,7 +115,7 @@ TEST_P(QuietStandardErrorTest, OnlyTheLibrarysLinesAreDropped) {
 
 INSTANTIATE_TEST_SUITE_P(WhileTheWorkbookIsWritten, QuietStandardErrorTest,
                          ::testing::ValuesIn(kWritten),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Two", {"gig.ups", "old.ups"}, "Set lists"},
                       PageCase{"Three", {"a.ups", "b.ups", "c.ups"}, "Set lists"},
                       PageCase{"EscapedTitle", {"<a&b>.ups"}, "&lt;a&amp;b&gt;.ups"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SetListPageTest, WritesEachSectionOnceTheTitleIsKnownNotAtTheEnd) {
     std::ostringstream out;

@@ -298,7 +298,7 @@ TEST_P(ExportInjectedFaults, FailureIsReportedAndNothingIsLeftBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileLayer, ExportInjectedFaults, ::testing::ValuesIn(kInjectedFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

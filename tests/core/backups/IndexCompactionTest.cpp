@@ -166,7 +166,7 @@ TEST_P(IndexCompactionTest, TheCompactedIndexIsBoundedByTheCopiesKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, IndexCompactionTest, ::testing::ValuesIn(kHistories),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IndexText, AnIndexReadBackFromItsTextKeepsEveryField) {
     const std::string text = "relinkor backups index 2\n"

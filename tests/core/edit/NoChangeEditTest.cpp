@@ -85,9 +85,9 @@ TEST_P(NoChangeEditTest, WritesOnlyWhenAByteDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, NoChangeEditTest,
                          ::testing::Combine(::testing::ValuesIn(kEdits), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "OneByteDiffers"
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) ? "OneByteDiffers"
                                                              : "EveryByteHoldsItsValue");
                          });
 
