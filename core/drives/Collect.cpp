@@ -3,16 +3,22 @@
 #include "core/drives/DriveError.h"
 #include "core/files/AbandonedCopies.h"
 #include "core/files/FileSystem.h"
+#include "core/files/ReplaceFile.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace relinkor {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The most copies that wait written aside at once, each with a file open.
+constexpr std::size_t kMostCopiesAside = 256;
 
 std::string quoted(const fs::path& path) {
     return "\"" + path.u8string() + "\"";
@@ -134,6 +140,20 @@ void reclaimAbandoned(DiskSpace& space, const fs::path& into,
             space.rootEntriesTaken -= std::min(space.rootEntriesTaken, fatEntriesOf(name));
         }
     }
+}
+
+/// How many copies may wait written aside for their renames at once: each
+/// holds a file open, and on a FAT disk's fixed root folder each takes root
+/// entries beside those the copies' own names take.
+std::size_t copiesAside(const CollectPlan& plan) {
+    if (!plan.space.rootEntries) {
+        return kMostCopiesAside;
+    }
+    const std::size_t taken = plan.space.rootEntriesTaken + plan.entriesNeeded;
+    const std::size_t spare = *plan.space.rootEntries - std::min(*plan.space.rootEntries, taken);
+    const std::size_t aside = spare / fatEntriesOf(std::string(kReplaceTemporaryPrefix) +
+                                                   std::string(kReplaceTemporaryUniqueLength, 'x'));
+    return std::clamp<std::size_t>(aside, 1, kMostCopiesAside);
 }
 
 std::string fileKey(const FileReference& reference) {
@@ -274,24 +294,38 @@ CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
             break;
         }
     }
+    // Each file to copy, in turn, with why it is not copied once that is known.
+    std::vector<std::pair<const CollectFile*, std::optional<std::string>>> copies;
+    std::vector<CopyOrder> orders;
+    std::vector<std::size_t> ordered; // the copy of each order
     for (const CollectFile& file : plan.files) {
         if (file.status != CollectStatus::ToCopy) {
             continue;
         }
         const fs::path destination = plan.request.into / fs::path(file.destinationName);
+        copies.emplace_back(&file, std::nullopt);
         files::FileInfo there;
         if (files::fileSystem().linkInfo(destination, there) ||
             there.type != files::EntryType::Missing) {
-            outcome.failures.push_back(file.destinationName + ": a file of that name appeared in " +
-                                       quoted(plan.request.into) + " meanwhile; it is kept");
+            copies.back().second = "a file of that name appeared in " + quoted(plan.request.into) +
+                                   " meanwhile; it is kept";
             continue;
         }
-        try {
-            files.copyFile(file.source.parent_path(), file.source.filename().u8string(),
-                           destination);
-            outcome.copied.push_back(file.destinationName);
-        } catch (const DriveError& error) {
-            outcome.failures.push_back(file.destinationName + ": " + error.what());
+        orders.push_back(
+            CopyOrder{file.source.parent_path(), file.source.filename().u8string(), destination});
+        ordered.push_back(copies.size() - 1);
+    }
+    const auto made = files.copyFiles(orders, copiesAside(plan));
+    for (std::size_t at = 0; at < made.size(); ++at) {
+        if (made[at]) {
+            copies[ordered[at]].second = made[at]->what();
+        }
+    }
+    for (const auto& [file, failure] : copies) {
+        if (failure) {
+            outcome.failures.push_back(file->destinationName + ": " + *failure);
+        } else {
+            outcome.copied.push_back(file->destinationName);
         }
     }
     if (!outcome.copied.empty()) {

@@ -87,9 +87,11 @@ struct CollectOutcome {
 
 /// Removes the plan's unfinished copies that still no one holds, then copies
 /// the plan's files of status ToCopy, each with the replace-whole save,
-/// refusing a name that appeared in DIR since the plan, and flushes DIR's
-/// new names to the device once, after the last copy; when that fails, the
-/// copies are in place but not safe yet, which is one more failure. Throws
+/// refusing a name that appeared in DIR since the plan: written aside
+/// together, as many at a time as DIR can hold beside them, all flushed
+/// before they take their names, and DIR's new names flushed to the device
+/// once, after the last copy; when that fails, the copies are in place but
+/// not safe yet, which is one more failure. Throws
 /// DriveError (FilesDoNotFit, with spaceLines), copying nothing, when they
 /// do not fit.
 CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files = systemDriveFiles());

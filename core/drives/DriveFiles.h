@@ -1,9 +1,10 @@
 #pragma once
 // What the drive check and collect ask of the file system, behind one
 // interface: one read of a folder's names, a file's size and content, the
-// free space of a folder's disk, and the copy of one file. The system's
+// free space of a folder's disk, and the copies of files into one folder. The system's
 // implementation is systemDriveFiles(); tests give their own.
 
+#include "core/drives/DriveError.h"
 #include "core/drives/FatNames.h"
 
 #include <cstdint>
@@ -44,6 +45,14 @@ struct DiskSpace {
     FatKind fat = FatKind::NotFat;
 };
 
+/// One copy for DriveFiles::copyFiles(): the file `name` of `folder`, to
+/// become `target`.
+struct CopyOrder {
+    std::filesystem::path folder;
+    std::string name;
+    std::filesystem::path target;
+};
+
 class DriveFiles {
 public:
     virtual ~DriveFiles() = default;
@@ -61,13 +70,17 @@ public:
     /// beneath `folder`. Never throws.
     virtual bool staysInside(const std::filesystem::path& folder,
                              const std::string& name) const = 0;
-    /// Copies the file `name` of `folder` to `target` with the replace-whole
-    /// save: `target` is complete or absent, never half written, and has no
-    /// permission the source lacks. The copy is on the device when it takes
-    /// its name, which is once flushCopies() of `target`'s folder returns. A
-    /// name that leads out of `folder` is not copied. Throws DriveError.
-    virtual void copyFile(const std::filesystem::path& folder, const std::string& name,
-                          const std::filesystem::path& target) const = 0;
+    /// Copies the file of each order to its target with the replace-whole
+    /// save: a target is complete or absent, never half written, has no
+    /// permission its source lacks and is never put over a file that took
+    /// its name meanwhile. Each copy is written aside, at most `aside` at a
+    /// time, and those are all on the device before the first of them takes
+    /// its name; their names are once flushCopies() of the targets' folder
+    /// returns. A name that leads out of its folder is not copied. One
+    /// outcome an order, in turn: none when the copy is in place, else why
+    /// not (CannotCopyFile).
+    virtual std::vector<std::optional<DriveError>> copyFiles(const std::vector<CopyOrder>& orders,
+                                                             std::size_t aside) const = 0;
     /// Flushes the names of the copies made into `folder` to the device,
     /// once after all of them. This default flushes the folder through the
     /// file layer. Throws DriveError (CopiesNotFlushed).

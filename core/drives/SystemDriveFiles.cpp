@@ -8,6 +8,7 @@
 #include "core/files/ReplaceFile.h"
 #include "core/format/UpsFileGuard.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -72,6 +73,85 @@ std::size_t readChunk(files::File& file, const fs::path& path, std::uint64_t off
         fail(ErrorId::CannotLookUpFile, path, error);
     }
     return got;
+}
+
+/// The CannotCopyFile of the copy of `order` that stopped with `stop`: a
+/// ReplaceError or another Error.
+DriveError copyFailure(const CopyOrder& order, const std::exception_ptr& stop) {
+    std::string reason;
+    try {
+        std::rethrow_exception(stop);
+    } catch (const ReplaceError& error) {
+        reason = error.what();
+        if (!error.leftBehind().empty()) {
+            reason += "; the unfinished copy " + error.leftBehind();
+        }
+    } catch (const Error& error) {
+        reason = error.what();
+    }
+    return DriveError(
+        ErrorId::CannotCopyFile,
+        ErrorArgs{order.target.u8string(), {}, reason, {(order.folder / order.name).u8string()}});
+}
+
+/// Refuses to give a copy the name `target` when it names a UPS file, or
+/// anything at all: collect puts a copy only where nothing is.
+void requireFreeName(const fs::path& target) {
+    // a link to a UPS file planted meanwhile is not replaced
+    requireNoUpsFileAt(target, {}, kCopyRefusal);
+    files::FileInfo there;
+    if (const auto error = files::fileSystem().linkInfo(target, there)) {
+        throw ReplaceError(ReplaceError::Step::Rename, error.message());
+    }
+    if (there.type != EntryType::Missing) {
+        throw ReplaceError(ReplaceError::Step::Rename,
+                           "a file of that name appeared meanwhile; it is kept");
+    }
+}
+
+/// Writes the copy of `order` into `batch`, opening its source once; why
+/// not, when it could not.
+std::optional<DriveError> writeAside(CopyBatch& batch, const CopyOrder& order) {
+    const fs::path source = order.folder / order.name;
+    std::error_code error;
+    const auto input = files::fileSystem().openBeneath(order.folder, order.name, error);
+    if (!input) {
+        return DriveError(ErrorId::CannotCopyFile,
+                          ErrorArgs{order.target.u8string(),
+                                    {},
+                                    error == std::errc::cross_device_link
+                                        ? "it is a symbolic link that leads out of its drive folder"
+                                        : error.message(),
+                                    {source.u8string()}});
+    }
+    files::FileInfo seen;
+    if (const auto infoError = input->info(seen)) {
+        return DriveError(
+            ErrorId::CannotCopyFile,
+            ErrorArgs{order.target.u8string(), {}, infoError.message(), {source.u8string()}});
+    }
+    try {
+        requireNoUpsFileAt(order.target, {}, kCopyRefusal);
+        const auto copyInto = [&](files::File& output) {
+            std::array<std::uint8_t, kChunk> buffer{};
+            for (std::uint64_t offset = 0;; offset += kChunk) {
+                const std::size_t got = readChunk(*input, source, offset, buffer.data());
+                if (const auto writeError = output.writeAt(offset, buffer.data(), got)) {
+                    throw ReplaceError(ReplaceError::Step::Write, writeError.message());
+                }
+                if (got < kChunk) {
+                    break;
+                }
+            }
+        };
+        const fs::path target = order.target;
+        batch.add(target, seen.permissions, copyInto, [target] { requireFreeName(target); });
+    } catch (const Error&) {
+        return copyFailure(order, std::current_exception());
+    } catch (const ReplaceError&) {
+        return copyFailure(order, std::current_exception());
+    }
+    return std::nullopt;
 }
 
 class SystemDriveFiles : public DriveFiles {
@@ -177,50 +257,31 @@ public:
         return error != std::errc::cross_device_link;
     }
 
-    void copyFile(const fs::path& folder, const std::string& name,
-                  const fs::path& target) const override {
-        const fs::path source = folder / name;
-        std::error_code openError;
-        const auto input = files::fileSystem().openBeneath(folder, name, openError);
-        if (!input) {
-            fail(ErrorId::CannotCopyFile, target,
-                 openError == std::errc::cross_device_link
-                     ? "it is a symbolic link that leads out of its drive folder"
-                     : openError.message(),
-                 {source.u8string()});
-        }
-        files::FileInfo seen;
-        if (const auto infoError = input->info(seen)) {
-            fail(ErrorId::CannotCopyFile, target, infoError.message(), {source.u8string()});
-        }
-        try {
-            requireNoUpsFileAt(target, {}, kCopyRefusal);
-            const auto copyInto = [&](files::File& output) {
-                std::array<std::uint8_t, kChunk> buffer{};
-                for (std::uint64_t offset = 0;; offset += kChunk) {
-                    const std::size_t got = readChunk(*input, source, offset, buffer.data());
-                    if (const auto writeError = output.writeAt(offset, buffer.data(), got)) {
-                        throw ReplaceError(ReplaceError::Step::Write, writeError.message());
-                    }
-                    if (got < kChunk) {
-                        break;
-                    }
+    std::vector<std::optional<DriveError>> copyFiles(const std::vector<CopyOrder>& orders,
+                                                     std::size_t aside) const override {
+        std::vector<std::optional<DriveError>> outcomes(orders.size());
+        CopyBatch batch;
+        std::vector<std::size_t> waiting; // the orders of the copies in the batch, in turn
+        const auto place = [&] {
+            const std::vector<std::exception_ptr> placed = batch.place();
+            for (std::size_t at = 0; at < placed.size(); ++at) {
+                if (placed[at]) {
+                    outcomes[waiting[at]] = copyFailure(orders[waiting[at]], placed[at]);
                 }
-                // a link to a UPS file planted meanwhile is not replaced
-                requireNoUpsFileAt(target, {}, kCopyRefusal);
-            };
-            replaceFileCopying(target, seen.permissions, copyInto, FolderFlush::ByCaller);
-        } catch (const ReplaceError& error) {
-            std::string reason = error.what();
-            if (!error.leftBehind().empty()) {
-                reason += "; the unfinished copy " + error.leftBehind();
             }
-            throw DriveError(ErrorId::CannotCopyFile,
-                             ErrorArgs{target.u8string(), {}, reason, {source.u8string()}});
-        } catch (const Error& error) {
-            throw DriveError(ErrorId::CannotCopyFile,
-                             ErrorArgs{target.u8string(), {}, error.what(), {source.u8string()}});
+            waiting.clear();
+        };
+        for (std::size_t at = 0; at < orders.size(); ++at) {
+            outcomes[at] = writeAside(batch, orders[at]);
+            if (!outcomes[at]) {
+                waiting.push_back(at);
+            }
+            if (batch.waiting() >= std::max<std::size_t>(aside, 1)) {
+                place();
+            }
         }
+        place();
+        return outcomes;
     }
 };
 

@@ -142,10 +142,11 @@ public:
     virtual std::unique_ptr<File> open(const std::filesystem::path& path, OpenMode mode,
                                        std::error_code& error) = 0;
     /// Creates a new file of a name of its own in `folder`, starting with
-    /// `prefix` (mkstemp), readable and writable as a new file of the user's
-    /// is; `created` is its path.
+    /// `prefix` (mkstemp), open for reading and writing, with the permission
+    /// bits `permissions` as they are (the file-creation mask is the
+    /// caller's to apply); `created` is its path.
     virtual std::unique_ptr<File> createTemporary(const std::filesystem::path& folder,
-                                                  const std::string& prefix,
+                                                  const std::string& prefix, unsigned permissions,
                                                   std::filesystem::path& created,
                                                   std::error_code& error) = 0;
     /// Opens the file `name` of `folder` for reading, following a symbolic

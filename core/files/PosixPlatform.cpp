@@ -491,7 +491,8 @@ public:
     }
 
     std::unique_ptr<File> createTemporary(const fs::path& folder, const std::string& prefix,
-                                          fs::path& created, std::error_code& error) override {
+                                          unsigned permissions, fs::path& created,
+                                          std::error_code& error) override {
         std::string pattern = (folder / (prefix + "XXXXXX")).string();
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0) {
@@ -499,8 +500,8 @@ public:
             return nullptr;
         }
         created = pattern;
-        // mkstemp makes it private; a new file of the user's is as the mask says.
-        if (::fchmod(fd, 0666 & ~currentUmask()) != 0) {
+        // mkstemp makes it private: never more than asked, and now what was asked
+        if (::fchmod(fd, static_cast<mode_t>(permissions)) != 0) {
             error = lastError();
             ::close(fd);
             ::unlink(pattern.c_str());

@@ -30,22 +30,39 @@ struct CopyPermissions {
     unsigned source = 0;
 };
 
+/// When a save flushes its folder's entries to the device, so that the new
+/// name outlasts a crash.
+enum class FolderFlush {
+    AfterRename, // at once, by the save itself
+    ByCaller     // once for many saves, by the caller (flushSavedNames)
+};
+
 /// What a save asks of its new file besides its content.
 struct SaveOptions {
     std::optional<CopyPermissions> copy;
     FolderFlush flush = FolderFlush::AfterRename;
 };
 
+/// The permission bits a save's new file is made with, less `mask`: a
+/// copy's those of its source's read, write and execute bits, any other
+/// file's those of a new file of the user's.
+unsigned newFilePermissions(const SaveOptions& options, unsigned mask) {
+    return (options.copy ? options.copy->source & 0777u : 0666u) & ~mask;
+}
+
 /// A new, hidden file with a name of its own beside the target (mkstemp),
 /// locked while it lives, through the one open that writes it, and removed
 /// unless it was renamed over its target.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const fs::path& folder, const SaveOptions& options) : options_(options) {
+    /// `mask`: the file-creation mask its permission bits are made without.
+    TemporaryFile(const fs::path& folder, const SaveOptions& options, unsigned mask)
+        : options_(options) {
+        const unsigned permissions = newFilePermissions(options, mask);
         for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
             std::error_code error;
             file_ = files::fileSystem().createTemporary(
-                folder, std::string(kReplaceTemporaryPrefix), path_, error);
+                folder, std::string(kReplaceTemporaryPrefix), permissions, path_, error);
             if (!file_) {
                 throw ReplaceError(Step::CreateTemporary, error.message());
             }
@@ -129,21 +146,15 @@ private:
 
     /// Gives the new file the permission bits of the file at `target`, when
     /// there is one, and for a copy none that its source lacks; a new file
-    /// that is no copy keeps those it was created with.
+    /// keeps those it was made with.
     void keepPermissionsOf(const fs::path& target) const {
         files::FileInfo replaced;
-        if (files::fileSystem().info(target, replaced)) {
-            return; // the rename reports what stands there
+        if (files::fileSystem().info(target, replaced) ||
+            replaced.type != files::EntryType::Regular) {
+            return; // nothing to replace, or the rename reports what stands there
         }
         const auto& copy = options_.copy;
-        unsigned permissions = 0;
-        if (replaced.type == files::EntryType::Regular) {
-            permissions = replaced.permissions & (copy ? copy->source : 07777u);
-        } else if (replaced.type == files::EntryType::Missing && copy) {
-            permissions = copy->source & 0777u & ~files::fileSystem().creationMask();
-        } else {
-            return; // a new file, or something the rename will not replace
-        }
+        const unsigned permissions = replaced.permissions & (copy ? copy->source : 07777u);
         if (const auto error = files::fileSystem().setPermissions(path_, permissions)) {
             throw ReplaceError(Step::Rename,
                                "cannot give the new file the permissions of the old: " +
@@ -156,19 +167,25 @@ private:
     std::unique_ptr<files::File> file_; // holds the lock until the rename
 };
 
+/// Removes the new file of a save that failed with `error`, noting in it
+/// when the file could not be removed.
+void removeFailed(TemporaryFile& temporary, ReplaceError& error) {
+    const fs::path unfinished = temporary.path();
+    const std::string why = temporary.remove();
+    if (!why.empty()) {
+        error.setLeftBehind("\"" + unfinished.u8string() + "\" could not be removed: " + why);
+    }
+}
+
 void replaceThrough(const fs::path& target, const std::function<void(TemporaryFile&)>& write,
                     const SaveOptions& options = {}) {
-    TemporaryFile temporary(files::folderOf(target), options);
+    TemporaryFile temporary(files::folderOf(target), options, files::fileSystem().creationMask());
     try {
         write(temporary);
         temporary.sync();
         temporary.renameTo(target);
     } catch (ReplaceError& error) {
-        const fs::path unfinished = temporary.path();
-        const std::string why = temporary.remove();
-        if (!why.empty()) {
-            error.setLeftBehind("\"" + unfinished.u8string() + "\" could not be removed: " + why);
-        }
+        removeFailed(temporary, error);
         throw;
     }
     // Anything else the writer threw leaves with the new file removed by
@@ -187,11 +204,69 @@ void replaceFileWriting(const fs::path& target,
 }
 
 void replaceFileCopying(const fs::path& target, unsigned sourcePermissions,
-                        const std::function<void(files::File& temporary)>& write,
-                        FolderFlush flush) {
+                        const std::function<void(files::File& temporary)>& write) {
     replaceThrough(
         target, [&](TemporaryFile& temporary) { write(temporary.file()); },
-        SaveOptions{CopyPermissions{sourcePermissions}, flush});
+        SaveOptions{CopyPermissions{sourcePermissions}, FolderFlush::AfterRename});
+}
+
+/// A copy of a batch, written and waiting for its rename.
+struct CopyBatch::Waiting {
+    fs::path target;
+    std::function<void()> beforeRename;
+    TemporaryFile temporary;
+};
+
+CopyBatch::CopyBatch() : mask_(files::fileSystem().creationMask()) {}
+
+CopyBatch::~CopyBatch() = default;
+
+void CopyBatch::add(const fs::path& target, unsigned sourcePermissions,
+                    const std::function<void(files::File& temporary)>& write,
+                    std::function<void()> beforeRename) {
+    auto copy = std::unique_ptr<Waiting>(new Waiting{
+        target, std::move(beforeRename),
+        TemporaryFile(files::folderOf(target),
+                      SaveOptions{CopyPermissions{sourcePermissions}, FolderFlush::ByCaller},
+                      mask_)});
+    try {
+        write(copy->temporary.file());
+    } catch (ReplaceError& error) {
+        removeFailed(copy->temporary, error);
+        throw;
+    }
+    waiting_.push_back(std::move(copy));
+}
+
+std::vector<std::exception_ptr> CopyBatch::place() {
+    std::vector<std::exception_ptr> outcomes(waiting_.size());
+    const auto stopped = [&](std::size_t at, ReplaceError& error) {
+        removeFailed(waiting_[at]->temporary, error);
+        outcomes[at] = std::current_exception();
+    };
+    for (std::size_t at = 0; at < waiting_.size(); ++at) {
+        try {
+            waiting_[at]->temporary.sync();
+        } catch (ReplaceError& error) {
+            stopped(at, error);
+        }
+    }
+    for (std::size_t at = 0; at < waiting_.size(); ++at) {
+        if (outcomes[at]) {
+            continue;
+        }
+        Waiting& copy = *waiting_[at];
+        try {
+            copy.beforeRename();
+            copy.temporary.renameTo(copy.target);
+        } catch (ReplaceError& error) {
+            stopped(at, error);
+        } catch (...) {
+            outcomes[at] = std::current_exception();
+        }
+    }
+    waiting_.clear(); // removes the new files that were not renamed
+    return outcomes;
 }
 
 std::error_code flushSavedNames(const fs::path& folder) {

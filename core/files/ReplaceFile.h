@@ -10,8 +10,10 @@
 #include "core/files/FileSystem.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,14 +53,6 @@ private:
     std::string leftBehind_;
 };
 
-/// When a replace-whole save flushes its folder's entries to the device, so
-/// that the new name outlasts a crash.
-enum class FolderFlush {
-    AfterRename, // at once, by the save itself
-    ByCaller     // left to a caller that saves many files into one folder and
-                 // flushes it once, with flushSavedNames(), when all are renamed
-};
-
 /// Writes a file through `write`, given the path of a new, empty file in the
 /// target's folder (made by mkstemp; `write` fills it and may reopen it),
 /// then flushes that file
@@ -80,17 +74,54 @@ void replaceFileWriting(const std::filesystem::path& target,
 /// replaceFileWriting for a copy of a file of permission bits
 /// `sourcePermissions`, which never has more than they allow: a new file gets
 /// the source's read, write and execute bits less the file-creation mask, a
-/// replaced file keeps its own bits less those the source lacks. The copy
-/// itself is on the device before its rename either way; with
-/// FolderFlush::ByCaller its new name is only once the caller has flushed the
-/// folder.
+/// replaced file keeps its own bits less those the source lacks.
 void replaceFileCopying(const std::filesystem::path& target, unsigned sourcePermissions,
-                        const std::function<void(files::File& temporary)>& write,
-                        FolderFlush flush = FolderFlush::AfterRename);
+                        const std::function<void(files::File& temporary)>& write);
 
-/// Flushes the entries of `folder`, into which saves of FolderFlush::ByCaller
-/// renamed their files, to the device; a file system that cannot flush a
-/// folder needs nothing. The system's reason when it fails, else none.
+/// Copies saved into one folder together, each with the replace-whole save
+/// of replaceFileCopying: add() writes each into a new file beside its
+/// target, where it waits, locked, for place(), which flushes every waiting
+/// file to the device and then renames each over its target. Flushing the
+/// files together lets the device take them in one go, where a flush and a
+/// rename in turn make it commit each file alone. The folder's entries are
+/// the caller's to flush, with flushSavedNames(), once the last copy is
+/// placed; until then a crash may lose a new name, never leave a part of a
+/// file under one. A copy the batch did not place is removed, at the latest
+/// when the batch ends.
+class CopyBatch {
+public:
+    /// Reads the file-creation mask once, for every copy of the batch.
+    CopyBatch();
+    ~CopyBatch();
+    CopyBatch(const CopyBatch&) = delete;
+    CopyBatch& operator=(const CopyBatch&) = delete;
+
+    /// Writes a copy of a file of permission bits `sourcePermissions`
+    /// through `write` into a new file beside `target`, to wait for place().
+    /// `beforeRename` runs just before its rename and refuses it by throwing.
+    /// Throws ReplaceError, or what `write` throws, with the new file removed.
+    void add(const std::filesystem::path& target, unsigned sourcePermissions,
+             const std::function<void(files::File& temporary)>& write,
+             std::function<void()> beforeRename);
+
+    /// How many copies wait for place().
+    std::size_t waiting() const { return waiting_.size(); }
+
+    /// Flushes every waiting copy to the device, then renames each over its
+    /// target, in the order they were added. One outcome each, in that
+    /// order: null when the copy is in place, else what stopped it (a
+    /// ReplaceError, or what its beforeRename threw), its new file removed.
+    std::vector<std::exception_ptr> place();
+
+private:
+    struct Waiting;
+    unsigned mask_;
+    std::vector<std::unique_ptr<Waiting>> waiting_;
+};
+
+/// Flushes the entries of `folder`, into which a CopyBatch renamed its
+/// files, to the device; a file system that cannot flush a folder needs
+/// nothing. The system's reason when it fails, else none.
 std::error_code flushSavedNames(const std::filesystem::path& folder);
 
 /// replaceFileWriting with `bytes` as the whole of the new file.

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -231,8 +232,9 @@ public:
     bool staysInside(const fs::path& f, const std::string& n) const override {
         return system().staysInside(f, n);
     }
-    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
-        system().copyFile(f, n, t);
+    std::vector<std::optional<DriveError>> copyFiles(const std::vector<CopyOrder>& orders,
+                                                     std::size_t aside) const override {
+        return system().copyFiles(orders, aside);
     }
 
 private:
@@ -254,8 +256,9 @@ public:
     bool staysInside(const fs::path& f, const std::string& n) const override {
         return system().staysInside(f, n);
     }
-    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
-        system().copyFile(f, n, t);
+    std::vector<std::optional<DriveError>> copyFiles(const std::vector<CopyOrder>& orders,
+                                                     std::size_t aside) const override {
+        return system().copyFiles(orders, aside);
     }
 
 private:
@@ -282,7 +285,7 @@ TEST_F(Collect, ACopyCutShortLeavesNoPartOfTheFile) {
     EXPECT_EQ(contentsOf(into_), before) << "a partial copy was left behind";
 }
 
-TEST_F(Collect, FlushesEachCopyBeforeItsRenameAndTheFolderOnceAfterTheLast) {
+TEST_F(Collect, FlushesEveryCopyBeforeTheFirstRenameAndTheFolderOnceAfterTheLast) {
     struct Case {
         const char* name;
         std::vector<std::string> inTarget; // of the three styles, those DIR holds already
@@ -331,6 +334,16 @@ TEST_F(Collect, FlushesEachCopyBeforeItsRenameAndTheFolderOnceAfterTheLast) {
             }
         }
         EXPECT_EQ(renames.size(), row.renames);
+        if (!renames.empty()) {
+            const std::size_t laterFlush = testing::findCall(
+                calls,
+                [&](const auto& call) {
+                    return call.op == testing::FileCall::Op::Sync &&
+                           call.path.parent_path() == into_;
+                },
+                renames.front());
+            EXPECT_EQ(laterFlush, calls.size()) << "a copy was flushed after the first rename";
+        }
         ASSERT_EQ(folderFlushes.size(), row.folderFlushes);
         if (!renames.empty()) {
             EXPECT_GT(folderFlushes.front(), renames.back()) << "flushed before the last rename";
@@ -340,6 +353,165 @@ TEST_F(Collect, FlushesEachCopyBeforeItsRenameAndTheFolderOnceAfterTheLast) {
                                                       {"ROCK.STL", "ROCK.STL"},
                                                       {"SOLO.STL", "SOLO.STL"}}));
     }
+}
+
+/// The names in `folder` that an unfinished copy has.
+std::vector<fs::path> unfinishedIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(".relinkor-", 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST_F(Collect, EveryCopyWaitingForItsRenameIsHeldByItsWriter) {
+    fixture_.externalStyle(0, "POP1", kZip)
+        .externalStyle(1, "ROCK", kZip)
+        .externalStyle(2, "SOLO", kZip);
+    for (const char* name : {"POP1.STL", "ROCK.STL", "SOLO.STL"}) {
+        writeText(zip_ / name, name);
+    }
+    const CollectPlan planned = plan();
+    std::vector<fs::path> waiting;
+    std::vector<std::string> unheld;
+    testing::RecordingFileSystem recording;
+    recording.setHook([&](const testing::FileCall& call) {
+        if (call.op == testing::FileCall::Op::Rename && waiting.empty()) {
+            waiting = unfinishedIn(into_);
+            std::error_code error;
+            unheld = files::abandonedCopies(into_, error);
+        }
+        return std::error_code();
+    });
+
+    const CollectOutcome outcome = runCollect(planned);
+
+    EXPECT_EQ(outcome.copied.size(), 3u);
+    EXPECT_EQ(waiting.size(), 3u) << "the copies were not all written before the first rename";
+    EXPECT_TRUE(unheld.empty()) << unheld.front() << " waits for its rename unlocked";
+    EXPECT_TRUE(unfinishedIn(into_).empty());
+}
+
+TEST_F(Collect, KeepsNoMoreCopiesAsideThanAFixedRootFolderHasEntriesFor) {
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> rootEntries;
+        std::size_t spareEntries; // beyond those the five copies' names take
+        std::size_t mostAside;
+    };
+    // A name of an unfinished copy takes three entries of a FAT root folder.
+    const Case cases[] = {
+        {"no fixed root folder", std::nullopt, 0, 5},
+        {"room for two unfinished copies", 224, 7, 2},
+        {"room for all five", 224, 15, 5},
+        {"no spare entry", 224, 0, 1},
+    };
+    const char* names[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE"};
+    for (std::size_t record = 0; record < 5; ++record) {
+        fixture_.externalStyle(record, names[record], kZip);
+        writeText(zip_ / (std::string(names[record]) + ".STL"), names[record]);
+    }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const auto& entry : fs::directory_iterator(into_)) {
+            fs::remove(entry.path());
+        }
+        const std::size_t taken = row.rootEntries ? *row.rootEntries - 5 - row.spareEntries : 0;
+        const SpacedDriveFiles disk(
+            DiskSpace{512, 1 << 20, 1474560, row.rootEntries, taken, FatKind::NotFat});
+        const CollectPlan planned = plan(disk);
+        ASSERT_TRUE(planned.fits);
+        testing::RecordingFileSystem recording;
+
+        const CollectOutcome outcome = runCollect(planned, disk);
+
+        EXPECT_EQ(outcome.copied.size(), 5u);
+        std::size_t aside = 0;
+        std::size_t mostAside = 0;
+        for (const testing::FileCall& call : recording.calls()) {
+            const bool unfinished = call.path.filename().string().rfind(".relinkor-", 0) == 0 &&
+                                    call.path.parent_path() == into_;
+            if (call.op == testing::FileCall::Op::CreateTemporary && call.path == into_) {
+                mostAside = std::max(mostAside, ++aside);
+            } else if ((call.op == testing::FileCall::Op::Rename ||
+                        call.op == testing::FileCall::Op::Remove) &&
+                       unfinished) {
+                --aside;
+            }
+        }
+        EXPECT_EQ(mostAside, row.mostAside);
+    }
+}
+
+TEST_F(Collect, ANameTakenWhileTheCopiesAreWrittenIsKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& at)> take;
+        const char* why;
+    };
+    const fs::path ups = dir_ / "other.ups";
+    UpsFixture().writeTo(ups);
+    const Case cases[] = {
+        {"by a link to a UPS file", [&](const fs::path& at) { fs::create_symlink(ups, at); },
+         "is a UPS file; nothing is copied over it"},
+        {"by a file of the user's", [](const fs::path& at) { writeText(at, "the user's own"); },
+         "a file of that name appeared meanwhile; it is kept"},
+    };
+    fixture_.externalStyle(0, "POP1", kZip).externalStyle(1, "ROCK", kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+    writeText(zip_ / "ROCK.STL", "rock");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const auto& entry : fs::directory_iterator(into_)) {
+            fs::remove(entry.path());
+        }
+        const CollectPlan planned = plan();
+        std::size_t flushes = 0;
+        testing::RecordingFileSystem recording;
+        recording.setHook([&](const testing::FileCall& call) {
+            // the last copy is written: its flush is the last step before the renames
+            if (call.op == testing::FileCall::Op::Sync && call.path.parent_path() == into_ &&
+                ++flushes == 2) {
+                row.take(into_ / "ROCK.STL");
+            }
+            return std::error_code();
+        });
+
+        const CollectOutcome outcome = runCollect(planned);
+
+        EXPECT_EQ(outcome.copied, std::vector<std::string>{"POP1.STL"});
+        ASSERT_EQ(outcome.failures.size(), 1u);
+        EXPECT_NE(outcome.failures[0].find(row.why), std::string::npos) << outcome.failures[0];
+        EXPECT_NE(readText(into_ / "ROCK.STL"), "rock") << "the copy was put over it";
+        EXPECT_TRUE(unfinishedIn(into_).empty());
+    }
+}
+
+TEST_F(Collect, ACopyThatCannotBeFlushedIsRemovedAndTheRestPlaced) {
+    fixture_.externalStyle(0, "POP1", kZip).externalStyle(1, "ROCK", kZip);
+    writeText(zip_ / "POP1.STL", "pop one");
+    writeText(zip_ / "ROCK.STL", "rock");
+    const CollectPlan planned = plan();
+    std::size_t flushes = 0;
+    testing::RecordingFileSystem recording;
+    recording.setHook([&](const testing::FileCall& call) {
+        return call.op == testing::FileCall::Op::Sync && call.path.parent_path() == into_ &&
+                       ++flushes == 1
+                   ? std::make_error_code(std::errc::io_error)
+                   : std::error_code();
+    });
+
+    const CollectOutcome outcome = runCollect(planned);
+
+    EXPECT_EQ(outcome.copied, std::vector<std::string>{"ROCK.STL"});
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_NE(outcome.failures[0].find("POP1.STL: Cannot copy"), std::string::npos)
+        << outcome.failures[0];
+    EXPECT_NE(outcome.failures[0].find("Input/output error"), std::string::npos)
+        << outcome.failures[0];
+    EXPECT_EQ(contentsOf(into_), (std::map<std::string, std::string>{{"ROCK.STL", "rock"}}));
 }
 
 TEST_F(Collect, AFolderThatCannotBeFlushedLeavesTheCopiesInPlaceButNotSafe) {

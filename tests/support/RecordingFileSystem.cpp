@@ -99,9 +99,10 @@ FileCall onPath(Op op, const fs::path& path) {
 
 std::string opName(Op op) {
     static const char* const names[] = {
-        "Open", "CreateTemporary", "Info", "LinkInfo", "Rename", "Remove", "CreateFolder",
-        "SetPermissions", "SyncFolder", "List", "Space", "Watch",
-        "Read", "Write", "Sync", "FileInfo", "Lock", "Close", "SharedLock"};
+        "Open",         "CreateTemporary", "Info",       "LinkInfo", "Rename", "Remove",
+        "CreateFolder", "SetPermissions",  "SyncFolder", "List",     "Space",  "Watch",
+        "Read",         "Write",           "Sync",       "FileInfo", "Lock",   "Close",
+        "SharedLock"};
     return names[static_cast<int>(op)];
 }
 
@@ -165,12 +166,13 @@ std::unique_ptr<files::File> RecordingFileSystem::open(const fs::path& path, fil
 
 std::unique_ptr<files::File> RecordingFileSystem::createTemporary(const fs::path& folder,
                                                                   const std::string& prefix,
+                                                                  unsigned permissions,
                                                                   fs::path& created,
                                                                   std::error_code& error) {
     if ((error = enter(onPath(Op::CreateTemporary, folder)))) {
         return nullptr;
     }
-    auto file = system_.createTemporary(folder, prefix, created, error);
+    auto file = system_.createTemporary(folder, prefix, permissions, created, error);
     return wrapped(std::move(file), created);
 }
 

@@ -36,7 +36,13 @@ struct FileCall {
         Space,
         Watch,
         // calls on an open file
-        Read, Write, Sync, FileInfo, Lock, Close, SharedLock
+        Read,
+        Write,
+        Sync,
+        FileInfo,
+        Lock,
+        Close,
+        SharedLock
     };
     Op op;
     std::filesystem::path
@@ -77,7 +83,7 @@ public:
     std::unique_ptr<files::File> open(const std::filesystem::path& path, files::OpenMode mode,
                                       std::error_code& error) override;
     std::unique_ptr<files::File> createTemporary(const std::filesystem::path& folder,
-                                                 const std::string& prefix,
+                                                 const std::string& prefix, unsigned permissions,
                                                  std::filesystem::path& created,
                                                  std::error_code& error) override;
     std::error_code info(const std::filesystem::path& path, files::FileInfo& out) override;

@@ -271,8 +271,9 @@ public:
     bool staysInside(const fs::path& f, const std::string& n) const override {
         return systemDriveFiles().staysInside(f, n);
     }
-    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
-        systemDriveFiles().copyFile(f, n, t);
+    std::vector<std::optional<DriveError>> copyFiles(const std::vector<CopyOrder>& orders,
+                                                     std::size_t aside) const override {
+        return systemDriveFiles().copyFiles(orders, aside);
     }
     mutable std::map<fs::path, int> reads;
 };
