@@ -31,7 +31,7 @@ std::string jsonItem(const CheckedItem& item) {
         .addText("drive", driveText(reference.link))
         .addText("result", checkResultText(item.result))
         .addText("detail", checkDetail(item))
-        .add("found", item.found.empty() ? "null" : jsonString(item.found.u8string()))
+        .add("found", item.found.empty() ? "null" : jsonString(item.found))
         .add("looked_in", jsonPaths(item.lookedIn))
         .add("candidates", jsonPaths(item.candidates))
         .str();
@@ -64,7 +64,7 @@ std::string jsonCheck(const DriveCheckReport& report, bool all) {
     for (const UnusedFile& file : report.unused) {
         unused.push_back(JsonObject()
                              .addText("drive", driveText(file.target))
-                             .addText("path", unusedFilePath(report, file).u8string())
+                             .addText("path", unusedFilePathText(report, file))
                              .str());
     }
     return JsonObject()
