@@ -1,6 +1,7 @@
 #include "core/drives/DriveCheck.h"
 
 #include "core/format/UpsFile.h"
+#include "tests/support/CountingDriveFiles.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace relinkor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CountingDriveFiles;
 using testing::TempDir;
 using testing::UpsFixture;
 
@@ -253,29 +255,6 @@ TEST(DriveCheck, ListsUnusedStyleFilesOfEachDriveOnly) {
     EXPECT_EQ(unused, (std::vector<fs::path>{drives.root() / "fd" / "SPARE.stl",
                                              drives.root() / "zip" / "POP1.STL"}));
 }
-
-/// Counts the folder reads of the system's drive files.
-class CountingDriveFiles : public DriveFiles {
-public:
-    FolderRead readFolder(const fs::path& folder) const override {
-        ++reads[folder];
-        return systemDriveFiles().readFolder(folder);
-    }
-    std::uint64_t fileSize(const fs::path& p) const override {
-        return systemDriveFiles().fileSize(p);
-    }
-    bool sameContent(const fs::path& a, const fs::path& b) const override {
-        return systemDriveFiles().sameContent(a, b);
-    }
-    DiskSpace spaceOf(const fs::path& f) const override { return systemDriveFiles().spaceOf(f); }
-    bool staysInside(const fs::path& f, const std::string& n) const override {
-        return systemDriveFiles().staysInside(f, n);
-    }
-    void copyFile(const fs::path& f, const std::string& n, const fs::path& t) const override {
-        systemDriveFiles().copyFile(f, n, t);
-    }
-    mutable std::map<fs::path, int> reads;
-};
 
 /// The system's drive files, giving each folder's names in reverse: the
 /// order a folder gives its names is its own.
