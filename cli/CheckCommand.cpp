@@ -44,6 +44,26 @@ void printTabSeparated(std::ostream& out, const Row& row, const std::string& fir
     out << line << '\n';
 }
 
+/// "Unused on Floppy (FDD): /media/floppy/POP1.STL", a line for each unused
+/// file; each folder's beginning of the line is made once.
+std::string unusedLines(const DriveCheckReport& report) {
+    std::string text;
+    std::string start;
+    std::size_t startFolder = report.folders.size();
+    for (const UnusedFile& file : report.unused) {
+        if (file.folder != startFolder) {
+            startFolder = file.folder;
+            start = "Unused on " + driveText(file.target) + ": ";
+            appendPrintableText(start,
+                                entryPathPrefix(report.folders.at(file.folder).drive.folder));
+        }
+        text += start;
+        appendPrintableText(text, unusedFileName(report, file));
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 std::vector<std::string> checkedItemTexts(const CheckedItem& item) {
@@ -116,11 +136,10 @@ int CheckCommand::executeOnFile(const std::string& path, std::ostream& out, std:
         return problems ? kExitFailure : kExitSuccess;
     }
     printAligned(out, rows);
-    for (const UnusedFile& file : report.unused) {
-        out << "Unused on " << driveText(file.target) << ": "
-            << printableText(unusedFilePathText(report, file)) << '\n';
-    }
-    out << checkSummary(report) << '\n';
+    std::string text = unusedLines(report);
+    text += checkSummary(report);
+    text += '\n';
+    out << text;
     return problems ? kExitFailure : kExitSuccess;
 }
 

@@ -54,7 +54,7 @@ std::string jsonItem(const CheckedItem& item) {
         .addText("drive", driveText(reference.link))
         .addText("result", resultKey(item.result))
         .addText("detail", checkDetail(item))
-        .add("found", jsonPathOrNull(item.found))
+        .add("found", item.found.empty() ? "null" : jsonPath(item.found))
         .add("looked_in", jsonPaths(item.lookedIn))
         .add("candidates", jsonPaths(item.candidates))
         .str();
@@ -114,7 +114,7 @@ std::string jsonCheck(const DriveCheckReport& report, bool all) {
     for (const UnusedFile& file : report.unused) {
         unused.push_back(JsonObject()
                              .addText("drive", driveText(file.target))
-                             .add("path", jsonPath(unusedFilePath(report, file)))
+                             .add("path", jsonPath(unusedFilePathText(report, file)))
                              .str());
     }
     return JsonObject()

@@ -74,11 +74,12 @@ void settleReading(CollectFile& file, const FolderIndex& target, const fs::path&
                    const FileReference& reference, const CheckOptions& options,
                    const DriveFiles& files) {
     const NameMatch there = matchReference(target, reference, options);
-    if (!there.names.empty()) {
-        file.inTarget = into / fs::path(there.names.front());
-        file.destinationName = there.names.front();
+    if (!there.places.empty()) {
+        const std::string& name = target.fileNames()[there.places.front()];
+        file.inTarget = into / fs::path(name);
+        file.destinationName = name;
         file.size = files.fileSize(file.inTarget);
-        const bool same = there.names.size() == 1 && allSame(file.inTarget, file.sources, files);
+        const bool same = there.places.size() == 1 && allSame(file.inTarget, file.sources, files);
         file.status = same ? CollectStatus::AlreadyThere : CollectStatus::ConflictInTarget;
         return;
     }
@@ -238,8 +239,10 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
             } else {
                 for (const auto* folder : sources) {
                     const fs::path& from = folder->drive.folder;
-                    for (const std::string& name :
-                         matchReference(*folder->index, reference, request.options).names) {
+                    const std::vector<std::string>& names = folder->index->fileNames();
+                    for (const std::size_t place :
+                         matchReference(*folder->index, reference, request.options).places) {
+                        const std::string& name = names[place];
                         (files.staysInside(from, name) ? file.sources : file.skippedLinks)
                             .push_back(from / fs::path(name));
                     }

@@ -17,16 +17,19 @@ bool isUsable(const ReadDriveFolders::Folder& folder) {
 
 /// `folder` / `name` as text.
 std::string entryPathText(const fs::path& folder, const std::string& name) {
-    std::string path = folder.native();
-    if (!path.empty() && path.back() != '/') {
-        path += '/';
-    }
-    return path + name;
+    return entryPathPrefix(folder) + name;
 }
 
 /// `folder` / `name`, the path made in one go.
 fs::path entryPath(const fs::path& folder, const std::string& name) {
     return fs::path(entryPathText(folder, name));
+}
+
+/// True when `folders` holds `folder` already, for the same drive.
+bool givenBefore(const std::vector<ReadDriveFolders::Folder>& folders, const DriveFolder& folder) {
+    return std::any_of(folders.begin(), folders.end(), [&](const ReadDriveFolders::Folder& other) {
+        return other.drive.target == folder.target && other.drive.folder == folder.folder;
+    });
 }
 
 std::string joinPaths(const std::vector<fs::path>& paths) {
@@ -136,8 +139,9 @@ ReadDriveFolders::ReadDriveFolders(const DriveFolders& folders, FolderListings& 
 void ReadDriveFolders::take(const DriveFolders& folders, FolderListings& listings) {
     for (const DriveFolder& drive : folders) {
         FolderListing listing = listings.listing(drive.folder);
-        folders_.push_back(
-            Folder{drive, listing.state, std::move(listing.reason), std::move(listing.index)});
+        const bool first = !givenBefore(folders_, drive);
+        folders_.push_back(Folder{drive, listing.state, std::move(listing.reason),
+                                  std::move(listing.index), entryPathPrefix(drive.folder), first});
     }
 }
 
@@ -183,17 +187,18 @@ CheckedItem ReadDriveFolders::search(const FileReference& reference, LinkCode ta
         }
         anyUsable = true;
         const NameMatch match = matchReference(*folder.index, reference, options);
-        if (match.names.size() == 1) {
+        const std::vector<std::string>& names = folder.index->fileNames();
+        if (match.places.size() == 1) {
             item.result = CheckResult::Found;
-            item.found = entryPath(folder.drive.folder, match.names.front());
+            item.found = folder.pathPrefix + names[match.places.front()];
             item.candidates.clear();
             if (matched != nullptr) {
-                matched->push_back(MatchedName{at, match.names.front()});
+                matched->push_back(MatchedName{at, match.places.front()});
             }
             return item;
         }
-        for (const std::string& name : match.names) {
-            item.candidates.push_back(entryPath(folder.drive.folder, name));
+        for (const std::size_t name : match.places) {
+            item.candidates.push_back(fs::path(folder.pathPrefix + names[name]));
             if (matched != nullptr) {
                 matched->push_back(MatchedName{at, name});
             }
@@ -218,28 +223,34 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const DriveFolders& 
 DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolders& read,
                              const CheckOptions& options) {
     DriveCheckReport report;
-    // The names of each folder that a reference to the folder's drive uses.
-    std::vector<std::set<std::string>> used(read.folders().size());
+    const std::vector<ReadDriveFolders::Folder>& folders = read.folders();
+    // By folder and name place: whether a reference to the folder's drive
+    // uses the file. A folder given for two drives is marked for each apart.
+    std::vector<std::vector<bool>> used(folders.size());
+    for (std::size_t at = 0; at < folders.size(); ++at) {
+        used[at].assign(folders[at].index->fileNames().size(), false);
+    }
+    const std::vector<FileReference> references = fileReferences(table);
+    report.items.reserve(references.size());
     std::vector<ReadDriveFolders::MatchedName> matched;
-    for (const FileReference& reference : fileReferences(table)) {
+    for (const FileReference& reference : references) {
         matched.clear();
         report.items.push_back(read.search(reference, reference.link, options, &matched));
-        for (auto& name : matched) {
-            used[name.folder].insert(std::move(name.name));
+        for (const auto& name : matched) {
+            used[name.folder][name.name] = true;
         }
     }
-    std::set<std::pair<LinkCode, fs::path>> listed;
-    for (std::size_t at = 0; at < read.folders().size(); ++at) {
-        const auto& folder = read.folders()[at];
-        const std::vector<std::string>& names = folder.index->fileNames();
+    report.folders.reserve(folders.size());
+    for (std::size_t at = 0; at < folders.size(); ++at) {
+        const auto& folder = folders[at];
         report.folders.push_back(CheckedFolder{folder.drive, folder.state, folder.reason,
                                                folder.index->sharedFileNames()});
-        if (!listed.insert({folder.drive.target, folder.drive.folder}).second) {
+        if (!folder.firstOfItsDrive) {
             continue;
         }
         // styleFiles() comes by name, so the unused files are listed so too.
         for (const std::size_t name : folder.index->styleFiles()) {
-            if (used[at].count(names[name]) == 0) {
+            if (!used[at][name]) {
                 report.unused.push_back(UnusedFile{folder.drive.target, at, name});
             }
         }
@@ -249,6 +260,14 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolde
 
 const std::string& unusedFileName(const DriveCheckReport& report, const UnusedFile& file) {
     return report.folders.at(file.folder).fileNames->at(file.name);
+}
+
+std::string entryPathPrefix(const fs::path& folder) {
+    std::string prefix = folder.native();
+    if (!prefix.empty() && prefix.back() != '/') {
+        prefix += '/';
+    }
+    return prefix;
 }
 
 std::string unusedFilePathText(const DriveCheckReport& report, const UnusedFile& file) {
@@ -266,7 +285,7 @@ std::string driveText(LinkCode code) {
 std::string checkDetail(const CheckedItem& item) {
     switch (item.result) {
     case CheckResult::Found:
-        return item.found.u8string();
+        return item.found;
     case CheckResult::Missing:
         return "looked in " + joinPaths(item.lookedIn);
     case CheckResult::Ambiguous:

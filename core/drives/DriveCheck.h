@@ -52,7 +52,7 @@ NameMatch matchReference(const FolderIndex& index, const FileReference& referenc
 struct CheckedItem {
     FileReference reference;
     CheckResult result = CheckResult::NotChecked;
-    std::filesystem::path found;
+    std::string found; // the path of the file found, as UTF-8 text; empty when none
     std::vector<std::filesystem::path> lookedIn;
     std::vector<std::filesystem::path> candidates;
     std::string reason; // why the drive's folders could not be used
@@ -87,6 +87,11 @@ std::filesystem::path unusedFilePath(const DriveCheckReport& report, const Unuse
 /// unusedFilePath() as UTF-8 text, made without a path of its parts.
 std::string unusedFilePathText(const DriveCheckReport& report, const UnusedFile& file);
 
+/// The text that begins the path of every file of `folder`: the folder and
+/// a "/" (none after one it ends with); the path of its file NAME is this
+/// and NAME.
+std::string entryPathPrefix(const std::filesystem::path& folder);
+
 /// The drive folders, each read once (a folder given for two targets too)
 /// and indexed.
 class ReadDriveFolders {
@@ -101,6 +106,8 @@ public:
         FolderRead::State state = FolderRead::State::Read;
         std::string reason;
         std::shared_ptr<const FolderIndex> index; // shared by a folder given for two drives
+        std::string pathPrefix;                   // entryPathPrefix(drive.folder)
+        bool firstOfItsDrive = true; // false for the same folder given again for its drive
     };
     const std::vector<Folder>& folders() const { return folders_; }
 
@@ -110,10 +117,11 @@ public:
     CheckedItem lookUpOn(const FileReference& reference, LinkCode target,
                          const CheckOptions& options) const;
 
-    /// A name a look-up matched, and the place of its folder in folders().
+    /// A name a look-up matched: the place of its folder in folders() and
+    /// its place in that folder's fileNames().
     struct MatchedName {
         std::size_t folder;
-        std::string name;
+        std::size_t name;
     };
     /// lookUpOn, also giving the names it matched.
     CheckedItem search(const FileReference& reference, LinkCode target, const CheckOptions& options,

@@ -120,28 +120,32 @@ const std::vector<std::size_t>& FolderIndex::styleFiles() const {
         }
         // By name, bytewise, as `LC_ALL=C ls` lists a folder, not in the
         // order the folder happens to give them.
-        std::sort(styleFiles_.begin(), styleFiles_.end(),
-                  [this](std::size_t a, std::size_t b) { return (*names_)[a] < (*names_)[b]; });
+        sortByName(styleFiles_);
         styleFilesFound_ = true;
     }
     return styleFiles_;
 }
 
+void FolderIndex::sortByName(std::vector<std::size_t>& places) const {
+    std::sort(places.begin(), places.end(),
+              [this](std::size_t a, std::size_t b) { return (*names_)[a] < (*names_)[b]; });
+}
+
 NameMatch FolderIndex::findFile(std::string_view name) const {
     NameMatch match;
-    const std::string* exact = nullptr;
+    std::size_t exact = names_->size();
     byKey_.forEachCandidate(name, [&](std::size_t at) {
         const std::string& candidate = (*names_)[at];
         if (candidate == name) {
-            exact = &candidate;
+            exact = at;
         } else if (sameNameIgnoringCase(candidate, name)) {
-            match.names.push_back(candidate);
+            match.places.push_back(at);
         }
     });
-    if (exact != nullptr) {
-        return NameMatch{{*exact}};
+    if (exact != names_->size()) {
+        return NameMatch{{exact}};
     }
-    std::sort(match.names.begin(), match.names.end());
+    sortByName(match.places);
     return match;
 }
 
@@ -155,13 +159,13 @@ NameMatch FolderIndex::findByStem(std::string_view stem,
             return;
         }
         if (stemOf(name) == stem) {
-            exact.names.push_back(name);
+            exact.places.push_back(at);
         } else if (sameNameIgnoringCase(stemOf(name), stem)) {
-            ignoringCase.names.push_back(name);
+            ignoringCase.places.push_back(at);
         }
     });
-    NameMatch& chosen = exact.names.empty() ? ignoringCase : exact;
-    std::sort(chosen.names.begin(), chosen.names.end());
+    NameMatch& chosen = exact.places.empty() ? ignoringCase : exact;
+    sortByName(chosen.places);
     return chosen;
 }
 

@@ -12,9 +12,10 @@
 
 namespace relinkor {
 
-/// The files of a folder that match a wanted name.
+/// The files of a folder that match a wanted name, by their places in the
+/// index's fileNames() and in the order of their names (bytewise).
 struct NameMatch {
-    std::vector<std::string> names; // empty: none; one: found; more: ambiguous
+    std::vector<std::size_t> places; // empty: none; one: found; more: ambiguous
 };
 
 class FolderIndex {
@@ -42,13 +43,15 @@ private:
     /// An open-addressing table of name places under the hash of their case
     /// key (nameCaseKey, core/text/TextMatch.h): two allocations for a whole folder, no sorting.
     struct KeyIndex {
-        std::vector<std::size_t> hashes;  // by name place; unused for names left out
+        std::vector<std::size_t> hashes;      // by name place; unused for names left out
         std::vector<std::uint32_t> slotTable; // a name place + 1, or 0 for a free slot
         void build(const std::vector<std::string>& names, bool stems);
         template <typename Visit> void forEachCandidate(std::string_view key, Visit visit) const;
     };
     /// The names by stem, made at the first song's look-up.
     const KeyIndex& byStemKey() const;
+    /// Orders places of fileNames() by their names, bytewise.
+    void sortByName(std::vector<std::size_t>& places) const;
 
     std::shared_ptr<const std::vector<std::string>> names_;
     KeyIndex byKey_;

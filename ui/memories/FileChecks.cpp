@@ -9,6 +9,7 @@
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace relinkor::ui {
 
@@ -70,12 +71,15 @@ void appendFileChecks(std::vector<ShownRow>& rows, const DriveCheckReport* repor
     }
 }
 
-QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const DriveFolders& folders) {
-    if (edit.kind() == GlobalEdit::Kind::Equalizer || data.fileBytes.empty() ||
-        foldersOf(folders, edit.newLinkCode()).empty()) {
+QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const ReadDriveFolders& read) {
+    const auto& folders = read.folders();
+    const bool targetHasFolder =
+        std::any_of(folders.begin(), folders.end(), [&](const ReadDriveFolders::Folder& folder) {
+            return folder.drive.target == edit.newLinkCode();
+        });
+    if (edit.kind() == GlobalEdit::Kind::Equalizer || data.fileBytes.empty() || !targetHasFolder) {
         return {};
     }
-    const ReadDriveFolders read(folders, systemDriveFiles());
     const TargetShortfall shortfall =
         relinkShortfall(edit, data.fileBytes, read, CheckOptions{keptSongExtensions()});
     const std::size_t count = shortfall.names.size();

@@ -32,8 +32,8 @@ DriveFolders keptDriveFolders(const std::optional<std::filesystem::path>& listFi
 void appendFileChecks(std::vector<ShownRow>& rows, const DriveCheckReport* report);
 
 /// For a style or midi relink: "; 3 of their style files are not in the
-/// Floppy (FDD) folders (POP1.STL, BALLAD2.STL, ...)"; empty when the target
-/// has no folder or lacks nothing.
-QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const DriveFolders& folders);
+/// Floppy (FDD) folders (POP1.STL, BALLAD2.STL, ...)", from the folders as
+/// `read` holds them; empty when the target has no folder or lacks nothing.
+QString shortfallClause(const GlobalEdit& edit, const UpsData& data, const ReadDriveFolders& read);
 
 } // namespace relinkor::ui

@@ -140,7 +140,8 @@ void paintSwatch(QWidget* legend, const Tint& tint) {
 
 } // namespace
 
-MemoriesWindow::MemoriesWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
+MemoriesWindow::MemoriesWindow(QWidget* owner, const DriveFiles& files)
+    : QMainWindow(owner, Qt::Window), driveFiles_(files) {
     setObjectName(QStringLiteral("frmMemories"));
     setWindowTitle(windowCaption());
     announceAsWindow(this);
@@ -452,9 +453,13 @@ void MemoriesWindow::showTables() {
     const std::vector<EditPreview> previews = previewsOf(entry, data_);
     const PreviewTables tables = previewTables(data_, previews);
     const DriveFolders folders = open_ ? keptDriveFolders(driveList_) : DriveFolders{};
+    // One listing of each folder for the columns and the preview line; the
+    // next showing lists them again, as they may have changed since.
+    FolderListings listings(driveFiles_);
+    const ReadDriveFolders read(folders, listings);
     QString line = open_ ? previewLine(entry, previews) : noFileText();
     if (entry.edit && !previews.empty()) {
-        line += shortfallClause(*entry.edit, data_, folders);
+        line += shortfallClause(*entry.edit, data_, read);
     }
     setPreviewLine(line);
     // Without a preview the line says only what the selector shows: the
@@ -463,7 +468,7 @@ void MemoriesWindow::showTables() {
     std::vector<ShownRow> memoryRows = shownRows(tables.memories, kMemoryColumns);
     // Without folders every file is "not checked"; nothing is read.
     const DriveCheckReport report =
-        checkDrives(data_.table, folders, CheckOptions{keptSongExtensions()});
+        checkDrives(data_.table, read, CheckOptions{keptSongExtensions()});
     appendFileChecks(memoryRows, open_ ? &report : nullptr);
     memories_->setRows(std::move(memoryRows));
     diskLinkStyles_->setRows(shownRows(tables.diskLinkStyles, kDiskLinkStyleColumns));

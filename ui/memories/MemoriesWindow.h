@@ -12,6 +12,7 @@
 // (PreviewChoice), and this window, which ties them to the main window's
 // file and choices (follow) and draws them.
 
+#include "core/drives/DriveFiles.h"
 #include "core/edit/EditPreview.h"
 #include "core/edit/EditScope.h"
 #include "core/edit/GlobalEdits.h"
@@ -41,8 +42,9 @@ class SelectionActions;
 class MemoriesWindow : public QMainWindow {
     Q_OBJECT
 public:
-    /// A window of its own that stays with `owner` (the main window).
-    explicit MemoriesWindow(QWidget* owner = nullptr);
+    /// A window of its own that stays with `owner` (the main window); it
+    /// lists the drive folders through `files`.
+    explicit MemoriesWindow(QWidget* owner = nullptr, const DriveFiles& files = systemDriveFiles());
     ~MemoriesWindow() override;
 
     static QString windowCaption() { return tr("Performance Memories"); }
@@ -128,6 +130,7 @@ private:
     QCheckBox* onlyMixed_ = nullptr;
     QCheckBox* onlyMissing_ = nullptr;
     std::optional<std::filesystem::path> driveList_;
+    const DriveFiles& driveFiles_;
     QLabel* count_ = nullptr;
     SelectionActions* selection_ = nullptr;
     QString shownFile_;

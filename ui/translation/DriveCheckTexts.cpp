@@ -103,7 +103,7 @@ QString kindWord(ItemKind kind) {
 QString resultDetail(const CheckedItem& item) {
     switch (item.result) {
     case CheckResult::Found:
-        return QString::fromStdString(item.found.u8string());
+        return QString::fromStdString(item.found);
     case CheckResult::Missing:
         return QCoreApplication::translate("relinkor::ui::DriveCheckTexts", "looked in %1")
             .arg(paths(item.lookedIn));

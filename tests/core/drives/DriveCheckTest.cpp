@@ -1,6 +1,7 @@
 #include "core/drives/DriveCheck.h"
 
 #include "core/format/UpsFile.h"
+#include "tests/support/CountingDriveFiles.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace relinkor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CountingDriveFiles;
 using testing::TempDir;
 using testing::UpsFixture;
 
@@ -116,7 +118,7 @@ TEST_P(DriveCheckCases, GivesEachReferenceItsResult) {
         EXPECT_EQ(checkResultText(item->result), checkResultText(*c.expected))
             << checkDetail(*item);
         if (*c.expected == CheckResult::Found) {
-            EXPECT_EQ(item->found, drives.root() / fs::u8path(c.foundFile));
+            EXPECT_EQ(item->found, (drives.root() / fs::u8path(c.foundFile)).u8string());
         }
         EXPECT_EQ(item->candidates.size(), c.candidates);
     }
@@ -254,30 +256,6 @@ TEST(DriveCheck, ListsUnusedStyleFilesOfEachDriveOnly) {
                                              drives.root() / "zip" / "POP1.STL"}));
 }
 
-/// Counts the folder reads of the system's drive files.
-class CountingDriveFiles : public DriveFiles {
-public:
-    FolderRead readFolder(const fs::path& folder) const override {
-        ++reads[folder];
-        return systemDriveFiles().readFolder(folder);
-    }
-    std::uint64_t fileSize(const fs::path& p) const override {
-        return systemDriveFiles().fileSize(p);
-    }
-    bool sameContent(const fs::path& a, const fs::path& b) const override {
-        return systemDriveFiles().sameContent(a, b);
-    }
-    DiskSpace spaceOf(const fs::path& f) const override { return systemDriveFiles().spaceOf(f); }
-    bool staysInside(const fs::path& f, const std::string& n) const override {
-        return systemDriveFiles().staysInside(f, n);
-    }
-    std::vector<std::optional<DriveError>> copyFiles(const std::vector<CopyOrder>& orders,
-                                                     std::size_t aside) const override {
-        return systemDriveFiles().copyFiles(orders, aside);
-    }
-    mutable std::map<fs::path, int> reads;
-};
-
 /// The system's drive files, giving each folder's names in reverse: the
 /// order a folder gives its names is its own.
 class ReversedDriveFiles : public CountingDriveFiles {
@@ -288,6 +266,82 @@ public:
         return read;
     }
 };
+
+struct UnusedCase {
+    const char* name;
+    std::function<void(UpsFixture&)> ups;
+    std::function<void(Drives&)> drives;
+    /// "drive: path relative to the drives' root", in the report's order.
+    std::vector<std::string> unused;
+};
+
+void PrintTo(const UnusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnusedFileCases : public ::testing::TestWithParam<UnusedCase> {};
+
+TEST_P(UnusedFileCases, ListsTheStyleFilesNoReferenceOfTheDriveUses) {
+    const UnusedCase& c = GetParam();
+    UpsFixture fixture;
+    for (std::size_t entry = 0; entry < 111; ++entry) {
+        fixture.diskLinkStyleName(entry, "  ");
+    }
+    c.ups(fixture);
+    Drives drives;
+    c.drives(drives);
+    TempDir upsDir;
+    fixture.writeTo(upsDir / "gig.ups");
+
+    const DriveCheckReport report =
+        checkDrives(loadUpsFile(upsDir / "gig.ups").table, drives.folders());
+
+    std::vector<std::string> unused;
+    const std::string root = entryPathPrefix(drives.root());
+    for (const UnusedFile& file : report.unused) {
+        const std::string path = unusedFilePathText(report, file);
+        ASSERT_EQ(path.rfind(root, 0), 0u) << path;
+        EXPECT_EQ(fs::path(path), unusedFilePath(report, file));
+        unused.push_back(driveText(file.target) + ": " + path.substr(root.size()));
+    }
+    EXPECT_EQ(unused, c.unused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusedFileCases,
+    ::testing::Values(
+        UnusedCase{"file_found_by_the_case_rule_is_used",
+                   style(0, "POP1", kFloppy),
+                   floppyWith({"pop1.stl", "SPARE.STL"}),
+                   {"Floppy (FDD): fd/SPARE.STL"}},
+        UnusedCase{"every_file_of_an_ambiguous_match_is_used",
+                   style(0, "POP1", kFloppy),
+                   floppyWith({"pop1.STL", "Pop1.stl", "SPARE.STL"}),
+                   {"Floppy (FDD): fd/SPARE.STL"}},
+        UnusedCase{"song_files_are_never_listed",
+                   song(0, "INTRO", kFloppy),
+                   floppyWith({"INTRO.MID", "OUTRO.MID", "SPARE.STL"}),
+                   {"Floppy (FDD): fd/SPARE.STL"}},
+        UnusedCase{
+            "one_folder_for_two_drives_is_judged_for_each",
+            style(0, "POP1", kFloppy),
+            [](Drives& d) {
+                d.folder("fd", kFloppy, {"POP1.STL", "SPARE.STL"}).folder("fd", kZip);
+            },
+            {"Floppy (FDD): fd/SPARE.STL", "ZIP (ID5): fd/POP1.STL", "ZIP (ID5): fd/SPARE.STL"}},
+        UnusedCase{"folder_given_twice_for_its_drive_is_listed_once",
+                   style(0, "POP1", kFloppy),
+                   [](Drives& d) {
+                       d.folder("fd", kFloppy, {"POP1.STL", "SPARE.STL"}).folder("fd", kFloppy);
+                   },
+                   {"Floppy (FDD): fd/SPARE.STL"}},
+        UnusedCase{"namesake_in_a_later_folder_of_the_drive_is_unused",
+                   style(0, "POP1", kFloppy),
+                   [](Drives& d) {
+                       d.folder("fd", kFloppy, {"POP1.STL"}).folder("fd2", kFloppy, {"POP1.STL"});
+                   },
+                   {"Floppy (FDD): fd2/POP1.STL"}}),
+    [](const ::testing::TestParamInfo<UnusedCase>& row) { return std::string(row.param.name); });
 
 TEST(DriveCheck, ListsTheUnusedFilesByNameWhateverOrderTheFolderGivesThem) {
     UpsFixture fixture;

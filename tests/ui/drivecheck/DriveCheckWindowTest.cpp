@@ -24,8 +24,11 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 using namespace relinkor;
 using relinkor::testing::ScriptedPlatformTools;
@@ -92,6 +95,27 @@ struct Window {
         }
         return names;
     }
+};
+
+/// Whether the mount table has changed since it was made.
+class MountTableChanges {
+public:
+    MountTableChanges() : fd_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {}
+    ~MountTableChanges() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    MountTableChanges(const MountTableChanges&) = delete;
+    MountTableChanges& operator=(const MountTableChanges&) = delete;
+
+    bool changed() const {
+        pollfd table{fd_, POLLPRI, 0};
+        return fd_ < 0 || (::poll(&table, 1, 0) > 0 && (table.revents & (POLLPRI | POLLERR)) != 0);
+    }
+
+private:
+    int fd_;
 };
 
 } // namespace
@@ -409,6 +433,9 @@ void DriveCheckWindowTest::aCheckListsAgainOnlyWhatMayHaveChanged() {
         return folders;
     };
     QSignalSpy checked(&w.window, &ui::DriveCheckWindow::checked);
+    // Another program that mounts or unmounts a disk meanwhile changes the
+    // mount table, after which every folder is listed again, rightly.
+    MountTableChanges othersMounts;
 
     if (change == "reload") {
         w.window.follow(&w.data, 255);
@@ -432,6 +459,10 @@ void DriveCheckWindowTest::aCheckListsAgainOnlyWhatMayHaveChanged() {
     }
 
     QVERIFY(!checked.isEmpty());
+    const QStringList everyFolder{QStringLiteral("fd"), QStringLiteral("zip")};
+    if (othersMounts.changed() && listings() == everyFolder) {
+        listed = everyFolder;
+    }
     QCOMPARE(listings(), listed);
 }
 

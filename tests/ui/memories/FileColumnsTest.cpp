@@ -3,6 +3,7 @@
 // preview line adds of the files the new drive's folders lack.
 
 #include "core/drives/DriveFolders.h"
+#include "tests/support/CountingDriveFiles.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/memories/MemoriesFixture.h"
 #include "ui/memories/MemoriesWindow.h"
@@ -42,7 +43,8 @@ UpsFixture gig() {
 struct Window {
     TempDir dir;
     UpsData data = parseFixture(gig());
-    ui::MemoriesWindow window;
+    CountingDriveFiles files;
+    ui::MemoriesWindow window{nullptr, files};
 
     explicit Window(bool folders = true) {
         fs::create_directory(dir / "fd");
@@ -73,6 +75,8 @@ private slots:
     void columnsSayWhetherEachFileIsOnItsDrive();
     void onlyMemoriesWithAMissingFile();
     void relinkPreviewCountsTheFilesTheNewDriveLacks();
+    void listsEachFolderOnceForEachShowing_data();
+    void listsEachFolderOnceForEachShowing();
 
 private:
     QTemporaryDir config_;
@@ -134,6 +138,27 @@ void FileColumnsTest::relinkPreviewCountsTheFilesTheNewDriveLacks() {
              qPrintable(line));
     QVERIFY2(line.startsWith(QStringLiteral("Styles to Floppy (FDD) would change ")),
              qPrintable(line));
+}
+
+void FileColumnsTest::listsEachFolderOnceForEachShowing_data() {
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("the file as it is") << QStringLiteral("none");
+    QTest::newRow("a relink and what its drive lacks") << QStringLiteral("styles");
+}
+
+/// The columns and the preview line's count of what the new drive lacks
+/// come from one listing of each folder.
+void FileColumnsTest::listsEachFolderOnceForEachShowing() {
+    QFETCH(QString, preview);
+    Window w;
+    auto* selector = w.window.findChild<QComboBox*>(QStringLiteral("previewChoice"));
+    selector->setCurrentIndex(selector->findData(preview));
+    QCOMPARE(selector->currentData().toString(), preview);
+    w.files.reads.clear();
+
+    w.window.setDriveFoldersFile(w.dir / "drives");
+
+    QCOMPARE(w.files.reads, (std::map<fs::path, int>{{w.dir / "fd", 1}}));
 }
 
 QTEST_MAIN(FileColumnsTest)
