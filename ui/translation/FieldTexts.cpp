@@ -37,6 +37,17 @@ constexpr std::array kWords{
 };
 // clang-format on
 
+constexpr bool wordsStandAtTheirFields() {
+    for (std::size_t i = 0; i < kWords.size(); ++i) {
+        if (fieldIndex(kWords[i].field) != i) {
+            return false;
+        }
+    }
+    return kWords.size() == kFields.size();
+}
+static_assert(wordsStandAtTheirFields(),
+              "kWords gives every field its words, in the order of FieldId");
+
 /// The titles lists give their columns of their own.
 constexpr std::array kOwnTitles{QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Song"),
                                 QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Group")};
