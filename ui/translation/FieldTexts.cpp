@@ -106,17 +106,6 @@ QString equalizerValueText(EqBand band, std::uint8_t byte) {
     return QString::fromStdString(equalizerEntries(band)[static_cast<std::size_t>(*position)]);
 }
 
-QString equalizerCellText(const std::string& text) {
-    static const std::string unknown = "?(byte ";
-    if (text.size() > unknown.size() + 1 && text.compare(0, unknown.size(), unknown) == 0 &&
-        text.back() == ')') {
-        return QCoreApplication::translate("relinkor::ui::FieldTexts", "?(byte %1)")
-            .arg(QString::fromStdString(
-                text.substr(unknown.size(), text.size() - unknown.size() - 1)));
-    }
-    return QString::fromStdString(text);
-}
-
 QString fieldTitle(FieldId field) {
     return translated(wordsOf(field).title);
 }

@@ -163,10 +163,12 @@ private slots:
 
     void linkCellsKeepTheCoresTextsInEnglish() {
         for (int code = 0; code < 256; ++code) {
-            const std::string cell = linkCodeText(static_cast<LinkCode>(code));
-            QCOMPARE(ui::linkCellText(cell), fromStd(cell));
-            QCOMPARE(ui::linkCellText(cell + " (no song)"), fromStd(cell + " (no song)"));
+            const auto byte = static_cast<std::uint8_t>(code);
+            const std::string cell = linkCodeText(byte);
+            QCOMPARE(ui::linkCellText(CellFacts{byte, false}), fromStd(cell));
+            QCOMPARE(ui::linkCellText(CellFacts{byte, true}), fromStd(cell + " (no song)"));
         }
+        QCOMPARE(ui::linkCellText(CellFacts{}), QString());
     }
 
     void onlyTheLinkColumnsOfATableAreTranslated() {
@@ -176,7 +178,14 @@ private slots:
         for (const FieldColumn& column : kMemoryColumns) {
             switch (column.field) {
             case FieldId::MidiLink:
-                row.cells.push_back({"ID3 (no song)", {}, {}, false});
+                row.cells.push_back({"ID3 (no song)", {}, {}, false, CellFacts{3, true}});
+                break;
+            case FieldId::StyleLink:
+                row.cells.push_back(
+                    {"Internal", {}, {}, false, CellFacts{link::kInternalStyle, false}});
+                break;
+            case FieldId::LowFreq:
+                row.cells.push_back({"?(byte 9)", {}, {}, false, CellFacts{9, false}});
                 break;
             case FieldId::Tempo:
                 row.cells.push_back({"120 bps", 120, {}, false});
@@ -188,7 +197,7 @@ private slots:
             }
         }
         row.cells[*FieldColumns(kMemoryColumns).columnOf(FieldId::StyleLink)].change =
-            ValueChange{"Internal", "ID3"};
+            ValueChange{"Internal", "ID3", link::kInternalStyle, 3};
         const std::vector<ui::ShownRow> shown = ui::shownRows({row}, kMemoryColumns);
         const auto cellOf = [&](FieldId field) {
             return shown.front().cells[*FieldColumns(kMemoryColumns).columnOf(field)].shown();
@@ -198,6 +207,7 @@ private slots:
         QCOMPARE(cellOf(FieldId::StyleLink), QStringLiteral("Intern \u2192 ID3"));
         QCOMPARE(cellOf(FieldId::MidiLink), QStringLiteral("ID3 (kein Song)"));
         QCOMPARE(cellOf(FieldId::Tempo), QStringLiteral("120 bps"));
+        QCOMPARE(cellOf(FieldId::LowFreq), QStringLiteral("?(Byte 9)"));
     }
 
     void summariesReadInEnglishAsTheCoreWritesThem_data() {
@@ -269,7 +279,6 @@ private slots:
                 const auto value = static_cast<std::uint8_t>(byte);
                 const QString core = fromStd(equalizerByteText(band, value));
                 QCOMPARE(ui::equalizerValueText(band, value), core);
-                QCOMPARE(ui::equalizerCellText(equalizerByteText(band, value)), core);
             }
         }
     }
