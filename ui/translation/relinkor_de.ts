@@ -1377,7 +1377,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::FieldTexts</name>
+    <name>relinkor::Fields</name>
     <message>
         <source>Memory</source>
         <translation>Speicher</translation>
@@ -1470,6 +1470,9 @@
         <source>name</source>
         <translation>Name</translation>
     </message>
+</context>
+<context>
+    <name>relinkor::ui::FieldTexts</name>
     <message>
         <source>code %1</source>
         <translation>Code %1</translation>
