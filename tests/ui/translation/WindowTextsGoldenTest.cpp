@@ -60,15 +60,30 @@ std::string lines(const QList<Shown>& shown) {
         if (text.text.isEmpty() || text.where.endsWith(QStringLiteral(" QHeaderView"))) {
             continue;
         }
-        const QString line = oneLine(withoutRunFolders(text.where)) + QLatin1Char('\t') +
-                             oneLine(withoutRunFolders(text.text));
-        const QString seen = placeInAnyPreview(text.where) + QLatin1Char('\t') + text.text;
+        const QString where = oneLine(withoutRunFolders(text.where));
+        const QString line = where + QLatin1Char('\t') + oneLine(withoutRunFolders(text.text));
+        // As written: backups made in one second or in two read the same.
+        const QString seen = placeInAnyPreview(where) + line.mid(where.size());
         if (!written.contains(seen)) {
             written << seen;
             all += line + QLatin1Char('\n');
         }
     }
     return all.toStdString();
+}
+
+/// The first line where `shown` and `golden` differ, both ways.
+QString firstDifference(const std::string& shown, const std::string& golden) {
+    const QStringList now = QString::fromStdString(shown).split(QLatin1Char('\n'));
+    const QStringList before = QString::fromStdString(golden).split(QLatin1Char('\n'));
+    for (qsizetype at = 0; at < std::max(now.size(), before.size()); ++at) {
+        const QString a = now.value(at);
+        const QString b = before.value(at);
+        if (a != b) {
+            return QStringLiteral("line %1: now \"%2\", before \"%3\"").arg(at + 1).arg(a, b);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -114,7 +129,7 @@ private slots:
             return;
         }
         QVERIFY2(golden.has_value(), name.c_str());
-        QCOMPARE(QString::fromStdString(shown), QString::fromStdString(*golden));
+        QVERIFY2(shown == *golden, qPrintable(firstDifference(shown, *golden)));
     }
 };
 
