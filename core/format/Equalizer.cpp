@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace relinkor {
@@ -24,12 +25,14 @@ EqBandInfo band(EqBand band, FieldId field, std::string_view listName, std::stri
 } // namespace
 
 const std::array<EqBandInfo, kEqBandCount>& equalizerBands() {
-    static const std::array<EqBandInfo, kEqBandCount> bands{{
+    static const std::array bands{
         band(EqBand::LowFreq, FieldId::LowFreq, "LFreq", "--low-freq", false, {"200Hz", "400Hz"}),
         band(EqBand::LowGain, FieldId::LowGain, "LGain", "--low-gain", true, gainEntries()),
         band(EqBand::HighFreq, FieldId::HighFreq, "HFreq", "--high-freq", false, {"3kHz", "6kHz"}),
         band(EqBand::HighGain, FieldId::HighGain, "HGain", "--high-gain", true, gainEntries()),
-    }};
+    };
+    static_assert(std::tuple_size_v<decltype(bands)> == kEqBandCount,
+                  "equalizerBands() has a row for every band");
     return bands;
 }
 

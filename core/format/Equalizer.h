@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace relinkor {
@@ -20,7 +21,10 @@ namespace relinkor {
 /// The bands, in the order of their bytes in a record and of their lists.
 enum class EqBand : std::size_t { LowFreq, LowGain, HighFreq, HighGain };
 
+/// How many bands there are; the last band of EqBand is the last of them.
 inline constexpr std::size_t kEqBandCount = 4;
+static_assert(static_cast<std::size_t>(EqBand::HighGain) + 1 == kEqBandCount,
+              "kEqBandCount counts every EqBand");
 
 /// Position of a band in every per-band array (0 for L-Freq ... 3 for H-Gain).
 constexpr std::size_t bandIndex(EqBand band) {
@@ -47,9 +51,16 @@ const EqBandInfo& equalizerBand(EqBand band);
 /// The band whose byte is field `field`, if it is one.
 std::optional<EqBand> bandOfField(FieldId field);
 
-/// The four bands, for range-for loops: for (EqBand band : kEqBands).
-inline constexpr EqBand kEqBands[kEqBandCount] = {EqBand::LowFreq, EqBand::LowGain,
-                                                  EqBand::HighFreq, EqBand::HighGain};
+namespace detail {
+template <std::size_t... Index>
+constexpr std::array<EqBand, sizeof...(Index)> bandsInOrder(std::index_sequence<Index...>) {
+    return {static_cast<EqBand>(Index)...};
+}
+} // namespace detail
+
+/// The bands, for range-for loops: for (EqBand band : kEqBands).
+inline constexpr std::array<EqBand, kEqBandCount> kEqBands =
+    detail::bandsInOrder(std::make_index_sequence<kEqBandCount>{});
 
 /// Selected list positions of the four lists, by band; nullopt means the
 /// file holds a byte that no entry encodes.

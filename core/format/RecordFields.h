@@ -9,6 +9,8 @@
 // Style entry's from its link byte. Record r lies kRecordStride * r bytes
 // after record 0, entry k kDiskLinkStyleStride * k bytes after entry 0.
 
+#include "core/errors/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +95,7 @@ struct FieldRow {
     std::size_t distance; // from the record's low-frequency byte, the entry's link byte
     std::size_t width;    // bytes; 0 for a label
     FieldKind kind;
+    // Both are translated by a front end in the context "relinkor::Fields".
     std::string_view title;  // the column's title, where a list gives it none of its own
     std::string_view phrase; // in a sentence: "the <phrase> of A17"
     FieldText text;
@@ -101,20 +104,20 @@ struct FieldRow {
 // clang-format off
 inline constexpr std::array kFields{
     //       id                             place                        distance width kind                      title          phrase              text
-    FieldRow{FieldId::Memory,              FieldPlace::Record,          0,   0, FieldKind::Label,         "Memory",      "memory",           FieldText::GroupLabel},
-    FieldRow{FieldId::LowFreq,             FieldPlace::Record,          0,   1, FieldKind::EqualizerBand, "L-Freq",      "L-Freq",           FieldText::EqualizerEntry},
-    FieldRow{FieldId::LowGain,             FieldPlace::Record,          1,   1, FieldKind::EqualizerBand, "L-Gain",      "L-Gain",           FieldText::EqualizerEntry},
-    FieldRow{FieldId::HighFreq,            FieldPlace::Record,          2,   1, FieldKind::EqualizerBand, "H-Freq",      "H-Freq",           FieldText::EqualizerEntry},
-    FieldRow{FieldId::HighGain,            FieldPlace::Record,          3,   1, FieldKind::EqualizerBand, "H-Gain",      "H-Gain",           FieldText::EqualizerEntry},
-    FieldRow{FieldId::Tempo,               FieldPlace::Record,         83,   1, FieldKind::Tempo,         "Tempo",       "tempo",            FieldText::Tempo},
-    FieldRow{FieldId::Style,               FieldPlace::Record,        192,   8, FieldKind::Name,          "Style",       "style name",       FieldText::NameWithoutZeros},
-    FieldRow{FieldId::Performance,         FieldPlace::Record,        201,   8, FieldKind::Name,          "Performance", "performance name", FieldText::Name},
-    FieldRow{FieldId::MidiLink,            FieldPlace::Record,        266,   1, FieldKind::Link,          "Midi link",   "midi link",        FieldText::SongLink},
-    FieldRow{FieldId::StyleLink,           FieldPlace::Record,        267,   1, FieldKind::Link,          "Style link",  "style link",       FieldText::Link},
-    FieldRow{FieldId::MidiSong,            FieldPlace::Record,        268,   8, FieldKind::Name,          "Midi song",   "song name",        FieldText::SongName},
-    FieldRow{FieldId::DiskLinkStyleNumber, FieldPlace::DiskLinkStyle,   0,   0, FieldKind::Label,         "No.",         "number",           FieldText::EntryNumber},
-    FieldRow{FieldId::DiskLinkStyleLink,   FieldPlace::DiskLinkStyle,   0,   1, FieldKind::Link,          "Link",        "link",             FieldText::Link},
-    FieldRow{FieldId::DiskLinkStyleName,   FieldPlace::DiskLinkStyle,   1,   8, FieldKind::Name,          "Style",       "name",             FieldText::Name},
+    FieldRow{FieldId::Memory,              FieldPlace::Record,          0,   0, FieldKind::Label,         RELINKOR_TR_NOOP("relinkor::Fields", "Memory"),      RELINKOR_TR_NOOP("relinkor::Fields", "memory"),           FieldText::GroupLabel},
+    FieldRow{FieldId::LowFreq,             FieldPlace::Record,          0,   1, FieldKind::EqualizerBand, RELINKOR_TR_NOOP("relinkor::Fields", "L-Freq"),      RELINKOR_TR_NOOP("relinkor::Fields", "L-Freq"),           FieldText::EqualizerEntry},
+    FieldRow{FieldId::LowGain,             FieldPlace::Record,          1,   1, FieldKind::EqualizerBand, RELINKOR_TR_NOOP("relinkor::Fields", "L-Gain"),      RELINKOR_TR_NOOP("relinkor::Fields", "L-Gain"),           FieldText::EqualizerEntry},
+    FieldRow{FieldId::HighFreq,            FieldPlace::Record,          2,   1, FieldKind::EqualizerBand, RELINKOR_TR_NOOP("relinkor::Fields", "H-Freq"),      RELINKOR_TR_NOOP("relinkor::Fields", "H-Freq"),           FieldText::EqualizerEntry},
+    FieldRow{FieldId::HighGain,            FieldPlace::Record,          3,   1, FieldKind::EqualizerBand, RELINKOR_TR_NOOP("relinkor::Fields", "H-Gain"),      RELINKOR_TR_NOOP("relinkor::Fields", "H-Gain"),           FieldText::EqualizerEntry},
+    FieldRow{FieldId::Tempo,               FieldPlace::Record,         83,   1, FieldKind::Tempo,         RELINKOR_TR_NOOP("relinkor::Fields", "Tempo"),       RELINKOR_TR_NOOP("relinkor::Fields", "tempo"),            FieldText::Tempo},
+    FieldRow{FieldId::Style,               FieldPlace::Record,        192,   8, FieldKind::Name,          RELINKOR_TR_NOOP("relinkor::Fields", "Style"),       RELINKOR_TR_NOOP("relinkor::Fields", "style name"),       FieldText::NameWithoutZeros},
+    FieldRow{FieldId::Performance,         FieldPlace::Record,        201,   8, FieldKind::Name,          RELINKOR_TR_NOOP("relinkor::Fields", "Performance"), RELINKOR_TR_NOOP("relinkor::Fields", "performance name"), FieldText::Name},
+    FieldRow{FieldId::MidiLink,            FieldPlace::Record,        266,   1, FieldKind::Link,          RELINKOR_TR_NOOP("relinkor::Fields", "Midi link"),   RELINKOR_TR_NOOP("relinkor::Fields", "midi link"),        FieldText::SongLink},
+    FieldRow{FieldId::StyleLink,           FieldPlace::Record,        267,   1, FieldKind::Link,          RELINKOR_TR_NOOP("relinkor::Fields", "Style link"),  RELINKOR_TR_NOOP("relinkor::Fields", "style link"),       FieldText::Link},
+    FieldRow{FieldId::MidiSong,            FieldPlace::Record,        268,   8, FieldKind::Name,          RELINKOR_TR_NOOP("relinkor::Fields", "Midi song"),   RELINKOR_TR_NOOP("relinkor::Fields", "song name"),        FieldText::SongName},
+    FieldRow{FieldId::DiskLinkStyleNumber, FieldPlace::DiskLinkStyle,   0,   0, FieldKind::Label,         RELINKOR_TR_NOOP("relinkor::Fields", "No."),         RELINKOR_TR_NOOP("relinkor::Fields", "number"),           FieldText::EntryNumber},
+    FieldRow{FieldId::DiskLinkStyleLink,   FieldPlace::DiskLinkStyle,   0,   1, FieldKind::Link,          RELINKOR_TR_NOOP("relinkor::Fields", "Link"),        RELINKOR_TR_NOOP("relinkor::Fields", "link"),             FieldText::Link},
+    FieldRow{FieldId::DiskLinkStyleName,   FieldPlace::DiskLinkStyle,   1,   8, FieldKind::Name,          RELINKOR_TR_NOOP("relinkor::Fields", "Style"),       RELINKOR_TR_NOOP("relinkor::Fields", "name"),             FieldText::Name},
 };
 // clang-format on
 

@@ -24,6 +24,7 @@ SetListRow rowOf(const std::vector<FieldTableRow>& rows, std::size_t record) {
     row.record = record;
     for (std::size_t c = 0; c < kSetListColumnCount; ++c) {
         row.cells[c] = rows[record].cells[c].text;
+        row.facts[c] = rows[record].cells[c].facts;
     }
     return row;
 }

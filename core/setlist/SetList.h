@@ -5,6 +5,7 @@
 // printed page and the HTML page are both drawn from it.
 
 #include "core/format/UpsData.h"
+#include "core/view/CellFacts.h"
 #include "core/view/FieldColumns.h"
 
 #include <array>
@@ -54,6 +55,8 @@ struct SetListRow {
     /// By SetListColumn: the texts the Performance Memories window shows
     /// (names trimmed, control characters as U+FFFD).
     std::array<std::string, kSetListColumnCount> cells;
+    /// By SetListColumn: the link bytes of the link cells.
+    std::array<CellFacts, kSetListColumnCount> facts{};
 
     const std::string& cell(SetListColumn column) const {
         return cells[static_cast<std::size_t>(column)];

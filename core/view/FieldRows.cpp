@@ -11,6 +11,21 @@ namespace relinkor {
 
 namespace {
 
+/// The byte of a link or equalizer cell, as the column shows it.
+CellFacts cellFacts(const std::vector<std::uint8_t>& fileBytes, const FieldColumn& column,
+                    std::size_t index) {
+    const FieldKind kind = fieldRow(column.field).kind;
+    if (kind != FieldKind::Link && kind != FieldKind::EqualizerBand) {
+        return {};
+    }
+    const std::uint8_t byte = fileBytes.at(fieldOffset(column.field, index));
+    if (column.shown != FieldShown::AsExported && column.field == FieldId::MidiLink &&
+        !recordHasSong(fileBytes, index)) {
+        return byte == 0 ? CellFacts{} : CellFacts{byte, true};
+    }
+    return {byte, false};
+}
+
 /// The text of `column`'s field of record or entry `index`, as the column shows it.
 std::string shownText(const UpsData& data, const FieldColumn& column, std::size_t index) {
     if (column.shown != FieldShown::AsExported && column.field == FieldId::MidiLink) {
@@ -24,8 +39,10 @@ std::string shownText(const UpsData& data, const FieldColumn& column, std::size_
 }
 
 FieldCell cellOf(const UpsData& data, const FieldColumn& column, std::size_t index) {
-    return {printableText(shownText(data, column, index)),
-            fieldSortNumber(data.fileBytes, column.field, index), std::nullopt};
+    FieldCell cell{printableText(shownText(data, column, index)),
+                   fieldSortNumber(data.fileBytes, column.field, index), std::nullopt};
+    cell.facts = cellFacts(data.fileBytes, column, index);
+    return cell;
 }
 
 void markChanges(std::vector<FieldTableRow>& rows, FieldColumns columns,
@@ -37,7 +54,8 @@ void markChanges(std::vector<FieldTableRow>& rows, FieldColumns columns,
         }
         rows[change.address.index].cells[*column].change =
             ValueChange{fieldValueText(change.address.field, change.oldValue),
-                        fieldValueText(change.address.field, change.newValue)};
+                        fieldValueText(change.address.field, change.newValue), change.oldValue,
+                        change.newValue};
     }
 }
 

@@ -5,20 +5,25 @@
 
 #include "core/format/RecordFields.h"
 #include "core/format/UpsData.h"
+#include "core/view/CellFacts.h"
 #include "core/view/FieldColumns.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace relinkor {
 
-/// A field's present and new text, for a field a change would write.
+/// A field's present and new text and bytes, for a field a change would write.
 struct ValueChange {
     std::string present;
     std::string next;
+    std::uint8_t presentByte = 0;
+    std::uint8_t nextByte = 0;
     bool operator==(const ValueChange& other) const {
-        return present == other.present && next == other.next;
+        return present == other.present && next == other.next && presentByte == other.presentByte &&
+               nextByte == other.nextByte;
     }
 };
 
@@ -27,6 +32,7 @@ struct FieldCell {
     std::optional<int> sortNumber; // nullopt: the column sorts by its text
     std::optional<ValueChange> change;
     bool makesMixed = false; // a link cell whose link differs from the most common one
+    CellFacts facts = {};    // a link's or an equalizer band's byte
 };
 
 struct FieldTableRow {

@@ -37,6 +37,11 @@ namespace {
 
 constexpr int kClientWidth = 8565;
 constexpr int kClientHeight = 3045;
+/// The frames of the link options and of the equalizer lists.
+constexpr int kOptionFrameWidth = 3495;
+constexpr int kOptionFrameHeight = 1215;
+constexpr int kEqualizerFrameWidth = 4575;
+constexpr int kEqualizerFrameHeight = 1095;
 
 const QColor kEtchShadow(128, 128, 128);
 const QColor kEtchLight(255, 255, 255);
@@ -256,7 +261,7 @@ void MainWindow::buildControls(QWidget* client) {
     laterTexts_.insert(midisSummaryLabel_, longestSummaryTexts());
 
     QGroupBox* frame1 = makeFrame("Frame1", tr("New Link ID for Styles/Midi's"), client);
-    layout_.place(frame1, 2640, 120, 3495, 1215);
+    layout_.place(frame1, 2640, 120, kOptionFrameWidth, kOptionFrameHeight);
     buildOptionGroup(frame1);
 
     styleCopyingButton_ =
@@ -277,7 +282,7 @@ void MainWindow::buildControls(QWidget* client) {
     layout_.place(relinkMidisButton_, 120, 720, 855, 375);
 
     QGroupBox* frame6 = makeFrame("Frame6", tr("Equalizer"), client);
-    layout_.place(frame6, 2640, 1440, 4575, 1095);
+    layout_.place(frame6, 2640, 1440, kEqualizerFrameWidth, kEqualizerFrameHeight);
     buildEqualizer(frame6);
 
     QGroupBox* frame12 = makeFrame("Frame12", tr("Execute"), client);
@@ -310,15 +315,43 @@ struct OptionPlace {
     int left, top, width, height;
 };
 
-/// The option group's layout, in the order of the group (and its tab order).
-constexpr OptionPlace kOptionPlaces[] = {
-    {"Floppy", 240, 360, 1335, 375}, {"ZIP", 240, 720, 1215, 375}, {"ID0", 1800, 360, 615, 255},
-    {"ID1", 1800, 600, 615, 255},    {"ID2", 1800, 840, 615, 255}, {"ID3", 2520, 360, 735, 255},
-    {"ID4", 2520, 600, 615, 255},    {"ID6", 2520, 840, 615, 255},
+/// The option group's layout, in the order of the group (and its tab order):
+/// a place for each target of the core's table, within the group's frame.
+constexpr std::array kOptionPlaces{
+    OptionPlace{"Floppy", 240, 360, 1335, 375}, OptionPlace{"ZIP", 240, 720, 1215, 375},
+    OptionPlace{"ID0", 1800, 360, 615, 255},    OptionPlace{"ID1", 1800, 600, 615, 255},
+    OptionPlace{"ID2", 1800, 840, 615, 255},    OptionPlace{"ID3", 2520, 360, 735, 255},
+    OptionPlace{"ID4", 2520, 600, 615, 255},    OptionPlace{"ID6", 2520, 840, 615, 255},
 };
 
-/// The targets in the group's order: those with a place first, then any
-/// other target of the core's table, each in a further slot of the grid.
+constexpr std::size_t placesOf(std::string_view option) {
+    std::size_t places = 0;
+    for (const OptionPlace& place : kOptionPlaces) {
+        places += place.option == option ? 1 : 0;
+    }
+    return places;
+}
+
+/// Whether every target has exactly one place, and every place lies in the
+/// frame: a new target of the core's table stops the build until it has one.
+constexpr bool everyTargetHasItsPlace() {
+    for (const LinkTarget& target : linkTargets()) {
+        if (placesOf(target.option) != 1) {
+            return false;
+        }
+    }
+    for (const OptionPlace& place : kOptionPlaces) {
+        if (place.left + place.width > kOptionFrameWidth ||
+            place.top + place.height > kOptionFrameHeight) {
+            return false;
+        }
+    }
+    return kOptionPlaces.size() == linkTargets().size();
+}
+static_assert(everyTargetHasItsPlace(),
+              "kOptionPlaces gives every target of kLinkTargets one place within the frame");
+
+/// The targets in the group's order, each with its place.
 std::vector<std::pair<LinkTarget, OptionPlace>> placedTargets() {
     std::vector<std::pair<LinkTarget, OptionPlace>> placed;
     for (const OptionPlace& place : kOptionPlaces) {
@@ -326,17 +359,6 @@ std::vector<std::pair<LinkTarget, OptionPlace>> placedTargets() {
             if (target.option == place.option) {
                 placed.emplace_back(target, place);
             }
-        }
-    }
-    int extra = 0;
-    for (const LinkTarget& target : linkTargets()) {
-        const bool hasPlace =
-            std::any_of(std::begin(kOptionPlaces), std::end(kOptionPlaces),
-                        [&](const OptionPlace& place) { return place.option == target.option; });
-        if (!hasPlace) {
-            placed.emplace_back(target, OptionPlace{target.option, 3240 + 720 * (extra / 3),
-                                                    360 + 240 * (extra % 3), 615, 255});
-            ++extra;
         }
     }
     return placed;
@@ -372,12 +394,16 @@ void MainWindow::buildEqualizer(QWidget* frame) {
         const char* frameName;
         int frameLeft, frameWidth, listWidth;
     };
-    static const std::array<ListPlace, kEqBandCount> kListPlaces{{
-        {"Frame7", 120, 1095, 840},
-        {"Frame8", 1320, 975, 735},
-        {"Frame9", 2400, 975, 735},
-        {"Frame10", 3480, 975, 735},
-    }};
+    static constexpr std::array kListPlaces{
+        ListPlace{"Frame7", 120, 1095, 840},
+        ListPlace{"Frame8", 1320, 975, 735},
+        ListPlace{"Frame9", 2400, 975, 735},
+        ListPlace{"Frame10", 3480, 975, 735},
+    };
+    static_assert(kListPlaces.size() == kEqBandCount, "kListPlaces gives every band its frame");
+    static_assert(kListPlaces.back().frameLeft + kListPlaces.back().frameWidth <=
+                      kEqualizerFrameWidth,
+                  "the band lists' frames lie within the equalizer's frame");
     for (const EqBandInfo& band : equalizerBands()) {
         const ListPlace& place = kListPlaces[bandIndex(band.band)];
         QGroupBox* listFrame = makeFrame(place.frameName, fromView(band.caption), frame);

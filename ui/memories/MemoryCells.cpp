@@ -1,5 +1,6 @@
 #include "ui/memories/MemoryCells.h"
 
+#include "core/format/Equalizer.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
 
@@ -20,6 +21,20 @@ ShownCell shownCell(const FieldCell& cell) {
         shown.next = fromStd(cell.change->next);
     }
     return shown;
+}
+
+/// Whether the window writes `field`'s cells from their byte.
+bool hasByteFacts(FieldId field) {
+    const FieldKind kind = fieldRow(field).kind;
+    return kind == FieldKind::Link || kind == FieldKind::EqualizerBand;
+}
+
+/// A link or equalizer cell in the user's language, from its byte.
+QString factText(FieldId field, const CellFacts& facts) {
+    if (const auto band = bandOfField(field)) {
+        return facts.byte ? equalizerValueText(*band, *facts.byte) : QString();
+    }
+    return linkCellText(facts);
 }
 
 } // namespace
@@ -47,20 +62,19 @@ std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows) {
 std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows, FieldColumns columns) {
     std::vector<ShownRow> shown = shownRows(rows);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const FieldKind kind = fieldRow(columns[c].field).kind;
-        if (kind != FieldKind::Link && kind != FieldKind::EqualizerBand) {
+        const FieldId field = columns[c].field;
+        if (!hasByteFacts(field)) {
             continue;
         }
-        const auto cellText = kind == FieldKind::Link ? linkCellText : equalizerCellText;
         for (std::size_t r = 0; r < rows.size() && c < rows[r].cells.size(); ++r) {
             const FieldCell& cell = rows[r].cells[c];
             ShownCell& cellShown = shown[r].cells[c];
-            cellShown.stored = cellText(cell.text);
+            cellShown.stored = factText(field, cell.facts);
             if (!cell.sortNumber) {
                 cellShown.sortKey = cellShown.stored;
             }
             if (cell.change) {
-                cellShown.next = cellText(cell.change->next);
+                cellShown.next = factText(field, CellFacts{cell.change->nextByte, false});
             }
         }
     }

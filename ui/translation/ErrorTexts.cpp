@@ -103,6 +103,21 @@ constexpr std::array kSentences{
 };
 // clang-format on
 
+/// Whether every id up to kLastErrorId has exactly one row.
+constexpr bool oneSentenceForEachId() {
+    for (std::size_t at = 0; at <= static_cast<std::size_t>(kLastErrorId); ++at) {
+        std::size_t rows = 0;
+        for (const ErrorSentence& sentence : kSentences) {
+            rows += static_cast<std::size_t>(sentence.id) == at ? 1 : 0;
+        }
+        if (rows != 1) {
+            return false;
+        }
+    }
+    return kSentences.size() == static_cast<std::size_t>(kLastErrorId) + 1;
+}
+static_assert(oneSentenceForEachId(), "kSentences gives every ErrorId one text");
+
 const ErrorSentence* sentenceOf(ErrorId id) {
     for (const ErrorSentence& sentence : kSentences) {
         if (sentence.id == id) {

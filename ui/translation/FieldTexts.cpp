@@ -12,30 +12,8 @@ namespace relinkor::ui {
 
 namespace {
 
-struct FieldWords {
-    FieldId field;
-    const char* title;
-    const char* phrase;
-};
-
-// clang-format off
-constexpr std::array kWords{
-    FieldWords{FieldId::Memory,              QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Memory"),      QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "memory")},
-    FieldWords{FieldId::LowFreq,             QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "L-Freq"),      QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "L-Freq")},
-    FieldWords{FieldId::LowGain,             QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "L-Gain"),      QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "L-Gain")},
-    FieldWords{FieldId::HighFreq,            QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "H-Freq"),      QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "H-Freq")},
-    FieldWords{FieldId::HighGain,            QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "H-Gain"),      QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "H-Gain")},
-    FieldWords{FieldId::Tempo,               QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Tempo"),       QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "tempo")},
-    FieldWords{FieldId::Style,               QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Style"),       QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "style name")},
-    FieldWords{FieldId::Performance,         QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Performance"), QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "performance name")},
-    FieldWords{FieldId::MidiLink,            QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Midi link"),   QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "midi link")},
-    FieldWords{FieldId::StyleLink,           QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Style link"),  QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "style link")},
-    FieldWords{FieldId::MidiSong,            QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Midi song"),   QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "song name")},
-    FieldWords{FieldId::DiskLinkStyleNumber, QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "No."),         QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "number")},
-    FieldWords{FieldId::DiskLinkStyleLink,   QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Link"),        QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "link")},
-    FieldWords{FieldId::DiskLinkStyleName,   QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Style"),       QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "name")},
-};
-// clang-format on
+/// The context of the field table's words.
+constexpr const char* kFieldWords = "relinkor::Fields";
 
 /// The titles lists give their columns of their own.
 constexpr std::array kOwnTitles{QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Song"),
@@ -50,12 +28,10 @@ QString ownTitleText(std::string_view title) {
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
-const FieldWords& wordsOf(FieldId field) {
-    return kWords.at(static_cast<std::size_t>(field));
-}
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("relinkor::ui::FieldTexts", text);
+/// A word of the field table (a literal there, so its view ends in a NUL),
+/// in the user's language.
+QString fieldWord(std::string_view word) {
+    return QCoreApplication::translate(kFieldWords, word.data());
 }
 
 /// A link as a change line writes it: a drive, "Internal", or "code 7".
@@ -95,19 +71,8 @@ QString equalizerValueText(EqBand band, std::uint8_t byte) {
     return QString::fromStdString(equalizerEntries(band)[static_cast<std::size_t>(*position)]);
 }
 
-QString equalizerCellText(const std::string& text) {
-    static const std::string unknown = "?(byte ";
-    if (text.size() > unknown.size() + 1 && text.compare(0, unknown.size(), unknown) == 0 &&
-        text.back() == ')') {
-        return QCoreApplication::translate("relinkor::ui::FieldTexts", "?(byte %1)")
-            .arg(QString::fromStdString(
-                text.substr(unknown.size(), text.size() - unknown.size() - 1)));
-    }
-    return QString::fromStdString(text);
-}
-
 QString fieldTitle(FieldId field) {
-    return translated(wordsOf(field).title);
+    return fieldWord(fieldRow(field).title);
 }
 
 QStringList columnTitles(FieldColumns columns) {
@@ -120,7 +85,7 @@ QStringList columnTitles(FieldColumns columns) {
 }
 
 QString fieldPhrase(FieldId field) {
-    return translated(wordsOf(field).phrase);
+    return fieldWord(fieldRow(field).phrase);
 }
 
 QString holderText(const FieldAddress& address) {

@@ -29,10 +29,6 @@ QString fieldPhrase(FieldId field);
 /// byte the list has no entry for.
 QString equalizerValueText(EqBand band, std::uint8_t byte);
 
-/// An equalizer cell of a table as the core writes it ("400Hz", "?(byte 9)"),
-/// in the user's language.
-QString equalizerCellText(const std::string& text);
-
 /// What holds a field: "A17", "Disk Link Style 12".
 QString holderText(const FieldAddress& address);
 

@@ -37,18 +37,15 @@ QString driveText(LinkCode code) {
     return QCoreApplication::translate("relinkor::ui::LinkTexts", "code %1").arg(code);
 }
 
-QString linkCellText(const std::string& text) {
-    static const std::string internal = relinkor::linkCodeText(link::kInternalStyle);
-    static const std::string noSong = " (no song)";
-    if (text == internal) {
-        return linkCodeText(link::kInternalStyle);
+QString linkCellText(const CellFacts& facts) {
+    if (!facts.byte) {
+        return {};
     }
-    if (text.size() > noSong.size() &&
-        text.compare(text.size() - noSong.size(), noSong.size(), noSong) == 0) {
+    if (facts.noSong) {
         return QCoreApplication::translate("relinkor::ui::LinkTexts", "%1 (no song)")
-            .arg(linkCellText(text.substr(0, text.size() - noSong.size())));
+            .arg(linkCodeText(*facts.byte));
     }
-    return QString::fromStdString(text);
+    return linkCodeText(*facts.byte);
 }
 
 QString summaryLabelText(const LinkTally& tally) {

@@ -4,6 +4,7 @@
 // the C or an English locale each text is the core's own.
 
 #include "core/format/LinkStatistics.h"
+#include "core/view/CellFacts.h"
 
 #include <QString>
 #include <string>
@@ -19,9 +20,10 @@ QString summaryCodeText(LinkCode code);
 /// A drive as the drive check names it: its caption, or "code 7".
 QString driveText(LinkCode code);
 
-/// A link cell of a table, as the core writes it ("ZIP (ID5)", "Internal",
-/// "ID3 (no song)" for a song link without a song), in the user's language.
-QString linkCellText(const std::string& text);
+/// A link cell of a table ("ZIP (ID5)", "Internal", "ID3 (no song)" for a
+/// song link without a song, nothing for a cell without a byte), in the
+/// user's language.
+QString linkCellText(const CellFacts& facts);
 
 /// "None", or "12 links to ZIP (ID5)".
 QString summaryLabelText(const LinkTally& tally);

@@ -81,8 +81,8 @@ SetList translatedSetList(SetList list, const QString& fileName, const QString& 
         }
         for (SetListRow& row : section.rows) {
             for (SetListColumn column : {SetListColumn::StyleLink, SetListColumn::MidiLink}) {
-                std::string& cell = row.cells[static_cast<std::size_t>(column)];
-                cell = linkCellText(cell).toStdString();
+                const auto at = static_cast<std::size_t>(column);
+                row.cells[at] = linkCellText(row.facts[at]).toStdString();
             }
         }
     }

@@ -1385,7 +1385,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::FieldTexts</name>
+    <name>relinkor::Fields</name>
     <message>
         <source>Memory</source>
         <translation>Speicher</translation>
@@ -1478,6 +1478,9 @@
         <source>name</source>
         <translation>Name</translation>
     </message>
+</context>
+<context>
+    <name>relinkor::ui::FieldTexts</name>
     <message>
         <source>code %1</source>
         <translation>Code %1</translation>

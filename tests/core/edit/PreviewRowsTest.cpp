@@ -84,13 +84,16 @@ TEST(PreviewRowsTest, ChangesGiveThePresentAndTheNewText) {
                   "Styles to ID3 would change 1 memory and 111 Disk Link Styles",
                   "Midi's to ID3 would change 2 memories", "Equalizer would change 1 memory"}));
     EXPECT_EQ(cellOf(tables.memories, 0, FieldId::StyleLink).change,
-              (ValueChange{"ZIP (ID5)", "ID3"}));
+              (ValueChange{"ZIP (ID5)", "ID3", 5, 3}));
     EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).text, "ID6 (no song)");
-    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).change, (ValueChange{"ID6", "ID3"}));
-    EXPECT_EQ(cellOf(tables.memories, 2, FieldId::LowGain).change, (ValueChange{"12db", "0db"}));
+    EXPECT_EQ(cellOf(tables.memories, 1, FieldId::MidiLink).change,
+              (ValueChange{"ID6", "ID3", 6, 3}));
+    EXPECT_EQ(cellOf(tables.memories, 2, FieldId::LowGain).change,
+              (ValueChange{"12db", "0db", 76, 64}));
     EXPECT_EQ(cellOf(tables.memories, 1, FieldId::StyleLink).change, std::nullopt); // internal
     const auto link = *FieldColumns(kDiskLinkStyleColumns).columnOf(FieldId::DiskLinkStyleLink);
-    EXPECT_EQ(tables.diskLinkStyles[110].cells[link].change, (ValueChange{"ZIP (ID5)", "ID3"}));
+    EXPECT_EQ(tables.diskLinkStyles[110].cells[link].change,
+              (ValueChange{"ZIP (ID5)", "ID3", 5, 3}));
 }
 
 // A table of other columns gets its cells, and its changes, in its own order.
@@ -102,7 +105,8 @@ TEST(PreviewRowsTest, AnyListOfColumnsGetsItsCells) {
     const PreviewTables tables = previewed(loaded(), choices, columns);
     ASSERT_EQ(tables.memories[0].cells.size(), 2u);
     EXPECT_EQ(tables.memories[0].cells[1].text, "A11");
-    EXPECT_EQ(tables.memories[0].cells[0].change, (ValueChange{"ZIP (ID5)", "Floppy (FDD)"}));
+    EXPECT_EQ(tables.memories[0].cells[0].change,
+              (ValueChange{"ZIP (ID5)", "Floppy (FDD)", 5, 255}));
     // A column written as exported keeps "ID0" for a record without a song.
     EXPECT_EQ(tables.memories[1].cells[0].text, "ID0");
     EXPECT_EQ(FieldColumns(columns)[1].title(), "Group");

@@ -9,6 +9,7 @@
 #include "core/view/LinkSummary.h"
 #include "core/view/MemoryColumns.h"
 #include "tests/support/UpsFixture.h"
+#include "tests/ui/translation/CoreSamples.h"
 #include "tests/ui/translation/German.h"
 #include "ui/memories/MemoryCells.h"
 #include "ui/translation/CollectTexts.h"
@@ -24,22 +25,12 @@
 #include <stdexcept>
 
 using namespace relinkor;
-using relinkor::testing::German;
+using namespace relinkor::testing;
 
 Q_DECLARE_METATYPE(relinkor::ErrorId)
 Q_DECLARE_METATYPE(relinkor::Written)
 
 namespace {
-
-/// Arguments that fill every placeholder of every sentence, each told apart.
-ErrorArgs everyArgument(std::string copy = {}) {
-    return {"/home/anna/GIG.UPS",
-            "the style link of A14",
-            "No such file or directory",
-            {"first value", "second value", "third value"},
-            std::move(copy)};
-}
-
 QString english(const Error& error) {
     return QString::fromStdString(error.what());
 }
@@ -47,90 +38,6 @@ QString english(const Error& error) {
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-LinkTally tallyOf(std::initializer_list<LinkCode> codes) {
-    LinkTally tally;
-    for (LinkCode code : codes) {
-        tally.add(code);
-    }
-    return tally;
-}
-
-CheckedItem item(ItemKind kind, LinkCode link, CheckResult result) {
-    CheckedItem checked;
-    checked.reference = FileReference{kind, 3, link, "POP1.STL"};
-    checked.result = result;
-    checked.found = "/mnt/zip/POP1.STL";
-    checked.lookedIn = {"/mnt/zip", "/home/anna/zip copy"};
-    checked.candidates = {"/mnt/zip/pop1.stl", "/mnt/zip/POP1.stl"};
-    checked.reason = "Permission denied";
-    return checked;
-}
-
-/// A check of three styles on the ZIP drive (two folders, one style
-/// missing), a song on ID3 with no folder and a Disk Link Style found.
-DriveCheckReport zipReport() {
-    DriveCheckReport report;
-    for (const char* folder : {"/mnt/zip", "/home/anna/zip copy"}) {
-        CheckedFolder checked;
-        checked.drive = {link::kZip, folder};
-        report.folders.push_back(checked);
-    }
-    report.items = {item(ItemKind::Style, link::kZip, CheckResult::Found),
-                    item(ItemKind::Style, link::kZip, CheckResult::Missing),
-                    item(ItemKind::Style, link::kZip, CheckResult::Found),
-                    item(ItemKind::DiskLinkStyle, link::kZip, CheckResult::Found),
-                    item(ItemKind::MidiSong, 3, CheckResult::NotChecked)};
-    return report;
-}
-
-/// The first `count` memories.
-RecordSet firstMemories(std::size_t count) {
-    RecordSet records;
-    for (std::size_t r = 0; r < count; ++r) {
-        records.set(r);
-    }
-    return records;
-}
-
-/// Every kind of edit, of all memories and of some.
-std::vector<GlobalEdit> everyEdit() {
-    const EqualizerPositions equalizer{1, 2, 1, 2};
-    std::vector<GlobalEdit> edits{GlobalEdit::styleRelink(3), GlobalEdit::midiRelink(link::kZip),
-                                  GlobalEdit::equalizer(equalizer)};
-    for (std::size_t count : {1, 12}) {
-        const EditScope scope = EditScope::of(firstMemories(count));
-        edits.push_back(GlobalEdit::styleRelink(link::kFloppy, scope));
-        edits.push_back(GlobalEdit::midiRelink(3, scope));
-        edits.push_back(GlobalEdit::equalizer(equalizer, scope));
-    }
-    return edits;
-}
-
-/// A style link, two bands of one memory, a Disk Link Style, a link that is
-/// no drive and an internal style, as an edit's changes.
-std::vector<FieldChange> someChanges() {
-    return {{{FieldId::StyleLink, 16}, link::kZip, link::kFloppy},
-            {{FieldId::LowFreq, 20}, 0, 1},
-            {{FieldId::HighFreq, 20}, 1, 0},
-            {{FieldId::DiskLinkStyleLink, 11}, link::kZip, 3},
-            {{FieldId::MidiLink, 30}, 7, 3},
-            {{FieldId::StyleLink, 31}, link::kInternalStyle, 3}};
-}
-
-/// `count` memories whose style link changes, one change each.
-std::vector<FieldChange> styleChanges(std::size_t count) {
-    std::vector<FieldChange> changes;
-    for (std::size_t r = 0; r < count; ++r) {
-        changes.push_back({{FieldId::StyleLink, r}, link::kZip, 3});
-    }
-    return changes;
-}
-
-constexpr std::array kResults{
-    CheckResult::Found,       CheckResult::Missing,          CheckResult::Ambiguous,
-    CheckResult::NotChecked,  CheckResult::FolderUnreadable, CheckResult::FolderEmpty,
-    CheckResult::NoSuchDrive, CheckResult::NotAFileName};
 
 } // namespace
 
@@ -256,10 +163,12 @@ private slots:
 
     void linkCellsKeepTheCoresTextsInEnglish() {
         for (int code = 0; code < 256; ++code) {
-            const std::string cell = linkCodeText(static_cast<LinkCode>(code));
-            QCOMPARE(ui::linkCellText(cell), fromStd(cell));
-            QCOMPARE(ui::linkCellText(cell + " (no song)"), fromStd(cell + " (no song)"));
+            const auto byte = static_cast<std::uint8_t>(code);
+            const std::string cell = linkCodeText(byte);
+            QCOMPARE(ui::linkCellText(CellFacts{byte, false}), fromStd(cell));
+            QCOMPARE(ui::linkCellText(CellFacts{byte, true}), fromStd(cell + " (no song)"));
         }
+        QCOMPARE(ui::linkCellText(CellFacts{}), QString());
     }
 
     void onlyTheLinkColumnsOfATableAreTranslated() {
@@ -269,7 +178,14 @@ private slots:
         for (const FieldColumn& column : kMemoryColumns) {
             switch (column.field) {
             case FieldId::MidiLink:
-                row.cells.push_back({"ID3 (no song)", {}, {}, false});
+                row.cells.push_back({"ID3 (no song)", {}, {}, false, CellFacts{3, true}});
+                break;
+            case FieldId::StyleLink:
+                row.cells.push_back(
+                    {"Internal", {}, {}, false, CellFacts{link::kInternalStyle, false}});
+                break;
+            case FieldId::LowFreq:
+                row.cells.push_back({"?(byte 9)", {}, {}, false, CellFacts{9, false}});
                 break;
             case FieldId::Tempo:
                 row.cells.push_back({"120 bps", 120, {}, false});
@@ -281,7 +197,7 @@ private slots:
             }
         }
         row.cells[*FieldColumns(kMemoryColumns).columnOf(FieldId::StyleLink)].change =
-            ValueChange{"Internal", "ID3"};
+            ValueChange{"Internal", "ID3", link::kInternalStyle, 3};
         const std::vector<ui::ShownRow> shown = ui::shownRows({row}, kMemoryColumns);
         const auto cellOf = [&](FieldId field) {
             return shown.front().cells[*FieldColumns(kMemoryColumns).columnOf(field)].shown();
@@ -291,6 +207,7 @@ private slots:
         QCOMPARE(cellOf(FieldId::StyleLink), QStringLiteral("Intern \u2192 ID3"));
         QCOMPARE(cellOf(FieldId::MidiLink), QStringLiteral("ID3 (kein Song)"));
         QCOMPARE(cellOf(FieldId::Tempo), QStringLiteral("120 bps"));
+        QCOMPARE(cellOf(FieldId::LowFreq), QStringLiteral("?(Byte 9)"));
     }
 
     void summariesReadInEnglishAsTheCoreWritesThem_data() {
@@ -362,7 +279,6 @@ private slots:
                 const auto value = static_cast<std::uint8_t>(byte);
                 const QString core = fromStd(equalizerByteText(band, value));
                 QCOMPARE(ui::equalizerValueText(band, value), core);
-                QCOMPARE(ui::equalizerCellText(equalizerByteText(band, value)), core);
             }
         }
     }

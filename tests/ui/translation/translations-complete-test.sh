@@ -21,7 +21,8 @@ status=0
 for ts in "${ts_files[@]}"; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
-    "$lupdate" -silent -I "$include" -locations none "$@" -ts "$copy"
+    "$lupdate" -silent -I "$include" -locations none \
+        -tr-function-alias QT_TRANSLATE_NOOP+=RELINKOR_TR_NOOP "$@" -ts "$copy"
     untranslated=$(grep -B3 'type="unfinished"' "$copy" | grep -o '<source>.*' || true)
     vanished=$(grep -B3 'type="vanished"\|type="obsolete"' "$copy" | grep -o '<source>.*' || true)
     if [[ -n $untranslated ]]; then
