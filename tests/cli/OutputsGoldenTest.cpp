@@ -133,7 +133,7 @@ const OutputCase kOutputCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Commands, OutputsGoldenTest, ::testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace relinkor::testing

@@ -68,7 +68,7 @@ const FactsCase kFactsCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellFactsTest, ::testing::ValuesIn(kFactsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CellFactsChangeTest, AChangeCarriesThePresentAndNewByte) {
     const UpsData data = tableFile();
