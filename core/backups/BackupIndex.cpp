@@ -85,6 +85,8 @@ void readRecord(const std::string& line, BackupIndex& index) {
                 copy.damaged = copy.damaged || fields[i] == kDamaged;
                 if (fields[i] == kMountFolder || fields[i] == kPlainFolder) {
                     copy.folderWasMountPoint = fields[i] == kMountFolder;
+                } else if (auto summary = parseCopySummaryField(fields[i])) {
+                    copy.summary = summary;
                 }
             }
             index.copies.push_back(copy);
@@ -147,6 +149,9 @@ std::string BackupIndex::copyLine(const IndexedCopy& copy) {
     }
     if (copy.folderWasMountPoint) {
         line += std::string("\t") + (*copy.folderWasMountPoint ? kMountFolder : kPlainFolder);
+    }
+    if (copy.summary) {
+        line += '\t' + copySummaryField(*copy.summary);
     }
     return line + '\n';
 }

@@ -204,12 +204,16 @@ std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIn
         }
         const auto time = backupTimeOfName(copy.name);
         const fs::path path = folder / copy.name;
-        if (time && isRegularEntry(path)) {
+        files::FileInfo info;
+        if (time && !files::fileSystem().linkInfo(path, info) &&
+            info.type == files::EntryType::Regular) {
             listed.insert(copy.name);
             const auto change = following.find(copy.name);
+            // A copy cut shorter than a whole file since is read, to say why it cannot be.
+            const bool whole = info.size >= layout::kMinimumFileSize;
             entries.push_back({path, *time, copy.digest,
                                change == following.end() ? std::string() : change->second, false,
-                               false, copy.damaged});
+                               false, copy.damaged, whole ? copy.summary : std::nullopt});
         }
     }
     for (const std::string& name : names) {
@@ -398,8 +402,13 @@ void adoptLegacyFolder(const fs::path& folder, const BackupIndex& legacy) {
     std::reverse(entries.begin(), entries.end()); // oldest first, as saved
     std::string text = BackupIndex::headerFor(legacy.key);
     for (const BackupEntry& entry : entries) {
-        if (const auto digest = digestOfFile(entry.path)) {
-            text += BackupIndex::copyLine({entry.path.filename().string(), *digest, false});
+        try {
+            const auto bytes = files::readWholeFile(entry.path);
+            IndexedCopy copy{entry.path.filename().string(), Digest::of(bytes), false};
+            copy.summary = copySummaryOf(bytes);
+            text += BackupIndex::copyLine(copy);
+        } catch (const Error&) {
+            // A copy that cannot be read is left out of the index.
         }
     }
     saveWhole(folder, kIndexName, std::vector<std::uint8_t>(text.begin(), text.end()));
@@ -638,7 +647,12 @@ SavedBackup saveCopy(const fs::path& folder, BackupIndex& index,
     }
     const std::string name = backupFileName(time);
     saveWhole(folder, name, bytes);
-    IndexedCopy copy{name, digest, damaged, folderWasMountPoint, index.changes.size()};
+    IndexedCopy copy{name,
+                     digest,
+                     damaged,
+                     folderWasMountPoint,
+                     index.changes.size(),
+                     damaged ? std::nullopt : copySummaryOf(bytes)};
     lines += BackupIndex::copyLine(copy);
     index.copies.push_back(copy);
     // The older ones were removed as each was pushed out; a copy that stays is no failure.

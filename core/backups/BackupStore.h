@@ -39,6 +39,8 @@ struct BackupEntry {
     bool current = false;
     /// Saved from a file that was no whole UPS file (before a rescue).
     bool damaged = false;
+    /// What the index recorded of its links and equalizer; nothing: read the copy.
+    std::optional<CopySummary> summary = std::nullopt;
 };
 
 /// A change the file holds half made (a kill between its writes): the copy
