@@ -26,7 +26,6 @@
 // written anew, compacted (compacted()): only what the kept copies' chains
 // need stays, so that its size follows the copies kept, not the history.
 
-#include "core/backups/CopySummary.h"
 #include "core/files/Digest.h"
 
 #include <map>
@@ -46,8 +45,9 @@ struct IndexedCopy {
     std::optional<bool> folderWasMountPoint = std::nullopt;
     /// How many changes the index recorded before this copy's line.
     std::size_t changesBefore = 0;
-    /// Its link tallies and equalizer, when they were recorded with it.
-    std::optional<CopySummary> summary = std::nullopt;
+    /// Its link tallies and equalizer as recorded with it, a field that
+    /// parseCopySummaryField reads; "" when none was recorded.
+    std::string summary = {};
 };
 
 /// A change of the file: what it held before and after, the copy that holds

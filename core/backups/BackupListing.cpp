@@ -1,5 +1,6 @@
 #include "core/backups/BackupListing.h"
 
+#include "core/backups/CopySummary.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsFile.h"
 #include "core/view/FieldText.h"
@@ -35,8 +36,8 @@ std::vector<BackupDescription> describeBackups(const std::vector<BackupEntry>& e
     descriptions.reserve(entries.size());
     for (const BackupEntry& entry : entries) {
         BackupDescription description{entry, localTimeText(entry.time), {}, {}, {}, true};
-        if (entry.summary) {
-            describeSummary(*entry.summary, description);
+        if (const auto summary = parseCopySummaryField(entry.summary)) {
+            describeSummary(*summary, description);
             descriptions.push_back(std::move(description));
             continue;
         }

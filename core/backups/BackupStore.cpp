@@ -1,6 +1,7 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupStoreError.h"
+#include "core/backups/CopySummary.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileLock.h"
 #include "core/files/MountTable.h"
@@ -167,6 +168,12 @@ void newestFirst(std::vector<BackupEntry>& entries) {
                      [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
 }
 
+/// The summary field of a copy of `bytes`; "" when they are no whole UPS file.
+std::string summaryFieldOf(const std::vector<std::uint8_t>& bytes) {
+    const auto summary = copySummaryOf(bytes);
+    return summary ? copySummaryField(*summary) : std::string();
+}
+
 /// The copies of a folder whose index records no digests: its regular
 /// files named as copies, up to now (a name in the future is no copy the
 /// store made). Every other entry goes to `ignored`.
@@ -194,6 +201,7 @@ std::vector<BackupEntry> legacyEntriesIn(const fs::path& folder, std::vector<fs:
 std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIndex& index,
                                           std::vector<fs::path>& ignored) {
     std::vector<BackupEntry> entries;
+    entries.reserve(BackupStore::kKeptPerFile);
     const std::vector<std::string> names = namesIn(folder);
     const std::set<std::string> present(names.begin(), names.end());
     const auto following = index.followingChanges();
@@ -213,7 +221,7 @@ std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIn
             const bool whole = info.size >= layout::kMinimumFileSize;
             entries.push_back({path, *time, copy.digest,
                                change == following.end() ? std::string() : change->second, false,
-                               false, copy.damaged, whole ? copy.summary : std::nullopt});
+                               false, copy.damaged, whole ? copy.summary : std::string()});
         }
     }
     for (const std::string& name : names) {
@@ -405,7 +413,7 @@ void adoptLegacyFolder(const fs::path& folder, const BackupIndex& legacy) {
         try {
             const auto bytes = files::readWholeFile(entry.path);
             IndexedCopy copy{entry.path.filename().string(), Digest::of(bytes), false};
-            copy.summary = copySummaryOf(bytes);
+            copy.summary = summaryFieldOf(bytes);
             text += BackupIndex::copyLine(copy);
         } catch (const Error&) {
             // A copy that cannot be read is left out of the index.
@@ -652,7 +660,7 @@ SavedBackup saveCopy(const fs::path& folder, BackupIndex& index,
                      damaged,
                      folderWasMountPoint,
                      index.changes.size(),
-                     damaged ? std::nullopt : copySummaryOf(bytes)};
+                     damaged ? std::string() : summaryFieldOf(bytes)};
     lines += BackupIndex::copyLine(copy);
     index.copies.push_back(copy);
     // The older ones were removed as each was pushed out; a copy that stays is no failure.

@@ -110,11 +110,15 @@ std::string copySummaryField(const CopySummary& summary) {
     return field;
 }
 
+bool isCopySummaryField(const std::string& field) {
+    return field.rfind(kFieldName, 0) == 0;
+}
+
 std::optional<CopySummary> parseCopySummaryField(const std::string& field) {
-    const std::string name = kFieldName;
-    if (field.compare(0, name.size(), name) != 0) {
+    if (!isCopySummaryField(field)) {
         return std::nullopt;
     }
+    const std::string name = kFieldName;
     const auto parts = partsOf(field.substr(name.size()));
     if (parts.size() != 3 || parts[2].size() != 2 * kEqBandCount) {
         return std::nullopt;

@@ -34,6 +34,8 @@ std::optional<CopySummary> copySummaryOf(const std::vector<std::uint8_t>& bytes)
 /// The index field ("summary=..."), and back: nothing for a field that is
 /// no summary or is malformed.
 std::string copySummaryField(const CopySummary& summary);
+/// Whether `field` is named as a summary (whether or not it reads as one).
+bool isCopySummaryField(const std::string& field);
 std::optional<CopySummary> parseCopySummaryField(const std::string& field);
 
 } // namespace relinkor

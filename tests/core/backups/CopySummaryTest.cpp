@@ -116,7 +116,7 @@ TEST_P(CopySummaryOfFile, IsListedFromTheIndexWithoutOpeningTheCopy) {
     ASSERT_EQ(fromIndex.size(), 2u);
     ASSERT_EQ(fromCopies.size(), 2u);
     for (std::size_t i = 0; i < fromIndex.size(); ++i) {
-        EXPECT_FALSE(fromCopies[i].entry.summary) << "an index without summaries";
+        EXPECT_EQ(fromCopies[i].entry.summary, "") << "an index without summaries";
         EXPECT_TRUE(fromIndex[i].readable);
         EXPECT_EQ(fromIndex[i].readable, fromCopies[i].readable);
         EXPECT_EQ(fromIndex[i].styles, fromCopies[i].styles);
