@@ -203,8 +203,9 @@ void BM_BackupsListingLongAgainstShortHistory(benchmark::State& state) {
     const auto listing = [](const History& history) {
         const relinkor::BackupStore store(history.store);
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(relinkor::describeBackups(store, history.file));
-        benchmark::DoNotOptimize(store.listOfFile(history.file));
+        // As the command does: the store listed once, each copy described.
+        const relinkor::BackupList listed = store.listOfFile(history.file);
+        benchmark::DoNotOptimize(relinkor::describeBackups(listed.entries));
         return Clock::now() - start;
     };
     std::vector<double> ratios;

@@ -61,8 +61,8 @@ int BackupsCommand::execute(std::ostream& out, std::ostream& err) {
 int BackupsCommand::listBackups(std::ostream& out, std::ostream& err) {
     const std::filesystem::path path(file_);
     const BackupStore store = BackupStore::forUser();
-    const auto backups = describeBackups(store, path);
     const BackupList listed = store.listOfFile(path);
+    const auto backups = describeBackups(listed.entries);
     const auto& ignored = listed.ignored;
     if (!ignored.empty()) {
         err << errorLine(ignored.front().parent_path().u8string(),

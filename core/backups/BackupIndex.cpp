@@ -1,8 +1,9 @@
 #include "core/backups/BackupIndex.h"
 
+#include "core/backups/CopySummary.h"
+
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <utility>
 
 namespace relinkor {
@@ -47,17 +48,21 @@ std::string unescaped(const std::string& text) {
     return out;
 }
 
+/// The tab-separated fields of `line`; none for an empty line.
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, '\t')) {
-        fields.push_back(field);
+    if (line.empty()) {
+        return fields;
     }
-    if (!line.empty() && line.back() == '\t') {
-        fields.emplace_back();
+    for (std::size_t at = 0;;) {
+        const std::size_t end = line.find('\t', at);
+        if (end == std::string::npos) {
+            fields.emplace_back(line, at);
+            return fields;
+        }
+        fields.emplace_back(line, at, end - at);
+        at = end + 1;
     }
-    return fields;
 }
 
 /// Marks the newest change to `after` that is not yet done as done.
@@ -85,6 +90,8 @@ void readRecord(const std::string& line, BackupIndex& index) {
                 copy.damaged = copy.damaged || fields[i] == kDamaged;
                 if (fields[i] == kMountFolder || fields[i] == kPlainFolder) {
                     copy.folderWasMountPoint = fields[i] == kMountFolder;
+                } else if (isCopySummaryField(fields[i])) {
+                    copy.summary = fields[i];
                 }
             }
             index.copies.push_back(copy);
@@ -147,6 +154,9 @@ std::string BackupIndex::copyLine(const IndexedCopy& copy) {
     }
     if (copy.folderWasMountPoint) {
         line += std::string("\t") + (*copy.folderWasMountPoint ? kMountFolder : kPlainFolder);
+    }
+    if (!copy.summary.empty()) {
+        line += '\t' + copy.summary;
     }
     return line + '\n';
 }

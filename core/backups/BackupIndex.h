@@ -13,11 +13,13 @@
 // The index is a text file, one record a line, fields separated by tabs:
 //   relinkor backups index 2
 //   path    /media/zip/GIG.UPS               (tabs, line breaks, '\' escaped)
-//   copy    20261231-092121-123.ups  DIGEST  [damaged]  [folder=mount|folder=plain]
+//   copy    20261231-092121-123.ups  DIGEST  [damaged]  [folder=mount|folder=plain]  [summary=...]
 //   change  BEFORE  AFTER  COPY-or--  NAME
 //   done    AFTER                            (the newest change to AFTER is written whole)
 // "folder=" tells whether the file's folder was a mount point when the copy
-// was saved; copies saved before it was recorded have none.
+// was saved; copies saved before it was recorded have none. "summary=" holds
+// what the listing shows of the copy (core/backups/CopySummary.h), so that it
+// is listed without being read; a copy without one is read when listed.
 // Lines are appended, each record in one write; a line cut short by a crash
 // is ignored. An index of one line holding only the path was written before
 // digests were recorded. Once its lines outgrow the copies kept, the index is
@@ -43,6 +45,9 @@ struct IndexedCopy {
     std::optional<bool> folderWasMountPoint = std::nullopt;
     /// How many changes the index recorded before this copy's line.
     std::size_t changesBefore = 0;
+    /// Its link tallies and equalizer as recorded with it, a field that
+    /// parseCopySummaryField reads; "" when none was recorded.
+    std::string summary = {};
 };
 
 /// A change of the file: what it held before and after, the copy that holds

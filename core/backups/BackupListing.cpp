@@ -1,5 +1,6 @@
 #include "core/backups/BackupListing.h"
 
+#include "core/backups/CopySummary.h"
 #include "core/format/Equalizer.h"
 #include "core/format/UpsFile.h"
 #include "core/view/FieldText.h"
@@ -12,28 +13,37 @@ namespace relinkor {
 namespace {
 
 /// "400Hz / 5db / 6kHz / -3db": the first memory's four bands.
-std::string equalizerText(const UpsData& data) {
+std::string equalizerText(const EqualizerBytes& bytes) {
     std::string text;
     for (const EqBandInfo& band : equalizerBands()) {
-        text += (text.empty() ? "" : " / ") +
-                fieldValueText(band.field, data.equalizerBytes[bandIndex(band.band)]);
+        text +=
+            (text.empty() ? "" : " / ") + fieldValueText(band.field, bytes[bandIndex(band.band)]);
     }
     return text;
 }
 
+void describeSummary(const CopySummary& summary, BackupDescription& description) {
+    description.statistics = summary.statistics;
+    description.styles = linkSummaryText(summary.statistics.styles);
+    description.midis = linkSummaryText(summary.statistics.midis);
+    description.equalizer = equalizerText(summary.equalizer);
+}
+
 } // namespace
 
-std::vector<BackupDescription> describeBackups(const BackupStore& store,
-                                               const std::filesystem::path& file) {
+std::vector<BackupDescription> describeBackups(const std::vector<BackupEntry>& entries) {
     std::vector<BackupDescription> descriptions;
-    for (const BackupEntry& entry : store.list(file)) {
+    descriptions.reserve(entries.size());
+    for (const BackupEntry& entry : entries) {
         BackupDescription description{entry, localTimeText(entry.time), {}, {}, {}, true};
+        if (const auto summary = parseCopySummaryField(entry.summary)) {
+            describeSummary(*summary, description);
+            descriptions.push_back(std::move(description));
+            continue;
+        }
         try {
             const UpsData data = loadUpsFile(entry.path);
-            description.statistics = data.statistics;
-            description.styles = linkSummaryText(data.statistics.styles);
-            description.midis = linkSummaryText(data.statistics.midis);
-            description.equalizer = equalizerText(data);
+            describeSummary(CopySummary{data.statistics, data.equalizerBytes}, description);
         } catch (const std::exception& error) {
             description.styles = error.what();
             description.readable = false;
@@ -41,6 +51,11 @@ std::vector<BackupDescription> describeBackups(const BackupStore& store,
         descriptions.push_back(std::move(description));
     }
     return descriptions;
+}
+
+std::vector<BackupDescription> describeBackups(const BackupStore& store,
+                                               const std::filesystem::path& file) {
+    return describeBackups(store.list(file));
 }
 
 } // namespace relinkor

@@ -1,6 +1,8 @@
 #pragma once
 // The backups of a file as the user chooses among them: when each was made,
-// the two link summaries and the first memory's equalizer it holds.
+// the two link summaries and the first memory's equalizer it holds, as the
+// index recorded them when the copy was saved (a copy saved without them is
+// read).
 
 #include "core/backups/BackupStore.h"
 #include "core/format/LinkStatistics.h"
@@ -20,8 +22,11 @@ struct BackupDescription {
     LinkStatistics statistics = {}; // what the summaries are made from, when readable
 };
 
-/// Every backup of `file` in `store`, newest first, each loaded by the
-/// loader to give its summaries.
+/// The listed backups `entries`, in their order, each with its summaries:
+/// those the index recorded, or those of the copy as it is read now.
+std::vector<BackupDescription> describeBackups(const std::vector<BackupEntry>& entries);
+
+/// Every backup of `file` in `store`, newest first, described as above.
 std::vector<BackupDescription> describeBackups(const BackupStore& store,
                                                const std::filesystem::path& file);
 

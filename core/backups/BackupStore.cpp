@@ -1,6 +1,7 @@
 #include "core/backups/BackupStore.h"
 
 #include "core/backups/BackupStoreError.h"
+#include "core/backups/CopySummary.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileLock.h"
 #include "core/files/MountTable.h"
@@ -172,6 +173,12 @@ void newestFirst(std::vector<BackupEntry>& entries) {
                      [](const BackupEntry& a, const BackupEntry& b) { return a.time > b.time; });
 }
 
+/// The summary field of a copy of `bytes`; "" when they are no whole UPS file.
+std::string summaryFieldOf(const std::vector<std::uint8_t>& bytes) {
+    const auto summary = copySummaryOf(bytes);
+    return summary ? copySummaryField(*summary) : std::string();
+}
+
 /// The copies of a folder whose index records no digests: its regular
 /// files named as copies, up to now (a name in the future is no copy the
 /// store made). Every other entry goes to `ignored`.
@@ -199,6 +206,7 @@ std::vector<BackupEntry> legacyEntriesIn(const fs::path& folder, std::vector<fs:
 std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIndex& index,
                                           std::vector<fs::path>& ignored) {
     std::vector<BackupEntry> entries;
+    entries.reserve(BackupStore::kKeptPerFile);
     const std::vector<std::string> names = namesIn(folder);
     const std::set<std::string> present(names.begin(), names.end());
     const auto following = index.followingChanges();
@@ -209,12 +217,16 @@ std::vector<BackupEntry> indexedEntriesIn(const fs::path& folder, const BackupIn
         }
         const auto time = backupTimeOfName(copy.name);
         const fs::path path = folder / copy.name;
-        if (time && isRegularEntry(path)) {
+        files::FileInfo info;
+        if (time && !files::fileSystem().linkInfo(path, info) &&
+            info.type == files::EntryType::Regular) {
             listed.insert(copy.name);
             const auto change = following.find(copy.name);
+            // A copy cut shorter than a whole file since is read, to say why it cannot be.
+            const bool whole = info.size >= layout::kMinimumFileSize;
             entries.push_back({path, *time, copy.digest,
                                change == following.end() ? std::string() : change->second, false,
-                               false, copy.damaged});
+                               false, copy.damaged, whole ? copy.summary : std::string()});
         }
     }
     for (const std::string& name : names) {
@@ -403,8 +415,13 @@ void adoptLegacyFolder(const fs::path& folder, const BackupIndex& legacy) {
     std::reverse(entries.begin(), entries.end()); // oldest first, as saved
     std::string text = BackupIndex::headerFor(legacy.key);
     for (const BackupEntry& entry : entries) {
-        if (const auto digest = digestOfFile(entry.path)) {
-            text += BackupIndex::copyLine({entry.path.filename().string(), *digest, false});
+        try {
+            const auto bytes = files::readWholeFile(entry.path);
+            IndexedCopy copy{entry.path.filename().string(), Digest::of(bytes), false};
+            copy.summary = summaryFieldOf(bytes);
+            text += BackupIndex::copyLine(copy);
+        } catch (const Error&) {
+            // A copy that cannot be read is left out of the index.
         }
     }
     saveWhole(folder, kIndexName, std::vector<std::uint8_t>(text.begin(), text.end()));
@@ -643,7 +660,12 @@ SavedBackup saveCopy(const fs::path& folder, BackupIndex& index,
     }
     const std::string name = backupFileName(time);
     saveWhole(folder, name, bytes);
-    IndexedCopy copy{name, digest, damaged, folderWasMountPoint, index.changes.size()};
+    IndexedCopy copy{name,
+                     digest,
+                     damaged,
+                     folderWasMountPoint,
+                     index.changes.size(),
+                     damaged ? std::string() : summaryFieldOf(bytes)};
     lines += BackupIndex::copyLine(copy);
     index.copies.push_back(copy);
     // The older ones were removed as each was pushed out; a copy that stays is no failure.

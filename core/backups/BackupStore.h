@@ -39,6 +39,9 @@ struct BackupEntry {
     bool current = false;
     /// Saved from a file that was no whole UPS file (before a rescue).
     bool damaged = false;
+    /// What the index recorded of its links and equalizer, a field that
+    /// parseCopySummaryField reads; "" (or a field that does not read): read the copy.
+    std::string summary = {};
 };
 
 /// A change the file holds half made (a kill between its writes): the copy

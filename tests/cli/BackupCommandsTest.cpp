@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <regex>
 
 namespace relinkor::testing {
 namespace {
@@ -133,6 +134,30 @@ TEST_F(BackupCommandsTest, BackupsListsNewestFirstWithTimeAndSummaries) {
                   Digest::of(readAllBytes(entries[1].path)).hex().substr(0, 12) + "\town\n");
     EXPECT_EQ(linkSummaryText(second.statistics.styles), "2 links to ID2");
     EXPECT_EQ(linkSummaryText(first.statistics.styles), "2 links to ZIP (ID5)");
+}
+
+TEST_F(BackupCommandsTest, BackupsListsTheSameFromAnIndexThatRecordsNoSummaries) {
+    edit({"relink-styles", "FILE", "--to", "ID2"});
+    edit({"relink-midis", "FILE", "--to", "ID6"});
+    edit({"set-eq", "FILE", "--low-gain", "5db"});
+    const fs::path index = backups().front().path.parent_path() / "index.txt";
+    const auto recorded = readAllBytes(index);
+    const std::string text(recorded.begin(), recorded.end());
+    ASSERT_NE(text.find("\tsummary="), std::string::npos) << text;
+    const CliRun listed = run({"backups", "FILE"});
+    const CliRun json = run({"backups", "FILE", "--json"});
+
+    // As a store that did not record them left its index: each copy is read.
+    const std::string without = std::regex_replace(text, std::regex("\tsummary=[^\t\n]*"), "");
+    writeAllBytes(index, std::vector<std::uint8_t>(without.begin(), without.end()));
+
+    const CliRun read = run({"backups", "FILE"});
+    const CliRun readJson = run({"backups", "FILE", "--json"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, read.out);
+    EXPECT_EQ(listed.err, read.err);
+    EXPECT_EQ(json.out, readJson.out);
+    EXPECT_EQ(json.status, readJson.status);
 }
 
 TEST_F(BackupCommandsTest, BackupsOfAFileWithNoneSaysSoAndExitsWithOne) {

@@ -836,11 +836,16 @@ void MainWindow::rescueFile(const QString& shownPath) {
     }
 }
 
-bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QString& folder) {
+bool MainWindow::openFileBackups(std::vector<BackupDescription>& backups, QString& folder,
+                                 std::optional<InterruptedChange>* interrupted) {
     const auto path = toFsPath(upsFilePath());
     try {
         const BackupStore store = BackupStore::forUser();
-        backups = describeBackups(store, path);
+        const BackupList listed = store.listOfFile(path);
+        backups = describeBackups(listed.entries);
+        if (interrupted != nullptr) {
+            *interrupted = listed.interrupted;
+        }
         folder = QString::fromStdString(store.folderFor(path).u8string());
     } catch (const std::exception& error) {
         showFailure(textOf(error));
@@ -860,16 +865,13 @@ void MainWindow::restoreOpenFile() {
     const auto path = toFsPath(upsFilePath());
     std::vector<BackupDescription> backups;
     QString folder;
-    if (!openFileBackups(backups, folder)) {
+    std::optional<InterruptedChange> interrupted;
+    if (!openFileBackups(backups, folder, &interrupted)) {
         return;
     }
     RestoreDialog dialog(stripPath(upsFilePath()), folder, std::move(backups), this);
-    try {
-        if (const auto interrupted = BackupStore::forUser().listOfFile(path).interrupted) {
-            dialog.addNote(errorText(interruptedChangeNote(path, *interrupted)));
-        }
-    } catch (const std::exception&) {
-        // the list was read just before: nothing more to say
+    if (interrupted) {
+        dialog.addNote(errorText(interruptedChangeNote(path, *interrupted)));
     }
     if (dialog.exec() != QDialog::Accepted || !dialog.chosenBackup()) {
         return;

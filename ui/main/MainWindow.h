@@ -181,7 +181,11 @@ private:
                               const std::vector<std::uint8_t>& comparedSource);
     /// The backups of the open file and their folder; false, having said
     /// why, when there are none or they cannot be read.
-    bool openFileBackups(std::vector<BackupDescription>& backups, QString& folder);
+    /// The open file's backups and their folder, listed once, and the change
+    /// it holds half made (when `interrupted` is given); false after saying
+    /// why there are none to choose from.
+    bool openFileBackups(std::vector<BackupDescription>& backups, QString& folder,
+                         std::optional<InterruptedChange>* interrupted = nullptr);
     /// The open file's name was written or replaced in its folder (and no
     /// modal dialog or change is under way): when it holds other bytes than
     /// the window shows, and by no change of the window's own, it is read

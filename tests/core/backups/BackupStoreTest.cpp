@@ -116,7 +116,8 @@ TEST_F(BackupStoreTest, SavesTheBytesExactlyWithAnIndexOfTheOriginalPath) {
     EXPECT_EQ(std::string(index.begin(), index.end()),
               "relinkor backups index 2\npath\t" + backupKeyOf(file_).string() + "\ncopy\t" +
                   saved.path.filename().string() + '\t' + Digest::of(bytes).hex() +
-                  "\tfolder=plain\n");
+                  "\tfolder=plain\tsummary=-/-/00400040\n")
+        << "no links; memory A11's equalizer bytes 00 40 00 40";
     EXPECT_EQ(fs::status(store_.root()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 

@@ -1,10 +1,14 @@
 // What a backed-up edit asks of the file system once the store holds a long
 // history of the file: its index read once, the copy and the change recorded
 // in one write and one flush before the file's first write, no look at the
-// copies pruned long ago, and an index no longer than the copies kept need.
+// copies pruned long ago, and an index no longer than the copies kept need;
+// and a listing of the copies that reads the index once and opens no copy.
 
+#include "core/backups/BackupListing.h"
 #include "core/backups/BackupStore.h"
 #include "core/edit/GlobalEdits.h"
+#include "core/format/UpsFile.h"
+#include "core/view/LinkSummary.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
 
@@ -88,6 +92,31 @@ TEST_F(StoreFileCallsTest, TheIndexStaysAsLongAsTheCopiesKeptNeed) {
     EXPECT_EQ(listed.size(), BackupStore::kKeptPerFile);
     for (const BackupEntry& entry : listed) {
         EXPECT_TRUE(entry.own) << entry.path;
+    }
+}
+
+TEST_F(StoreFileCallsTest, TheListingReadsTheIndexOnceAndOpensNoCopy) {
+    const fs::path index = store_.folderFor(file_) / "index.txt";
+
+    RecordingFileSystem recording;
+    const BackupList listed = store_.listOfFile(file_);
+    const auto described = describeBackups(listed.entries);
+
+    ASSERT_EQ(described.size(), BackupStore::kKeptPerFile);
+    int indexReads = 0;
+    for (const FileCall& call : recording.calls()) {
+        if (call.op != FileCall::Op::Open) {
+            continue;
+        }
+        indexReads += call.path == index;
+        EXPECT_TRUE(call.path == index || call.path == file_) << "opened " << call.path;
+    }
+    EXPECT_EQ(indexReads, 1);
+    for (const BackupDescription& backup : described) {
+        const UpsData copy = loadUpsFile(backup.entry.path);
+        EXPECT_TRUE(backup.readable) << backup.entry.path;
+        EXPECT_EQ(backup.statistics, copy.statistics) << backup.entry.path;
+        EXPECT_EQ(backup.styles, linkSummaryText(copy.statistics.styles)) << backup.entry.path;
     }
 }
 
