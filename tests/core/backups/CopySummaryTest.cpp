@@ -127,7 +127,7 @@ TEST_P(CopySummaryOfFile, IsListedFromTheIndexWithoutOpeningTheCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CopySummaryOfFile, ::testing::ValuesIn(kFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct FieldCase {
     const char* name;
@@ -167,7 +167,7 @@ TEST_P(MalformedSummaryField, IsNoSummary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MalformedSummaryField, ::testing::ValuesIn(kMalformed),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CopySummaryTest, DamagedBytesHaveNone) {
     UpsFixture shortFile(1000);
