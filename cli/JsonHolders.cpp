@@ -1,11 +1,9 @@
 #include "cli/JsonHolders.h"
 
-#include "cli/JsonText.h"
 #include "cli/JsonValue.h"
 #include "cli/TextRun.h"
+#include "cli/Windows1252Json.h"
 #include "core/format/RecordFields.h"
-#include "core/format/TextCodec.h"
-#include "core/view/GroupLabels.h"
 
 #include <array>
 #include <memory>
@@ -15,30 +13,26 @@ namespace relinkor::cli {
 
 namespace {
 
-/// A short text kept with room to spare, copied whole (TextRun::putPadded).
-template <std::size_t Size> struct PaddedText {
-    std::array<char, Size> bytes{};
-    std::size_t length = 0;
-
-    /// False when `text` is too long to be kept so.
-    bool keep(std::string_view text) {
-        if (text.size() > Size) {
-            return false;
-        }
-        text.copy(bytes.data(), text.size());
-        length = text.size();
-        return true;
-    }
-};
-
 /// ", " and the member of a one-byte field holding one value.
 struct ByteMember {
     static constexpr std::size_t kRoom = 64;
     PaddedText<kRoom> padded;
     std::string whole; // the member when it is longer than kRoom
-    bool made = false;
 };
-using ByteMembers = std::array<ByteMember, 256>;
+/// A field's members by value, each made when first met: a file meets a
+/// few values of each field, so the table stays small.
+using ByteMembers = std::array<std::unique_ptr<const ByteMember>, 256>;
+
+std::unique_ptr<const ByteMember> makeByteMember(FieldId field, std::uint8_t value) {
+    auto member = std::make_unique<ByteMember>();
+    std::string text = ", ";
+    text += jsonMemberStart(field);
+    text += jsonByte(field, value);
+    if (!member->padded.keep(text)) {
+        member->whole = std::move(text);
+    }
+    return member;
+}
 
 /// The member of one-byte field `field` when it holds `value`, written once
 /// for each field and value met: a file's list has some 2,500 of them, of a
@@ -49,17 +43,11 @@ const ByteMember& byteMember(FieldId field, std::uint8_t value) {
     if (!ofField) {
         ofField = std::make_unique<ByteMembers>();
     }
-    ByteMember& member = (*ofField)[value];
-    if (!member.made) {
-        std::string text = ", ";
-        text += jsonMemberStart(field);
-        text += jsonByte(field, value);
-        if (!member.padded.keep(text)) {
-            member.whole = std::move(text);
-        }
-        member.made = true;
+    std::unique_ptr<const ByteMember>& member = (*ofField)[value];
+    if (!member) {
+        member = makeByteMember(field, value);
     }
-    return member;
+    return *member;
 }
 
 void putByteMember(TextRun& run, const ByteMember& member, bool first) {
@@ -71,29 +59,6 @@ void putByteMember(TextRun& run, const ByteMember& member, bool first) {
     } else {
         run.putPadded<ByteMember::kRoom>(member.padded.bytes.data(), member.padded.length);
     }
-}
-
-using ByteTexts = std::array<PaddedText<8>, 256>;
-
-/// The characters of each byte decoded from Windows-1252 inside a JSON
-/// string: each byte is one character, so a name's text is theirs in a row.
-const ByteTexts& windows1252JsonTexts() {
-    static const ByteTexts texts = [] {
-        ByteTexts each;
-        for (std::size_t byte = 0; byte < each.size(); ++byte) {
-            const char c = static_cast<char>(byte);
-            const std::string json = jsonString(windows1252ToUtf8(std::string_view(&c, 1)));
-            if (!each[byte].keep(std::string_view(json).substr(1, json.size() - 2))) {
-                throw std::logic_error("a character's JSON is longer than six bytes");
-            }
-        }
-        return each;
-    }();
-    return texts;
-}
-
-constexpr bool isPlainJson(std::uint8_t c) {
-    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
 }
 
 bool allPlainJson(const std::uint8_t* bytes, std::size_t count) {
@@ -129,10 +94,10 @@ void putNameMember(TextRun& run, FieldId field, const std::uint8_t* bytes, bool 
     if (width == layout::kNameSize && allPlainJson(bytes, layout::kNameSize)) {
         run.putPadded<layout::kNameSize>(reinterpret_cast<const char*>(bytes), layout::kNameSize);
     } else {
-        const ByteTexts& texts = windows1252JsonTexts();
+        const auto& texts = windows1252JsonTexts();
         for (std::size_t i = 0; i < width; ++i) {
-            const PaddedText<8>& text = texts[bytes[i]];
-            run.putPadded<8>(text.bytes.data(), text.length);
+            const Windows1252JsonText& text = texts[bytes[i]];
+            run.putPadded<sizeof text.bytes>(text.bytes.data(), text.length);
         }
     }
     run.put("\", \"hex\": \"");

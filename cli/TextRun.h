@@ -3,12 +3,30 @@
 // string a few kilobytes at a time: the thousands of short pieces of a long
 // JSON value then cost a copy each, not a string's checks and growth each.
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace relinkor::cli {
+
+/// A short text kept with room to spare, to be copied whole
+/// (TextRun::putPadded).
+template <std::size_t Size> struct PaddedText {
+    std::array<char, Size> bytes{};
+    std::size_t length = 0;
+
+    /// False, keeping nothing, when `text` is longer than Size.
+    bool keep(std::string_view text) {
+        if (text.size() > Size) {
+            return false;
+        }
+        text.copy(bytes.data(), text.size());
+        length = text.size();
+        return true;
+    }
+};
 
 class TextRun {
 public:
@@ -51,7 +69,8 @@ public:
         cursor_ += length;
     }
 
-    /// Room for `count` more bytes written at cursor(), then advance(count).
+    /// Where to write the next `count` bytes, at most kSize; advance(count)
+    /// then takes them into the text.
     char* reserve(std::size_t count) {
         if (count > room()) {
             flush();
