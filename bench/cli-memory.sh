@@ -3,13 +3,12 @@
 # commands over one file and over many, in the same folder in the same run,
 # the names relative to it. The runs alternate; prints each command's peak
 # over one file, over many, and the difference of each pair, min-median-max,
-# with the file system type of the folder measured. Goals: list --html and
-# list --json over 10,000 files at most 1 MiB over the same command's peak
-# over one file (the page and the array are written as the files are read,
-# never held); show, list, list --tsv and check at most 1.25 MiB over theirs
-# (what the command line of 10,000 names costs); diff, of two files, at most
-# 1.25 MiB over show of one. With --check exits 1 when a median is over its
-# goal.
+# with the file system type of the folder measured. Goals: every command
+# over 10,000 files at most 1 MiB over the same command's peak over one file
+# (the page and the array are written as the files are read, never held, and
+# the parser keeps a few words for a long run of names, not the names);
+# diff, of two files, at most 1 MiB over show of one. With --check exits 1
+# when a median is over its goal.
 #
 #   bench/cli-memory.sh [--check] [--files N] [--runs N] [--in DIR] [BUILD_DIR]
 set -euo pipefail
@@ -93,14 +92,14 @@ measure() {
     fi
 }
 
-measure "show" 1280 "$cli" show "${files[0]}" -- "$cli" show "${files[@]}"
-measure "list" 1280 "$cli" list "${files[0]}" -- "$cli" list "${files[@]}"
-measure "list --tsv" 1280 "$cli" list --tsv "${files[0]}" -- "$cli" list --tsv "${files[@]}"
+measure "show" 1024 "$cli" show "${files[0]}" -- "$cli" show "${files[@]}"
+measure "list" 1024 "$cli" list "${files[0]}" -- "$cli" list "${files[@]}"
+measure "list --tsv" 1024 "$cli" list --tsv "${files[0]}" -- "$cli" list --tsv "${files[@]}"
 measure "list --html" 1024 "$cli" list --html "${files[0]}" -- "$cli" list --html "${files[@]}"
 measure "list --json" 1024 "$cli" list --json "${files[0]}" -- "$cli" list --json "${files[@]}"
-measure "check" 1280 "$cli" check --drive "ZIP=$work/zip" "${files[0]}" -- \
+measure "check" 1024 "$cli" check --drive "ZIP=$work/zip" "${files[0]}" -- \
     "$cli" check --drive "ZIP=$work/zip" "${files[@]}"
-measure "diff" 1280 "$cli" show "${files[0]}" -- "$cli" diff "${files[0]}" "${files[1]}"
+measure "diff" 1024 "$cli" show "${files[0]}" -- "$cli" diff "${files[0]}" "${files[1]}"
 
 if ((check)); then
     exit "$failed"

@@ -2,6 +2,8 @@
 // One relinkor-cli command: its arguments, and the work it does over the
 // core. Results go to the stream given in, so a command can run anywhere.
 
+#include "cli/CondensedCommandLine.h"
+
 #include <CLI/CLI.hpp>
 #include <ostream>
 #include <string>
@@ -22,6 +24,12 @@ public:
 
     /// True when the last parse of the app chose this command.
     bool chosen() const;
+
+    /// After the app parsed `line`, the command's arguments as the whole
+    /// command line gives them; false when the stand-ins of `line` did not
+    /// land where the command takes them as names (the whole line must then
+    /// be parsed). A command without FILE... takes nothing condensed.
+    virtual bool takeArguments(const CondensedCommandLine& line) { return !line.condensesAny(); }
 
     /// False for a command that only reads (show, list, backups): it may
     /// die of a closed pipe or an interrupt as any Unix tool does.

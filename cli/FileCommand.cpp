@@ -15,8 +15,6 @@
 namespace relinkor::cli {
 
 void FileCommand::addFiles(CLI::App& command, const std::string& description) {
-    // Read from the parser's own list: a copy of every path costs, over
-    // 10,000 files, more than a megabyte at the parse's peak.
     filesOption_ = command.add_option("FILE", description)
                        ->required()
                        ->expected(CLI::detail::expected_max_vector_size)
@@ -27,8 +25,13 @@ void FileCommand::addFiles(CLI::App& command, const std::string& description) {
     }
 }
 
-const std::vector<std::string>& FileCommand::files() const {
-    return filesOption_->results();
+bool FileCommand::takeArguments(const CondensedCommandLine& line) {
+    auto names = line.expanded(filesOption_->results());
+    if (!names) {
+        return false;
+    }
+    files_ = std::move(*names);
+    return true;
 }
 
 int FileCommand::execute(std::ostream& out, std::ostream& err) {
@@ -37,12 +40,12 @@ int FileCommand::execute(std::ostream& out, std::ostream& err) {
     }
     int status = kExitSuccess;
     std::size_t done = 0;
-    for (const auto& path : files()) {
+    for (const std::string_view path : files()) {
         // A signal asked to stop: the files after the one in hand stay as they are.
         if (files::interruptionSignal() != 0) {
             break;
         }
-        const int fileStatus = runOnFile(path, out, err);
+        const int fileStatus = runOnFile(std::string(path), out, err);
         if (files::interruptionSignal() != 0 && fileStatus != kExitSuccess) {
             break; // abandoned while it waited for another program's lock
         }

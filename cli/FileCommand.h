@@ -9,11 +9,16 @@
 #include "cli/Command.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace relinkor::cli {
 
 class FileCommand : public Command {
+public:
+    /// Takes FILE... as the whole command line names them.
+    bool takeArguments(const CondensedCommandLine& line) final;
+
 protected:
     using Command::Command;
 
@@ -50,10 +55,12 @@ private:
     /// `output` set apart, `shown` naming its file (shownFileName).
     void printSetApart(const std::string& shown, const std::string& output, std::ostream& out);
 
-    /// The files given, in their order.
-    const std::vector<std::string>& files() const;
+    /// The files given, in their order: views into the parser's values and,
+    /// over many files, into argv itself.
+    const std::vector<std::string_view>& files() const { return files_; }
 
     CLI::Option* filesOption_ = nullptr;
+    std::vector<std::string_view> files_;
     bool printedBefore_ = false;
 };
 

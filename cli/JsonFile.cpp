@@ -5,9 +5,6 @@
 #include "core/format/LinkCode.h"
 #include "core/view/LinkSummary.h"
 
-#include <array>
-#include <memory>
-
 namespace relinkor::cli {
 
 namespace {
@@ -46,63 +43,6 @@ std::string jsonEqualizer(const UpsData& data) {
     return object.str();
 }
 
-using MemberTexts = std::array<std::string, 256>;
-
-/// ", " and the member of one-byte field `field` when it holds `value`,
-/// written once for each field and value met: a file's list has some 2,500
-/// of them, of a few hundred kinds. A table a thread, so that no lock is
-/// needed.
-std::string_view byteMember(FieldId field, std::uint8_t value) {
-    thread_local std::array<std::unique_ptr<MemberTexts>, kFields.size()> kept;
-    std::unique_ptr<MemberTexts>& ofField = kept[fieldIndex(field)];
-    if (!ofField) {
-        ofField = std::make_unique<MemberTexts>();
-    }
-    std::string& member = (*ofField)[value];
-    if (member.empty()) {
-        member = ", ";
-        member += jsonMemberStart(field);
-        member += jsonByte(field, value);
-    }
-    return member;
-}
-
-/// Appends every field of `place` of record or entry `index`, under its key.
-void appendHolder(std::string& out, const std::vector<std::uint8_t>& fileBytes, FieldPlace place,
-                  std::size_t index) {
-    out += '{';
-    bool first = true;
-    for (const FieldRow& row : kFields) {
-        if (row.place != place) {
-            continue;
-        }
-        if (row.width == 1) { // its member is its one byte's
-            const std::string_view member =
-                byteMember(row.id, fileBytes.at(fieldOffset(row.id, index)));
-            out += first ? member.substr(2) : member;
-        } else {
-            if (!first) {
-                out += ", ";
-            }
-            out += jsonMemberStart(row.id);
-            appendJsonField(out, fileBytes, row.id, index);
-        }
-        first = false;
-    }
-    out += '}';
-}
-
-void appendHolders(std::string& text, const std::vector<std::uint8_t>& fileBytes,
-                   FieldPlace place) {
-    // One holder a line: a file's list stays readable line by line.
-    text += '[';
-    for (std::size_t index = 0; index < placeCount(place); ++index) {
-        text += index == 0 ? "\n    " : ",\n    ";
-        appendHolder(text, fileBytes, place, index);
-    }
-    text += "\n  ]";
-}
-
 std::string jsonFieldChange(const FieldChange& change) {
     const FieldId field = change.address.field;
     return JsonObject()
@@ -132,14 +72,6 @@ JsonObject jsonFileObject(const std::string& path, const UpsData& data) {
     object.add("summaries", jsonSummaries(data.statistics));
     object.add("equalizer", jsonEqualizer(data));
     return object;
-}
-
-void appendJsonMemories(std::string& out, const std::vector<std::uint8_t>& fileBytes) {
-    appendHolders(out, fileBytes, FieldPlace::Record);
-}
-
-void appendJsonDiskLinkStyles(std::string& out, const std::vector<std::uint8_t>& fileBytes) {
-    appendHolders(out, fileBytes, FieldPlace::DiskLinkStyle);
 }
 
 std::string jsonChanges(const std::vector<FieldChange>& changes) {

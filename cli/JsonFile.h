@@ -2,7 +2,8 @@
 // The object that relinkor-cli's --json prints for one UPS file: its path as
 // given, then the parts a command adds (the link summaries and record 0's
 // equalizer for every command that loads the file; the memories and Disk
-// Link Styles for `list`; an edit's planned changes for a dry run).
+// Link Styles for `list`, from cli/JsonHolders.h; an edit's planned changes
+// for a dry run).
 // packaging/json/relinkor-cli.schema.json describes every member.
 
 #include "cli/JsonValue.h"
@@ -21,14 +22,6 @@ std::string jsonSummaries(const LinkStatistics& statistics);
 /// {"path": ..., "summaries": ..., "equalizer": ...} of a loaded file, to
 /// which a command adds its own members.
 JsonObject jsonFileObject(const std::string& path, const UpsData& data);
-
-/// Appends the 192 memories, each with every field of its record, in file
-/// order, as one JSON array.
-void appendJsonMemories(std::string& out, const std::vector<std::uint8_t>& fileBytes);
-
-/// Appends the 111 Disk Link Styles, each with its number, link and name,
-/// as one JSON array.
-void appendJsonDiskLinkStyles(std::string& out, const std::vector<std::uint8_t>& fileBytes);
 
 /// The changes `changes` (as changedFields gives them), one element for each
 /// record or entry they touch, in their order, its fields with their offset,

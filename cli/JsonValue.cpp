@@ -1,7 +1,7 @@
 #include "cli/JsonValue.h"
 
 #include "cli/JsonText.h"
-#include "core/format/TextCodec.h"
+#include "cli/Windows1252Json.h"
 #include "core/text/HexDigits.h"
 #include "core/text/Utf8Sequence.h"
 #include "core/view/FieldText.h"
@@ -105,37 +105,18 @@ std::string jsonNumber(std::optional<std::size_t> number) {
 
 namespace {
 
-using ByteTexts = std::array<std::string, 256>;
-
-/// The JSON string of each byte decoded from Windows-1252, its quotes left
-/// off: each byte is one character, so a name's text is theirs in a row.
-const ByteTexts& windows1252JsonTexts() {
-    static const ByteTexts texts = [] {
-        ByteTexts each;
-        for (std::size_t byte = 0; byte < each.size(); ++byte) {
-            const char c = static_cast<char>(byte);
-            const std::string json = jsonString(windows1252ToUtf8(std::string_view(&c, 1)));
-            each[byte] = json.substr(1, json.size() - 2);
-        }
-        return each;
-    }();
-    return texts;
-}
-
-bool isPlainJson(char c) {
-    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-}
-
 /// Appends the characters of the JSON string of `bytes` decoded from
 /// Windows-1252: a name of plain ASCII as it is, in one piece.
 void appendWindows1252Json(std::string& out, std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), isPlainJson)) {
+    const auto plain = [](char c) { return isPlainJson(static_cast<std::uint8_t>(c)); };
+    if (std::all_of(bytes.begin(), bytes.end(), plain)) {
         out += bytes;
         return;
     }
-    const ByteTexts& texts = windows1252JsonTexts();
+    const auto& texts = windows1252JsonTexts();
     for (const char c : bytes) {
-        out += texts[static_cast<unsigned char>(c)];
+        const Windows1252JsonText& text = texts[static_cast<unsigned char>(c)];
+        out.append(text.bytes.data(), text.length);
     }
 }
 

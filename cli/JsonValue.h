@@ -31,6 +31,8 @@ public:
         write(text_);
         return *this;
     }
+    /// Room for `size` bytes of text, so that a long object is not copied as it grows.
+    void reserve(std::size_t size) { text_.reserve(size); }
     /// The object, braces included.
     std::string str() const& { return text_ + '}'; }
     /// The object, braces included, its text taken rather than copied.

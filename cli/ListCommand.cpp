@@ -2,6 +2,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/JsonFile.h"
+#include "cli/JsonHolders.h"
 #include "cli/StandardInput.h"
 #include "core/files/SystemCalendar.h"
 #include "core/view/CountWord.h"
@@ -96,10 +97,14 @@ int ListCommand::executeOnFile(const std::string& path, std::ostream& out, std::
         const UpsData data = loadUpsFileArgument(path);
         const auto& bytes = data.fileBytes;
         JsonObject object = jsonFileObject(path, data);
+        // The files' objects are near enough as long as each other.
+        object.reserve(lastJsonSize_ + lastJsonSize_ / 8);
         object.addWritten("memories", [&](std::string& to) { appendJsonMemories(to, bytes); })
             .addWritten("disk_link_styles",
                         [&](std::string& to) { appendJsonDiskLinkStyles(to, bytes); });
-        json_.print(out, std::move(object).str());
+        const std::string text = std::move(object).str();
+        lastJsonSize_ = text.size();
+        json_.print(out, text);
         return kExitSuccess;
     }
     const ExportTable table = buildExportTable(loadUpsFileArgument(path));

@@ -34,6 +34,7 @@ private:
     bool html_ = false;
     FilenameOption filename_;
     JsonOption json_;
+    std::size_t lastJsonSize_ = 0;    // with --json, the length of the last file's object
     std::optional<SetListPage> page_; // with --html, from the first file read
 };
 

@@ -10,7 +10,7 @@
 
 namespace relinkor::cli {
 
-bool isStandardInput(const std::string& file) {
+bool isStandardInput(std::string_view file) {
     return file == kStandardInputArgument;
 }
 
@@ -25,7 +25,7 @@ UpsData loadUpsFileArgument(const std::string& file) {
     return loadUpsFileLocked(file, kEditLockWait);
 }
 
-bool standardInputUsable(const std::vector<std::string>& files, std::ostream& err) {
+bool standardInputUsable(const std::vector<std::string_view>& files, std::ostream& err) {
     const auto count = std::count_if(files.begin(), files.end(), isStandardInput);
     if (count > 1) {
         throw UsageError("Standard input (\"-\") is given more than once; it can be read only "

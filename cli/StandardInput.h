@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace relinkor::cli {
@@ -19,7 +20,7 @@ inline constexpr const char* kStandardInputArgument = "-";
 inline constexpr const char* kStandardInputName = "(standard input)";
 
 /// True when FILE stands for standard input.
-bool isStandardInput(const std::string& file);
+bool isStandardInput(std::string_view file);
 
 /// FILE as output and messages name it: the path as given, or
 /// "(standard input)" for "-".
@@ -34,7 +35,7 @@ UpsData loadUpsFileArgument(const std::string& file);
 /// before any file is read: "-" given twice is a UsageError (standard input
 /// reads once). Returns false, having reported it to `err`, when "-" is
 /// given and standard input is a terminal, which would wait for typed bytes.
-bool standardInputUsable(const std::vector<std::string>& files, std::ostream& err);
+bool standardInputUsable(const std::vector<std::string_view>& files, std::ostream& err);
 
 /// Refuses "-" as the FILE of a command that changes the file in place.
 CLI::Validator noStandardInput();

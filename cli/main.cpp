@@ -2,6 +2,7 @@
 // commands do the work; this file only wires them to the parser.
 
 #include "cli/CommandLineMistake.h"
+#include "cli/CommandLineParse.h"
 #include "cli/CommandList.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
@@ -20,15 +21,6 @@
 namespace {
 
 using relinkor::cli::Command;
-
-Command* chosenCommand(const std::vector<std::unique_ptr<Command>>& commands) {
-    for (const auto& command : commands) {
-        if (command->chosen()) {
-            return command.get();
-        }
-    }
-    return nullptr;
-}
 
 int reportUsageError(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -75,8 +67,9 @@ int main(int argc, char** argv) {
         command->addTo(app);
     }
 
+    Command* command = nullptr;
     try {
-        app.parse(argc, argv);
+        command = relinkor::cli::parseCommandLine(app, commands, argc, argv);
     } catch (const CLI::Success& e) {
         // --help and --version: printed to standard output, exit status 0.
         return relinkor::cli::flushedStatus(std::cout, std::cerr, app.exit(e, std::cout, std::cerr),
@@ -85,7 +78,6 @@ int main(int argc, char** argv) {
         return reportUsageError(app, e, argc, argv);
     }
 
-    Command* command = chosenCommand(commands);
     relinkor::cli::ignoreFileSizeSignal();
     if (command->changesFiles()) {
         relinkor::cli::guardChangesAgainstSignals();

@@ -3,6 +3,7 @@
 // before it writes, the choice of the memories a drive lacks. The commands
 // run in this process, over a file system that records the listings.
 
+#include "cli/CommandLineParse.h"
 #include "cli/CommandList.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
@@ -80,15 +81,12 @@ protected:
         for (const auto& command : commands) {
             command->addTo(app);
         }
-        app.parse(static_cast<int>(argv.size()), argv.data());
+        cli::Command* command =
+            cli::parseCommandLine(app, commands, static_cast<int>(argv.size()), argv.data());
         RecordingFileSystem recording;
         std::ostringstream out;
         std::ostringstream err;
-        for (const auto& command : commands) {
-            if (command->chosen()) {
-                command->run(out, err);
-            }
-        }
+        command->run(out, err);
         EXPECT_EQ(err.str(), "");
         std::map<fs::path, int> listed;
         for (const FileCall& call : recording.calls()) {

@@ -2,6 +2,7 @@
 // JSON, and an 8-byte name as its decoded text and its hex.
 
 #include "cli/JsonFile.h"
+#include "cli/JsonHolders.h"
 #include "cli/JsonText.h"
 #include "cli/JsonValue.h"
 #include "core/format/TextCodec.h"
@@ -136,6 +137,68 @@ TEST(JsonValuesTest, PathsOfUtf8AreTextsAndOthersKeepTheirBytes) {
         EXPECT_EQ(jsonPath(std::filesystem::path(row.bytes)), row.json);
     }
     EXPECT_EQ(jsonPathOrNull(std::filesystem::path()), "null");
+}
+
+// The lists of memories and Disk Link Styles are written by a path of their
+// own; each line must still be the object the value writers make of its
+// fields, for names of every byte, each byte alone and in plain names, and
+// for every value of the one-byte fields.
+TEST(JsonValuesTest, ListedMemoriesAndStylesAreTheObjectsOfTheirFields) {
+    const auto nameOf = [](std::size_t holder, std::size_t which) {
+        const std::size_t start = (holder * 3 + which) * 8;
+        if (holder % 4 == 3) { // a plain name with one byte of every kind in it
+            std::string name = "PLAIN NM";
+            name[holder % 8] = static_cast<char>(start % 256);
+            return name;
+        }
+        std::string name;
+        for (std::size_t k = 0; k < 8; ++k) {
+            name += static_cast<char>((start + k) % 256);
+        }
+        return name;
+    };
+    testing::UpsFixture fixture;
+    for (std::size_t record = 0; record < placeCount(FieldPlace::Record); ++record) {
+        const auto value = [&](std::size_t shift) {
+            return static_cast<std::uint8_t>((record * 7 + shift) % 256);
+        };
+        fixture.styleName(record, nameOf(record, 0))
+            .performanceName(record, nameOf(record, 1))
+            .songName(record, nameOf(record, 2))
+            .tempo(record, value(0))
+            .styleLink(record, value(1))
+            .midiLink(record, value(2))
+            .equalizer(record, value(3), value(4), value(5), value(6));
+    }
+    for (std::size_t entry = 0; entry < placeCount(FieldPlace::DiskLinkStyle); ++entry) {
+        fixture.diskLinkStyleName(entry, nameOf(entry, 2))
+            .diskLinkStyleLink(entry, static_cast<std::uint8_t>(entry * 3));
+    }
+    const struct {
+        const char* name;
+        FieldPlace place;
+        void (*append)(std::string&, const std::vector<std::uint8_t>&);
+    } rows[] = {
+        {"Memories", FieldPlace::Record, appendJsonMemories},
+        {"DiskLinkStyles", FieldPlace::DiskLinkStyle, appendJsonDiskLinkStyles},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string expected = "[";
+        for (std::size_t index = 0; index < placeCount(row.place); ++index) {
+            JsonObject object;
+            for (const FieldRow& field : kFields) {
+                if (field.place == row.place) {
+                    object.add(jsonKey(field.id), jsonField(fixture.bytes(), field.id, index));
+                }
+            }
+            expected += (index == 0 ? "\n    " : ",\n    ") + object.str();
+        }
+        expected += "\n  ]";
+        std::string listed = "before ";
+        row.append(listed, fixture.bytes());
+        EXPECT_EQ(listed, "before " + expected);
+    }
 }
 
 TEST(JsonValuesTest, OneByteFieldsGiveTheirByteAndItsText) {
