@@ -1,8 +1,8 @@
 #include "cli/FileSummary.h"
 
+#include "core/format/UpsFile.h"
 #include "core/view/LinkSummary.h"
 #include "core/view/PrintableText.h"
-#include "core/format/UpsFile.h"
 
 namespace relinkor::cli {
 

@@ -21,7 +21,8 @@ int HelpCommand::execute(std::ostream& out, std::ostream&) {
                                                     CLI::AppFormatMode::Normal);
         return kExitSuccess;
     }
-    for (const CLI::App* command : program_->get_subcommands([](const CLI::App*) { return true; })) {
+    for (const CLI::App* command :
+         program_->get_subcommands([](const CLI::App*) { return true; })) {
         if (command->get_name() == command_) {
             out << command->get_formatter()->make_help(command, programName + ' ' + command_,
                                                        CLI::AppFormatMode::Normal);

@@ -32,8 +32,7 @@ GlobalEdit SetEqCommand::makeEdit(const std::filesystem::path& /*path*/, const U
         } else if (!positions[band]) {
             // Never write a byte that no setting stands for: the user chooses.
             // The command line names the file before the message.
-            throw UsageError("Record 0 of the file holds " +
-                             equalizerBandCaption(band) + " byte " +
+            throw UsageError("Record 0 of the file holds " + equalizerBandCaption(band) + " byte " +
                              std::to_string(current.equalizerBytes[i]) +
                              ", which no setting encodes; give " + std::string(info.cliOption) +
                              " to choose one. " + kNothingWritten);

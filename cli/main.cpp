@@ -25,8 +25,9 @@ using relinkor::cli::Command;
 int reportUsageError(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto mistake = relinkor::cli::findCommandLineMistake(app, args, e.what());
-    std::cerr << relinkor::cli::errorLine(std::string(), mistake.message + ' ' +
-                                                             relinkor::cli::usageHint(mistake.command))
+    std::cerr << relinkor::cli::errorLine(std::string(),
+                                          mistake.message + ' ' +
+                                              relinkor::cli::usageHint(mistake.command))
               << '\n';
     return relinkor::cli::kExitUsage;
 }

@@ -58,7 +58,6 @@ struct ChangeResult {
     Digest after;                                // and as it left it
 };
 
-
 /// Locks `path` (waiting at most options.lockWait), checks it and reads it
 /// whole under the lock, asks `plan` for the bytes to write, saves the file
 /// as read into options.backups (when set), written and synced, and records

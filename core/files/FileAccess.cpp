@@ -90,10 +90,11 @@ std::vector<std::uint8_t> readWhole(File& file, const std::string& name) {
     FileInfo info;
     const bool known = !file.info(info);
     if (known && info.size > kLargestWholeRead) {
-        throw FileError(ErrorId::TooLarge,
-                        {name, {}, {},
-                         {std::to_string(info.size),
-                          std::to_string(kLargestWholeRead / (1024 * 1024))}});
+        throw FileError(ErrorId::TooLarge, {name,
+                                            {},
+                                            {},
+                                            {std::to_string(info.size),
+                                             std::to_string(kLargestWholeRead / (1024 * 1024))}});
     }
     if (known && info.size == 0) {
         // A file whose length the system does not tell, though it reads as

@@ -42,9 +42,8 @@ std::unique_ptr<File> openForReading(const std::filesystem::path& path);
 
 /// Reads from `offset` to the end of an open file, at most `maxBytes`.
 /// Throws FileError (CannotRead) naming `name`.
-std::vector<std::uint8_t>
-readBytes(File& file, const std::string& name, std::uint64_t offset = 0,
-          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+std::vector<std::uint8_t> readBytes(File& file, const std::string& name, std::uint64_t offset = 0,
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// Opens `path` for reading and reads at most `maxBytes` from its start.
 /// Throws FileError.

@@ -10,7 +10,8 @@ namespace relinkor {
 namespace fs = std::filesystem;
 
 SignatureCheck checkUpsSignature(const fs::path& path) {
-    const auto bytes = asUpsError([&] { return files::readFileBytes(path, layout::kSignatureSize); });
+    const auto bytes =
+        asUpsError([&] { return files::readFileBytes(path, layout::kSignatureSize); });
     return hasUpsSignature(bytes.data(), bytes.size()) ? SignatureCheck::UpsFile
                                                        : SignatureCheck::NotUpsFile;
 }

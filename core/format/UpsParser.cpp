@@ -70,11 +70,9 @@ UpsData parseUpsData(const std::uint8_t* data, std::size_t size, const std::stri
         throw UpsError(ErrorId::NotUpsFile, {fileName, {}, {}});
     }
     if (size < L::kMinimumFileSize) {
-        throw UpsError(ErrorId::Incomplete,
-                       {fileName,
-                        {},
-                        {},
-                        {std::to_string(size), std::to_string(L::kMinimumFileSize)}});
+        throw UpsError(
+            ErrorId::Incomplete,
+            {fileName, {}, {}, {std::to_string(size), std::to_string(L::kMinimumFileSize)}});
     }
     UpsData out;
     out.fileBytes.assign(data, data + L::kMinimumFileSize);

@@ -74,7 +74,7 @@ FileCondition conditionOf(const std::filesystem::path& path);
 
 /// What a rescue did.
 struct Rescue {
-    std::filesystem::path backup;                // the copy written back
+    std::filesystem::path backup;                 // the copy written back
     std::optional<std::filesystem::path> damaged; // where the damaged bytes were saved
 };
 

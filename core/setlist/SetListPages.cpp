@@ -26,8 +26,8 @@ std::vector<SetListPiece> partsOf(const SetList& list, std::size_t section) {
         });
     const std::size_t split = static_cast<std::size_t>(secondHalf - rows.rows.begin());
     std::vector<SetListPiece> parts;
-    for (const SetListPiece& part : {SetListPiece{section, 0, split},
-                                     SetListPiece{section, split, rows.rows.size()}}) {
+    for (const SetListPiece& part :
+         {SetListPiece{section, 0, split}, SetListPiece{section, split, rows.rows.size()}}) {
         if (part.endRow > part.firstRow) {
             parts.push_back(part);
         }

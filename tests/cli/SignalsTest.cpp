@@ -143,7 +143,8 @@ TEST_P(StopSignalTest, InABatchTheFilesDoneStayDoneAndTheRestUntouched) {
     EXPECT_TRUE(changed(files[1]));
     EXPECT_FALSE(changed(files[2]));
     EXPECT_FALSE(changed(files[3]));
-    EXPECT_NE(run.out.find(files[1] + ": Style ID's changed in UPS file!"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(files[1] + ": Style ID's changed in UPS file!"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.err.find("relinkor-cli: " + files[2] +
                            ": The change of the file was interrupted before it wrote: the "
                            "program was asked to stop. Nothing was written.\n"),

@@ -103,8 +103,8 @@ TEST_P(ReplaceSave, FolderIsFlushedAfterTheRename) {
                 return call.op == FileCall::Op::SyncFolder && call.path == dir.path();
             },
             renamed);
-        EXPECT_LT(folderSynced, seen.size())
-            << "the folder is flushed after the rename" << (replacing ? " over a file" : " of a new file");
+        EXPECT_LT(folderSynced, seen.size()) << "the folder is flushed after the rename"
+                                             << (replacing ? " over a file" : " of a new file");
     }
 }
 

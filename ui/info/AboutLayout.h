@@ -9,15 +9,18 @@
 
 namespace relinkor::ui::about {
 
-inline constexpr char kCaption[] = QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "About Zarnu Relinkor");
+inline constexpr char kCaption[] =
+    QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "About Zarnu Relinkor");
 inline constexpr char kTitle[] = QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "Zarnu Relinkor");
-inline constexpr char kVersion[] = QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "Version 1.5a - April 2001 (FREEWARE)");
+inline constexpr char kVersion[] =
+    QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "Version 1.5a - April 2001 (FREEWARE)");
 inline constexpr char kDescription[] = QT_TRANSLATE_NOOP(
     "relinkor::ui::AboutWindow",
     "This program can change SCSI Link on all Disk Link Styles, all External Styles and all "
     "Disk Link Midi's in a Zarnu Performance Memories UPS file. The program can also change the "
     "Equalizer settings and copy the Styles used in the UPS file to a directory.");
-inline constexpr char kCredit[] = QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "Made for Zarnu players. No warranty.");
+inline constexpr char kCredit[] =
+    QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "Made for Zarnu players. No warranty.");
 inline constexpr char kOk[] = QT_TRANSLATE_NOOP("relinkor::ui::AboutWindow", "OK");
 
 /// One of the texts above as the window shows it: in the user's language.

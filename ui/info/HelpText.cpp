@@ -62,7 +62,8 @@ QString helpText() {
             "disks during a performance, and the show goes on. Keep the changed copy of the UPS "
             "file with the backup, and try the swap once at home before you need it on stage."),
 
-        QCoreApplication::translate("relinkor::ui::HelpWindow", "Have a great gig, and may your drives never let you down!"),
+        QCoreApplication::translate("relinkor::ui::HelpWindow",
+                                    "Have a great gig, and may your drives never let you down!"),
 
         QCoreApplication::translate(
             "relinkor::ui::HelpWindow",

@@ -41,5 +41,4 @@ std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows);
 /// words ("Internal") translated.
 std::vector<ShownRow> shownRows(const std::vector<FieldTableRow>& rows, FieldColumns columns);
 
-
 } // namespace relinkor::ui

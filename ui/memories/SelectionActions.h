@@ -49,12 +49,12 @@ public:
     /// Why an action is disabled, as its tooltip says.
     static QString noSelectionReason() {
         return tr("Select the memories to change first: click a row, Shift+click or "
-                              "Ctrl+click more, or press Ctrl+A for all the rows shown.");
+                  "Ctrl+click more, or press Ctrl+A for all the rows shown.");
     }
     static QString noFileReason() { return tr("Open a UPS file first."); }
     static QString noEqualizerReason() {
         return tr("Choose a setting in each of the main window's four equalizer "
-                              "lists first.");
+                  "lists first.");
     }
 
 signals:

@@ -76,8 +76,8 @@ QString pathText(const std::string& bytes) {
         char32_t point = 0;
         const std::size_t length = decodeOne(bytes, at, point);
         if (length == 0) {
-            text += QChar(static_cast<char16_t>(kKeptByteBase +
-                                                static_cast<unsigned char>(bytes[at])));
+            text +=
+                QChar(static_cast<char16_t>(kKeptByteBase + static_cast<unsigned char>(bytes[at])));
             ++at;
             continue;
         }

@@ -1,8 +1,8 @@
 #include "ui/restore/RestoreDialog.h"
 
 #include "ui/layout/ElidedLabel.h"
-#include "ui/look/EnterPresses.h"
 #include "ui/layout/RowsInSight.h"
+#include "ui/look/EnterPresses.h"
 #include "ui/look/WindowPlacement.h"
 #include "ui/restore/BackupTimes.h"
 #include "ui/translation/EditTexts.h"

@@ -5,10 +5,9 @@
 
 #include "core/backups/BackupStamp.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace relinkor {
@@ -51,7 +50,7 @@ constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 struct StampRow {
     const char* name;
     const char* zone; // a POSIX TZ rule
-    long long ms; // since 1970-01-01T00:00:00Z
+    long long ms;     // since 1970-01-01T00:00:00Z
     const char* shown;
     const char* iso;
 };

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, NoChangeEditTest,
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) +
                                     (std::get<1>(row.param) ? "OneByteDiffers"
-                                                             : "EveryByteHoldsItsValue");
+                                                            : "EveryByteHoldsItsValue");
                          });
 
 } // namespace

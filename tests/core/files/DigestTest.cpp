@@ -39,12 +39,10 @@ TEST_P(Sha256VectorTest, InPiecesOfEverySmallSize) {
 INSTANTIATE_TEST_SUITE_P(
     Published, Sha256VectorTest,
     ::testing::Values(
-        VectorCase{"Empty", "",
-                   "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        VectorCase{"Empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         VectorCase{"Abc", "abc",
                    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        VectorCase{"TwoBlocks448Bits",
-                   "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+        VectorCase{"TwoBlocks448Bits", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
                    "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         VectorCase{"TwoBlocks896Bits",
                    "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklm"

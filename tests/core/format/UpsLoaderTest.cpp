@@ -1,10 +1,10 @@
 // Loading UPS files: the field table, the signature, short files, names.
 
-#include "core/view/GroupLabels.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
+#include "core/view/GroupLabels.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "core/backups/BackupStore.h"
 #include "core/edit/GlobalEdits.h"
-#include "core/history/Restore.h"
 #include "core/format/UpsError.h"
+#include "core/history/Restore.h"
 #include "tests/support/ThrownKind.h"
 #include "tests/support/UpsFixture.h"
 
@@ -190,7 +190,8 @@ TEST_F(EditHistoryTest, RedoOfAByteChangedByAnotherProgramWritesNothing) {
 
 /// Another gig put at the path after an equalizer edit, whose equalizers
 /// happen to hold what the edit wrote: only its names differ.
-std::vector<std::uint8_t> anotherGigWithTheEditedEqualizers(const std::vector<std::uint8_t>& edited) {
+std::vector<std::uint8_t>
+anotherGigWithTheEditedEqualizers(const std::vector<std::uint8_t>& edited) {
     UpsFixture other;
     other.bytes() = edited;
     for (std::size_t r = 0; r < 192; ++r) {

@@ -53,8 +53,8 @@ void ByteNamesTest::pathTextKeepsEveryByte_data() {
                QStringLiteral(".ups");
     QTest::newRow("an overlong sequence and a lone continuation")
         << QByteArray("\xc0\xaf\x80x") << QStringLiteral("\uFFFD\uFFFD\uFFFDx");
-    QTest::newRow("a sequence cut short at the end") << QByteArray("a\xe2\x82")
-                                                     << QStringLiteral("a\uFFFD\uFFFD");
+    QTest::newRow("a sequence cut short at the end")
+        << QByteArray("a\xe2\x82") << QStringLiteral("a\uFFFD\uFFFD");
 }
 
 void ByteNamesTest::pathTextKeepsEveryByte() {
@@ -82,8 +82,9 @@ void ByteNamesTest::theCommandLinesBytesOpenAndEditTheFile() {
 void ByteNamesTest::aDropsBytesOpenTheFile() {
     ByteNameWindow h;
     QMimeData mime;
-    mime.setUrls({QUrl::fromEncoded(QByteArray("file://") +
-                                    QByteArray::fromStdString(h.file.string()).toPercentEncoding("/"))});
+    mime.setUrls(
+        {QUrl::fromEncoded(QByteArray("file://") +
+                           QByteArray::fromStdString(h.file.string()).toPercentEncoding("/"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&h.window, &enter);
     QVERIFY(enter.isAccepted());

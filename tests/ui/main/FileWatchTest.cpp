@@ -12,8 +12,8 @@
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/WrittenMountTable.h"
 #include "tests/ui/main/MainWindowHarness.h"
-#include "ui/openfile/OpenFileWatch.h"
 #include "ui/memories/MemoriesWindow.h"
+#include "ui/openfile/OpenFileWatch.h"
 
 #include <QMessageBox>
 #include <QtTest>

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 
 using namespace relinkor;
