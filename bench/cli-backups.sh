@@ -10,6 +10,8 @@
 #   bench/cli-backups.sh [--check] [--runs N] [--folder DIR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/common.sh
+source bench/common.sh
 
 check=0
 runs=41
@@ -67,13 +69,10 @@ for ((i = 0; i < runs; i++)); do
     fi
     ratios+=("$(awk -v a="$long" -v b="$short" 'BEGIN { printf "%.3f", a / b }')")
 done
-mapfile -t sorted < <(printf '%s\n' "${ratios[@]}" | sort -g)
-min=${sorted[0]}
-median=${sorted[$((runs / 2))]}
-max=${sorted[$((runs - 1))]}
+read -r min median max <<<"$(bench_spread "${ratios[@]}")"
 
 printf 'backups FILE after 3,000 changes against after 10, %d alternated pairs, in %s (%s)\n' \
-    "$runs" "$parent" "$(stat -f -c %T "$work")"
+    "$runs" "$parent" "$(bench_file_system "$work")"
 printf '  %s copies listed against %s; index of %s lines against %s\n' \
     "$(wc -l <"$work/long.out")" "$(wc -l <"$work/short.out")" \
     "$(cat "$work"/long/data/relinkor/backups/*/index.txt | wc -l)" \
@@ -87,7 +86,7 @@ if command -v perf >/dev/null 2>&1; then
     done
 fi
 
-if ((check)) && awk -v r="$median" 'BEGIN { exit !(r > 1.2) }'; then
+if ((check)) && bench_over_goal "$median" 1.2; then
     echo "backups after a long history is over its goal" >&2
     exit 1
 fi

@@ -10,6 +10,8 @@
 #   bench/cli-check-many.sh [--check] [--files N] [--runs N] [--in DIR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/common.sh
+source bench/common.sh
 
 check=0
 count=1000
@@ -95,18 +97,15 @@ for ((i = 0; i < runs; i++)); do
     checked=$(took_us check_all)
     ratios+=("$(awk -v a="$checked" -v b="$base" 'BEGIN { printf "%.3f", a / b }')")
 done
-mapfile -t sorted < <(printf '%s\n' "${ratios[@]}" | sort -g)
-min=${sorted[0]}
-median=${sorted[$((runs / 2))]}
-max=${sorted[$((runs - 1))]}
+read -r min median max <<<"$(bench_spread "${ratios[@]}")"
 
 printf 'check of %d files against %d folders of 1,250 files, %d alternated pairs\n' \
     "$count" "${#folders[@]}" "$runs"
-printf '  in %s (file system %s)\n' "$work" "$(stat -f -c %T "$work")"
+printf '  in %s (file system %s)\n' "$work" "$(bench_file_system "$work")"
 printf '  ratio to cat and one listing: min %s  median %s  max %s (goal 2.00)\n' \
     "$min" "$median" "$max"
 
-if ((check)) && awk -v r="$median" 'BEGIN { exit !(r > 2.0) }'; then
+if ((check)) && bench_over_goal "$median" 2.0; then
     echo "check of many files is over its goal" >&2
     exit 1
 fi

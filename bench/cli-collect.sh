@@ -11,6 +11,8 @@
 #   bench/cli-collect.sh [--check] [--runs N] [--in FOLDER] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/common.sh
+source bench/common.sh
 
 check=0
 runs=21
@@ -90,20 +92,17 @@ for ((i = 0; i < runs; i++)); do
     ratios+=("$(awk -v a="$measured" -v b="$floor" 'BEGIN { printf "%.3f", a / b }')")
 done
 middle() { printf '%s\n' "$@" | sort -g | sed -n "$((runs / 2 + 1))p"; }
-mapfile -t sorted < <(printf '%s\n' "${ratios[@]}" | sort -g)
-min=${sorted[0]}
-median=${sorted[$((runs / 2))]}
-max=${sorted[$((runs - 1))]}
+read -r min median max <<<"$(bench_spread "${ratios[@]}")"
 
 printf 'collect of %d files (%s) against cp and sync, %d alternated pairs\n' \
     "${#sources[@]}" "$(du -sh "$src" | cut -f1)" "$runs"
-kind=$(findmnt -n -o FSTYPE -T "$work" 2>/dev/null | head -n 1 || stat -f -c %T "$work")
+kind=$(bench_file_system "$work")
 printf '  folder %s, file system %s\n' "$work" "$kind"
 printf '  median durable cp %d us, median collect %d us\n' \
     "$(middle "${cp_times[@]}")" "$(middle "${collect_times[@]}")"
 printf '  ratio min %s  median %s  max %s (goal 1.30)\n' "$min" "$median" "$max"
 
-if ((check)) && awk -v r="$median" 'BEGIN { exit !(r > 1.3) }'; then
+if ((check)) && bench_over_goal "$median" 1.3; then
     echo "collect is over its goal" >&2
     exit 1
 fi

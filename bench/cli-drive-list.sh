@@ -10,6 +10,8 @@
 #   bench/cli-drive-list.sh [--check] [--runs N] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/common.sh
+source bench/common.sh
 
 check=0
 runs=21
@@ -94,17 +96,14 @@ for ((i = 0; i < runs; i++)); do
     long=$(check_us "$work/long")
     ratios+=("$(awk -v a="$long" -v b="$once" 'BEGIN { printf "%.3f", a / b }')")
 done
-mapfile -t sorted < <(printf '%s\n' "${ratios[@]}" | sort -g)
-min=${sorted[0]}
-median=${sorted[$((runs / 2))]}
-max=${sorted[$((runs - 1))]}
+read -r min median max <<<"$(bench_spread "${ratios[@]}")"
 
 printf 'check with 30,000 lines against each folder once, %d alternated pairs\n' "$runs"
 printf '  %s lines in the long list, %s in the short one\n' \
     "$(wc -l <"$work/long/relinkor/drives")" "$(wc -l <"$work/once/relinkor/drives")"
 printf '  ratio min %s  median %s  max %s (goal 2.00)\n' "$min" "$median" "$max"
 
-if ((check)) && awk -v r="$median" 'BEGIN { exit !(r > 2.0) }'; then
+if ((check)) && bench_over_goal "$median" 2.0; then
     echo "check with the long list is over its goal" >&2
     exit 1
 fi

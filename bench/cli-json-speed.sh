@@ -10,6 +10,8 @@
 #   bench/cli-json-speed.sh [--check] [--files N] [--runs N] [--in DIR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/common.sh
+source bench/common.sh
 
 check=0
 count=1000
@@ -67,13 +69,11 @@ for ((i = 0; i < runs; i++)); do
     cat_ratios+=("$(awk -v a="$catted" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')")
 done
 
-# min median max of the numbers given.
-spread() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
-read -r json_min json_median json_max <<<"$(spread "${json_ratios[@]}")"
-read -r cat_min cat_median cat_max <<<"$(spread "${cat_ratios[@]}")"
+read -r json_min json_median json_max <<<"$(bench_spread "${json_ratios[@]}")"
+read -r cat_min cat_median cat_max <<<"$(bench_spread "${cat_ratios[@]}")"
 printf '%d files in %s (%s), %d alternated runs; ratio to relinkor_read_files, min median max\n' \
-    "$count" "$parent" "$(stat -f -c %T "$work")" "$runs"
+    "$count" "$parent" "$(bench_file_system "$work")" "$runs"
 printf '  cat                       %6s %6s %6s\n' "$cat_min" "$cat_median" "$cat_max"
 printf '  relinkor-cli list --json  %6s %6s %6s  (goal 6.00)\n' "$json_min" "$json_median" "$json_max"
 

@@ -13,6 +13,8 @@
 #   bench/cli-memory.sh [--check] [--files N] [--runs N] [--in DIR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/common.sh
+source bench/common.sh
 
 check=0
 count=10000
@@ -58,12 +60,10 @@ peak_kib() {
     tail -n 1 "$into"
 }
 
-# min median max of the numbers given.
-spread() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
 failed=0
 printf '%d files in %s (%s), %d alternated runs; peak KiB, min median max\n' \
-    "$count" "$parent" "$(stat -f -c %T "$work")" "$runs"
+    "$count" "$parent" "$(bench_file_system "$work")" "$runs"
 printf '  %-18s %-20s %-20s %-20s %s\n' command "one file" "$count files" difference goal
 # measure LABEL GOAL_KIB FLOOR_COMMAND... -- COMMAND...: the command's peak
 # against the floor's, the two alternating.
@@ -83,9 +83,9 @@ measure() {
         differences+=($((many - one)))
     done
     local median
-    median=$(spread "${differences[@]}" | cut -d' ' -f2)
-    printf '  %-18s %-20s %-20s %-20s %d\n' "$label" "$(spread "${ones[@]}")" \
-        "$(spread "${manys[@]}")" "$(spread "${differences[@]}")" "$goal"
+    median=$(bench_spread "${differences[@]}" | cut -d' ' -f2)
+    printf '  %-18s %-20s %-20s %-20s %d\n' "$label" "$(bench_spread "${ones[@]}")" \
+        "$(bench_spread "${manys[@]}")" "$(bench_spread "${differences[@]}")" "$goal"
     if ((median > goal)); then
         echo "cli-memory: $label is over its goal" >&2
         failed=1
