@@ -84,4 +84,19 @@ std::vector<FieldChange> styleChanges(std::size_t count) {
     return changes;
 }
 
+CollectFile collectFile(ItemKind kind, CollectStatus status) {
+    CollectFile file;
+    file.kind = kind;
+    file.name = "POP1.STL";
+    file.status = status;
+    file.source = "/mnt/zip/POP1.STL";
+    file.inTarget = "/mnt/floppy/POP1.STL";
+    file.sources = {"/mnt/zip/POP1.STL", "/home/anna/zip/POP1.STL"};
+    file.neededBy = {"A11", "DLS 12"};
+    file.skippedLinks = {"/mnt/zip/POP1.STL", "/home/anna/zip/pop1.stl"};
+    file.unreadable = "/mnt/zip/POP1.STL";
+    file.reason = "Permission denied";
+    return file;
+}
+
 } // namespace relinkor::testing

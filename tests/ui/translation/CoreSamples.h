@@ -3,6 +3,7 @@
 // apart: the arguments of a failure, link tallies, a drive check, edits,
 // changes. Shared by the tests of the windows' texts.
 
+#include "core/drives/Collect.h"
 #include "core/drives/DriveCheck.h"
 #include "core/edit/GlobalEdits.h"
 #include "core/errors/Error.h"
@@ -46,5 +47,16 @@ inline constexpr std::array kResults{
     CheckResult::Found,       CheckResult::Missing,          CheckResult::Ambiguous,
     CheckResult::NotChecked,  CheckResult::FolderUnreadable, CheckResult::FolderEmpty,
     CheckResult::NoSuchDrive, CheckResult::NotAFileName};
+
+/// Every status a file of collect's plan can have.
+inline constexpr std::array kCollectStatuses{
+    CollectStatus::ToCopy,           CollectStatus::AlreadyThere,
+    CollectStatus::ConflictInTarget, CollectStatus::ConflictingSources,
+    CollectStatus::NotFound,         CollectStatus::NotAFileName,
+    CollectStatus::Unreadable,       CollectStatus::LinksOutside};
+
+/// A file of collect's plan of `kind` and `status`, every path, name and
+/// reason its line may name filled in.
+CollectFile collectFile(ItemKind kind, CollectStatus status);
 
 } // namespace relinkor::testing

@@ -379,22 +379,8 @@ private slots:
             QCOMPARE(ui::sizeWords(bytes), fromStd(sizeText(bytes)));
         }
         for (ItemKind kind : {ItemKind::Style, ItemKind::MidiSong}) {
-            for (CollectStatus status :
-                 {CollectStatus::ToCopy, CollectStatus::AlreadyThere,
-                  CollectStatus::ConflictInTarget, CollectStatus::ConflictingSources,
-                  CollectStatus::NotFound, CollectStatus::NotAFileName, CollectStatus::Unreadable,
-                  CollectStatus::LinksOutside}) {
-                CollectFile file;
-                file.kind = kind;
-                file.name = "POP1.STL";
-                file.status = status;
-                file.source = "/mnt/zip/POP1.STL";
-                file.inTarget = "/mnt/floppy/POP1.STL";
-                file.sources = {"/mnt/zip/POP1.STL", "/home/anna/zip/POP1.STL"};
-                file.neededBy = {"A11", "DLS 12"};
-                file.skippedLinks = {"/mnt/zip/POP1.STL", "/home/anna/zip/pop1.stl"};
-                file.unreadable = "/mnt/zip/POP1.STL";
-                file.reason = "Permission denied";
+            for (CollectStatus status : kCollectStatuses) {
+                const CollectFile file = collectFile(kind, status);
                 QCOMPARE(ui::collectFileSentence(file), fromStd(collectFileLine(file)));
             }
         }

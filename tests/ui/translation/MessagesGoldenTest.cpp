@@ -250,22 +250,8 @@ void addCollect(std::vector<Sample>& samples) {
                            [=] { return ui::sizeWords(bytes); }});
     }
     for (ItemKind kind : {ItemKind::Style, ItemKind::MidiSong}) {
-        for (CollectStatus status :
-             {CollectStatus::ToCopy, CollectStatus::AlreadyThere, CollectStatus::ConflictInTarget,
-              CollectStatus::ConflictingSources, CollectStatus::NotFound,
-              CollectStatus::NotAFileName, CollectStatus::Unreadable,
-              CollectStatus::LinksOutside}) {
-            CollectFile file;
-            file.kind = kind;
-            file.name = "POP1.STL";
-            file.status = status;
-            file.source = "/mnt/zip/POP1.STL";
-            file.inTarget = "/mnt/floppy/POP1.STL";
-            file.sources = {"/mnt/zip/POP1.STL", "/home/anna/zip/POP1.STL"};
-            file.neededBy = {"A11", "DLS 12"};
-            file.skippedLinks = {"/mnt/zip/POP1.STL", "/home/anna/zip/pop1.stl"};
-            file.unreadable = "/mnt/zip/POP1.STL";
-            file.reason = "Permission denied";
+        for (CollectStatus status : kCollectStatuses) {
+            const CollectFile file = collectFile(kind, status);
             samples.push_back({"collect " + std::to_string(static_cast<int>(kind)) + " " +
                                    std::to_string(static_cast<int>(status)),
                                [=] { return collectFileLine(file); },
