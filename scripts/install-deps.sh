@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-dejavu-core poppler-utils
-    libcli11-dev libxlsxwriter-dev zlib1g-dev libssl-dev
+    libcli11-dev libxlsxwriter-dev zlib1g-dev libssl-dev libsqlite3-dev
     python3 python3-openpyxl python3-jsonschema
     xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream shared-mime-info dpkg-dev file

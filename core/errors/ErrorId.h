@@ -94,9 +94,13 @@ enum class ErrorId {
     HoldsInterruptedChange, // {file}, {1} when the change began, {2} the copy from before it
     // collect (core/drives)
     CopiesNotFlushed, // {file} the folder copied into, {reason}
+    // the library (core/library)
+    NoLibraryFolder, // neither XDG_DATA_HOME nor HOME names a folder
+    LibraryFailed,   // {file} the database, {reason}
+    LibraryNewer,    // {file} the database, {1} its schema's number, {2} this program's
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::CopiesNotFlushed;
+inline constexpr ErrorId kLastErrorId = ErrorId::LibraryNewer;
 
 } // namespace relinkor

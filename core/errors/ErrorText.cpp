@@ -180,6 +180,13 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::CopiesNotFlushed:
         return "The copies in {file} are not safe yet: they are in place, but the folder could "
                "not be flushed to the device: {reason}. Eject the disk before taking it out.";
+    case ErrorId::NoLibraryFolder:
+        return "There is no folder for the library: neither XDG_DATA_HOME nor HOME names one.";
+    case ErrorId::LibraryFailed:
+        return "The library {file} cannot be used: {reason}.";
+    case ErrorId::LibraryNewer:
+        return "The library {file} was written by a newer version of the program (its schema is "
+               "number {1}, this version knows up to {2}); it is left as it is.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";

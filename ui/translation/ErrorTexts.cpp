@@ -100,6 +100,9 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::DriveListNotRegular, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The drive folders' list %1 is not a regular file (a pipe, a device or other special file)."), "f"},
     ErrorSentence{ErrorId::HoldsInterruptedChange, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 holds a change that was interrupted at %2; its copy from before is %3."), "f12"},
     ErrorSentence{ErrorId::CopiesNotFlushed, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The copies in %1 are not safe yet: they are in place, but the folder could not be flushed to the device: %2. Eject the disk before taking it out."), "fr"},
+    ErrorSentence{ErrorId::NoLibraryFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "There is no folder for the library: neither XDG_DATA_HOME nor HOME names one."), ""},
+    ErrorSentence{ErrorId::LibraryFailed, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 cannot be used: %2."), "fr"},
+    ErrorSentence{ErrorId::LibraryNewer, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 was written by a newer version of the program (its schema is number %2, this version knows up to %3); it is left as it is."), "f12"},
 };
 // clang-format on
 

@@ -1364,6 +1364,18 @@
         <translation>Die Kopien in %1 sind noch nicht sicher: Sie liegen an ihrem Platz, aber der Ordner konnte nicht auf das Gerät geschrieben werden: %2. Werfen Sie den Datenträger aus, bevor Sie ihn herausnehmen.</translation>
     </message>
     <message>
+        <source>There is no folder for the library: neither XDG_DATA_HOME nor HOME names one.</source>
+        <translation>Es gibt keinen Ordner für die Bibliothek: weder XDG_DATA_HOME noch HOME nennt einen.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be used: %2.</source>
+        <translation>Die Bibliothek %1 kann nicht benutzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 was written by a newer version of the program (its schema is number %2, this version knows up to %3); it is left as it is.</source>
+        <translation>Die Bibliothek %1 wurde von einer neueren Version des Programms geschrieben (ihr Schema hat die Nummer %2, diese Version kennt bis %3); sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>
