@@ -12,7 +12,9 @@ namespace {
 // volume     a disk as it was recognised: `identity` says what identified
 //            it (uuid, label, fingerprint, path) and `key` is that identity's
 //            value, unique ("uuid:4A1B-22C0", "label:GIGS", "fingerprint:..",
-//            "path:/media/usb").
+//            "path:/media/usb"). `top_entries` is what the fingerprint was
+//            taken of (the top folder's names and file sizes), so that a
+//            fingerprint that changed a little still finds its volume.
 // root       a folder tree the user added: gigs (UPS files) or drive (style
 //            and song files for one link target, `target` its code). `path`
 //            is the folder as added, `rel_path` the same below the volume's
@@ -50,6 +52,7 @@ CREATE TABLE volume (
     fs_type TEXT,
     source TEXT,
     fingerprint TEXT,
+    top_entries BLOB,
     last_mount BLOB,
     last_seen_at INTEGER
 );
