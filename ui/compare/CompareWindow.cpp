@@ -11,6 +11,8 @@
 #include "ui/layout/RowsInSight.h"
 #include "ui/look/EnterPresses.h"
 #include "ui/look/EscapeKey.h"
+#include "ui/openfile/OpenFile.h"
+#include "ui/platform/PathConversion.h"
 #include "ui/translation/CompareTexts.h"
 #include "ui/translation/ErrorTexts.h"
 #include "ui/translation/FieldTexts.h"
@@ -117,8 +119,10 @@ void fillTable(QTableWidget* table, const QString& firstTitle, FieldPlace place,
 
 } // namespace
 
-CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent)
-    : QWidget(parent, Qt::Window), platform_(platform), takeOver_(std::move(takeOver)) {
+CompareWindow::CompareWindow(PlatformTools& platform, const OpenFile& file, TakeOverRun takeOver,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), platform_(platform), file_(file),
+      takeOver_(std::move(takeOver)) {
     setObjectName(QStringLiteral("frmCompare"));
     // Escape closes it and Enter presses the focused button, as in the
     // program's other windows.
@@ -186,6 +190,22 @@ CompareWindow::CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWid
             &CompareWindow::updateTakeOverButton);
     connect(takeOverButton_, &QPushButton::clicked, this, &CompareWindow::takeOverClicked);
     resize(900, 560);
+    // An edit, undo, restore or reload of the open file compares again;
+    // without an open file there is nothing to compare.
+    connect(&file_, &OpenFile::loaded, this, &CompareWindow::followLoad);
+    connect(&file_, &OpenFile::closed, this, &QWidget::close);
+}
+
+void CompareWindow::compareWith(const std::filesystem::path& b) {
+    if (file_.isOpen()) {
+        compare(toFsPath(file_.path()), b);
+    }
+}
+
+void CompareWindow::followLoad() {
+    if (!b_.empty()) {
+        compare(toFsPath(file_.path()), b_);
+    }
 }
 
 QString CompareWindow::titleFor(const QString& a, const QString& b) {

@@ -5,7 +5,8 @@
 // differing field as "A → B"; a line counts the
 // bytes no field names; a summary counts it all. The selected memories can
 // take over B's style links, midi links or equalizer, through the main
-// window's change of the open file (backed up, one step in Undo).
+// window's change of the open file (backed up, one step in Undo). Each load
+// of the open file compares it again; its Close closes the window.
 
 #include "core/compare/UpsCompare.h"
 #include "core/edit/TakeOver.h"
@@ -27,6 +28,8 @@ class QTabWidget;
 
 namespace relinkor::ui {
 
+class OpenFile;
+
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,15 +38,16 @@ public:
     using TakeOverRun = std::function<bool(const TakeOverRequest& request,
                                            const std::vector<std::uint8_t>& comparedB)>;
 
-    CompareWindow(PlatformTools& platform, TakeOverRun takeOver, QWidget* parent = nullptr);
+    /// Compares `file`, the open file, with another.
+    CompareWindow(PlatformTools& platform, const OpenFile& file, TakeOverRun takeOver,
+                  QWidget* parent = nullptr);
 
-    /// Reads both files and shows how they differ; a failure to read one is
-    /// shown in the summary, with nothing to take over. A file another
-    /// program is changing is read once that program is done: the window
-    /// says that it waits, and tries again shortly, up to an edit's wait.
-    void compare(const std::filesystem::path& a, const std::filesystem::path& b);
-    /// Compares the same two files again (after A changed).
-    void compareAgain() { compare(a_, b_); }
+    /// Reads the open file (A) and `b` and shows how they differ; nothing
+    /// while no file is open. A failure to read one is shown in the summary,
+    /// with nothing to take over. A file another program is changing is
+    /// read once that program is done: the window says that it waits, and
+    /// tries again shortly, up to an edit's wait.
+    void compareWith(const std::filesystem::path& b);
 
     /// "Compare — gig.ups with gig-old.ups".
     static QString titleFor(const QString& a, const QString& b);
@@ -57,6 +61,12 @@ public:
     const std::filesystem::path& fileB() const { return b_; }
 
 private:
+    /// Reads both files and shows how they differ.
+    void compare(const std::filesystem::path& a, const std::filesystem::path& b);
+    /// Compares the same two files again (after A changed).
+    void compareAgain() { compare(a_, b_); }
+    /// The open file was loaded: compared again with B, once B is chosen.
+    void followLoad();
     void showComparison();
     void fillMemories();
     void fillDiskLinkStyles();
@@ -67,6 +77,7 @@ private:
     TakeOverFields chosenFields() const;
 
     PlatformTools& platform_;
+    const OpenFile& file_;
     TakeOverRun takeOver_;
     std::filesystem::path a_;
     std::filesystem::path b_;

@@ -12,6 +12,7 @@
 #include "ui/look/EnterPresses.h"
 #include "ui/look/EscapeKey.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/openfile/OpenFile.h"
 #include "ui/settings/ProgramSettings.h"
 #include "ui/settings/SongExtensions.h"
 #include "ui/translation/CollectTexts.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -97,8 +99,10 @@ QString DriveCheckWindow::relinkCaption(LinkCode target) {
     return tr("Relink styles to %1").arg(caption(target));
 }
 
-DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), platform_(platform), listFile_(std::move(listFile)) {
+DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, const OpenFile& file, fs::path listFile,
+                                   QWidget* owner)
+    : QMainWindow(owner, Qt::Window), platform_(platform), file_(file),
+      listFile_(std::move(listFile)) {
     setObjectName(QStringLiteral("frmDriveCheck"));
     setWindowTitle(windowCaption());
     announceAsWindow(this);
@@ -178,6 +182,8 @@ DriveCheckWindow::DriveCheckWindow(PlatformTools& platform, fs::path listFile, Q
 
     watch_ = new DriveWatch(this);
     connect(watch_, &DriveWatch::changed, this, &DriveCheckWindow::check);
+    connect(&file_, &OpenFile::loaded, this, &DriveCheckWindow::followFile);
+    connect(&file_, &OpenFile::closed, this, &DriveCheckWindow::followFile);
 
     resize(QSize(860, 720).expandedTo(minimumSizeHint()));
     resize(boundedToScreen(size(), screenOf(owner), owner));
@@ -279,12 +285,30 @@ QWidget* DriveCheckWindow::makeCollectRow(QWidget* parent) {
     return row;
 }
 
-void DriveCheckWindow::follow(const UpsData* loaded, LinkCode target) {
-    if (loaded != nullptr) {
-        data_ = *loaded;
+void DriveCheckWindow::followFile() {
+    // A hidden window is brought up to date when it is shown again.
+    if (isVisible()) {
+        checkFile();
+    }
+}
+
+void DriveCheckWindow::checkFile() {
+    if (file_.isOpen()) {
+        data_ = file_.data();
     } else {
         data_.reset();
     }
+    check();
+}
+
+void DriveCheckWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        checkFile(); // shown again, also after loads it did not follow while hidden
+    }
+    QMainWindow::showEvent(event);
+}
+
+void DriveCheckWindow::followTarget(LinkCode target) {
     // The main window's new choice is the drive shown; the user's own
     // choice in the list stays until the main window's changes.
     if (followedTarget_ != target) {
@@ -296,7 +320,7 @@ void DriveCheckWindow::follow(const UpsData* loaded, LinkCode target) {
             }
         }
     }
-    check();
+    followFile();
 }
 
 void DriveCheckWindow::checkAgain() {

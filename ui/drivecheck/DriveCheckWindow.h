@@ -4,8 +4,9 @@
 // removed here, kept in the drive folders' list that relinkor-cli reads too)
 // and its counts; the items that are not found (or all of them); the unused
 // style files; and for one drive, copying what its folder lacks, then the
-// relink to it. The check runs again when the file is reloaded, when the
-// folders change, and when a folder's contents or the mounted disks change.
+// relink to it. It checks the open file, and runs again when the file is
+// loaded or closed (while the window is shown, and when it is shown again),
+// when the folders change, and when a folder's contents or the mounted disks change.
 // It keeps each folder's listing across its checks until the watch tells of
 // a change in that folder or in the mounted disks (a folder it cannot watch
 // is listed at every check, and Check again lists every folder anew). It
@@ -31,13 +32,14 @@ class QTreeWidget;
 namespace relinkor::ui {
 
 class DriveWatch;
+class OpenFile;
 
 class DriveCheckWindow : public QMainWindow {
     Q_OBJECT
 public:
-    /// A window of its own beside `owner`; the drive folders are kept in
-    /// `listFile` (driveFoldersFile()).
-    DriveCheckWindow(PlatformTools& platform, std::filesystem::path listFile,
+    /// A window of its own beside `owner` that checks what `file` holds;
+    /// the drive folders are kept in `listFile` (driveFoldersFile()).
+    DriveCheckWindow(PlatformTools& platform, const OpenFile& file, std::filesystem::path listFile,
                      QWidget* owner = nullptr);
     ~DriveCheckWindow() override;
 
@@ -51,9 +53,9 @@ public:
     /// "Relink styles to Floppy (FDD)"
     static QString relinkCaption(LinkCode target);
 
-    /// Checks the load `data` of the open file (null: none is open), and
-    /// offers making ready the drive `target` (the main window's choice).
-    void follow(const UpsData* loaded, LinkCode target);
+    /// Offers making ready the drive `target` (the main window's choice),
+    /// and checks again while the window is shown.
+    void followTarget(LinkCode target);
 
     /// Reads the folders' list again and checks, listing every folder anew.
     void checkAgain();
@@ -71,7 +73,14 @@ signals:
     /// The user asked to relink the styles to `target` (after copying).
     void relinkStylesRequested(LinkCode target);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    /// Checks what the open file holds now, when the window is shown.
+    void followFile();
+    /// Takes what the open file holds now and checks it.
+    void checkFile();
     QWidget* makeDrives(QWidget* parent);
     QWidget* makeCollectRow(QWidget* parent);
     /// The drive of the entry chosen in the list of drives (its own, or
@@ -91,11 +100,12 @@ private:
     void collect();
 
     PlatformTools& platform_;
+    const OpenFile& file_;
     std::filesystem::path listFile_;
     DriveFolders folders_;
     FolderListings listings_;
     std::optional<DriveFolders> watched_; // the folders the watch was made for
-    std::optional<UpsData> data_;
+    std::optional<UpsData> data_;         // what the open file held when it was last checked
     std::optional<DriveCheckReport> report_;
     std::optional<LinkCode> followedTarget_;
     DriveWatch* watch_ = nullptr;

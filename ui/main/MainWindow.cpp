@@ -26,12 +26,12 @@
 #include "ui/look/EnterPresses.h"
 #include "ui/look/MenuBarKey.h"
 #include "ui/look/WindowPlacement.h"
-#include "ui/main/StripPath.h"
 #include "ui/main/WrapButton.h"
 #include "ui/memories/MemoriesWindow.h"
 #include "ui/openfile/OpenFile.h"
 #include "ui/platform/PathConversion.h"
 #include "ui/platform/PlatformTools.h"
+#include "ui/platform/StripPath.h"
 #include "ui/print/SetListPrinting.h"
 #include "ui/restore/RestoreDialog.h"
 #include "ui/settings/ProgramSettings.h"
@@ -128,7 +128,9 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     chainTabOrder();
     fitLayoutToFont(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInMemoriesWindow);
+    // The open file's loads and Close reach this window first: the windows
+    // that follow it (Performance Memories, Drive Check, Compare) connect
+    // later, and find the lists already showing what the file holds.
     openFile_ = new OpenFile(this);
     openFile_->setHoldBack([] { return QApplication::activeModalWidget() != nullptr; });
     connect(openFile_, &OpenFile::loaded, this, &MainWindow::fileLoaded);
@@ -140,7 +142,7 @@ MainWindow::MainWindow(PlatformTools& platform, QWidget* parent)
     waitingLabel_->setFrameShape(QFrame::Panel);
     waitingLabel_->setAutoFillBackground(true);
     waitingLabel_->hide();
-    connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInMemoriesWindow);
+    connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followChoices);
 
     // The start-up step: the new link code is Floppy (set with the option
     // group) and the lists show their start positions.
@@ -453,9 +455,6 @@ void MainWindow::fileClosed() {
     updateHistoryActions();
     compareAction_->setEnabled(false);
     compareBackupAction_->setEnabled(false);
-    if (compareWindow_) {
-        compareWindow_->close(); // there is no open file to compare
-    }
     setLabelText(fileNameLabel_, noFileText(), QString());
     setLabelText(stylesSummaryLabel_, noFileText(), QString());
     setLabelText(midisSummaryLabel_, noFileText(), QString());
@@ -869,7 +868,7 @@ void MainWindow::restoreOpenFile() {
     if (!openFileBackups(backups, folder, &interrupted)) {
         return;
     }
-    RestoreDialog dialog(stripPath(upsFilePath()), folder, std::move(backups), this);
+    RestoreDialog dialog(*openFile_, folder, std::move(backups), this);
     if (interrupted) {
         dialog.addNote(errorText(interruptedChangeNote(path, *interrupted)));
     }
@@ -915,7 +914,7 @@ void MainWindow::compareBackupClicked() {
     if (!openFileBackups(backups, folder)) {
         return;
     }
-    RestoreDialog dialog(stripPath(upsFilePath()), folder, std::move(backups), this);
+    RestoreDialog dialog(*openFile_, folder, std::move(backups), this);
     dialog.offerFor(tr("Compare with backup"), tr("Compare"));
     if (dialog.exec() == QDialog::Accepted && dialog.chosenBackup()) {
         openCompare(*dialog.chosenBackup());
@@ -928,21 +927,15 @@ void MainWindow::openCompare(const std::filesystem::path& other) {
     }
     if (!compareWindow_) {
         compareWindow_ = new CompareWindow(
-            platform_,
+            platform_, *openFile_,
             [this](const TakeOverRequest& request, const std::vector<std::uint8_t>& compared) {
                 return takeOverIntoOpenFile(request, compared);
             },
             this);
         // Undo and Redo of the file reach it from the window that compares it too.
         compareWindow_->addActions({undoAction_, redoAction_});
-        // An edit, undo, restore or reload of the open file compares again.
-        connect(this, &MainWindow::shownFileChanged, compareWindow_, [this] {
-            if (!upsFilePath().isEmpty()) {
-                compareWindow_->compare(toFsPath(upsFilePath()), compareWindow_->fileB());
-            }
-        });
     }
-    compareWindow_->compare(toFsPath(upsFilePath()), other);
+    compareWindow_->compareWith(other);
     compareWindow_->show();
     keepOnScreen(*compareWindow_);
     compareWindow_->raise();
@@ -1061,7 +1054,8 @@ void MainWindow::buildMemoriesPrintEntries() {
 
 void MainWindow::memoriesClicked() {
     if (!memoriesWindow_) {
-        memoriesWindow_ = new MemoriesWindow(this);
+        memoriesWindow_ = new MemoriesWindow(
+            *openFile_, [this] { return editChoices(); }, this);
         // Undo and Redo of the file reach it from the window that shows it too.
         memoriesWindow_->addActions({undoAction_, redoAction_});
         connect(memoriesWindow_, &MemoriesWindow::selectionEditRequested, this,
@@ -1074,9 +1068,8 @@ void MainWindow::memoriesClicked() {
                          MemoriesWindow::sideWidth());
         }
     }
-    memoriesWindow_->show();
+    memoriesWindow_->show(); // shows what the open file holds now
     keepOnScreen(*memoriesWindow_);
-    followInMemoriesWindow();
     memoriesWindow_->raise();
     memoriesWindow_->activateWindow();
 }
@@ -1091,14 +1084,13 @@ QRect MainWindow::controlsArea() const {
     return area;
 }
 
-void MainWindow::followInMemoriesWindow() {
-    // A closed window is brought up to date when it is shown again.
-    if (!memoriesWindow_ || !memoriesWindow_->isVisible()) {
-        return;
+void MainWindow::followChoices() {
+    if (memoriesWindow_) {
+        memoriesWindow_->choicesChanged();
     }
-    const bool open = !upsFilePath().isEmpty();
-    memoriesWindow_->follow(open ? stripPath(upsFilePath()) : QString(), open ? &data() : nullptr,
-                            editChoices());
+    if (driveCheckWindow_) {
+        driveCheckWindow_->followTarget(newLinkCode_);
+    }
 }
 
 void MainWindow::driveCheckClicked() {
@@ -1109,25 +1101,17 @@ void MainWindow::driveCheckClicked() {
             showFailure(errorText(DriveError(ErrorId::NoDriveListFolder, {})));
             return;
         }
-        driveCheckWindow_ = new DriveCheckWindow(platform_, *listFile, this);
+        driveCheckWindow_ = new DriveCheckWindow(platform_, *openFile_, *listFile, this);
         driveCheckWindow_->addActions({undoAction_, redoAction_});
-        connect(this, &MainWindow::shownFileChanged, this, &MainWindow::followInDriveCheck);
-        connect(this, &MainWindow::editChoicesChanged, this, &MainWindow::followInDriveCheck);
         connect(driveCheckWindow_, &DriveCheckWindow::relinkStylesRequested, this,
                 &MainWindow::relinkStylesTo);
     }
+    // Checks the open file now: at once when it is shown already, else as it is shown.
+    driveCheckWindow_->followTarget(newLinkCode_);
     driveCheckWindow_->show();
     keepOnScreen(*driveCheckWindow_);
-    followInDriveCheck();
     driveCheckWindow_->raise();
     driveCheckWindow_->activateWindow();
-}
-
-void MainWindow::followInDriveCheck() {
-    if (!driveCheckWindow_ || !driveCheckWindow_->isVisible()) {
-        return;
-    }
-    driveCheckWindow_->follow(upsFilePath().isEmpty() ? nullptr : &data(), newLinkCode_);
 }
 
 void MainWindow::helpClicked() {

@@ -141,12 +141,13 @@ private:
     /// the export refuses; an empty path when cancelled.
     std::filesystem::path chooseWorkbookPath();
     void memoriesClicked();
-    void followInMemoriesWindow();
+    /// The Performance Memories window and the Drive Check follow a new
+    /// choice of the link target or an equalizer value.
+    void followChoices();
     /// Where the option group and the Equalizer frame are, in the window's
     /// own coordinates: the part a window opened over it leaves in sight.
     QRect controlsArea() const;
     void driveCheckClicked();
-    void followInDriveCheck();
     /// The Drive Check's offer after copying: the style relink to `target`.
     void relinkStylesTo(LinkCode target);
     void helpClicked();

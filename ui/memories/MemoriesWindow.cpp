@@ -18,6 +18,8 @@
 #include "ui/memories/PrintedChoice.h"
 #include "ui/memories/RowsText.h"
 #include "ui/memories/SelectionActions.h"
+#include "ui/openfile/OpenFile.h"
+#include "ui/platform/StripPath.h"
 #include "ui/settings/SongExtensions.h"
 #include "ui/translation/FieldTexts.h"
 
@@ -37,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -140,8 +143,10 @@ void paintSwatch(QWidget* legend, const Tint& tint) {
 
 } // namespace
 
-MemoriesWindow::MemoriesWindow(QWidget* owner, const DriveFiles& files)
-    : QMainWindow(owner, Qt::Window), driveFiles_(files) {
+MemoriesWindow::MemoriesWindow(const OpenFile& file, Choices choices, QWidget* owner,
+                               const DriveFiles& files)
+    : QMainWindow(owner, Qt::Window), file_(file), choicesOf_(std::move(choices)),
+      driveFiles_(files) {
     setObjectName(QStringLiteral("frmMemories"));
     setWindowTitle(windowCaption());
     announceAsWindow(this);
@@ -220,6 +225,8 @@ MemoriesWindow::MemoriesWindow(QWidget* owner, const DriveFiles& files)
     applyTint();
     fillPreviewSelector();
     showTables();
+    connect(&file_, &OpenFile::loaded, this, &MemoriesWindow::followFile);
+    connect(&file_, &OpenFile::closed, this, &MemoriesWindow::followFile);
 
     // No larger than the screen has room for, however large it was left.
     const QByteArray geometry = settings().value(kGeometryKey).toByteArray();
@@ -399,11 +406,22 @@ void MemoriesWindow::setDriveFoldersFile(std::optional<std::filesystem::path> fi
     showTables();
 }
 
-void MemoriesWindow::follow(const QString& fileName, const UpsData* loaded,
-                            const EditChoices& choices) {
-    open_ = loaded != nullptr;
-    data_ = loaded ? *loaded : UpsData{};
-    choices_ = choices;
+void MemoriesWindow::choicesChanged() {
+    followFile();
+}
+
+void MemoriesWindow::followFile() {
+    // A hidden window is brought up to date when it is shown again.
+    if (isVisible()) {
+        showFile();
+    }
+}
+
+void MemoriesWindow::showFile() {
+    open_ = file_.isOpen();
+    data_ = open_ ? file_.data() : UpsData{};
+    choices_ = choicesOf_ ? choicesOf_() : EditChoices{};
+    const QString fileName = stripPath(file_.path());
     setWindowTitle(open_ ? windowCaption() + QStringLiteral(" - ") + fileName : windowCaption());
     // The rows chosen in one file mean nothing in another.
     const QString shown = open_ ? fileName : QString();
@@ -583,6 +601,13 @@ bool MemoriesWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MemoriesWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        showFile(); // shown again, also after loads it did not follow while hidden
+    }
+    QMainWindow::showEvent(event);
 }
 
 void MemoriesWindow::hideEvent(QHideEvent* event) {

@@ -9,8 +9,9 @@
 //
 // Its parts: the models (MemoryTableModel, one per table, with a
 // MemoryFilter each for order and filter), the Preview selector's entries
-// (PreviewChoice), and this window, which ties them to the main window's
-// file and choices (follow) and draws them.
+// (PreviewChoice), and this window, which ties them to the open file (it
+// follows each load and Close of it) and to the main window's choices, and
+// draws them.
 
 #include "core/drives/DriveFiles.h"
 #include "core/edit/EditPreview.h"
@@ -23,6 +24,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,22 +39,30 @@ namespace relinkor::ui {
 
 class MemoryFilter;
 class MemoryTableModel;
+class OpenFile;
 class SelectionActions;
 
 class MemoriesWindow : public QMainWindow {
     Q_OBJECT
 public:
-    /// A window of its own that stays with `owner` (the main window); it
+    /// The edits' choices of the main window (link target, equalizer).
+    using Choices = std::function<EditChoices()>;
+
+    /// A window of its own that stays with `owner` (the main window). It
+    /// shows what `file` holds, and follows each load and Close of it while
+    /// it is shown (and when it is shown again); it offers the edits with
+    /// the choices `choices` gives (none given: EditChoices{}), asked
+    /// whenever it follows, after the owner's own answer to a load. It
     /// lists the drive folders through `files`.
-    explicit MemoriesWindow(QWidget* owner = nullptr, const DriveFiles& files = systemDriveFiles());
+    explicit MemoriesWindow(const OpenFile& file, Choices choices = {}, QWidget* owner = nullptr,
+                            const DriveFiles& files = systemDriveFiles());
     ~MemoriesWindow() override;
 
     static QString windowCaption() { return tr("Performance Memories"); }
 
-    /// Shows the load `data` of the open file `fileName`, and offers the
-    /// edits the main window would run with `choices` in the Preview
-    /// selector; `data` null: no file is open.
-    void follow(const QString& fileName, const UpsData* loaded, const EditChoices& choices);
+    /// The main window's choices changed: the Preview selector offers the
+    /// edits with them (while the window is shown).
+    void choicesChanged();
 
     /// Puts the selected rows of the table of the tab shown on the clipboard
     /// as tab-separated text with the column titles, as the file stores them.
@@ -89,10 +99,15 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    /// Shows what the open file holds now with the present choices, when
+    /// the window is shown.
+    void followFile();
+    void showFile();
     QWidget* makePreviewRow(QWidget* parent);
     QWidget* makeFilterRow(QWidget* parent);
     QTableView* makeTable(const char* name, const QString& accessibleName, MemoryTableModel* model,
@@ -109,7 +124,9 @@ private:
     void restoreColumns(QTableView* table);
     void saveSettings() const;
 
-    UpsData data_;
+    const OpenFile& file_;
+    Choices choicesOf_;
+    UpsData data_; // what the window shows: the open file's data when it last followed
     bool open_ = false;
     bool remembersGeometry_ = false;
     EditChoices choices_;

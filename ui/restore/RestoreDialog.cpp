@@ -4,6 +4,8 @@
 #include "ui/layout/RowsInSight.h"
 #include "ui/look/EnterPresses.h"
 #include "ui/look/WindowPlacement.h"
+#include "ui/openfile/OpenFile.h"
+#include "ui/platform/StripPath.h"
 #include "ui/restore/BackupTimes.h"
 #include "ui/translation/EditTexts.h"
 #include "ui/translation/LinkTexts.h"
@@ -47,6 +49,20 @@ QString whoseText(const BackupEntry& entry) {
 }
 
 } // namespace
+
+RestoreDialog::RestoreDialog(const OpenFile& file, const QString& folder,
+                             std::vector<BackupDescription> backups, QWidget* parent)
+    : RestoreDialog(stripPath(file.path()), folder, std::move(backups), parent) {
+    // The backups listed are those of this file: with it no longer open
+    // there is nothing to choose them for.
+    const QString listed = file.path();
+    connect(&file, &OpenFile::closed, this, &QDialog::reject);
+    connect(&file, &OpenFile::loaded, this, [this, &file, listed] {
+        if (file.path() != listed) {
+            reject();
+        }
+    });
+}
 
 RestoreDialog::RestoreDialog(const QString& fileName, const QString& folder,
                              std::vector<BackupDescription> backups, QWidget* parent)

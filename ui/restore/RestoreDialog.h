@@ -6,7 +6,8 @@
 // followed it, and whose state it is (the file's own, or another file's of
 // the same name, as another disk mounted at the same place). The newest is
 // selected. The dialog only lets the user choose one; the main window
-// restores it.
+// restores it. A list of the open file's backups is cancelled when that file
+// is closed or another one loaded meanwhile.
 
 #include "core/backups/BackupListing.h"
 
@@ -23,11 +24,17 @@ class QTableWidget;
 
 namespace relinkor::ui {
 
+class OpenFile;
+
 class RestoreDialog : public QDialog {
     Q_OBJECT
 public:
-    /// `fileName` is the open file's name; `folder` where its backups are.
+    /// `backups` of the file named `fileName` (one that is not open, as a
+    /// file to rescue); `folder` is where they are.
     RestoreDialog(const QString& fileName, const QString& folder,
+                  std::vector<BackupDescription> backups, QWidget* parent = nullptr);
+    /// `backups` of `file`, the open file, kept in `folder`.
+    RestoreDialog(const OpenFile& file, const QString& folder,
                   std::vector<BackupDescription> backups, QWidget* parent = nullptr);
 
     static QString title() { return tr("Restore from backup"); }

@@ -5,6 +5,7 @@
 #include "ui/compare/CompareWindow.h"
 
 #include "tests/ui/main/MainWindowHarness.h"
+#include "tests/ui/support/OpenedFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,11 +74,12 @@ private slots:
 void CompareWindowTest::showsTheDifferences() {
     TempDir dir;
     ComparedFiles files;
-    files.a.writeTo(dir / "gig.ups");
+    OpenedFixture a(files.a);
     files.b.writeTo(dir / "gig-old.ups");
     ScriptedPlatformTools platform;
-    ui::CompareWindow window(platform, [](const TakeOverRequest&, const auto&) { return false; });
-    window.compare(dir / "gig.ups", dir / "gig-old.ups");
+    ui::CompareWindow window(platform, a.file,
+                             [](const TakeOverRequest&, const auto&) { return false; });
+    window.compareWith(dir / "gig-old.ups");
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Compare \u2014 gig.ups with gig-old.ups"));
     QCOMPARE(window.findChild<QLabel*>("compareSummary")->text(),
@@ -118,14 +120,15 @@ void CompareWindowTest::showsTheDifferences() {
 
 void CompareWindowTest::oneFileTwice() {
     TempDir dir;
-    UpsFixture().writeTo(dir / "gig.ups");
+    OpenedFixture a{UpsFixture()};
     ScriptedPlatformTools platform;
-    ui::CompareWindow window(platform, [](const TakeOverRequest&, const auto&) { return false; });
-    window.compare(dir / "gig.ups", dir / "gig.ups");
+    ui::CompareWindow window(platform, a.file,
+                             [](const TakeOverRequest&, const auto&) { return false; });
+    window.compareWith(a.path());
     QCOMPARE(window.findChild<QLabel*>("compareSummary")->text(),
              QStringLiteral("The two files are the same file."));
     // A file's name in the summary is shown as it is, never as markup.
-    window.compare(dir / "gig.ups", dir / "<i>none.ups");
+    window.compareWith(dir / "<i>none.ups");
     QCOMPARE(window.findChild<QLabel*>("compareSummary")->textFormat(), Qt::PlainText);
     QVERIFY(window.findChild<QLabel*>("compareSummary")
                 ->text()
@@ -140,15 +143,16 @@ void CompareWindowTest::takeOverAsksAndKeepsToTheSelection() {
     TempDir dir;
     ComparedFiles files;
     files.b.externalStyle(0, "ROCK", 255); // A11 names another style in B
-    files.a.writeTo(dir / "gig.ups");
+    OpenedFixture a(files.a);
     files.b.writeTo(dir / "gig-old.ups");
     ScriptedPlatformTools platform;
     std::vector<TakeOverRequest> requests;
-    ui::CompareWindow window(platform, [&](const TakeOverRequest& request, const auto& compared) {
-        requests.push_back(request);
-        return compared == files.b.bytes();
-    });
-    window.compare(dir / "gig.ups", dir / "gig-old.ups");
+    ui::CompareWindow window(platform, a.file,
+                             [&](const TakeOverRequest& request, const auto& compared) {
+                                 requests.push_back(request);
+                                 return compared == files.b.bytes();
+                             });
+    window.compareWith(dir / "gig-old.ups");
     auto* memories = window.findChild<QTableWidget*>("compareMemories");
     auto* button = window.findChild<QPushButton*>("takeOver");
     QVERIFY(!button->isEnabled());

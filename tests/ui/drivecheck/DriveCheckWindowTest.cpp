@@ -5,10 +5,10 @@
 
 #include "ui/drivecheck/DriveCheckWindow.h"
 
-#include "core/format/UpsParser.h"
 #include "tests/support/ByteCompare.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
+#include "tests/ui/support/OpenedFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
 
 #include <QCheckBox>
@@ -62,12 +62,12 @@ struct Window {
     TempDir dir;
     ScriptedPlatformTools platform;
     UpsFixture fixture = gig();
-    UpsData data = parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups");
-    ui::DriveCheckWindow window{platform, dir / "config" / "drives"};
+    testing::OpenedFixture opened{fixture};
+    ui::DriveCheckWindow window{platform, opened.file, dir / "config" / "drives"};
 
     Window() {
+        window.followTarget(255);
         window.show();
-        window.follow(&data, 255);
     }
     template <typename T> T* find(const QString& name) {
         T* control = window.findChild<T*>(name);
@@ -247,8 +247,7 @@ void DriveCheckWindowTest::oneRowPerMissingFile() {
         .externalStyle(3, "POP1", 5)
         .externalStyle(4, "pop1", 255)
         .externalStyle(5, "POP1", 5);
-    w.data = parseUpsData(w.fixture.bytes().data(), w.fixture.bytes().size(), "gig.ups");
-    w.window.follow(&w.data, 255);
+    w.opened.rewrite(w.fixture);
     fs::create_directory(w.dir / "fd");
     fs::create_directory(w.dir / "zip");
     makeFile(w.dir / "fd" / "INTRO.MID");
@@ -438,7 +437,7 @@ void DriveCheckWindowTest::aCheckListsAgainOnlyWhatMayHaveChanged() {
     MountTableChanges othersMounts;
 
     if (change == "reload") {
-        w.window.follow(&w.data, 255);
+        w.opened.file.read();
     } else if (change == "extensions") {
         auto* extensions = w.find<QLineEdit>(QStringLiteral("txtSongExtensions"));
         extensions->setText(QStringLiteral("MID"));

@@ -6,6 +6,7 @@
 #include "tests/support/CountingDriveFiles.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/memories/MemoriesFixture.h"
+#include "tests/ui/support/OpenedFixture.h"
 #include "ui/memories/MemoriesWindow.h"
 
 #include <QCheckBox>
@@ -42,9 +43,9 @@ UpsFixture gig() {
 
 struct Window {
     TempDir dir;
-    UpsData data = parseFixture(gig());
+    OpenedFixture opened{gig()};
     CountingDriveFiles files;
-    ui::MemoriesWindow window{nullptr, files};
+    ui::MemoriesWindow window{opened.file, {}, nullptr, files};
 
     explicit Window(bool folders = true) {
         fs::create_directory(dir / "fd");
@@ -55,7 +56,7 @@ struct Window {
             saveDriveFolders(dir / "drives", {DriveFolder{255, dir / "fd"}});
         }
         window.setDriveFoldersFile(dir / "drives");
-        window.follow(QStringLiteral("gig.ups"), &data, EditChoices{});
+        window.show();
     }
     QAbstractItemModel* model() {
         return window.findChild<QTableView*>(QStringLiteral("memoriesTable"))->model();

@@ -5,8 +5,8 @@
 
 #include "ui/translation/Translation.h"
 
-#include "core/format/UpsParser.h"
 #include "tests/support/UpsFixture.h"
+#include "tests/ui/support/OpenedFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
 #include "tests/ui/translation/German.h"
 #include "tests/ui/windows/ProgramWindows.h"
@@ -180,12 +180,10 @@ private slots:
         fixture.externalStyle(0, "POP1", 255)
             .externalStyle(1, "BALLAD2", 255)
             .song(2, "INTRO", 255);
-        const auto data =
-            relinkor::parseUpsData(fixture.bytes().data(), fixture.bytes().size(), "gig.ups");
+        relinkor::testing::OpenedFixture opened(fixture);
         relinkor::testing::ScriptedPlatformTools platform;
-        relinkor::ui::DriveCheckWindow window(platform, root / "config" / "drives");
+        relinkor::ui::DriveCheckWindow window(platform, opened.file, root / "config" / "drives");
         window.show();
-        window.follow(&data, 255);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
         saveScreenshot(window, QStringLiteral("frmDriveCheck-de-folders"));

@@ -1,6 +1,6 @@
 // The file-name part of a path, by the Windows rule and by the "/" rule.
 
-#include "ui/main/StripPath.h"
+#include "ui/platform/StripPath.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The file-name part of a path, as the file-name label shows it.
+// The file-name part of a path, as the windows show a file's name.
 
 #include <QChar>
 #include <QString>

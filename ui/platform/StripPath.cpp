@@ -1,4 +1,4 @@
-#include "ui/main/StripPath.h"
+#include "ui/platform/StripPath.h"
 
 #include "ui/platform/PathConversion.h"
 
