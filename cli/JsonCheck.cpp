@@ -40,7 +40,9 @@ std::string_view resultKey(CheckResult result) {
     return resultWordKey(resultWordOf(result));
 }
 
-std::string jsonItem(const CheckedItem& item) {
+} // namespace
+
+std::string jsonCheckedItem(const CheckedItem& item) {
     const FileReference& reference = item.reference;
     const bool entry = reference.kind == ItemKind::DiskLinkStyle;
     const FieldId linkField = entry                               ? FieldId::DiskLinkStyleLink
@@ -59,6 +61,8 @@ std::string jsonItem(const CheckedItem& item) {
         .add("candidates", jsonPaths(item.candidates))
         .str();
 }
+
+namespace {
 
 /// The items of one kind: how many the file uses, and how many have each result.
 std::string jsonKindSummary(const KindSummary& summary) {
@@ -107,7 +111,7 @@ std::string jsonCheck(const DriveCheckReport& report, bool all) {
     for (const CheckedItem& item : report.items) {
         problems = problems || isProblem(item.result);
         if (all || isProblem(item.result)) {
-            items.push_back(jsonItem(item));
+            items.push_back(jsonCheckedItem(item));
         }
     }
     std::vector<std::string> unused;

@@ -98,9 +98,12 @@ enum class ErrorId {
     NoLibraryFolder, // neither XDG_DATA_HOME nor HOME names a folder
     LibraryFailed,   // {file} the database, {reason}
     LibraryNewer,    // {file} the database, {1} its schema's number, {2} this program's
+    // the library's questions (core/library)
+    QueryMistake, // {1} the word of the query, {2} what is wrong with it
+    NotInLibrary, // {file} a UPS file the library does not know
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::LibraryNewer;
+inline constexpr ErrorId kLastErrorId = ErrorId::NotInLibrary;
 
 } // namespace relinkor

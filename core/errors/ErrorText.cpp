@@ -187,6 +187,10 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::LibraryNewer:
         return "The library {file} was written by a newer version of the program (its schema is "
                "number {1}, this version knows up to {2}); it is left as it is.";
+    case ErrorId::QueryMistake:
+        return "The query's word {1} cannot be read: {2}.";
+    case ErrorId::NotInLibrary:
+        return "The library does not know {file}: add its folder and scan it first.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";

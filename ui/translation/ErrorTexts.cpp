@@ -103,6 +103,8 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::NoLibraryFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "There is no folder for the library: neither XDG_DATA_HOME nor HOME names one."), ""},
     ErrorSentence{ErrorId::LibraryFailed, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 cannot be used: %2."), "fr"},
     ErrorSentence{ErrorId::LibraryNewer, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 was written by a newer version of the program (its schema is number %2, this version knows up to %3); it is left as it is."), "f12"},
+    ErrorSentence{ErrorId::QueryMistake, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The query's word %1 cannot be read: %2."), "12"},
+    ErrorSentence{ErrorId::NotInLibrary, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library does not know %1: add its folder and scan it first."), "f"},
 };
 // clang-format on
 

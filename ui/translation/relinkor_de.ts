@@ -1376,6 +1376,14 @@
         <translation>Die Bibliothek %1 wurde von einer neueren Version des Programms geschrieben (ihr Schema hat die Nummer %2, diese Version kennt bis %3); sie bleibt, wie sie ist.</translation>
     </message>
     <message>
+        <source>The query&apos;s word %1 cannot be read: %2.</source>
+        <translation>Das Wort %1 der Abfrage ist nicht lesbar: %2.</translation>
+    </message>
+    <message>
+        <source>The library does not know %1: add its folder and scan it first.</source>
+        <translation>Die Bibliothek kennt %1 nicht: fügen Sie zuerst den Ordner der Datei hinzu und durchsuchen Sie ihn.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>
