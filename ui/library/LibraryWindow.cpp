@@ -215,6 +215,7 @@ QWidget* LibraryWindow::makeTreePane(QWidget* parent) {
     scanStatus_->setObjectName(QStringLiteral("lblScanStatus"));
     scanStatus_->setTextFormat(Qt::PlainText);
     scanStatus_->setWordWrap(true);
+    scanStatus_->setAccessibleName(tr("Scan status"));
     scanStatus_->setVisible(false);
     layout->addWidget(scanStatus_);
     return pane;
@@ -247,7 +248,6 @@ QWidget* LibraryWindow::makeTabsPane(QWidget* parent) {
     filter_->setObjectName(QStringLiteral("txtLibraryFilter"));
     filter_->setAccessibleName(tr("Filter"));
     filter_->setAccessibleDescription(tr("Shows only the rows of every tab that hold this text"));
-    filter_->setClearButtonEnabled(true);
     filterCaption->setBuddy(filter_);
     clearWithEscapeFirst(*filter_);
     filterRow->addWidget(filterCaption);

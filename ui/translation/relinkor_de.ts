@@ -1956,6 +1956,10 @@
         <translation>Fortschritt des Einlesens</translation>
     </message>
     <message>
+        <source>Scan status</source>
+        <translation>Stand des Einlesens</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
