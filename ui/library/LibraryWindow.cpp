@@ -49,6 +49,10 @@ const QString kTabKey = QStringLiteral("Library/tab");
 const QString kSplitterKey = QStringLiteral("Library/splitter");
 const QString kTreeColumnsKey = QStringLiteral("Library/treeColumns");
 const QSize kFirstSize(1100, 640);
+// A table's columns are fitted to its first rows, once: a table whose
+// columns were kept or fitted carries this property.
+constexpr const char* kColumnsKept = "columnsKept";
+constexpr int kFittedRows = 200;
 
 QString columnsKey(const QTableView& table) {
     return QStringLiteral("Library/columns/") + table.objectName();
@@ -133,6 +137,8 @@ LibraryWindow::LibraryWindow(PlatformTools& platform, library::Database& db,
     splitter->addWidget(makeTreePane(splitter));
     splitter->addWidget(makeTabsPane(splitter));
     splitter->setStretchFactor(1, 3);
+    // The tree a third of the first window, until the user moves the splitter.
+    splitter->setSizes({kFirstSize.width() / 3, kFirstSize.width() * 2 / 3});
     layout->addWidget(splitter, 1);
 
     status_ = new QLabel(client);
@@ -185,7 +191,7 @@ QWidget* LibraryWindow::makeTreePane(QWidget* parent) {
     auto* buttons = new QHBoxLayout;
     addFolder_ = new QPushButton(tr("&Add Folder..."), pane);
     addFolder_->setObjectName(QStringLiteral("cmdAddFolder"));
-    addDriveFolder_ = new QPushButton(tr("Add D&rive Folder..."), pane);
+    addDriveFolder_ = new QPushButton(tr("Add Dri&ve Folder..."), pane);
     addDriveFolder_->setObjectName(QStringLiteral("cmdAddDriveFolder"));
     scan_ = new QPushButton(tr("&Scan"), pane);
     scan_->setObjectName(QStringLiteral("cmdScan"));
@@ -235,6 +241,8 @@ QTableView* LibraryWindow::makeTable(const char* name, const QString& accessible
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultSectionSize(140);
+    // Fitting the columns looks at the first rows only, however many there are.
+    table->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
     return table;
 }
 
@@ -316,7 +324,7 @@ QWidget* LibraryWindow::makeTabsPane(QWidget* parent) {
     connect(readyTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LibraryWindow::updateButtons);
     connect(collect_, &QPushButton::clicked, this, &LibraryWindow::collectLacking);
-    tabs_->addTab(readyPage, tr("Rea&dy"));
+    tabs_->addTab(readyPage, tr("&Ready"));
     return pane;
 }
 
@@ -332,12 +340,28 @@ void LibraryWindow::refresh() {
         copiesModel_->setRows(copyTabRows(library::copyGroups(db_), byId, now));
         readyModel_->setRows(readyTabRows(ready_, byId, now));
         showFiles();
+        fitColumns();
         fillTree();
         status_->setText(statusText(library::libraryCounts(db_), now));
     } catch (const std::exception& failure) {
         status_->setText(failureText(failure));
     }
     applyFilter();
+}
+
+void LibraryWindow::fitColumns() {
+    // Each table's columns fit what its first rows hold, until the user
+    // sizes them (kept from then on).
+    for (QTableView* table : tables()) {
+        if (!table->property(kColumnsKept).toBool() && table->model()->rowCount() > 0) {
+            table->resizeColumnsToContents();
+            table->setProperty(kColumnsKept, true);
+        }
+    }
+}
+
+std::array<QTableView*, 5> LibraryWindow::tables() const {
+    return {gigsTable_, memoriesTable_, filesTable_, copiesTable_, readyTable_};
 }
 
 void LibraryWindow::fillTree() {
@@ -370,6 +394,11 @@ void LibraryWindow::fillTree() {
         }
     }
     tree_->expandAll();
+    if (!treeColumnsKept_) {
+        for (int column = 0; column < tree_->columnCount(); ++column) {
+            tree_->resizeColumnToContents(column);
+        }
+    }
     updateButtons();
 }
 
@@ -676,9 +705,10 @@ void LibraryWindow::restoreSettings() {
     }
     resize(boundedToScreen(size(), screenOf(parentWidget()), parentWidget()));
     tabs_->setCurrentIndex(std::clamp(settings.value(kTabKey, 0).toInt(), 0, tabs_->count() - 1));
-    tree_->header()->restoreState(settings.value(kTreeColumnsKey).toByteArray());
-    for (QTableView* table : {gigsTable_, memoriesTable_, filesTable_, copiesTable_, readyTable_}) {
-        table->horizontalHeader()->restoreState(settings.value(columnsKey(*table)).toByteArray());
+    treeColumnsKept_ = tree_->header()->restoreState(settings.value(kTreeColumnsKey).toByteArray());
+    for (QTableView* table : tables()) {
+        table->setProperty(kColumnsKept, table->horizontalHeader()->restoreState(
+                                             settings.value(columnsKey(*table)).toByteArray()));
     }
 }
 
@@ -687,8 +717,7 @@ void LibraryWindow::saveSettings() const {
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kTabKey, tabs_->currentIndex());
     settings.setValue(kTreeColumnsKey, tree_->header()->saveState());
-    for (const QTableView* table :
-         {gigsTable_, memoriesTable_, filesTable_, copiesTable_, readyTable_}) {
+    for (const QTableView* table : tables()) {
         settings.setValue(columnsKey(*table), table->horizontalHeader()->saveState());
     }
 }

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,8 @@ private:
     QTableView* makeTable(const char* name, const QString& accessibleName,
                           QAbstractItemModel* model, QWidget* parent);
     void fillTree();
+    void fitColumns();
+    std::array<QTableView*, 5> tables() const;
     void updateButtons();
     void showFiles();
     void applyFilter();
@@ -149,6 +152,7 @@ private:
     QCheckBox* unusedOnly_ = nullptr;
     QPushButton* collect_ = nullptr;
 
+    bool treeColumnsKept_ = false;
     QThread* scanThread_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancelScan_;
 };

@@ -27,6 +27,16 @@ QString title(int column) {
                                        kTitles[static_cast<std::size_t>(column)]);
 }
 
+/// A midi link as the Performance Memories window shows it: nothing for the
+/// link 0 of a memory without a song, "ID3 (no song)" for another.
+CellFacts midiLinkFacts(const library::MemoryRow& memory, const std::string& song) {
+    const bool noSong = song.empty() || song.front() == '?';
+    if (noSong && memory.midiLink == 0) {
+        return CellFacts{};
+    }
+    return CellFacts{memory.midiLink, noSong};
+}
+
 } // namespace
 
 MemoryRowsModel::MemoryRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -117,7 +127,7 @@ QString MemoryRowsModel::cellText(const ShownMemory& shown, int column) const {
     case Song:
         return name(memory->song);
     case MidiLink:
-        return linkCellText(CellFacts{memory->midiLink, false});
+        return linkCellText(midiLinkFacts(*memory, memories_.names[memory->song].text));
     case Tempo:
         return QString::number(memory->tempo);
     default:

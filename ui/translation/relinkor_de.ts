@@ -1944,7 +1944,7 @@
         <translation>Ordner &amp;hinzufügen...</translation>
     </message>
     <message>
-        <source>Add D&amp;rive Folder...</source>
+        <source>Add Dri&amp;ve Folder...</source>
         <translation>Laufwe&amp;rksordner hinzufügen...</translation>
     </message>
     <message>
@@ -2016,7 +2016,7 @@
         <translation>K&amp;opien</translation>
     </message>
     <message>
-        <source>Rea&amp;dy</source>
+        <source>&amp;Ready</source>
         <translation>&amp;Bereit</translation>
     </message>
     <message>

@@ -10,11 +10,13 @@
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,7 +51,7 @@ UpsFixture plainGig() {
 /// style) and a drive root of ZIP; "stick" not plugged in, with d.ups.
 struct Library {
     LibraryFixture fixture;
-    std::int64_t a = 0, b = 0, c = 0, d = 0, lacking = 0;
+    std::int64_t a = 0, b = 0, c = 0, d = 0, lacking = 0, stickRoot = 0;
 
     Library() {
         const std::int64_t gigs = fixture.volume("path:/media/gigs", "/media/gigs", kNow, "GIGS");
@@ -57,7 +59,7 @@ struct Library {
             fixture.volume("path:/media/stick", "/media/stick", kNow - kThreeDays, "STICK");
         const std::int64_t gigRoot = fixture.root(gigs, "/media/gigs/sets", "online", kNow - 120);
         const std::int64_t zip = fixture.driveRoot(gigs, "/media/gigs/zip", link::kZip, "online");
-        const std::int64_t stickRoot = fixture.root(stick, "/media/stick", "offline");
+        stickRoot = fixture.root(stick, "/media/stick", "offline");
 
         UpsFixture first = plainGig();
         first.performanceName(0, "Caf\xe9").externalStyle(0, "POP1", link::kZip);
@@ -94,7 +96,7 @@ public:
     void scan(const std::vector<std::int64_t>& roots, const Progress& progress,
               const std::atomic<bool>& cancel) override {
         record("scan " + std::to_string(roots.size()));
-        progress(ui::ScanProgress{12, 4096, "GIGS", false});
+        progress(ui::ScanProgress{12, 4096, "GIGS", otherScanRuns});
         while (!cancel.load()) {
             QThread::yieldCurrentThread();
         }
@@ -104,6 +106,9 @@ public:
     void nameVolume(std::int64_t volume, const std::string& name) override {
         record("name " + std::to_string(volume) + " " + name);
     }
+
+    /// The scan reports that another scan holds the lock, and waits.
+    std::atomic<bool> otherScanRuns{false};
 
     std::vector<std::string> calls() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -377,16 +382,53 @@ private slots:
     void accessKeysReachTheFilterAndTheTabs_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("Alt+I, the filter") << int(Qt::Key_I) << "txtLibraryFilter";
-        QTest::newRow("Alt+D, the tree") << int(Qt::Key_D) << "treLibrary";
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Alt+I, the filter") << int(Qt::Key_I) << "txtLibraryFilter" << -1;
+        QTest::newRow("Alt+D, the tree") << int(Qt::Key_D) << "treLibrary" << -1;
+        QTest::newRow("Alt+R, the Ready tab")
+            << int(Qt::Key_R) << "" << int(ui::LibraryWindow::ReadyTab);
+        QTest::newRow("Alt+F, the Files tab")
+            << int(Qt::Key_F) << "" << int(ui::LibraryWindow::FilesTab);
     }
     void accessKeysReachTheFilterAndTheTabs() {
         QFETCH(int, key);
         QFETCH(QString, focused);
+        QFETCH(int, tab);
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
         QTest::keyClick(&window(), static_cast<Qt::Key>(key), Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+        if (tab >= 0) {
+            QTRY_COMPARE(child<QTabWidget>(window(), "tabLibrary")->currentIndex(), tab);
+        } else {
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+        }
+    }
+
+    void accessKeysAreUniqueInTheWindow() {
+        QStringList captions;
+        for (const QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
+            captions << button->text();
+        }
+        for (const QLabel* label : window().findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                captions << label->text();
+            }
+        }
+        auto* tabs = child<QTabWidget>(window(), "tabLibrary");
+        for (int page = 0; page < tabs->count(); ++page) {
+            captions << tabs->tabText(page);
+        }
+        QHash<QChar, QString> keys;
+        for (const QString& caption : captions) {
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= caption.size()) {
+                continue;
+            }
+            const QChar key = caption.at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(caption + QStringLiteral(" and ") + keys.value(key)));
+            keys.insert(key, caption);
+        }
     }
 
     void tabOrderRunsFromTheTreeThroughTheButtonsToTheFilter() {
@@ -402,21 +444,77 @@ private slots:
                  (QStringList{"cmdAddFolder", "cmdAddDriveFolder", "cmdScan", "txtLibraryFilter"}));
     }
 
+    void scanRunsInAThreadWithProgressAndCancel_data() {
+        QTest::addColumn<bool>("otherScanRuns");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("its own scan") << false << "12 files, 4.00 KiB read, on GIGS";
+        QTest::newRow("waiting for a scan of the command line")
+            << true << "A scan is running; waiting for it to end...";
+    }
     void scanRunsInAThreadWithProgressAndCancel() {
+        QFETCH(bool, otherScanRuns);
+        QFETCH(QString, progress);
+        actions_->otherScanRuns = otherScanRuns;
         QSignalSpy ended(&window(), &ui::LibraryWindow::scanEnded);
         child<QPushButton>(window(), "cmdScan")->click();
         QVERIFY(window().scanning());
         QVERIFY(child<QProgressBar>(window(), "prgScan")->isVisible());
         QVERIFY(!child<QPushButton>(window(), "cmdScan")->isEnabled());
-        QTRY_COMPARE(child<QLabel>(window(), "lblScanStatus")->text(),
-                     QStringLiteral("12 files, 4.00 KiB read, on GIGS"));
+        QTRY_COMPARE(child<QLabel>(window(), "lblScanStatus")->text(), progress);
         child<QPushButton>(window(), "cmdCancelScan")->click();
         QTRY_COMPARE(ended.size(), 1);
         QVERIFY(!window().scanning());
         QVERIFY(!child<QProgressBar>(window(), "prgScan")->isVisible());
+        QVERIFY(child<QPushButton>(window(), "cmdScan")->isEnabled());
         QCOMPARE(child<QLabel>(window(), "lblScanStatus")->text(),
                  QStringLiteral("The scan was cancelled."));
         QCOMPARE(actions_->calls(), (std::vector<std::string>{"scan 0", "cancelled"}));
+    }
+
+    void contextMenuActionsReachTheActions_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("forget a folder") << "/media/stick"
+                                         << "&Forget"
+                                         << "forget 3";
+        QTest::newRow("name the disk of a folder") << "/media/stick"
+                                                   << "&Name this disk..."
+                                                   << "name 2 Drawer stick";
+        QTest::newRow("name a disk") << "GIGS"
+                                     << "&Name this disk..."
+                                     << "name 1 Drawer stick";
+    }
+    void contextMenuActionsReachTheActions() {
+        QFETCH(QString, item);
+        QFETCH(QString, entry);
+        QFETCH(QString, call);
+        auto* tree = child<QTreeWidget>(window(), "treLibrary");
+        tree->setCurrentItem(treeItem(*tree, item));
+        platform_.setNextAnswer(true);
+        platform_.setNextText(QStringLiteral("Drawer stick"));
+        bool chosen = false;
+        QMetaObject::invokeMethod(
+            &window(),
+            [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) {
+                    return;
+                }
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == entry && action->isEnabled()) {
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        chosen = true;
+                        return;
+                    }
+                }
+                menu->close();
+            },
+            Qt::QueuedConnection);
+        emit tree->customContextMenuRequested(tree->visualItemRect(tree->currentItem()).center());
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(actions_->calls().back()), call);
     }
 
     void buttonsCallTheActions() {
