@@ -13,6 +13,7 @@
 #include "core/format/UpsFile.h"
 #include "core/format/UpsFileGuard.h"
 #include "core/history/Restore.h"
+#include "core/library/LibraryDatabase.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
@@ -23,6 +24,7 @@
 #include "ui/drivecheck/RelinkQuestion.h"
 #include "ui/info/InfoWindows.h"
 #include "ui/layout/ElidedLabel.h"
+#include "ui/library/LibraryWindow.h"
 #include "ui/look/EnterPresses.h"
 #include "ui/look/MenuBarKey.h"
 #include "ui/look/WindowPlacement.h"
@@ -166,6 +168,8 @@ MainWindow::~MainWindow() {
     // taken down among this window's children, its menu bar's event filter
     // ran on a half-destroyed parent under a style sheet and crashed.
     delete memoriesWindow_;
+    // The Library window reads the library this window keeps: it goes first.
+    delete libraryWindow_;
 }
 
 // --- Opening and closing ----------------------------------------------------
@@ -1112,6 +1116,42 @@ void MainWindow::driveCheckClicked() {
     keepOnScreen(*driveCheckWindow_);
     driveCheckWindow_->raise();
     driveCheckWindow_->activateWindow();
+}
+
+void MainWindow::libraryClicked() {
+    if (!libraryWindow_) {
+        try {
+            library_ = std::make_unique<library::Database>(
+                library::Database::open(library::userLibraryFile()));
+        } catch (const Error& error) {
+            showFailure(errorText(error));
+            return;
+        }
+        // Adding, scanning, forgetting and naming come with the scan; until
+        // then the window only reads.
+        libraryWindow_ = new LibraryWindow(platform_, *library_, nullptr, this);
+        connect(libraryWindow_, &LibraryWindow::openRequested, this, &MainWindow::openPath);
+        connect(libraryWindow_, &LibraryWindow::compareRequested, this,
+                [this](const QString& first, const QString& second) {
+                    openPath(first);
+                    if (!upsFilePath().isEmpty() && QFileInfo(upsFilePath()) == QFileInfo(first)) {
+                        openCompare(toFsPath(second));
+                    }
+                });
+        connect(libraryWindow_, &LibraryWindow::memoryRequested, this, &MainWindow::openMemory);
+    }
+    libraryWindow_->show();
+    keepOnScreen(*libraryWindow_);
+    libraryWindow_->raise();
+    libraryWindow_->activateWindow();
+}
+
+void MainWindow::openMemory(const QString& path, int record) {
+    openPath(path);
+    if (!upsFilePath().isEmpty() && QFileInfo(upsFilePath()) == QFileInfo(path)) {
+        memoriesClicked();
+        memoriesWindow_->selectMemory(record);
+    }
 }
 
 void MainWindow::helpClicked() {

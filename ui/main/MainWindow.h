@@ -26,6 +26,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -35,9 +36,14 @@ class QLabel;
 class QMenu;
 class QTimer;
 
+namespace relinkor::library {
+class Database;
+}
+
 namespace relinkor::ui {
 
 class DriveCheckWindow;
+class LibraryWindow;
 class ElidedLabel;
 class CompareWindow;
 class OpenFile;
@@ -148,6 +154,10 @@ private:
     /// own coordinates: the part a window opened over it leaves in sight.
     QRect controlsArea() const;
     void driveCheckClicked();
+    /// View > Library...: the library's window, over the user's library.
+    void libraryClicked();
+    /// The Library window's Memories tab asked for `path` with `record` selected.
+    void openMemory(const QString& path, int record);
     /// The Drive Check's offer after copying: the style relink to `target`.
     void relinkStylesTo(LinkCode target);
     void helpClicked();
@@ -290,6 +300,8 @@ private:
     QPointer<MemoriesWindow> memoriesWindow_;     // created on first use, one instance
     QPointer<DriveCheckWindow> driveCheckWindow_; // created on first use, one instance
     QPointer<CompareWindow> compareWindow_;       // created on first use, one instance
+    QPointer<LibraryWindow> libraryWindow_;       // created on first use, one instance
+    std::unique_ptr<library::Database> library_;  // the library the Library window reads
     QAction* compareAction_ = nullptr;
     QAction* compareBackupAction_ = nullptr;
     SetListPrinting* printing_ = nullptr; // Print..., Print Preview..., Export as PDF...

@@ -234,6 +234,9 @@ void MainWindow::buildViewMenu(QMenu* before) {
     connect(memories, &QAction::triggered, this, &MainWindow::memoriesClicked);
     QAction* driveCheck = addEntry(view, "OpenFrmDriveCheck", tr("&Drive Check..."));
     connect(driveCheck, &QAction::triggered, this, &MainWindow::driveCheckClicked);
+    QAction* library = addEntry(view, "OpenFrmLibrary", tr("&Library..."));
+    library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(library, &QAction::triggered, this, &MainWindow::libraryClicked);
 }
 
 void MainWindow::buildControls(QWidget* client) {

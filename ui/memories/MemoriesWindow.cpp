@@ -401,6 +401,20 @@ void MemoriesWindow::restoreColumns(QTableView* table) {
     }
 }
 
+void MemoriesWindow::selectMemory(int record) {
+    tabs_->setCurrentWidget(memoriesTable_);
+    const QModelIndex source = memories_->index(record, 0);
+    if (!memoriesOrder_->mapFromSource(source).isValid()) {
+        filter_->clear();
+    }
+    const QModelIndex shown = memoriesOrder_->mapFromSource(source);
+    if (shown.isValid()) {
+        memoriesTable_->selectionModel()->setCurrentIndex(
+            shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        memoriesTable_->scrollTo(shown);
+    }
+}
+
 void MemoriesWindow::setDriveFoldersFile(std::optional<std::filesystem::path> file) {
     driveList_ = std::move(file);
     showTables();

@@ -79,6 +79,10 @@ public:
     /// The table of the tab shown.
     QTableView* currentTable() const;
 
+    /// Shows the memories tab with the memory `record` (0 for A11) selected
+    /// and in sight, its filter cleared when it hid the memory.
+    void selectMemory(int record);
+
     /// The least size at which it is of use: every control, and 15 rows of
     /// the table.
     QSize usefulSize() const;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -79,6 +80,11 @@ public:
     /// close box. Returns the index of the answer chosen.
     virtual int choose(QWidget* parent, const QString& text, const QStringList& answers,
                        int cancel) = 0;
+
+    /// Shows a modal box that asks for a line of text, `label` above it and
+    /// `text` filled in; returns the text, or nothing when cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& label,
+                                           const QString& text) = 0;
 };
 
 /// Makes `box` wide enough for its whole title beside the title bar's
@@ -103,6 +109,8 @@ public:
                         const QString& accept, const QString& reject) override;
     int choose(QWidget* parent, const QString& text, const QStringList& answers,
                int cancel) override;
+    std::optional<QString> askText(QWidget* parent, const QString& label,
+                                   const QString& text) override;
 };
 
 } // namespace relinkor::ui

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,6 +84,14 @@ QString QtPlatformTools::saveFileName(QWidget* parent, const QString& filter, co
 
 QString QtPlatformTools::existingFolder(QWidget* parent, const QString& title) {
     return QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
+std::optional<QString> QtPlatformTools::askText(QWidget* parent, const QString& label,
+                                                const QString& text) {
+    bool accepted = false;
+    QString answer = QInputDialog::getText(parent, applicationTitle(), label, QLineEdit::Normal,
+                                           text, &accepted);
+    return accepted ? std::optional<QString>(answer) : std::nullopt;
 }
 
 void QtPlatformTools::showMessage(QWidget* parent, const QString& text, MessageIcon icon) {

@@ -1661,6 +1661,474 @@
     </message>
 </context>
 <context>
+    <name>relinkor::ui::LibraryWindow</name>
+    <message>
+        <source>just now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>vor 1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>vor 1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 day ago</source>
+        <translation>vor 1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>angeschlossen</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not a UPS file</source>
+        <translation>keine UPS-Datei</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>not scanned yet</source>
+        <translation>noch nicht eingelesen</translation>
+    </message>
+    <message>
+        <source>1 UPS file</source>
+        <translation>1 UPS-Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln UPS files</source>
+        <translation>
+            <numerusform>%Ln UPS-Datei</numerusform>
+            <numerusform>%Ln UPS-Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 on a disk not plugged in</source>
+        <translation>1 auf einem nicht angeschlossenen Datenträger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln on disks not plugged in</source>
+        <translation>
+            <numerusform>%Ln auf nicht angeschlossenen Datenträgern</numerusform>
+            <numerusform>%Ln auf nicht angeschlossenen Datenträgern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scanned %1</source>
+        <translation>eingelesen %1</translation>
+    </message>
+    <message>
+        <source>never scanned</source>
+        <translation>nie eingelesen</translation>
+    </message>
+    <message>
+        <source>never seen</source>
+        <translation>nie gesehen</translation>
+    </message>
+    <message>
+        <source>last seen %1</source>
+        <translation>zuletzt gesehen %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 gig</source>
+        <translation>1 Gig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gigs</source>
+        <translation>
+            <numerusform>%n Gig</numerusform>
+            <numerusform>%n Gigs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the same bytes</source>
+        <translation>dieselben Bytes</translation>
+    </message>
+    <message>
+        <source>style links</source>
+        <translation>Style-Links</translation>
+    </message>
+    <message>
+        <source>midi links</source>
+        <translation>Midi-Links</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Disk Link Styles</source>
+        <translation>Disk Link Styles</translation>
+    </message>
+    <message>
+        <source>other bytes</source>
+        <translation>andere Bytes</translation>
+    </message>
+    <message>
+        <source>the same memories; differ: %1</source>
+        <translation>dieselben Speicher; verschieden: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Midi&apos;s</source>
+        <translation>Midis</translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Genutzt von</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>What differs</source>
+        <translation>Was sich unterscheidet</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Lacking</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>lacks 1 file</source>
+        <translation>1 Datei fehlt</translation>
+    </message>
+    <message numerus="yes">
+        <source>lacks %n files</source>
+        <translation>
+            <numerusform>%n Datei fehlt</numerusform>
+            <numerusform>%n Dateien fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (drive %2)</source>
+        <translation>%1 (Laufwerk %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Library status</source>
+        <translation>Zustand der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Disks and folders:</source>
+        <translation>&amp;Datenträger und Ordner:</translation>
+    </message>
+    <message>
+        <source>Disks and folders</source>
+        <translation>Datenträger und Ordner</translation>
+    </message>
+    <message>
+        <source>Each disk with its folders, their state and last scan</source>
+        <translation>Jeder Datenträger mit seinen Ordnern, ihrem Zustand und letzten Einlesen</translation>
+    </message>
+    <message>
+        <source>Disk or folder</source>
+        <translation>Datenträger oder Ordner</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Zuletzt eingelesen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>Ordner &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Dri&amp;ve Folder...</source>
+        <translation>Laufwe&amp;rksordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation>Durch&amp;suchen</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Fortschritt des Einlesens</translation>
+    </message>
+    <message>
+        <source>Scan status</source>
+        <translation>Stand des Einlesens</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter:</source>
+        <translation>F&amp;ilter:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Shows only the rows of every tab that hold this text</source>
+        <translation>Zeigt auf jedem Reiter nur die Zeilen, die diesen Text enthalten</translation>
+    </message>
+    <message>
+        <source>Gigs</source>
+        <translation>Gigs</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Opens the first selected gig and compares it with the second</source>
+        <translation>Öffnet den ersten gewählten Gig und vergleicht ihn mit dem zweiten</translation>
+    </message>
+    <message>
+        <source>&amp;Gigs</source>
+        <translation>&amp;Gigs</translation>
+    </message>
+    <message>
+        <source>Memories</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>M&amp;emories</source>
+        <translation>Sp&amp;eicher</translation>
+    </message>
+    <message>
+        <source>&amp;Unused only</source>
+        <translation>Nur &amp;ungenutzte</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>Da&amp;teien</translation>
+    </message>
+    <message>
+        <source>C&amp;opies</source>
+        <translation>K&amp;opien</translation>
+    </message>
+    <message>
+        <source>&amp;Ready</source>
+        <translation>&amp;Bereit</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y what %1 lacks...</source>
+        <translation>Was %1 fehlt, &amp;kopieren...</translation>
+    </message>
+    <message>
+        <source>the drive</source>
+        <translation>dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>&amp;Rescan</source>
+        <translation>&amp;Erneut einlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Name this disk...</source>
+        <translation>Datenträger &amp;benennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <source>Add a folder of UPS files</source>
+        <translation>Einen Ordner mit UPS-Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Which drive is this folder for?</source>
+        <translation>Für welches Laufwerk ist dieser Ordner?</translation>
+    </message>
+    <message>
+        <source>Add a drive folder of %1</source>
+        <translation>Einen Laufwerksordner von %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Forget %1 and everything known under it? Its files are not touched.</source>
+        <translation>%1 und alles darunter Bekannte vergessen? Die Dateien selbst bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Name of this disk:</source>
+        <translation>Name dieses Datenträgers:</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Wird eingelesen...</translation>
+    </message>
+    <message>
+        <source>A scan is running; waiting for it to end...</source>
+        <translation>Ein Einlesen läuft; es wird auf sein Ende gewartet...</translation>
+    </message>
+    <message>
+        <source>%1 files, %2 read, on %3</source>
+        <translation>%1 Dateien, %2 gelesen, auf %3</translation>
+    </message>
+    <message>
+        <source>Cancelling the scan...</source>
+        <translation>Das Einlesen wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>The scan was cancelled.</source>
+        <translation>Das Einlesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The scan is done.</source>
+        <translation>Das Einlesen ist fertig.</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Gig</source>
+        <translation>Gig</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>Style link</source>
+        <translation>Style-Link</translation>
+    </message>
+    <message>
+        <source>Midi link</source>
+        <translation>Midi-Link</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::MainWindow</name>
     <message>
         <source>
@@ -2021,6 +2489,10 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>Compare %1 with</source>
         <translation>%1 vergleichen mit</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Bibliothek...</translation>
     </message>
 </context>
 <context>

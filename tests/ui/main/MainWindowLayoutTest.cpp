@@ -400,7 +400,8 @@ void MainWindowLayoutTest::menuEntriesAndButtons() {
                           "mnuFileBar0=-", "Exit=E&xit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
     QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories...",
-                                                   "OpenFrmDriveCheck=&Drive Check..."}));
+                                                   "OpenFrmDriveCheck=&Drive Check...",
+                                                   "OpenFrmLibrary=&Library..."}));
     QCOMPARE(entries(menuOf["Help"]),
              QStringList({"OpenFrmHelp=RLK &Help", "About=&About RLK..."}));
 

@@ -29,6 +29,17 @@ QString ScriptedPlatformTools::saveFileName(QWidget*, const QString& filter, con
     return nextFileAnswer();
 }
 
+std::optional<QString> ScriptedPlatformTools::askText(QWidget*, const QString& label,
+                                                      const QString&) {
+    textsAsked << label;
+    if (texts_.empty()) {
+        return std::nullopt;
+    }
+    QString answer = texts_.front();
+    texts_.pop_front();
+    return answer;
+}
+
 QString ScriptedPlatformTools::existingFolder(QWidget*, const QString& title) {
     foldersAsked << title;
     if (folderAnswers_.empty()) {

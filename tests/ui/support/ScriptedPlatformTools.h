@@ -39,6 +39,9 @@ public:
     /// the answer); an unscripted one is answered with its cancelling answer.
     void setNextChoice(int answer) { choices_.push_back(answer); }
     int choose(QWidget*, const QString& text, const QStringList& answers, int cancel) override;
+    /// Answers the next text boxes in order; an unscripted one is cancelled.
+    void setNextText(const QString& answer) { texts_.push_back(answer); }
+    std::optional<QString> askText(QWidget*, const QString& label, const QString& text) override;
 
     QStringList messages;                // every message shown, in order
     QStringList messageDetails;          // the details of each message, "" for none
@@ -50,6 +53,7 @@ public:
     QStringList filtersAsked;            // the filter of every file dialog, in order
     QStringList foldersAsked;            // the title of every folder browser, in order
     QStringList questions;               // every question asked, in order
+    QStringList textsAsked;              // the label of every text box, in order
     QStringList questionDetails;         // the details of each question, "" for none
     QStringList answersOffered;          // the buttons of every question: "accept|reject"
     int openDialogs = 0;
@@ -61,6 +65,7 @@ private:
     std::deque<QString> folderAnswers_;
     std::deque<bool> answers_;
     std::deque<int> choices_;
+    std::deque<QString> texts_;
     std::function<void(const QString&)> onMessage_;
 };
 

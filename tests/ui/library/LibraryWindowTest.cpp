@@ -1,0 +1,553 @@
+// The Library window over a library filled in code: the disks and folders
+// with their states, the status line, the filter across the tabs, greyed
+// rows of a disk not plugged in, opening and comparing gigs, the unused
+// files, readiness, the keyboard, and the scan and other actions through a
+// scripted LibraryActions.
+
+#include "ui/library/LibraryWindow.h"
+
+#include "tests/support/LibraryRowsFixture.h"
+#include "tests/support/UpsFixture.h"
+#include "tests/ui/support/ScriptedPlatformTools.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QtTest>
+#include <mutex>
+
+using namespace relinkor;
+using relinkor::testing::LibraryRowsFixture;
+using relinkor::testing::ScriptedPlatformTools;
+using relinkor::testing::UpsFixture;
+
+namespace {
+
+constexpr std::int64_t kNow = 1'000'000;
+constexpr std::int64_t kThreeDays = 3 * 86400;
+
+/// A gig with no Disk Link Style named, so that only what a test gives it is wanted.
+UpsFixture plainGig() {
+    UpsFixture fixture;
+    for (std::size_t entry = 0; entry < 111; ++entry) {
+        fixture.diskLinkStyleName(entry, " ");
+    }
+    return fixture;
+}
+
+/// Two disks: "gigs" plugged in, with a gig root (a.ups, its copy b.ups, the
+/// near-copy c.ups whose style links differ, and a gig on ZIP that lacks a
+/// style) and a drive root of ZIP; "stick" not plugged in, with d.ups.
+struct Library {
+    LibraryRowsFixture fixture;
+    std::int64_t a = 0, b = 0, c = 0, d = 0, lacking = 0, stickRoot = 0;
+
+    Library() {
+        const std::int64_t gigs = fixture.volume("path:/media/gigs", "/media/gigs", kNow, "GIGS");
+        const std::int64_t stick =
+            fixture.volume("path:/media/stick", "/media/stick", kNow - kThreeDays, "STICK");
+        const std::int64_t gigRoot = fixture.root(gigs, "/media/gigs/sets", "online", kNow - 120);
+        const std::int64_t zip = fixture.driveRoot(gigs, "/media/gigs/zip", link::kZip, "online");
+        stickRoot = fixture.root(stick, "/media/stick", "offline");
+
+        UpsFixture first = plainGig();
+        first.performanceName(0, "Caf\xe9").externalStyle(0, "POP1", link::kZip);
+        first.song(1, "BALLAD", link::kZip);
+        UpsFixture near = first;
+        near.styleLink(0, 3);
+        UpsFixture other = plainGig();
+        other.performanceName(0, "STICKY");
+        UpsFixture needy = plainGig();
+        needy.externalStyle(0, "ROCK9", link::kZip);
+
+        const std::int64_t shared = fixture.content(first);
+        a = fixture.gig(gigRoot, "a.ups", shared);
+        b = fixture.gig(gigRoot, "b.ups", shared);
+        c = fixture.gig(gigRoot, "c.ups", fixture.content(near));
+        lacking = fixture.gig(gigRoot, "e.ups", fixture.content(needy));
+        d = fixture.gig(stickRoot, "d.ups", fixture.content(other), "offline", 900,
+                        kNow - kThreeDays);
+        fixture.driveFile(zip, "POP1.STL");
+        fixture.driveFile(zip, "UNUSED.STL");
+        fixture.driveFile(zip, "ballad.mid");
+        fixture.scan(kNow - 300, kNow - 120);
+    }
+};
+
+/// A LibraryActions that records its calls; its scan reports once and runs
+/// until cancelled.
+class ScriptedActions : public ui::LibraryActions {
+public:
+    void addRoot(const std::filesystem::path& folder) override { record("add " + folder.string()); }
+    void addDriveRoot(LinkCode target, const std::filesystem::path& folder) override {
+        record("drive " + std::to_string(target) + " " + folder.string());
+    }
+    void scan(const std::vector<std::int64_t>& roots, const Progress& progress,
+              const std::atomic<bool>& cancel) override {
+        record("scan " + std::to_string(roots.size()));
+        progress(ui::ScanProgress{12, 4096, "GIGS", otherScanRuns});
+        while (!cancel.load()) {
+            QThread::yieldCurrentThread();
+        }
+        record("cancelled");
+    }
+    void forget(std::int64_t root) override { record("forget " + std::to_string(root)); }
+    void nameVolume(std::int64_t volume, const std::string& name) override {
+        record("name " + std::to_string(volume) + " " + name);
+    }
+
+    /// The scan reports that another scan holds the lock, and waits.
+    std::atomic<bool> otherScanRuns{false};
+
+    std::vector<std::string> calls() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_;
+    }
+
+private:
+    void record(const std::string& call) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.push_back(call);
+    }
+    std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
+
+template <typename T> T* child(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (found == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return found;
+}
+
+QStringList column(const QAbstractItemModel& model, int col) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        texts << model.index(row, col).data().toString();
+    }
+    return texts;
+}
+
+int rowOfText(const QAbstractItemModel& model, int col, const QString& text) {
+    return static_cast<int>(column(model, col).indexOf(text));
+}
+
+QTreeWidgetItem* treeItem(QTreeWidget& tree, const QString& text) {
+    const auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+} // namespace
+
+class LibraryWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Library> library_;
+    ScriptedPlatformTools platform_;
+    ScriptedActions* actions_ = nullptr;
+    std::unique_ptr<ScriptedActions> ownedActions_;
+    std::unique_ptr<ui::LibraryWindow> window_;
+
+    ui::LibraryWindow& window() { return *window_; }
+    QAbstractItemModel& tab(const char* table) {
+        return *child<QTableView>(window(), table)->model();
+    }
+
+private slots:
+    void init() {
+        library_ = std::make_unique<Library>();
+        platform_ = ScriptedPlatformTools();
+        ownedActions_ = std::make_unique<ScriptedActions>();
+        actions_ = ownedActions_.get();
+        window_ = std::make_unique<ui::LibraryWindow>(platform_, library_->fixture.db(), actions_,
+                                                      nullptr, [] { return kNow; });
+        window_->show();
+    }
+    void cleanup() { window_.reset(); }
+
+    void treeShowsDisksAndFoldersWithTheirStates_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("scanned");
+        QTest::addColumn<bool>("greyed");
+        QTest::newRow("a disk plugged in") << "GIGS"
+                                           << "online"
+                                           << "last seen just now" << false;
+        QTest::newRow("its gig folder") << "/media/gigs/sets"
+                                        << "online"
+                                        << "2 minutes ago" << false;
+        QTest::newRow("its drive folder") << "/media/gigs/zip (drive ZIP (ID5))"
+                                          << "online"
+                                          << "11 days ago" << false;
+        QTest::newRow("a disk in a drawer") << "STICK"
+                                            << "offline"
+                                            << "last seen 3 days ago" << true;
+        QTest::newRow("its folder, offline, not missing") << "/media/stick"
+                                                          << "offline"
+                                                          << "11 days ago" << true;
+    }
+    void treeShowsDisksAndFoldersWithTheirStates() {
+        QFETCH(QString, item);
+        QFETCH(QString, state);
+        QFETCH(QString, scanned);
+        QFETCH(bool, greyed);
+        QTreeWidgetItem* found = treeItem(*child<QTreeWidget>(window(), "treLibrary"), item);
+        QVERIFY2(found != nullptr, qPrintable(item));
+        QCOMPARE(found->text(1), state);
+        QCOMPARE(found->text(2), scanned);
+        const QColor disabled = QPalette().color(QPalette::Disabled, QPalette::Text);
+        QCOMPARE(found->foreground(0).color() == disabled && greyed, greyed);
+    }
+
+    void statusLineCountsFilesOfflineOnesAndTheLastScan() {
+        QCOMPARE(child<QLabel>(window(), "lblLibraryStatus")->text(),
+                 QStringLiteral("5 UPS files, 1 on a disk not plugged in, scanned 2 minutes ago"));
+    }
+
+    void filterKeepsMatchingRowsOnEveryTab_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("no filter, every gig") << ""
+                                              << "tblGigs" << 5;
+        QTest::newRow("a path") << "STICK"
+                                << "tblGigs" << 1;
+        QTest::newRow("every memory of every read gig") << ""
+                                                        << "tblMemories" << 5 * 192;
+        QTest::newRow("a name without its accent, any case") << "cafe"
+                                                             << "tblMemories" << 3;
+        QTest::newRow("a name with its accent") << "CAFÉ"
+                                                << "tblMemories" << 3;
+        QTest::newRow("a style name") << "rock9"
+                                      << "tblMemories" << 1;
+        QTest::newRow("a gig's path keeps its memories") << "d.ups"
+                                                         << "tblMemories" << 192;
+        QTest::newRow("a drive file") << "unused"
+                                      << "tblFiles" << 1;
+        // b.ups is a copy of a.ups and a near-copy of c.ups: in two groups.
+        QTest::newRow("copies by path") << "b.ups"
+                                        << "tblCopies" << 2;
+        QTest::newRow("what differs") << "style links"
+                                      << "tblCopies" << 3;
+        QTest::newRow("ready rows by what they lack") << "rock9"
+                                                      << "tblReady" << 1;
+        QTest::newRow("nothing matches") << "zzz"
+                                         << "tblGigs" << 0;
+    }
+    void filterKeepsMatchingRowsOnEveryTab() {
+        QFETCH(QString, filter);
+        QFETCH(QString, table);
+        QFETCH(int, rows);
+        QSignalSpy shown(&window(), &ui::LibraryWindow::shown);
+        child<QLineEdit>(window(), "txtLibraryFilter")->setText(filter);
+        QTRY_VERIFY(!shown.isEmpty() || filter.isEmpty());
+        QCOMPARE(tab(table.toLatin1().constData()).rowCount(), rows);
+    }
+
+    void rowsOfADiskNotPluggedInAreGreyedWithWhenLastSeen() {
+        QAbstractItemModel& gigs = tab("tblGigs");
+        const int offline = rowOfText(gigs, 0, "/media/stick/d.ups");
+        const int online = rowOfText(gigs, 0, "/media/gigs/sets/a.ups");
+        QVERIFY(offline >= 0 && online >= 0);
+        QCOMPARE(gigs.index(offline, 1).data().toString(),
+                 QStringLiteral("offline, last seen 3 days ago"));
+        QCOMPARE(gigs.index(offline, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("last seen 3 days ago"));
+        QCOMPARE(gigs.index(offline, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        QVERIFY(!gigs.index(online, 0).data(Qt::ForegroundRole).isValid());
+        QCOMPARE(gigs.index(online, 1).data().toString(), QStringLiteral("present"));
+    }
+
+    void gigRowsShowSummariesEqualizerAndCopies() {
+        QAbstractItemModel& gigs = tab("tblGigs");
+        const int a = rowOfText(gigs, 0, "/media/gigs/sets/a.ups");
+        QCOMPARE(gigs.index(a, 2).data().toString(), QStringLiteral("1 links to ZIP (ID5)"));
+        QCOMPARE(gigs.index(a, 3).data().toString(), QStringLiteral("1 links to ZIP (ID5)"));
+        QCOMPARE(gigs.index(a, 4).data().toString(), QStringLiteral("200Hz / 0db / 3kHz / 0db"));
+        QCOMPARE(gigs.index(a, 6).data().toString(), QStringLiteral("1"));
+        QCOMPARE(gigs.index(rowOfText(gigs, 0, "/media/gigs/sets/c.ups"), 6).data().toString(),
+                 QStringLiteral("0"));
+    }
+
+    void doubleClickOpensTheGigOrTheMemory_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<int>("tabIndex");
+        QTest::newRow("a gig") << "tblGigs"
+                               << "c.ups"
+                               << "/media/gigs/sets/c.ups" << -1 << int(ui::LibraryWindow::GigsTab);
+        QTest::newRow("a copy") << "tblCopies"
+                                << "b.ups"
+                                << "/media/gigs/sets/b.ups" << -1
+                                << int(ui::LibraryWindow::CopiesTab);
+        QTest::newRow("a ready row")
+            << "tblReady"
+            << "e.ups"
+            << "/media/gigs/sets/e.ups" << -1 << int(ui::LibraryWindow::ReadyTab);
+        QTest::newRow("a memory") << "tblMemories"
+                                  << "rock9"
+                                  << "/media/gigs/sets/e.ups" << 0
+                                  << int(ui::LibraryWindow::MemoriesTab);
+    }
+    void doubleClickOpensTheGigOrTheMemory() {
+        QFETCH(QString, table);
+        QFETCH(QString, filter);
+        QFETCH(QString, path);
+        QFETCH(int, memory);
+        window().setFilterText(filter);
+        QSignalSpy opened(&window(), &ui::LibraryWindow::openRequested);
+        QSignalSpy memories(&window(), &ui::LibraryWindow::memoryRequested);
+        QFETCH(int, tabIndex);
+        auto* view = child<QTableView>(window(), table.toLatin1().constData());
+        child<QTabWidget>(window(), "tabLibrary")->setCurrentIndex(tabIndex);
+        QVERIFY(view->model()->rowCount() >= 1);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        if (memory < 0) {
+            QCOMPARE(opened.size(), 1);
+            QCOMPARE(opened.front().at(0).toString(), path);
+        } else {
+            QCOMPARE(memories.size(), 1);
+            QCOMPARE(memories.front().at(0).toString(), path);
+            QCOMPARE(memories.front().at(1).toInt(), memory);
+        }
+    }
+
+    void compareNeedsTwoSelectedGigsAndComparesTheFirstWithTheSecond() {
+        auto* gigs = child<QTableView>(window(), "tblGigs");
+        auto* compare = child<QPushButton>(window(), "cmdCompareGigs");
+        QVERIFY(!compare->isEnabled());
+        const int a = rowOfText(*gigs->model(), 0, "/media/gigs/sets/a.ups");
+        const int c = rowOfText(*gigs->model(), 0, "/media/gigs/sets/c.ups");
+        gigs->selectionModel()->select(gigs->model()->index(a, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(!compare->isEnabled());
+        gigs->selectionModel()->select(gigs->model()->index(c, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(compare->isEnabled());
+        QSignalSpy compared(&window(), &ui::LibraryWindow::compareRequested);
+        compare->click();
+        QCOMPARE(compared.size(), 1);
+        QCOMPARE(compared.front().at(0).toString(), QStringLiteral("/media/gigs/sets/a.ups"));
+        QCOMPARE(compared.front().at(1).toString(), QStringLiteral("/media/gigs/sets/c.ups"));
+    }
+
+    void filesCountTheGigsUsingThemAndUnusedOnlyKeepsTheRest() {
+        QAbstractItemModel& files = tab("tblFiles");
+        QCOMPARE(files.rowCount(), 3);
+        // a.ups and b.ups load POP1 from ZIP; c.ups links it to ID3.
+        QCOMPARE(files.index(rowOfText(files, 0, "POP1.STL"), 3).data().toString(),
+                 QStringLiteral("2 gigs"));
+        // The song BALLAD, matched by its name without the extension, in any case.
+        QCOMPARE(files.index(rowOfText(files, 0, "ballad.mid"), 3).data().toString(),
+                 QStringLiteral("3 gigs"));
+        child<QCheckBox>(window(), "chkUnusedOnly")->setChecked(true);
+        QCOMPARE(column(files, 0), QStringList{QStringLiteral("UNUSED.STL")});
+    }
+
+    void readyTellsWhatADriveLacksAndOffersToCopyIt() {
+        QAbstractItemModel& ready = tab("tblReady");
+        const int needy = rowOfText(ready, 0, "/media/gigs/sets/e.ups");
+        QCOMPARE(ready.index(needy, 1).data().toString(), QStringLiteral("lacks 1 file"));
+        QCOMPARE(ready.index(needy, 2).data().toString(), QStringLiteral("ROCK9.STL (ZIP (ID5))"));
+        // c.ups wants POP1.STL from ID3, which has no drive folder.
+        QCOMPARE(ready.index(rowOfText(ready, 0, "/media/gigs/sets/c.ups"), 2).data().toString(),
+                 QStringLiteral("POP1.STL (ID3)"));
+        QCOMPARE(ready.index(rowOfText(ready, 0, "/media/gigs/sets/a.ups"), 1).data().toString(),
+                 QStringLiteral("ready"));
+        auto* table = child<QTableView>(window(), "tblReady");
+        auto* collect = child<QPushButton>(window(), "cmdCollectLacking");
+        QVERIFY(!collect->isEnabled());
+        table->selectRow(needy);
+        QVERIFY(collect->isEnabled());
+        QCOMPARE(collect->text(), QStringLiteral("Cop&y what ZIP (ID5) lacks..."));
+    }
+
+    void accessKeysReachTheFilterAndTheTabs_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Alt+I, the filter") << int(Qt::Key_I) << "txtLibraryFilter" << -1;
+        QTest::newRow("Alt+D, the tree") << int(Qt::Key_D) << "treLibrary" << -1;
+        QTest::newRow("Alt+R, the Ready tab")
+            << int(Qt::Key_R) << "" << int(ui::LibraryWindow::ReadyTab);
+        QTest::newRow("Alt+F, the Files tab")
+            << int(Qt::Key_F) << "" << int(ui::LibraryWindow::FilesTab);
+    }
+    void accessKeysReachTheFilterAndTheTabs() {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        QFETCH(int, tab);
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(&window(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        if (tab >= 0) {
+            QTRY_COMPARE(child<QTabWidget>(window(), "tabLibrary")->currentIndex(), tab);
+        } else {
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+        }
+    }
+
+    void accessKeysAreUniqueInTheWindow() {
+        QStringList captions;
+        for (const QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
+            captions << button->text();
+        }
+        for (const QLabel* label : window().findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                captions << label->text();
+            }
+        }
+        auto* tabs = child<QTabWidget>(window(), "tabLibrary");
+        for (int page = 0; page < tabs->count(); ++page) {
+            captions << tabs->tabText(page);
+        }
+        QHash<QChar, QString> keys;
+        for (const QString& caption : captions) {
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= caption.size()) {
+                continue;
+            }
+            const QChar key = caption.at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(caption + QStringLiteral(" and ") + keys.value(key)));
+            keys.insert(key, caption);
+        }
+    }
+
+    void tabOrderRunsFromTheTreeThroughTheButtonsToTheFilter() {
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        child<QTreeWidget>(window(), "treLibrary")->setFocus();
+        QStringList order;
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order,
+                 (QStringList{"cmdAddFolder", "cmdAddDriveFolder", "cmdScan", "txtLibraryFilter"}));
+    }
+
+    void scanRunsInAThreadWithProgressAndCancel_data() {
+        QTest::addColumn<bool>("otherScanRuns");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("its own scan") << false << "12 files, 4.00 KiB read, on GIGS";
+        QTest::newRow("waiting for a scan of the command line")
+            << true << "A scan is running; waiting for it to end...";
+    }
+    void scanRunsInAThreadWithProgressAndCancel() {
+        QFETCH(bool, otherScanRuns);
+        QFETCH(QString, progress);
+        actions_->otherScanRuns = otherScanRuns;
+        QSignalSpy ended(&window(), &ui::LibraryWindow::scanEnded);
+        child<QPushButton>(window(), "cmdScan")->click();
+        QVERIFY(window().scanning());
+        QVERIFY(child<QProgressBar>(window(), "prgScan")->isVisible());
+        QVERIFY(!child<QPushButton>(window(), "cmdScan")->isEnabled());
+        QTRY_COMPARE(child<QLabel>(window(), "lblScanStatus")->text(), progress);
+        child<QPushButton>(window(), "cmdCancelScan")->click();
+        QTRY_COMPARE(ended.size(), 1);
+        QVERIFY(!window().scanning());
+        QVERIFY(!child<QProgressBar>(window(), "prgScan")->isVisible());
+        QVERIFY(child<QPushButton>(window(), "cmdScan")->isEnabled());
+        QCOMPARE(child<QLabel>(window(), "lblScanStatus")->text(),
+                 QStringLiteral("The scan was cancelled."));
+        QCOMPARE(actions_->calls(), (std::vector<std::string>{"scan 0", "cancelled"}));
+    }
+
+    void contextMenuActionsReachTheActions_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("forget a folder") << "/media/stick"
+                                         << "&Forget"
+                                         << "forget 3";
+        QTest::newRow("name the disk of a folder") << "/media/stick"
+                                                   << "&Name this disk..."
+                                                   << "name 2 Drawer stick";
+        QTest::newRow("name a disk") << "GIGS"
+                                     << "&Name this disk..."
+                                     << "name 1 Drawer stick";
+    }
+    void contextMenuActionsReachTheActions() {
+        QFETCH(QString, item);
+        QFETCH(QString, entry);
+        QFETCH(QString, call);
+        auto* tree = child<QTreeWidget>(window(), "treLibrary");
+        tree->setCurrentItem(treeItem(*tree, item));
+        platform_.setNextAnswer(true);
+        platform_.setNextText(QStringLiteral("Drawer stick"));
+        bool chosen = false;
+        QMetaObject::invokeMethod(
+            &window(),
+            [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) {
+                    return;
+                }
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == entry && action->isEnabled()) {
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        chosen = true;
+                        return;
+                    }
+                }
+                menu->close();
+            },
+            Qt::QueuedConnection);
+        emit tree->customContextMenuRequested(tree->visualItemRect(tree->currentItem()).center());
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(actions_->calls().back()), call);
+    }
+
+    void buttonsCallTheActions() {
+        platform_.setNextFolder(QStringLiteral("/media/gigs/more"));
+        child<QPushButton>(window(), "cmdAddFolder")->click();
+        platform_.setNextChoice(5); // ZIP (ID5), the sixth target
+        platform_.setNextFolder(QStringLiteral("/media/gigs/zip2"));
+        child<QPushButton>(window(), "cmdAddDriveFolder")->click();
+        platform_.setNextFolder(QString()); // cancelled: nothing added
+        child<QPushButton>(window(), "cmdAddFolder")->click();
+        QCOMPARE(actions_->calls(),
+                 (std::vector<std::string>{"add /media/gigs/more", "drive 5 /media/gigs/zip2"}));
+    }
+
+    void withoutActionsTheWindowOnlyReads() {
+        ui::LibraryWindow reader(platform_, library_->fixture.db(), nullptr, nullptr,
+                                 [] { return kNow; });
+        for (const char* button : {"cmdAddFolder", "cmdAddDriveFolder", "cmdScan"}) {
+            QVERIFY2(!child<QPushButton>(reader, button)->isEnabled(), button);
+        }
+        QCOMPARE(reader.findChild<QTableView*>("tblGigs")->model()->rowCount(), 5);
+    }
+
+    void currentTabIsKeptForTheNextWindow() {
+        child<QTabWidget>(window(), "tabLibrary")->setCurrentIndex(ui::LibraryWindow::FilesTab);
+        window().close();
+        window_.reset();
+        ui::LibraryWindow again(platform_, library_->fixture.db(), actions_, nullptr,
+                                [] { return kNow; });
+        QCOMPARE(child<QTabWidget>(again, "tabLibrary")->currentIndex(),
+                 int(ui::LibraryWindow::FilesTab));
+    }
+};
+
+QTEST_MAIN(LibraryWindowTest)
+#include "LibraryWindowTest.moc"

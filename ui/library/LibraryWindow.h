@@ -1,0 +1,160 @@
+#pragma once
+// View > Library...: every UPS file and drive folder the library knows. On
+// the left the disks and their folders, each online, offline or missing
+// with its last scan, the buttons that add a folder and scan, and the
+// status line; on the right five tabs (Gigs, Memories, Files, Copies,
+// Ready) that share one filter box. A gig opens in the main window as
+// File > Open... opens it; the window itself never changes a file.
+
+#include "core/format/LinkCode.h"
+#include "core/library/LibraryRows.h"
+#include "ui/library/LibraryActions.h"
+#include "ui/platform/PlatformTools.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAbstractItemModel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QThread;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace relinkor::library {
+class Database;
+}
+
+namespace relinkor::ui {
+
+class MemoryRowsModel;
+class ShownRowsModel;
+
+class LibraryWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    /// The tabs, in their order.
+    enum Tab { GigsTab, MemoriesTab, FilesTab, CopiesTab, ReadyTab };
+
+    /// A window of its own beside `owner`, reading `db`; `actions` adds,
+    /// scans, forgets and names (null: those buttons stay disabled).
+    /// `now` gives the time in seconds since 1970 (the clock by default).
+    LibraryWindow(PlatformTools& platform, library::Database& db, LibraryActions* actions,
+                  QWidget* owner = nullptr, std::function<std::int64_t()> now = {});
+    ~LibraryWindow() override;
+
+    static QString windowCaption() { return tr("Library"); }
+
+    /// Reads the library again and shows it.
+    void refresh();
+    /// Shows only the rows the filter `text` keeps, on every tab.
+    void setFilterText(const QString& text);
+    /// Whether a scan runs now.
+    bool scanning() const { return scanThread_ != nullptr; }
+
+signals:
+    /// The user asked to open `path` in the main window.
+    void openRequested(const QString& path);
+    /// The user asked to open `first` and compare it with `second`.
+    void compareRequested(const QString& first, const QString& second);
+    /// The user asked to open `path` with the memory `index` (0 for A11) selected.
+    void memoryRequested(const QString& path, int index);
+    /// After every refresh and every new filter.
+    void shown();
+    /// A scan ended (finished, cancelled or failed).
+    void scanEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeTreePane(QWidget* parent);
+    QWidget* makeTabsPane(QWidget* parent);
+    QTableView* makeTable(const char* name, const QString& accessibleName,
+                          QAbstractItemModel* model, QWidget* parent);
+    void fillTree();
+    void fitColumns();
+    std::array<QTableView*, 5> tables() const;
+    void updateButtons();
+    void showFiles();
+    void applyFilter();
+    void showTreeMenu(const QPoint& at);
+    /// The root or volume of the tree's current item.
+    std::optional<std::int64_t> currentRoot() const;
+    std::optional<std::int64_t> currentVolume() const;
+
+    void addFolder();
+    void addDriveFolder();
+    /// Runs `action` and refreshes; a failure is shown, the window stays.
+    void runAction(const std::function<void()>& action);
+    void startScan(std::vector<std::int64_t> roots);
+    void cancelScan();
+    void scanFinished(const QString& failure);
+    void showProgress(const ScanProgress& progress);
+    void forgetRoot();
+    void nameVolume();
+
+    void gigActivated(const QModelIndex& index);
+    void memoryActivated(const QModelIndex& index);
+    void compareSelected();
+    void collectLacking();
+    /// The ids of the gigs selected in the Gigs tab, in the order shown.
+    std::vector<std::int64_t> selectedGigs() const;
+    /// The drive the selected Ready row lacks files of first.
+    std::optional<LinkCode> lackingDrive() const;
+    const library::GigRow* gigOfId(std::int64_t id) const;
+
+    void restoreSettings();
+    void saveSettings() const;
+
+    PlatformTools& platform_;
+    library::Database& db_;
+    LibraryActions* actions_;
+    std::function<std::int64_t()> now_;
+
+    std::vector<library::GigRow> gigs_;
+    std::vector<library::DriveFileRow> files_;
+    std::vector<library::ReadyRow> ready_;
+
+    QTreeWidget* tree_ = nullptr;
+    QPushButton* addFolder_ = nullptr;
+    QPushButton* addDriveFolder_ = nullptr;
+    QPushButton* scan_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* scanStatus_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    ShownRowsModel* gigsModel_ = nullptr;
+    MemoryRowsModel* memoriesModel_ = nullptr;
+    ShownRowsModel* filesModel_ = nullptr;
+    ShownRowsModel* copiesModel_ = nullptr;
+    ShownRowsModel* readyModel_ = nullptr;
+    QTableView* gigsTable_ = nullptr;
+    QTableView* memoriesTable_ = nullptr;
+    QTableView* filesTable_ = nullptr;
+    QTableView* copiesTable_ = nullptr;
+    QTableView* readyTable_ = nullptr;
+    QPushButton* compare_ = nullptr;
+    QCheckBox* unusedOnly_ = nullptr;
+    QPushButton* collect_ = nullptr;
+
+    bool treeColumnsKept_ = false;
+    QThread* scanThread_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> cancelScan_;
+};
+
+} // namespace relinkor::ui
