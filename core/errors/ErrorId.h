@@ -98,9 +98,13 @@ enum class ErrorId {
     NoLibraryFolder, // neither XDG_DATA_HOME nor HOME names a folder
     LibraryFailed,   // {file} the database, {reason}
     LibraryNewer,    // {file} the database, {1} its schema's number, {2} this program's
+    // the scan of the library (core/library)
+    LibraryMovedAside, // {file} the database, {1} where it was moved, {2} what the check found
+    CannotLockScan,    // {file} the scan's lock file, {reason}
+    NotAFolderToAdd,   // {file} the path given to library add
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::LibraryNewer;
+inline constexpr ErrorId kLastErrorId = ErrorId::NotAFolderToAdd;
 
 } // namespace relinkor

@@ -187,6 +187,13 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::LibraryNewer:
         return "The library {file} was written by a newer version of the program (its schema is "
                "number {1}, this version knows up to {2}); it is left as it is.";
+    case ErrorId::LibraryMovedAside:
+        return "The library {file} failed its check ({2}); it was moved aside to {1} and is built "
+               "again by this scan.";
+    case ErrorId::CannotLockScan:
+        return "Cannot take the scan's lock {file}: {reason}.";
+    case ErrorId::NotAFolderToAdd:
+        return "{file} is not a folder, so it cannot be added to the library.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";
