@@ -13,6 +13,7 @@
 #include "cli/SetEqCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/TakeOverCommand.h"
+#include "cli/library/LibraryCommand.h"
 
 namespace relinkor::cli {
 
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<Command>> makeCommands() {
     commands.push_back(std::make_unique<CollectCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<TakeOverCommand>());
+    commands.push_back(std::make_unique<LibraryCommand>());
     commands.push_back(std::make_unique<HelpCommand>());
     return commands;
 }

@@ -101,9 +101,13 @@ enum class ErrorId {
     // the library's questions (core/library)
     QueryMistake, // {1} the word of the query, {2} what is wrong with it
     NotInLibrary, // {file} a UPS file the library does not know
+    // the scan of the library (core/library)
+    LibraryMovedAside, // {file} the database, {1} where it was moved, {2} what the check found
+    CannotLockScan,    // {file} the scan's lock file, {reason}
+    NotAFolderToAdd,   // {file} the path given to library add
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::NotInLibrary;
+inline constexpr ErrorId kLastErrorId = ErrorId::NotAFolderToAdd;
 
 } // namespace relinkor

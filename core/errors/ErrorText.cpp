@@ -191,6 +191,13 @@ const char* sentenceOf(ErrorId id) {
         return "The query's word {1} cannot be read: {2}.";
     case ErrorId::NotInLibrary:
         return "The library does not know {file}: add its folder and scan it first.";
+    case ErrorId::LibraryMovedAside:
+        return "The library {file} failed its check ({2}); it was moved aside to {1} and is built "
+               "again by this scan.";
+    case ErrorId::CannotLockScan:
+        return "Cannot take the scan's lock {file}: {reason}.";
+    case ErrorId::NotAFolderToAdd:
+        return "{file} is not a folder, so it cannot be added to the library.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";

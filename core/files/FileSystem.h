@@ -29,7 +29,10 @@ struct FileInfo {
     std::uintmax_t device = 0;
     std::uintmax_t inode = 0;
     std::uintmax_t size = 0;
-    unsigned permissions = 0; // the permission bits, 07777
+    unsigned permissions = 0;     // the permission bits, 07777
+    std::int64_t modifiedNs = 0;  // the last change of the content (mtime), ns since 1970
+    std::int64_t changedNs = 0;   // the last change of the content or the entry (ctime), ns
+    std::uintmax_t linkCount = 0; // its names (st_nlink): 0 for a folder removed while open
 
     /// Whether both name one existing file (device and inode alike).
     bool sameFileAs(const FileInfo& other) const {
@@ -100,6 +103,30 @@ public:
     virtual LockAttempt tryLockShared(std::error_code& error) = 0;
     /// Closes the file; what the close reports.
     virtual std::error_code close() = 0;
+};
+
+/// An open folder for a walk of a tree (openat, fstatat): each look at one
+/// of its entries and each open of one names the entry within this folder,
+/// never follows a symbolic link in its place, and so never leaves the tree
+/// by a link however the folder above is renamed meanwhile.
+class Folder {
+public:
+    virtual ~Folder() = default;
+    /// What the open folder is (fstat): its device tells where a mount begins.
+    virtual std::error_code info(FileInfo& out) = 0;
+    /// Its entries with their types, "." and ".." left out, in no order.
+    virtual std::error_code entries(std::vector<FolderEntry>& out) = 0;
+    /// What the entry `name` is itself, a link not followed (fstatat with
+    /// AT_SYMLINK_NOFOLLOW); Missing is no error.
+    virtual std::error_code entryInfo(const std::string& name, FileInfo& out) = 0;
+    /// Opens the folder `name` within it; a link in its place is refused
+    /// (ELOOP or ENOTDIR).
+    virtual std::unique_ptr<Folder> openFolder(const std::string& name, std::error_code& error) = 0;
+    /// Opens the file `name` within it read-only; a link in its place is
+    /// refused (ELOOP), and a FIFO or device is opened without waiting for
+    /// its other end, so that the caller can look at what it opened (info())
+    /// before reading.
+    virtual std::unique_ptr<File> openFile(const std::string& name, std::error_code& error) = 0;
 };
 
 /// The watch of a WatchEvent that tells of changes the system dropped.
@@ -184,6 +211,10 @@ public:
     /// (this default asks linkInfo of each name).
     virtual std::error_code listEntries(const std::filesystem::path& folder,
                                         std::vector<FolderEntry>& entries);
+    /// Opens the folder `path` for a walk; a link in its last place is
+    /// refused (ELOOP or ENOTDIR).
+    virtual std::unique_ptr<Folder> openFolder(const std::filesystem::path& path,
+                                               std::error_code& error) = 0;
     /// The free space of the file system that holds `path` (statvfs).
     virtual std::error_code space(const std::filesystem::path& path, SpaceInfo& out) = 0;
     /// A new, empty change watch.

@@ -129,6 +129,11 @@ FileInfo infoOf(const struct stat& seen) {
     info.inode = static_cast<std::uintmax_t>(seen.st_ino);
     info.size = static_cast<std::uintmax_t>(seen.st_size);
     info.permissions = static_cast<unsigned>(seen.st_mode & 07777);
+    info.linkCount = static_cast<std::uintmax_t>(seen.st_nlink);
+    info.modifiedNs = static_cast<std::int64_t>(seen.st_mtim.tv_sec) * 1000000000 +
+                      static_cast<std::int64_t>(seen.st_mtim.tv_nsec);
+    info.changedNs = static_cast<std::int64_t>(seen.st_ctim.tv_sec) * 1000000000 +
+                     static_cast<std::int64_t>(seen.st_ctim.tv_nsec);
     return info;
 }
 
@@ -301,6 +306,85 @@ private:
         return tryWholeFileLock(fd_, kind, error);
     }
 
+    int fd_;
+};
+
+/// A folder open by its descriptor, its entries looked at and opened
+/// relative to it.
+class PosixFolder final : public Folder {
+public:
+    explicit PosixFolder(int fd) : fd_(fd) {}
+    ~PosixFolder() override { ::close(fd_); }
+    PosixFolder(const PosixFolder&) = delete;
+    PosixFolder& operator=(const PosixFolder&) = delete;
+
+    std::error_code info(FileInfo& out) override {
+        struct stat seen {};
+        if (::fstat(fd_, &seen) != 0) {
+            return lastError();
+        }
+        out = infoOf(seen);
+        return {};
+    }
+
+    std::error_code entries(std::vector<FolderEntry>& out) override {
+        out.clear();
+        // A descriptor of its own: closedir closes it, and the folder's own
+        // stays open for the look-ups that follow.
+        const int copy = retried([&] { return ::openat(fd_, ".", kFolderFlags); });
+        if (copy < 0) {
+            return lastError();
+        }
+        DIR* dir = ::fdopendir(copy);
+        if (dir == nullptr) {
+            const auto error = lastError();
+            ::close(copy);
+            return error;
+        }
+        errno = 0;
+        while (const struct dirent* entry = ::readdir(dir)) {
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+                out.push_back(FolderEntry{name, typeOfEntry(dir, *entry)});
+            }
+            errno = 0;
+        }
+        const auto error = errno != 0 ? lastError() : std::error_code();
+        ::closedir(dir);
+        return error;
+    }
+
+    std::error_code entryInfo(const std::string& name, FileInfo& out) override {
+        struct stat seen {};
+        return pathInfo(::fstatat(fd_, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW), seen, out);
+    }
+
+    std::unique_ptr<Folder> openFolder(const std::string& name, std::error_code& error) override {
+        const int fd = retried([&] { return ::openat(fd_, name.c_str(), kFolderFlags); });
+        if (fd < 0) {
+            error = lastError();
+            return nullptr;
+        }
+        error.clear();
+        return std::make_unique<PosixFolder>(fd);
+    }
+
+    std::unique_ptr<File> openFile(const std::string& name, std::error_code& error) override {
+        const int fd = retried([&] {
+            return ::openat(fd_, name.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        });
+        if (fd < 0) {
+            error = lastError();
+            return nullptr;
+        }
+        error.clear();
+        return std::make_unique<PosixFile>(fd);
+    }
+
+    static constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+private:
     int fd_;
 };
 
@@ -593,6 +677,16 @@ public:
         return readFolder(folder, [&](DIR* dir, const struct dirent& entry) {
             entries.push_back(FolderEntry{entry.d_name, typeOfEntry(dir, entry)});
         });
+    }
+
+    std::unique_ptr<Folder> openFolder(const fs::path& path, std::error_code& error) override {
+        const int fd = retried([&] { return ::open(path.c_str(), PosixFolder::kFolderFlags); });
+        if (fd < 0) {
+            error = lastError();
+            return nullptr;
+        }
+        error.clear();
+        return std::make_unique<PosixFolder>(fd);
     }
 
     std::error_code space(const fs::path& path, SpaceInfo& out) override {

@@ -32,6 +32,8 @@ namespace {
 //            unreadable, not_ups, incomplete, busy. `recheck` marks a file
 //            read too soon after its last change (within the file system's
 //            timestamp granularity): the next scan reads it again.
+//            `moved_from` is the missing file whose content a new path was
+//            found to hold: the file was moved there.
 // name       each name once, as its 8 bytes (`raw`), as text and folded for
 //            search (`key`: letter case and accents dropped as by the
 //            Memories filter); the index on `key` serves every question.
@@ -41,7 +43,8 @@ namespace {
 //            `name_key` is the name as the drive check matches it (letter
 //            case folded).
 // scan       one row per scan; `ended_at` stays empty for a scan that did
-//            not end cleanly.
+//            not end cleanly, and `checked_at` is when a later scan found it
+//            so and checked the database.
 constexpr std::string_view kVersion1 = R"sql(
 CREATE TABLE volume (
     id INTEGER PRIMARY KEY,
@@ -99,6 +102,7 @@ CREATE TABLE ups_file (
     recheck INTEGER NOT NULL DEFAULT 0,
     first_seen_at INTEGER NOT NULL,
     last_seen_at INTEGER,
+    moved_from INTEGER,
     UNIQUE (root_id, rel_path)
 );
 CREATE INDEX ups_file_content ON ups_file (content_id);
@@ -156,7 +160,8 @@ CREATE TABLE scan (
     verify INTEGER NOT NULL DEFAULT 0,
     files_read INTEGER NOT NULL DEFAULT 0,
     bytes_read INTEGER NOT NULL DEFAULT 0,
-    files_seen INTEGER NOT NULL DEFAULT 0
+    files_seen INTEGER NOT NULL DEFAULT 0,
+    checked_at INTEGER
 );
 )sql";
 

@@ -95,6 +95,56 @@ FileCall onPath(Op op, const fs::path& path) {
     return FileCall{op, path};
 }
 
+/// An open folder of the system's whose calls go through the recorder, each
+/// on the path of the entry it names.
+class RecordingFolder final : public files::Folder {
+public:
+    RecordingFolder(RecordingFileSystem& recorder, std::unique_ptr<files::Folder> real,
+                    fs::path path)
+        : recorder_(recorder), real_(std::move(real)), path_(std::move(path)) {}
+
+    std::error_code info(files::FileInfo& out) override {
+        if (const auto error = recorder_.enter(onPath(Op::Info, path_))) {
+            return error;
+        }
+        return real_->info(out);
+    }
+    std::error_code entries(std::vector<files::FolderEntry>& out) override {
+        out.clear();
+        if (const auto error = recorder_.enter(onPath(Op::List, path_))) {
+            return error;
+        }
+        return real_->entries(out);
+    }
+    std::error_code entryInfo(const std::string& name, files::FileInfo& out) override {
+        if (const auto error = recorder_.enter(onPath(Op::LinkInfo, path_ / name))) {
+            return error;
+        }
+        return real_->entryInfo(name, out);
+    }
+    std::unique_ptr<files::Folder> openFolder(const std::string& name,
+                                              std::error_code& error) override {
+        if ((error = recorder_.enter(onPath(Op::OpenFolder, path_ / name)))) {
+            return nullptr;
+        }
+        return recorder_.wrappedFolder(real_->openFolder(name, error), path_ / name);
+    }
+    std::unique_ptr<files::File> openFile(const std::string& name,
+                                          std::error_code& error) override {
+        FileCall call = onPath(Op::Open, path_ / name);
+        call.mode = files::OpenMode::ReadNoLink;
+        if ((error = recorder_.enter(call))) {
+            return nullptr;
+        }
+        return recorder_.wrapped(real_->openFile(name, error), path_ / name);
+    }
+
+private:
+    RecordingFileSystem& recorder_;
+    std::unique_ptr<files::Folder> real_;
+    fs::path path_;
+};
+
 } // namespace
 
 std::string opName(Op op) {
@@ -102,7 +152,7 @@ std::string opName(Op op) {
         "Open",         "CreateTemporary", "Info",       "LinkInfo", "Rename", "Remove",
         "CreateFolder", "SetPermissions",  "SyncFolder", "List",     "Space",  "Watch",
         "Read",         "Write",           "Sync",       "FileInfo", "Lock",   "Close",
-        "SharedLock"};
+        "SharedLock",   "OpenFolder"};
     return names[static_cast<int>(op)];
 }
 
@@ -152,6 +202,22 @@ std::unique_ptr<files::File> RecordingFileSystem::wrapped(std::unique_ptr<files:
         number = ++opened_;
     }
     return std::make_unique<RecordingFile>(*this, std::move(file), path, number);
+}
+
+std::unique_ptr<files::Folder>
+RecordingFileSystem::wrappedFolder(std::unique_ptr<files::Folder> folder, const fs::path& path) {
+    if (!folder) {
+        return nullptr;
+    }
+    return std::make_unique<RecordingFolder>(*this, std::move(folder), path);
+}
+
+std::unique_ptr<files::Folder> RecordingFileSystem::openFolder(const fs::path& path,
+                                                               std::error_code& error) {
+    if ((error = enter(onPath(Op::OpenFolder, path)))) {
+        return nullptr;
+    }
+    return wrappedFolder(system_.openFolder(path, error), path);
 }
 
 std::unique_ptr<files::File> RecordingFileSystem::open(const fs::path& path, files::OpenMode mode,

@@ -42,7 +42,13 @@ struct FileCall {
         FileInfo,
         Lock,
         Close,
-        SharedLock
+        SharedLock,
+        // a walk's calls: the open of a folder (by a path or within an open
+        // folder, its path then the folder's joined with the entry's name);
+        // an open folder's listing is a List, a look at an entry a LinkInfo
+        // and an open of a file within it an Open (ReadNoLink), each on the
+        // entry's joined path
+        OpenFolder
     };
     Op op;
     std::filesystem::path
@@ -98,6 +104,8 @@ public:
     std::error_code list(const std::filesystem::path& folder,
                          std::vector<std::string>& names) override;
     std::error_code space(const std::filesystem::path& path, files::SpaceInfo& out) override;
+    std::unique_ptr<files::Folder> openFolder(const std::filesystem::path& path,
+                                              std::error_code& error) override;
     /// The system's mask, not recorded.
     unsigned creationMask() override;
     std::unique_ptr<files::ChangeWatch> watch(std::error_code& error) override;
@@ -105,11 +113,14 @@ public:
 
     /// Records `call` and asks the hook; what the hook answers. For the files it opens.
     std::error_code enter(const FileCall& call);
-
-private:
+    /// `file` (opened by `path`) with its calls recorded; null stays null.
     std::unique_ptr<files::File> wrapped(std::unique_ptr<files::File> file,
                                          const std::filesystem::path& path);
+    /// `folder` (opened by `path`) with its calls recorded; null stays null.
+    std::unique_ptr<files::Folder> wrappedFolder(std::unique_ptr<files::Folder> folder,
+                                                 const std::filesystem::path& path);
 
+private:
     files::FileSystem& system_;
     mutable std::mutex mutex_;
     std::vector<FileCall> calls_;

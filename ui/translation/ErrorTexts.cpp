@@ -105,6 +105,9 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::LibraryNewer, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 was written by a newer version of the program (its schema is number %2, this version knows up to %3); it is left as it is."), "f12"},
     ErrorSentence{ErrorId::QueryMistake, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The query's word %1 cannot be read: %2."), "12"},
     ErrorSentence{ErrorId::NotInLibrary, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library does not know %1: add its folder and scan it first."), "f"},
+    ErrorSentence{ErrorId::LibraryMovedAside, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 failed its check (%3); it was moved aside to %2 and is built again by this scan."), "f12"},
+    ErrorSentence{ErrorId::CannotLockScan, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot take the scan's lock %1: %2."), "fr"},
+    ErrorSentence{ErrorId::NotAFolderToAdd, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 is not a folder, so it cannot be added to the library."), "f"},
 };
 // clang-format on
 

@@ -1384,6 +1384,18 @@
         <translation>Die Bibliothek kennt %1 nicht: fügen Sie zuerst den Ordner der Datei hinzu und durchsuchen Sie ihn.</translation>
     </message>
     <message>
+        <source>The library %1 failed its check (%3); it was moved aside to %2 and is built again by this scan.</source>
+        <translation>Die Bibliothek %1 hat ihre Prüfung nicht bestanden (%3); sie wurde nach %2 beiseitegelegt und wird von diesem Durchsuchen neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Cannot take the scan&apos;s lock %1: %2.</source>
+        <translation>Die Sperre des Durchsuchens %1 kann nicht genommen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder, so it cannot be added to the library.</source>
+        <translation>%1 ist kein Ordner und kann daher nicht zur Bibliothek hinzugefügt werden.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>

@@ -1,0 +1,114 @@
+// The library's commands as a user runs them: add, scan, status, volumes,
+// forget and remove, in text and in JSON, with their exit statuses.
+
+#include "tests/cli/CliRunner.h"
+#include "tests/support/TemporaryDataHome.h"
+#include "tests/support/UpsFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace relinkor::testing;
+
+namespace {
+
+struct LibraryHome {
+    ScopedDataHome data;
+    TempDir dir;
+    fs::path gigs = dir / "gigs";
+
+    LibraryHome() {
+        fs::create_directories(gigs);
+        write("a.ups", "A");
+        write("sub/b.ups", "B");
+    }
+
+    void write(const std::string& name, std::string_view perf) {
+        fs::create_directories((gigs / name).parent_path());
+        UpsFixture fixture;
+        fixture.performanceName(0, perf);
+        fixture.writeTo(gigs / name);
+        fs::last_write_time(gigs / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+};
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(LibraryCommands, AddScanStatusAndForgetInText) {
+    LibraryHome home;
+    const auto added = runCli({"library", "add", home.gigs.string()});
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "added\t" + home.gigs.string() + "\n");
+    EXPECT_EQ(runCli({"library", "add", home.gigs.string()}).out,
+              "already there\t" + home.gigs.string() + "\n");
+
+    const auto scanned = runCli({"library", "scan"});
+    EXPECT_EQ(scanned.status, 0) << scanned.err;
+    EXPECT_EQ(scanned.out, home.gigs.string() + "\tcomplete\t2 files\t2 read\t2 present\n");
+    EXPECT_EQ(scanned.err, ""); // no progress line where standard error is no terminal
+
+    fs::remove(home.gigs / "sub/b.ups");
+    EXPECT_EQ(runCli({"library", "scan"}).out,
+              home.gigs.string() + "\tcomplete\t1 files\t0 read\t1 missing\n");
+    const auto status = runCli({"library", "status"});
+    EXPECT_TRUE(contains(status.out,
+                         home.gigs.string() + "\tgigs\tonline\tcomplete\t1 missing\t1 present\n"))
+        << status.out;
+
+    EXPECT_EQ(runCli({"library", "forget", "--missing", "--dry-run"}).out,
+              "would forget\t1 files\t0 roots\n");
+    EXPECT_EQ(runCli({"library", "forget", "--missing"}).out, "forgot\t1 files\t0 roots\n");
+    EXPECT_EQ(runCli({"library", "forget", "--missing"}).status, 1);
+
+    EXPECT_EQ(runCli({"library", "remove", home.gigs.string()}).out,
+              "removed\t" + home.gigs.string() + "\n");
+    EXPECT_EQ(runCli({"library", "remove", home.gigs.string()}).status, 1);
+}
+
+TEST(LibraryCommands, ScanStatusAndVolumesInJson) {
+    LibraryHome home;
+    runCli({"library", "add", home.gigs.string()});
+    const auto scanned = runCli({"library", "scan", "--json"});
+    EXPECT_EQ(scanned.status, 0) << scanned.err;
+    EXPECT_TRUE(contains(scanned.out, "\"walk\": \"complete\", \"files\": 2, \"read\": 2, "
+                                      "\"became\": {\"present\": 2,"))
+        << scanned.out;
+    const auto status = runCli({"library", "status", "--json", "--check"});
+    EXPECT_EQ(status.status, 0) << status.err;
+    EXPECT_TRUE(contains(status.out, "\"online\": true, \"complete\": true, \"files\": "
+                                     "{\"present\": 2,"))
+        << status.out;
+    const auto volumes = runCli({"library", "volumes", "--json"});
+    EXPECT_TRUE(contains(volumes.out, "\"identity\": \"path\"")) << volumes.out;
+}
+
+TEST(LibraryCommands, FailuresAndMistakesHaveTheirStatus) {
+    LibraryHome home;
+    const auto notFolder = runCli({"library", "add", (home.gigs / "a.ups").string()});
+    EXPECT_EQ(notFolder.status, 1);
+    EXPECT_TRUE(contains(notFolder.err, "is not a folder")) << notFolder.err;
+    EXPECT_EQ(runCli({"library"}).status, 2);
+    EXPECT_EQ(runCli({"library", "forget"}).status, 2);
+    EXPECT_EQ(runCli({"library", "forget", "--missing", "--volume", "1"}).status, 2);
+    EXPECT_EQ(runCli({"library", "add", "--drive", "NoSuch", home.gigs.string()}).status, 2);
+}
+
+TEST(LibraryCommands, AddDriveWritesTheDriveFoldersList) {
+    LibraryHome home;
+    const fs::path zip = home.dir / "zip";
+    fs::create_directories(zip);
+    const auto added = runCli({"library", "add", "--drive", "ZIP", zip.string()});
+    EXPECT_EQ(added.status, 0) << added.err;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    const auto list = readAllBytes(fs::path(config) / "relinkor/drives");
+    EXPECT_TRUE(contains(std::string(list.begin(), list.end()), "ZIP=" + zip.string()));
+    runCli({"library", "remove", zip.string()});
+}
