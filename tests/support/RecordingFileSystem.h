@@ -42,7 +42,9 @@ struct FileCall {
         FileInfo,
         Lock,
         Close,
-        SharedLock
+        SharedLock,
+        // a call on a path, numbered after the others
+        ReadLink
     };
     Op op;
     std::filesystem::path
@@ -88,6 +90,8 @@ public:
                                                  std::error_code& error) override;
     std::error_code info(const std::filesystem::path& path, files::FileInfo& out) override;
     std::error_code linkInfo(const std::filesystem::path& path, files::FileInfo& out) override;
+    std::error_code readLink(const std::filesystem::path& link,
+                             std::filesystem::path& target) override;
     std::error_code rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override;
     std::error_code remove(const std::filesystem::path& path) override;
