@@ -98,9 +98,15 @@ enum class ErrorId {
     NoLibraryFolder, // neither XDG_DATA_HOME nor HOME names a folder
     LibraryFailed,   // {file} the database, {reason}
     LibraryNewer,    // {file} the database, {1} its schema's number, {2} this program's
+    // the user's names for disks (core/library/VolumeNames)
+    NoVolumeNamesFolder,    // neither XDG_CONFIG_HOME nor HOME names a folder
+    CannotReadVolumeNames,  // {file} the names' file, {reason}
+    CannotSaveVolumeNames,  // {file} the names' file, {reason}
+    VolumeNamesLine,        // {file} the names' file, {1} the line's number
+    VolumeNameHasLineBreak, // {1} the volume's key
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::LibraryNewer;
+inline constexpr ErrorId kLastErrorId = ErrorId::VolumeNameHasLineBreak;
 
 } // namespace relinkor

@@ -103,6 +103,11 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::NoLibraryFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "There is no folder for the library: neither XDG_DATA_HOME nor HOME names one."), ""},
     ErrorSentence{ErrorId::LibraryFailed, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 cannot be used: %2."), "fr"},
     ErrorSentence{ErrorId::LibraryNewer, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 was written by a newer version of the program (its schema is number %2, this version knows up to %3); it is left as it is."), "f12"},
+    ErrorSentence{ErrorId::NoVolumeNamesFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "There is no folder for the names of the disks: neither XDG_CONFIG_HOME nor HOME names one."), ""},
+    ErrorSentence{ErrorId::CannotReadVolumeNames, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot read the names of the disks %1: %2."), "fr"},
+    ErrorSentence{ErrorId::CannotSaveVolumeNames, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot save the names of the disks %1: %2."), "fr"},
+    ErrorSentence{ErrorId::VolumeNamesLine, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1, line %2: the line is not ID=NAME (a disk's id, such as uuid:4A1B-22C0, then '=' and a name)."), "f1"},
+    ErrorSentence{ErrorId::VolumeNameHasLineBreak, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The name of the disk %1 holds a line break and cannot be kept."), "1"},
 };
 // clang-format on
 
