@@ -80,7 +80,7 @@ int LibraryStatusCommand::work(std::ostream& out, std::ostream& err) {
     const auto known = library::knownVolumes(*db);
     std::vector<std::string> roots;
     for (const auto& root : library::libraryRoots(*db)) {
-        const bool online = library::placeOfRoot(root, mounted, known).online;
+        const bool online = library::scanPlaceOf(root, mounted, known).online;
         const auto counts = countsOf(*db, root.id);
         if (json_.given()) {
             roots.push_back(JsonObject()

@@ -28,8 +28,9 @@ int LibraryVolumesCommand::work(std::ostream& out, std::ostream&) {
     std::error_code tableError;
     const auto known = library::knownVolumes(db);
     std::set<std::int64_t> online;
-    for (const auto& volume : library::mountedVolumes(tableError)) {
-        online.insert(library::recognise(volume, known).id);
+    const auto mountedNow = library::mountedVolumes(tableError);
+    for (const auto& volume : mountedNow) {
+        online.insert(library::recognise(volume, known, mountedNow).id);
     }
     for (const auto& volume : known) {
         const bool mounted = online.count(volume.id) != 0;

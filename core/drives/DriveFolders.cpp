@@ -3,6 +3,7 @@
 #include "core/drives/DriveError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileSystem.h"
+#include "core/files/PrivateFolders.h"
 #include "core/files/ReplaceFile.h"
 #include "core/view/PrintableText.h"
 
@@ -37,28 +38,6 @@ std::string_view targetNameOf(LinkCode code) {
     for (const auto& target : kLinkTargets) {
         if (target.code == code) {
             return target.name;
-        }
-    }
-    return {};
-}
-
-/// Creates `folder` and the folders above it that are missing, for the
-/// user alone (as the configuration folder is).
-std::error_code createFolders(const fs::path& folder) {
-    std::vector<fs::path> missing; // the deepest first
-    for (fs::path at = folder;; at = at.parent_path()) {
-        files::FileInfo seen;
-        if (const auto error = files::fileSystem().info(at, seen)) {
-            return error;
-        }
-        if (seen.type != files::EntryType::Missing || at == at.parent_path()) {
-            break;
-        }
-        missing.push_back(at);
-    }
-    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
-        if (const auto error = files::fileSystem().createFolder(*at, 0700)) {
-            return error;
         }
     }
     return {};
@@ -290,7 +269,7 @@ void saveDriveFolders(const fs::path& file, const DriveFolders& folders) {
         throw DriveError(ErrorId::CannotSaveDriveList,
                          ErrorArgs{homeRelativeText(file), {}, reason});
     };
-    if (const auto error = createFolders(file.parent_path())) {
+    if (const auto error = files::createPrivateFolders(file.parent_path())) {
         fail("cannot create its folder: " + error.message());
     }
     try {

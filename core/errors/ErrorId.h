@@ -105,9 +105,15 @@ enum class ErrorId {
     LibraryMovedAside, // {file} the database, {1} where it was moved, {2} what the check found
     CannotLockScan,    // {file} the scan's lock file, {reason}
     NotAFolderToAdd,   // {file} the path given to library add
+    // the user's names for disks (core/library/VolumeNames)
+    NoVolumeNamesFolder,    // neither XDG_CONFIG_HOME nor HOME names a folder
+    CannotReadVolumeNames,  // {file} the names' file, {reason}
+    CannotSaveVolumeNames,  // {file} the names' file, {reason}
+    VolumeNamesLine,        // {file} the names' file, {1} the line's number
+    VolumeNameHasLineBreak, // {1} the volume's key
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
-inline constexpr ErrorId kLastErrorId = ErrorId::NotAFolderToAdd;
+inline constexpr ErrorId kLastErrorId = ErrorId::VolumeNameHasLineBreak;
 
 } // namespace relinkor

@@ -198,6 +198,18 @@ const char* sentenceOf(ErrorId id) {
         return "Cannot take the scan's lock {file}: {reason}.";
     case ErrorId::NotAFolderToAdd:
         return "{file} is not a folder, so it cannot be added to the library.";
+    case ErrorId::NoVolumeNamesFolder:
+        return "There is no folder for the names of the disks: neither XDG_CONFIG_HOME nor HOME "
+               "names one.";
+    case ErrorId::CannotReadVolumeNames:
+        return "Cannot read the names of the disks {file}: {reason}.";
+    case ErrorId::CannotSaveVolumeNames:
+        return "Cannot save the names of the disks {file}: {reason}.";
+    case ErrorId::VolumeNamesLine:
+        return "{File}, line {1}: the line is not ID=NAME (a disk's id, such as "
+               "uuid:4A1B-22C0, then '=' and a name).";
+    case ErrorId::VolumeNameHasLineBreak:
+        return "The name of the disk {1} holds a line break and cannot be kept.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";

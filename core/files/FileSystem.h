@@ -190,6 +190,11 @@ public:
     virtual std::error_code info(const std::filesystem::path& path, FileInfo& out) = 0;
     /// What `path` itself is, a link not followed (lstat); Missing is no error.
     virtual std::error_code linkInfo(const std::filesystem::path& path, FileInfo& out) = 0;
+    /// What the symbolic link `link` holds, as it is written there (readlink):
+    /// "../../sdb1" for a udev disk link. A path that is no link fails
+    /// (invalid_argument).
+    virtual std::error_code readLink(const std::filesystem::path& link,
+                                     std::filesystem::path& target) = 0;
     /// Renames `from` over `to`, atomically replacing a file there.
     virtual std::error_code rename(const std::filesystem::path& from,
                                    const std::filesystem::path& to) = 0;

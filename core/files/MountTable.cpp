@@ -53,21 +53,24 @@ std::vector<MountEntry> parseMountTable(std::string_view mountInfo) {
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
-        std::string id;
         std::string parent;
         std::string root;
         std::string point;
         MountEntry entry;
-        if (!(fields >> id >> parent >> entry.device >> root >> point)) {
+        if (!(fields >> entry.mountId >> parent >> entry.device >> root >> point)) {
             continue;
         }
+        entry.root = unescaped(root);
         entry.mountPoint = unescaped(point);
-        // After the mount's own fields and its optional ones, "-" and the type.
+        // After the mount's own fields and its optional ones, "-", the type
+        // and the source.
         std::string field;
         while (fields >> field && field != "-") {
         }
         if (field == "-") {
-            fields >> entry.type;
+            std::string source;
+            fields >> entry.type >> source;
+            entry.source = unescaped(source);
         }
         entries.push_back(std::move(entry));
     }

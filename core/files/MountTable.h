@@ -17,11 +17,19 @@
 
 namespace relinkor::files {
 
-/// One line of the table.
+/// One line of the table. Its escapes ("\040" for a space) are undone.
 struct MountEntry {
-    std::string device;               // "major:minor"
-    std::filesystem::path mountPoint; // its "\040"-style escapes undone
-    std::string type;                 // "vfat", "ext4", ...
+    std::string mountId; // the mount's number, first field: unique while it is mounted
+    /// "major:minor": tells the file systems of one reading of the table
+    /// apart (a bind mount shows its file system's), and nothing more: it
+    /// changes at every mount.
+    std::string device;
+    /// The folder of the file system that the mount shows: "/" for the whole
+    /// of it, "/gigs" for a bind mount of its folder gigs.
+    std::filesystem::path root;
+    std::filesystem::path mountPoint;
+    std::string type;   // "vfat", "ext4", ...
+    std::string source; // what was mounted: "/dev/sdb1", "tmpfs", "server:/export"
 };
 
 /// The mounts of a table's text, in its order; lines that are no mount are

@@ -12,7 +12,8 @@
 //   a folder needs no flush), creates a new file of a name of its own beside
 //   another, lists a folder, tells the free space and the kind of file system,
 //   opens a file of a folder without leaving the folder by a link (or takes
-//   FileSystem's own check), tells the file-creation mask; and whose ChangeWatch
+//   FileSystem's own check), reads what a symbolic link holds, tells the
+//   file-creation mask; and whose ChangeWatch
 //   gives one descriptor (or handle) a window's event loop can wait on;
 //   and, where the system keeps one, its table of mounted file systems
 //   (without it, a missing file's folder alone tells a removal from an
@@ -631,6 +632,23 @@ public:
     std::error_code linkInfo(const fs::path& path, FileInfo& out) override {
         struct stat seen {};
         return pathInfo(::lstat(path.c_str(), &seen), seen, out);
+    }
+
+    std::error_code readLink(const fs::path& link, fs::path& target) override {
+        target.clear();
+        std::string text(256, '\0');
+        for (;;) {
+            const ssize_t got = ::readlink(link.c_str(), text.data(), text.size());
+            if (got < 0) {
+                return lastError();
+            }
+            if (static_cast<std::size_t>(got) < text.size()) {
+                text.resize(static_cast<std::size_t>(got));
+                target = text;
+                return {};
+            }
+            text.resize(text.size() * 2); // it may have been cut short
+        }
     }
 
     std::error_code rename(const fs::path& from, const fs::path& to) override {

@@ -8,11 +8,9 @@ namespace fs = std::filesystem;
 namespace relinkor::library {
 namespace {
 
-/// The disk that holds `path` now; the whole system's ("/") when the mount
-/// table cannot be read.
-MountedVolume volumeOf(const fs::path& path) {
-    std::error_code error;
-    const auto mounted = mountedVolumes(error);
+/// The disk that holds `path` among the volumes `mounted` now; the whole
+/// system's ("/") when the mount table cannot be read.
+MountedVolume volumeOf(const std::vector<MountedVolume>& mounted, const fs::path& path) {
     if (auto volume = volumeHolding(mounted, path)) {
         return *volume;
     }
@@ -73,13 +71,15 @@ bool addRoot(Database& db, const fs::path& path, RootRole role, std::optional<Li
     if (known.step()) {
         return false;
     }
-    const MountedVolume volume = volumeOf(full);
-    const Recognised recognised = rememberVolume(db, volume, now);
+    std::error_code error;
+    const auto mounted = mountedVolumes(error);
+    const MountedVolume volume = volumeOf(mounted, full);
+    const Recognised recognised = rememberVolume(db, volume, now, mounted);
     auto insert = db.prepare("INSERT INTO root (volume_id, path, rel_path, role, target, added_at) "
                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.bind(1, recognised.id)
         .bindBlob(2, full.string())
-        .bindBlob(3, full.lexically_relative(volume.mountPoint).string())
+        .bindBlob(3, pathOnVolume(volume, full).string())
         .bind(4, rootRoleWord(role));
     target ? insert.bind(5, std::int64_t{*target}) : insert.bindNull(5);
     insert.bind(6, now).run();

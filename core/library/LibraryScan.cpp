@@ -82,7 +82,7 @@ KnownFiles knownFiles(Database& db, const Root& root) {
 class RootScan final : public files::WalkVisitor {
 public:
     RootScan(Database& db, const ScanOptions& options, ScanReport& report, RootReport& root,
-             const RootPlace& place)
+             const ScanPlace& place)
         : db_(db), options_(options), report_(report), rootReport_(root), place_(place),
           known_(knownFiles(db, root.root)), gigs_(root.root.role == RootRole::Gigs) {}
 
@@ -366,7 +366,7 @@ private:
     const ScanOptions& options_;
     ScanReport& report_;
     RootReport& rootReport_;
-    RootPlace place_;
+    ScanPlace place_;
     KnownFiles known_;
     bool gigs_;
     std::set<std::string> seen_;
@@ -459,7 +459,7 @@ ScanReport scanLibrary(Database& db, const ScanOptions& options) {
         }
         RootReport& rootReport = report.roots.emplace_back();
         rootReport.root = root;
-        const RootPlace place = placeOfRoot(root, mounted, known);
+        const ScanPlace place = scanPlaceOf(root, mounted, known);
         if (!place.online) {
             markOffline(db, root);
             continue;

@@ -13,7 +13,7 @@ OnlineVolumes OnlineVolumes::of(Database& db) {
     const auto mounted = mountedVolumes(error);
     const auto known = knownVolumes(db);
     for (const auto& volume : mounted) {
-        const Recognised recognised = recognise(volume, known);
+        const Recognised recognised = recognise(volume, known, mounted);
         if (recognised.id != 0) {
             online.add(recognised.id, volume.mountPoint);
         }

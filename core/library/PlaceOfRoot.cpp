@@ -1,27 +1,19 @@
 #include "core/library/PlaceOfRoot.h"
 
 namespace relinkor::library {
-namespace {
 
-RootPlace placeOn(const MountedVolume& volume, const std::filesystem::path& path) {
-    return RootPlace{true, path, volume.fsType, volume.key};
-}
-
-} // namespace
-
-RootPlace placeOfRoot(const Root& root, const std::vector<MountedVolume>& mounted,
+ScanPlace scanPlaceOf(const Root& root, const std::vector<MountedVolume>& mounted,
                       const std::vector<KnownVolume>& known) {
-    if (const auto holding = volumeHolding(mounted, root.path)) {
-        if (recognise(*holding, known).id == root.volumeId) {
-            return placeOn(*holding, root.path);
-        }
+    const RootPlace place = placeOfRoot(root.volumeId, root.relPath, root.path, mounted, known);
+    if (!place.online()) {
+        return {};
     }
-    for (const auto& volume : mounted) {
-        if (recognise(volume, known).id == root.volumeId) {
-            return placeOn(volume, volume.mountPoint / root.relPath);
-        }
+    ScanPlace found{true, place.path, {}, {}};
+    if (const auto holding = volumeHolding(mounted, place.path)) {
+        found.fileSystemType = holding->fsType;
+        found.volumeKey = holding->key;
     }
-    return {};
+    return found;
 }
 
 } // namespace relinkor::library

@@ -1,6 +1,8 @@
 #pragma once
-// Where a root lies now: on its disk, mounted where it was or elsewhere, or
-// nowhere (its disk is not mounted or not recognised: offline).
+// Where a root lies now, as the scan needs it: on its disk, mounted where it
+// was or elsewhere, or nowhere (its disk is not mounted, not recognised, or
+// its mount point now lies on another disk: offline). The decision is
+// VolumeIdentity's placeOfRoot; this adds what the scan reads of the disk.
 
 #include "core/library/LibraryRoots.h"
 #include "core/library/VolumeIdentity.h"
@@ -11,7 +13,7 @@
 
 namespace relinkor::library {
 
-struct RootPlace {
+struct ScanPlace {
     bool online = false;
     std::filesystem::path path; // where the root's folder is now
     std::string fileSystemType; // of its disk
@@ -19,9 +21,8 @@ struct RootPlace {
 };
 
 /// The place of `root` among the `mounted` volumes, each recognised among
-/// the `known` ones: online where its own disk holds the root's path, or
-/// where that disk is mounted now.
-RootPlace placeOfRoot(const Root& root, const std::vector<MountedVolume>& mounted,
+/// the `known` ones.
+ScanPlace scanPlaceOf(const Root& root, const std::vector<MountedVolume>& mounted,
                       const std::vector<KnownVolume>& known);
 
 } // namespace relinkor::library

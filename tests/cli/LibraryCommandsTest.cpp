@@ -86,7 +86,10 @@ TEST(LibraryCommands, ScanStatusAndVolumesInJson) {
                                      "{\"present\": 2,"))
         << status.out;
     const auto volumes = runCli({"library", "volumes", "--json"});
-    EXPECT_TRUE(contains(volumes.out, "\"identity\": \"path\"")) << volumes.out;
+    // The disk is the test machine's own: whichever identity it offers, it
+    // is said, and the disk is online.
+    EXPECT_TRUE(contains(volumes.out, "\"identity\": \"")) << volumes.out;
+    EXPECT_TRUE(contains(volumes.out, "\"online\": true")) << volumes.out;
 }
 
 TEST(LibraryCommands, FailuresAndMistakesHaveTheirStatus) {

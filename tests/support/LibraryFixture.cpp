@@ -25,10 +25,11 @@ std::string below(const fs::path& mountPoint, const fs::path& folder) {
 
 LibraryFixture::LibraryFixture(library::Database db) : db_(std::move(db)) {}
 
-std::int64_t LibraryFixture::volume(const fs::path& mountPoint) {
+std::int64_t LibraryFixture::volume(const fs::path& mountPoint, const std::string& uuid) {
     library::MountedVolume volume;
-    volume.identity = library::IdentityKind::Path;
-    volume.key = "path:" + mountPoint.string();
+    volume.identity = library::IdentityKind::Uuid;
+    volume.key = "uuid:" + uuid;
+    volume.uuid = uuid;
     volume.fsType = "vfat";
     volume.mountPoint = mountPoint;
     return library::rememberVolume(db_, volume, kSeenAt).id;

@@ -23,8 +23,9 @@ public:
 
     library::Database& db() { return db_; }
 
-    /// A volume mounted (when it was seen) at `mountPoint`.
-    std::int64_t volume(const std::filesystem::path& mountPoint);
+    /// A volume mounted (when it was seen) at `mountPoint`, known by the
+    /// file system's `uuid`.
+    std::int64_t volume(const std::filesystem::path& mountPoint, const std::string& uuid);
     /// A root of gigs at `folder` on `volume` (mounted at `mountPoint`), its
     /// walk complete or not.
     std::int64_t gigRoot(std::int64_t volume, const std::filesystem::path& mountPoint,

@@ -12,7 +12,7 @@ using library::Database;
 LibraryRowsFixture::LibraryRowsFixture() : db_(Database::inMemory()) {}
 
 std::int64_t LibraryRowsFixture::volume(std::string_view key, std::string_view mount,
-                                    std::int64_t seenAt, std::string_view label) {
+                                        std::int64_t seenAt, std::string_view label) {
     auto add = db_.prepare("INSERT INTO volume (identity, key, label, last_mount, last_seen_at) "
                            "VALUES ('path', ?1, ?2, ?3, ?4)");
     add.bind(1, key).bindBlob(3, mount).bind(4, seenAt);
@@ -26,8 +26,8 @@ std::int64_t LibraryRowsFixture::volume(std::string_view key, std::string_view m
 }
 
 std::int64_t LibraryRowsFixture::addRoot(std::int64_t volume, std::string_view path,
-                                     std::string_view role, std::int64_t target,
-                                     std::string_view state, std::int64_t scannedAt) {
+                                         std::string_view role, std::int64_t target,
+                                         std::string_view state, std::int64_t scannedAt) {
     auto add = db_.prepare("INSERT INTO root (volume_id, path, rel_path, role, target, added_at, "
                            "last_scan_at, scan_complete, state) "
                            "VALUES (?1, ?2, ?2, ?3, ?4, 1, ?5, 1, ?6)");
@@ -42,12 +42,13 @@ std::int64_t LibraryRowsFixture::addRoot(std::int64_t volume, std::string_view p
 }
 
 std::int64_t LibraryRowsFixture::root(std::int64_t volume, std::string_view path,
-                                  std::string_view state, std::int64_t scannedAt) {
+                                      std::string_view state, std::int64_t scannedAt) {
     return addRoot(volume, path, "gigs", -1, state, scannedAt);
 }
 
-std::int64_t LibraryRowsFixture::driveRoot(std::int64_t volume, std::string_view path, LinkCode target,
-                                       std::string_view state, std::int64_t scannedAt) {
+std::int64_t LibraryRowsFixture::driveRoot(std::int64_t volume, std::string_view path,
+                                           LinkCode target, std::string_view state,
+                                           std::int64_t scannedAt) {
     return addRoot(volume, path, "drive", target, state, scannedAt);
 }
 
@@ -60,9 +61,9 @@ std::int64_t LibraryRowsFixture::content(const UpsFixture& file) {
     return id;
 }
 
-std::int64_t LibraryRowsFixture::gig(std::int64_t root, std::string_view relPath, std::int64_t content,
-                                 std::string_view state, std::int64_t modifiedAt,
-                                 std::int64_t seenAt) {
+std::int64_t LibraryRowsFixture::gig(std::int64_t root, std::string_view relPath,
+                                     std::int64_t content, std::string_view state,
+                                     std::int64_t modifiedAt, std::int64_t seenAt) {
     auto add = db_.prepare("INSERT INTO ups_file (root_id, rel_path, size, mtime_ns, content_id, "
                            "state, first_seen_at, last_seen_at) "
                            "VALUES (?1, ?2, 89469, ?3, ?4, ?5, 1, ?6)");
@@ -78,7 +79,7 @@ std::int64_t LibraryRowsFixture::gig(std::int64_t root, std::string_view relPath
 }
 
 std::int64_t LibraryRowsFixture::driveFile(std::int64_t root, std::string_view name,
-                                       std::string_view state, std::int64_t size) {
+                                           std::string_view state, std::int64_t size) {
     const std::string_view ext =
         name.substr(name.rfind('.') == std::string_view::npos ? name.size() : name.rfind('.') + 1);
     auto add = db_.prepare("INSERT INTO drive_file (root_id, rel_path, name, name_key, ext, size, "

@@ -34,12 +34,18 @@ QuestionsTree::QuestionsTree() {
     ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     online = dir / "online";
     drawer = dir / "drawer";
-    mounts.table = mountTableLine(online.string());
+    // The online disk is mounted and known by its file system's UUID; the
+    // drawer's disk, known by another, is not plugged in.
+    MountInfo disk;
+    disk.mountPoint = online;
+    mounts.table = mountInfoLine(1, disk);
+    mounts.byUuid = std::map<std::string, std::string>{{"0A1B-2C3D", "../../sdb1"}};
+    mounts.byLabel = std::map<std::string, std::string>{};
     library.emplace(library::Database::open(library::userLibraryFile()));
     auto& lib = *library;
 
-    const auto up = lib.volume(online);
-    const auto away = lib.volume(drawer);
+    const auto up = lib.volume(online, "0A1B-2C3D");
+    const auto away = lib.volume(drawer, "7E8F-9A0B");
     const auto gigs = lib.gigRoot(up, online, online / "gigs");
     const auto oldGigs = lib.gigRoot(away, drawer, drawer / "gigs");
     summer = online / "gigs/summer.ups";

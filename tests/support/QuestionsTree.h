@@ -18,9 +18,9 @@
 //   online/floppy  (Floppy)  BALLAD.STL
 //   drawer/zip     (ZIP)     JAZZ.STL
 
+#include "tests/support/FakeDisks.h"
 #include "tests/support/LibraryFixture.h"
 #include "tests/support/UpsFixture.h"
-#include "tests/support/WrittenMountTable.h"
 
 #include <filesystem>
 #include <optional>
@@ -42,7 +42,7 @@ public:
     QuestionsTree& operator=(const QuestionsTree&) = delete;
 
     TempDir dir;
-    WrittenMountTable mounts;
+    FakeDisks mounts;
     std::filesystem::path online, drawer;
     std::filesystem::path summer, summerCopy, relinked, winter, gone, autumn;
     std::filesystem::path zip, floppy, drawerZip;

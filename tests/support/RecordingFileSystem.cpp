@@ -152,7 +152,7 @@ std::string opName(Op op) {
         "Open",         "CreateTemporary", "Info",       "LinkInfo", "Rename", "Remove",
         "CreateFolder", "SetPermissions",  "SyncFolder", "List",     "Space",  "Watch",
         "Read",         "Write",           "Sync",       "FileInfo", "Lock",   "Close",
-        "SharedLock",   "OpenFolder"};
+        "SharedLock",   "OpenFolder",      "ReadLink"};
     return names[static_cast<int>(op)];
 }
 
@@ -291,6 +291,13 @@ std::error_code RecordingFileSystem::syncFolder(const fs::path& folder) {
         return error;
     }
     return system_.syncFolder(folder);
+}
+
+std::error_code RecordingFileSystem::readLink(const fs::path& link, fs::path& target) {
+    if (const auto error = enter(onPath(Op::ReadLink, link))) {
+        return error;
+    }
+    return system_.readLink(link, target);
 }
 
 std::error_code RecordingFileSystem::list(const fs::path& folder, std::vector<std::string>& names) {

@@ -48,7 +48,9 @@ struct FileCall {
         // an open folder's listing is a List, a look at an entry a LinkInfo
         // and an open of a file within it an Open (ReadNoLink), each on the
         // entry's joined path
-        OpenFolder
+        OpenFolder,
+        // a call on a path, numbered after the others
+        ReadLink
     };
     Op op;
     std::filesystem::path
@@ -94,6 +96,8 @@ public:
                                                  std::error_code& error) override;
     std::error_code info(const std::filesystem::path& path, files::FileInfo& out) override;
     std::error_code linkInfo(const std::filesystem::path& path, files::FileInfo& out) override;
+    std::error_code readLink(const std::filesystem::path& link,
+                             std::filesystem::path& target) override;
     std::error_code rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override;
     std::error_code remove(const std::filesystem::path& path) override;

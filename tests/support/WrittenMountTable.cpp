@@ -1,5 +1,8 @@
 #include "tests/support/WrittenMountTable.h"
 
+#include <map>
+#include <string>
+
 namespace relinkor::testing {
 
 std::error_code WrittenMountTable::mountTable(std::string& text) {
@@ -12,7 +15,14 @@ std::error_code WrittenMountTable::mountTable(std::string& text) {
 }
 
 std::string mountTableLine(const std::string& mountPoint) {
-    return "36 25 8:1 / " + mountPoint + " rw,relatime shared:1 - vfat /dev/sdb1 rw\n";
+    // Each mount point a disk of its own: a device and a source of its own,
+    // the same each time the point is named, so that no two lines read as
+    // one disk mounted twice (a bind mount).
+    static std::map<std::string, int> disks;
+    const int disk = disks.emplace(mountPoint, static_cast<int>(disks.size()) + 1).first->second;
+    const std::string number = std::to_string(disk);
+    return "36 25 8:" + number + " / " + mountPoint + " rw,relatime shared:1 - vfat /dev/sdb" +
+           number + " rw\n";
 }
 
 } // namespace relinkor::testing

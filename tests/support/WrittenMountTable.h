@@ -19,7 +19,8 @@ public:
 };
 
 /// One line of a mount table in the form of /proc/self/mountinfo with
-/// `mountPoint` (written as the table writes it) as its mount point.
+/// `mountPoint` (written as the table writes it) as its mount point, a disk
+/// of its own (its own device and source) for each mount point named.
 std::string mountTableLine(const std::string& mountPoint);
 
 } // namespace relinkor::testing

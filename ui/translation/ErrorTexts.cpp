@@ -108,6 +108,11 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::LibraryMovedAside, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 failed its check (%3); it was moved aside to %2 and is built again by this scan."), "f12"},
     ErrorSentence{ErrorId::CannotLockScan, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot take the scan's lock %1: %2."), "fr"},
     ErrorSentence{ErrorId::NotAFolderToAdd, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1 is not a folder, so it cannot be added to the library."), "f"},
+    ErrorSentence{ErrorId::NoVolumeNamesFolder, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "There is no folder for the names of the disks: neither XDG_CONFIG_HOME nor HOME names one."), ""},
+    ErrorSentence{ErrorId::CannotReadVolumeNames, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot read the names of the disks %1: %2."), "fr"},
+    ErrorSentence{ErrorId::CannotSaveVolumeNames, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot save the names of the disks %1: %2."), "fr"},
+    ErrorSentence{ErrorId::VolumeNamesLine, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1, line %2: the line is not ID=NAME (a disk's id, such as uuid:4A1B-22C0, then '=' and a name)."), "f1"},
+    ErrorSentence{ErrorId::VolumeNameHasLineBreak, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The name of the disk %1 holds a line break and cannot be kept."), "1"},
 };
 // clang-format on
 

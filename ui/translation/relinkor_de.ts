@@ -1396,6 +1396,26 @@
         <translation>%1 ist kein Ordner und kann daher nicht zur Bibliothek hinzugefügt werden.</translation>
     </message>
     <message>
+        <source>There is no folder for the names of the disks: neither XDG_CONFIG_HOME nor HOME names one.</source>
+        <translation>Es gibt keinen Ordner für die Namen der Datenträger: weder XDG_CONFIG_HOME noch HOME nennt einen.</translation>
+    </message>
+    <message>
+        <source>Cannot read the names of the disks %1: %2.</source>
+        <translation>Die Namen der Datenträger %1 können nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the names of the disks %1: %2.</source>
+        <translation>Die Namen der Datenträger %1 können nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the line is not ID=NAME (a disk&apos;s id, such as uuid:4A1B-22C0, then &apos;=&apos; and a name).</source>
+        <translation>%1, Zeile %2: Die Zeile ist nicht ID=NAME (die Kennung eines Datenträgers, etwa uuid:4A1B-22C0, dann „=“ und ein Name).</translation>
+    </message>
+    <message>
+        <source>The name of the disk %1 holds a line break and cannot be kept.</source>
+        <translation>Der Name des Datenträgers %1 enthält einen Zeilenumbruch und kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>

@@ -61,7 +61,7 @@ inline const std::vector<QueryCase>& queryCases() {
         {"GlobWithoutWildcardsIsTheWholeName", "gig:summer.ups perf:opener", {"summer.ups:0"}},
         {"OfflineGigByState", "song:intro midi:zip state:offline", {"autumn.ups:0"}},
         {"MissingGigByState", "song:intro state:missing", {"gone.ups:0"}},
-        {"DiskLinkStyleAndVolume", "dls:pop1 perf:finale volume:drawer", {"autumn.ups:2"}},
+        {"DiskLinkStyleAndVolume", "dls:pop1 perf:finale volume:7e8f", {"autumn.ups:2"}},
         {"NegationsTogether",
          "-perf:perf perf:e -tempo:90",
          {"autumn.ups:2", "gone.ups:0", "gone.ups:2", "summer-copy.ups:0", "summer-copy.ups:2",

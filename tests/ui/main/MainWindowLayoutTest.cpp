@@ -399,9 +399,9 @@ void MainWindowLayoutTest::menuEntriesAndButtons() {
                           "PreviewSetList=Print Pre&view...", "ExportSetListPdf=Export as P&DF...",
                           "mnuFileBar0=-", "Exit=E&xit"}));
     QCOMPARE(entries(menuOf["Edit"]), QStringList({"Undo=&Undo", "Redo=&Redo"}));
-    QCOMPARE(entries(menuOf["View"]), QStringList({"OpenFrmMemories=Performance &Memories...",
-                                                   "OpenFrmDriveCheck=&Drive Check...",
-                                                   "OpenFrmLibrary=&Library..."}));
+    QCOMPARE(entries(menuOf["View"]),
+             QStringList({"OpenFrmMemories=Performance &Memories...",
+                          "OpenFrmDriveCheck=&Drive Check...", "OpenFrmLibrary=&Library..."}));
     QCOMPARE(entries(menuOf["Help"]),
              QStringList({"OpenFrmHelp=RLK &Help", "About=&About RLK..."}));
 
