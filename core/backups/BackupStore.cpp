@@ -6,6 +6,7 @@
 #include "core/files/FileLock.h"
 #include "core/files/MountTable.h"
 #include "core/files/ReplaceFile.h"
+#include "core/files/UserFolders.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
 
@@ -446,15 +447,11 @@ void setAsideLinkedIndex(const fs::path& folder, const std::string& key) {
 } // namespace
 
 std::optional<fs::path> BackupStore::userRoot(const char* xdgDataHome, const char* home) {
-    fs::path data;
-    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {
-        data = xdgDataHome;
-    } else if (home != nullptr && *home != '\0') {
-        data = fs::path(home) / ".local" / "share";
-    } else {
+    const auto data = files::dataHomeOf(xdgDataHome, home);
+    if (!data) {
         return std::nullopt;
     }
-    return data / "relinkor" / "backups";
+    return *data / "relinkor" / "backups";
 }
 
 BackupStore BackupStore::forUser() {

@@ -5,6 +5,7 @@
 #include "core/files/FileSystem.h"
 #include "core/files/PrivateFolders.h"
 #include "core/files/ReplaceFile.h"
+#include "core/files/UserFolders.h"
 #include "core/view/PrintableText.h"
 
 #include <algorithm>
@@ -176,15 +177,11 @@ std::string driveFolderLine(const DriveFolder& folder) {
 }
 
 std::optional<fs::path> driveFoldersFileOf(const char* xdgConfigHome, const char* home) {
-    fs::path config;
-    if (xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute()) {
-        config = xdgConfigHome;
-    } else if (home != nullptr && *home != '\0') {
-        config = fs::path(home) / ".config";
-    } else {
+    const auto config = files::configHomeOf(xdgConfigHome, home);
+    if (!config) {
         return std::nullopt;
     }
-    return config / "relinkor" / "drives";
+    return *config / "relinkor" / "drives";
 }
 
 fs::path driveFoldersFile() {

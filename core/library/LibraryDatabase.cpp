@@ -1,6 +1,7 @@
 #include "core/library/LibraryDatabase.h"
 
 #include "core/files/FileSystem.h"
+#include "core/files/UserFolders.h"
 #include "core/library/LibrarySchema.h"
 
 #include <cstdlib>
@@ -37,15 +38,11 @@ void makeFolders(const fs::path& folder) {
 } // namespace
 
 std::optional<fs::path> libraryFileOf(const char* xdgDataHome, const char* home) {
-    fs::path data;
-    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {
-        data = xdgDataHome;
-    } else if (home != nullptr && *home != '\0') {
-        data = fs::path(home) / ".local" / "share";
-    } else {
+    const auto data = files::dataHomeOf(xdgDataHome, home);
+    if (!data) {
         return std::nullopt;
     }
-    return data / "relinkor" / "library.sqlite";
+    return *data / "relinkor" / "library.sqlite";
 }
 
 fs::path userLibraryFile() {
