@@ -25,7 +25,9 @@ public:
         auto top = fileSystem().openFolder(root_, error);
         FileInfo info;
         if (top && !(error = top->info(info))) {
-            walkFolder(*top, {}, info.device);
+            device_ = info.device;
+            push(std::move(top), {});
+            walk();
         } else {
             visitor_.failed({}, error);
         }
@@ -33,6 +35,14 @@ public:
     }
 
 private:
+    /// A folder being walked: its entries in name order, and the next one.
+    struct Level {
+        std::unique_ptr<Folder> folder;
+        fs::path relative;
+        std::vector<FolderEntry> entries;
+        std::size_t next = 0;
+    };
+
     bool stop() {
         if (!cancelled_ && visitor_.cancelled()) {
             cancelled_ = true;
@@ -40,38 +50,48 @@ private:
         return cancelled_;
     }
 
-    bool isMountPoint(const fs::path& relative, const FileInfo& info, std::uintmax_t device) {
-        return info.device != device || mountPoints_.count(root_ / relative) != 0;
+    bool isMountPoint(const fs::path& relative, const FileInfo& info) {
+        return info.device != device_ || mountPoints_.count(root_ / relative) != 0;
     }
 
-    void walkFolder(Folder& folder, const fs::path& relative, std::uintmax_t device) {
-        std::vector<FolderEntry> entries;
-        if (const auto error = folder.entries(entries)) {
+    /// Depth first, each folder's entries in name order, with a stack of
+    /// the open folders rather than a call for each level: a deep tree
+    /// costs memory, never the stack.
+    void walk() {
+        while (!levels_.empty() && !stop()) {
+            Level& level = levels_.back();
+            if (level.next == level.entries.size()) {
+                levels_.pop_back();
+                continue;
+            }
+            const FolderEntry entry = level.entries[level.next++];
+            visitEntry(level, entry);
+        }
+    }
+
+    /// Lists `folder` and walks it next; a folder removed while it was
+    /// listed is reported, since what it held was not seen.
+    void push(std::unique_ptr<Folder> folder, const fs::path& relative) {
+        Level level{std::move(folder), relative, {}, 0};
+        if (const auto error = level.folder->entries(level.entries)) {
             visitor_.failed(relative, error);
             return;
         }
         FileInfo after;
-        if (folder.info(after) || after.linkCount == 0) {
-            // removed while it was listed: what it held was not seen
+        if (level.folder->info(after) || after.linkCount == 0) {
             visitor_.failed(relative, std::make_error_code(std::errc::no_such_file_or_directory));
             return;
         }
-        std::sort(entries.begin(), entries.end(),
+        std::sort(level.entries.begin(), level.entries.end(),
                   [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-        for (const FolderEntry& entry : entries) {
-            if (stop()) {
-                return;
-            }
-            visitEntry(folder, relative, entry, device);
-        }
+        levels_.push_back(std::move(level));
     }
 
-    void visitEntry(Folder& folder, const fs::path& relative, const FolderEntry& entry,
-                    std::uintmax_t device) {
-        const fs::path path = relative / entry.name;
+    void visitEntry(Level& level, const FolderEntry& entry) {
+        const fs::path path = level.relative / entry.name;
         if (entry.type == EntryType::Folder) {
             if (!isTrashFolder(entry.name)) {
-                enterFolder(folder, path, entry.name, device);
+                enterFolder(*level.folder, path, entry.name);
             }
             return;
         }
@@ -83,7 +103,7 @@ private:
             return;
         }
         FileInfo info;
-        if (const auto error = folder.entryInfo(entry.name, info)) {
+        if (const auto error = level.folder->entryInfo(entry.name, info)) {
             visitor_.failed(path, error);
             return;
         }
@@ -93,14 +113,15 @@ private:
         if (info.type == EntryType::Link) {
             visitor_.link(path);
         } else if (info.type == EntryType::Folder) {
-            enterFolder(folder, path, entry.name, device);
+            enterFolder(*level.folder, path, entry.name);
         } else {
-            visitor_.file(path, entry.name, info, folder);
+            visitor_.file(path, entry.name, info, *level.folder);
         }
     }
 
-    void enterFolder(Folder& parent, const fs::path& path, const std::string& name,
-                     std::uintmax_t device) {
+    /// Opens the folder `name` of `parent` to be walked next (this may move
+    /// the levels, so `parent` is not used after it).
+    void enterFolder(Folder& parent, const fs::path& path, const std::string& name) {
         std::error_code error;
         auto folder = parent.openFolder(name, error);
         FileInfo info;
@@ -108,16 +129,18 @@ private:
             visitor_.failed(path, error);
             return;
         }
-        if (isMountPoint(path, info, device)) {
+        if (isMountPoint(path, info)) {
             visitor_.mountPoint(path);
             return;
         }
-        walkFolder(*folder, path, device);
+        push(std::move(folder), path);
     }
 
     fs::path root_;
     std::set<fs::path> mountPoints_;
     WalkVisitor& visitor_;
+    std::uintmax_t device_ = 0;
+    std::vector<Level> levels_;
     bool cancelled_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "core/library/LibraryDatabase.h"
 
 #include "core/files/FileSystem.h"
+#include "core/files/PrivateFolders.h"
 #include "core/files/UserFolders.h"
 #include "core/library/LibrarySchema.h"
 
@@ -14,25 +15,10 @@ namespace fs = std::filesystem;
 namespace relinkor::library {
 namespace {
 
-constexpr unsigned kFolderPermissions = 0700;
 constexpr unsigned kFilePermissions = 0600;
 
 [[noreturn]] void fail(const fs::path& file, std::string reason) {
     throw LibraryError(ErrorId::LibraryFailed, {file.string(), "", std::move(reason)});
-}
-
-void makeFolders(const fs::path& folder) {
-    if (folder.empty()) {
-        return;
-    }
-    files::FileInfo info;
-    if (files::fileSystem().info(folder, info) || info.type == files::EntryType::Missing) {
-        makeFolders(folder.parent_path());
-        if (auto error = files::fileSystem().createFolder(folder, kFolderPermissions);
-            error && error != std::errc::file_exists) {
-            fail(folder, error.message());
-        }
-    }
 }
 
 } // namespace
@@ -72,7 +58,10 @@ Database::~Database() {
 }
 
 Database Database::open(const fs::path& file) {
-    makeFolders(file.parent_path());
+    if (auto error = file.has_parent_path() ? files::createPrivateFolders(file.parent_path())
+                                            : std::error_code()) {
+        fail(file.parent_path(), error.message());
+    }
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);

@@ -298,11 +298,12 @@ private:
             if (seen_.count(key) != 0 || underFailedFolder(key) || file.state == "missing") {
                 continue;
             }
+            const std::int64_t id = file.id;
             batch().run([&] {
                 db_.prepare(std::string("UPDATE ") + table +
                             " SET state = 'missing', last_seen_at = coalesce(last_seen_at, ?2) "
                             "WHERE id = ?1")
-                    .bind(1, file.id)
+                    .bind(1, id)
                     .bind(2, now)
                     .run();
                 ++rootReport_.became[FileState::Missing];
