@@ -280,7 +280,7 @@ std::optional<QString> MainWindow::selectUpsFile(const QString& chosen) {
         if (checkUpsSignature(toFsPath(path)) == SignatureCheck::UpsFile) {
             return std::nullopt;
         }
-        showMessage(QCoreApplication::translate("relinkor::ui::ErrorTexts", kNotUpsFileMessage));
+        showMessage(errorText(ErrorId::NotUpsFile));
     } catch (const std::exception& error) {
         showFailure(textOf(error));
     }

@@ -1068,6 +1068,17 @@
 <context>
     <name>relinkor::ui::ErrorTexts</name>
     <message>
+        <source>the %1 of %2</source>
+        <translation>das Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::Errors</name>
+    <message>
         <source>No file name was given: name the UPS file to open.</source>
         <translation>Es wurde kein Dateiname angegeben: Nennen Sie die UPS-Datei, die geöffnet werden soll.</translation>
     </message>
@@ -1374,14 +1385,6 @@
     <message>
         <source>The file may be partly changed. A copy of it as it was is saved at %1; &apos;relinkor-cli restore %2&apos; (or File &gt; Restore from backup...) brings it back.</source>
         <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; &apos;relinkor-cli restore %2&apos; (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
-    </message>
-    <message>
-        <source>the %1 of %2</source>
-        <translation>das Feld %1 von %2</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>Byte %1</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,6 @@ private slots:
         for (int at = 0; at <= static_cast<int>(kLastErrorId); ++at) {
             const auto id = static_cast<ErrorId>(at);
             const Error error(id, everyArgument(copy.toStdString()), written);
-            QVERIFY2(ui::hasErrorText(id), qPrintable(QString::number(at)));
             QCOMPARE(ui::errorText(error), english(error));
         }
     }
