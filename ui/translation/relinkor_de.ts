@@ -526,7 +526,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::DriveCheckTexts</name>
+    <name>relinkor::DriveCheck</name>
     <message>
         <source>Styles</source>
         <translation>Styles</translation>
