@@ -5,6 +5,7 @@
 
 #include "core/view/PrintableText.h"
 #include "core/words/DriveCheckWords.h"
+#include "ui/translation/CountedText.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,7 @@ QString translated(CheckText text) {
 
 /// `counted` in the user's language for `count`.
 QString translated(const Counted& counted, std::size_t count) {
-    if (count == 1) {
-        return translated(counted.one);
-    }
-    return QCoreApplication::translate(kDriveCheckContext, counted.many, nullptr,
-                                       static_cast<int>(count));
+    return countedText(kDriveCheckContext, counted, count);
 }
 
 QString paths(const std::vector<fs::path>& list) {

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>relinkor::Words</name>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Disk Link Style</source>
+        <translation>1 Disk-Link-Style</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style</numerusform>
+            <numerusform>%n Disk-Link-Styles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk Link Style %1</source>
+        <translation>Disk-Link-Style %1</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::AboutWindow</name>
     <message>
         <source>About Zarnu Relinkor</source>
@@ -138,29 +167,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::CompareTexts</name>
-    <message>
-        <source>1 memory</source>
-        <translation>1 Speicher</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n memories</source>
-        <translation>
-            <numerusform>%n Speicher</numerusform>
-            <numerusform>%n Speicher</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 Disk Link Style</source>
-        <translation>1 Disk-Link-Style</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Disk Link Styles</source>
-        <translation>
-            <numerusform>%n Disk-Link-Style</numerusform>
-            <numerusform>%n Disk-Link-Styles</numerusform>
-        </translation>
-    </message>
+    <name>relinkor::Compare</name>
     <message>
         <source>bytes %1–%2</source>
         <translation>Bytes %1–%2</translation>
@@ -168,10 +175,6 @@
     <message>
         <source>%1 (signature)</source>
         <translation>%1 (Signatur)</translation>
-    </message>
-    <message>
-        <source>Disk Link Style %1</source>
-        <translation>Disk-Link-Style %1</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -872,17 +875,6 @@
 <context>
     <name>relinkor::ui::EditTexts</name>
     <message>
-        <source>1 memory</source>
-        <translation>1 Speicher</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n memories</source>
-        <translation>
-            <numerusform>%n Speicher</numerusform>
-            <numerusform>%n Speicher</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the selected memories</source>
         <translation>die gewählten Speicher</translation>
     </message>
@@ -966,17 +958,6 @@
     <message>
         <source>Nothing needed changing.</source>
         <translation>Es musste nichts geändert werden.</translation>
-    </message>
-    <message>
-        <source>1 Disk Link Style</source>
-        <translation>1 Disk-Link-Style</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Disk Link Styles</source>
-        <translation>
-            <numerusform>%n Disk-Link-Style</numerusform>
-            <numerusform>%n Disk-Link-Styles</numerusform>
-        </translation>
     </message>
     <message>
         <source>It already holds this: nothing would change.</source>
@@ -1491,10 +1472,6 @@
     <message>
         <source>%1 %2 -&gt; %3</source>
         <translation>%1 %2 -&gt; %3</translation>
-    </message>
-    <message>
-        <source>Disk Link Style %1</source>
-        <translation>Disk-Link-Style %1</translation>
     </message>
     <message>
         <source>Song</source>
