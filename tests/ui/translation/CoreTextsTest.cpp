@@ -66,13 +66,13 @@ UpsComparison sampleComparison(const testing::UpsFixture& a, testing::UpsFixture
 void addErrors(std::vector<RenderedValue>& values) {
     values.push_back(
         {"error, a file and a reason",
-         [] { return Error(ErrorId::CannotOpenForReading, everyArgument()).what(); },
+         [] { return std::string(Error(ErrorId::CannotOpenForReading, everyArgument()).what()); },
          [] { return ui::errorText(Error(ErrorId::CannotOpenForReading, everyArgument())); },
          QString()});
     const ErrorArgs partly{"/home/anna/GIG.UPS", {}, "Disk full", {}, "/backups/GIG.UPS"};
     values.push_back(
         {"error, part written with a copy",
-         [=] { return Error(ErrorId::CannotWrite, partly, Written::Part).what(); },
+         [=] { return std::string(Error(ErrorId::CannotWrite, partly, Written::Part).what()); },
          [=] { return ui::errorText(Error(ErrorId::CannotWrite, partly, Written::Part)); },
          "/home/anna/GIG.UPS kann nicht geschrieben werden: Disk full. Die Datei ist vielleicht "
          "zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter /backups/GIG.UPS; "
