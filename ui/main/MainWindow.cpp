@@ -1033,10 +1033,8 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
 SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
     const QString name = stripPath(upsFilePath());
     const QString date = SetListPrinting::printedDate();
-    return SetListJob{
-        translatedSetList(buildSetList(data(), name.toStdString(), date.toStdString(), choice),
-                          name, date, choice),
-        upsFilePath()};
+    return SetListJob{translatedSetList(setListOf(data(), choice), name, date, choice),
+                      upsFilePath()};
 }
 
 void MainWindow::buildPrintEntries(QMenu* file) {

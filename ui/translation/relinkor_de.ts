@@ -2253,6 +2253,36 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>relinkor::SetList</name>
+    <message>
+        <source>only those that make it mixed</source>
+        <translation>nur Speicher mit abweichendem Link</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <source>(filtered: %1, %2 of %3 memories)</source>
+        <translation>(gefiltert: %1, %2 von %3 Speichern)</translation>
+    </message>
+    <message>
+        <source>(1 selected memory)</source>
+        <translation>(1 gewählter Speicher)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected memories)</source>
+        <translation>
+            <numerusform>(%n gewählter Speicher)</numerusform>
+            <numerusform>(%n gewählte Speicher)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — printed %2</source>
+        <translation>%1 — gedruckt am %2</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::SetListPainter</name>
     <message>
         <source>Page %1 of %2</source>
@@ -2284,36 +2314,6 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>Set list saved as %1</source>
         <translation>Setliste gespeichert als %1</translation>
-    </message>
-</context>
-<context>
-    <name>relinkor::ui::SetListTexts</name>
-    <message>
-        <source>only those that make it mixed</source>
-        <translation>nur Speicher mit abweichendem Link</translation>
-    </message>
-    <message>
-        <source>Bank %1</source>
-        <translation>Bank %1</translation>
-    </message>
-    <message>
-        <source>(filtered: %1, %2 of %3 memories)</source>
-        <translation>(gefiltert: %1, %2 von %3 Speichern)</translation>
-    </message>
-    <message>
-        <source>(1 selected memory)</source>
-        <translation>(1 gewählter Speicher)</translation>
-    </message>
-    <message numerus="yes">
-        <source>(%n selected memories)</source>
-        <translation>
-            <numerusform>(%n gewählter Speicher)</numerusform>
-            <numerusform>(%n gewählte Speicher)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 — printed %2</source>
-        <translation>%1 — gedruckt am %2</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "core/view/MemoryColumns.h"
 #include "core/words/CompareText.h"
 #include "core/words/DriveCheckText.h"
+#include "core/words/SetListText.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
