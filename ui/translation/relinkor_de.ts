@@ -73,11 +73,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::CollectTexts</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
+    <name>relinkor::Collect</name>
     <message>
         <source>%1 (song)</source>
         <translation>%1 (Song)</translation>
@@ -137,6 +133,13 @@
     <message>
         <source>%1: not a file name (needed by %2)</source>
         <translation>%1: kein Dateiname (gebraucht von %2)</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::ui::CollectTexts</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>disk %1: %2, 1 file, %3</source>

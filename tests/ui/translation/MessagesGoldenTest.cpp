@@ -20,6 +20,7 @@
 #include "core/view/FieldText.h"
 #include "core/view/LinkSummary.h"
 #include "core/view/MemoryColumns.h"
+#include "core/words/CollectText.h"
 #include "core/words/CompareText.h"
 #include "core/words/DriveCheckText.h"
 #include "core/words/SetListText.h"
