@@ -6,6 +6,7 @@
 #include "cli/StandardInput.h"
 #include "cli/UsageError.h"
 #include "core/view/PrintableText.h"
+#include "core/words/DriveCheckText.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "core/drives/Collect.h"
 #include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
+#include "core/words/CollectText.h"
 
 namespace relinkor::cli {
 

@@ -8,6 +8,7 @@
 #include "core/errors/Error.h"
 #include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
+#include "core/words/CompareText.h"
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include "cli/JsonText.h"
 #include "cli/JsonValue.h"
 #include "cli/ResultWord.h"
+#include "core/words/DriveCheckText.h"
 
 namespace relinkor::cli {
 

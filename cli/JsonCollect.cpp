@@ -5,6 +5,7 @@
 #include "cli/JsonValue.h"
 #include "cli/ResultWord.h"
 #include "core/view/GroupLabels.h"
+#include "core/words/CollectText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,6 +2,7 @@
 
 #include "cli/JsonValue.h"
 #include "core/compare/FieldGroups.h"
+#include "core/words/CompareText.h"
 
 namespace relinkor::cli {
 

@@ -7,6 +7,7 @@
 #include "core/files/SystemCalendar.h"
 #include "core/view/CountWord.h"
 #include "core/view/PrintableText.h"
+#include "core/words/SetListText.h"
 
 #include <algorithm>
 #include <ctime>

@@ -3,6 +3,7 @@
 #include "cli/ArgumentValues.h"
 #include "cli/CheckCommand.h"
 #include "core/edit/RelinkShortfall.h"
+#include "core/words/DriveCheckText.h"
 
 namespace relinkor::cli {
 

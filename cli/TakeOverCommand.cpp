@@ -16,6 +16,7 @@
 #include "core/format/UpsFile.h"
 #include "core/view/CountedText.h"
 #include "core/view/PrintableText.h"
+#include "core/words/CompareText.h"
 
 namespace relinkor::cli {
 
@@ -145,7 +146,7 @@ int TakeOverCommand::takeOverFile(std::ostream& shownOut, std::ostream&) {
         return outcome.change;
     });
     printChanges(out, outcome.fields, outcome.plan);
-    out << printableText(outcome.name) << ".\n";
+    out << printableText(takeOverName(request.sourceName, outcome.fields)) << ".\n";
     BackupOption::printBackupLine(out, change);
     verbosity_.printWritten(out, path, change);
     printFileSummary(out, path, loadUpsFile(path));

@@ -4,6 +4,7 @@
 #include "cli/library/LibraryQuestion.h"
 #include "core/edit/InPlaceChange.h"
 #include "core/library/QuestionCopies.h"
+#include "core/words/CompareText.h"
 
 namespace relinkor::cli {
 namespace {

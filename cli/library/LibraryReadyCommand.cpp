@@ -3,6 +3,7 @@
 #include "cli/JsonCheck.h"
 #include "cli/library/LibraryQuestion.h"
 #include "core/library/QuestionReady.h"
+#include "core/words/DriveCheckText.h"
 
 #include <algorithm>
 

@@ -31,23 +31,4 @@ std::vector<ByteRegion> byteRegions(std::size_t length) {
     return regions;
 }
 
-std::string regionText(const ByteRegion& region) {
-    const auto span = [&region] {
-        return "bytes " + std::to_string(region.first) + "\u2013" + std::to_string(region.end - 1);
-    };
-    switch (region.kind) {
-    case RegionKind::Signature:
-        return span() + " (signature)";
-    case RegionKind::Gap:
-        return span();
-    case RegionKind::DiskLinkStyle:
-        return "Disk Link Style " + std::to_string(region.index + 1);
-    case RegionKind::Record:
-        return "record " + groupLabels().at(region.index);
-    case RegionKind::Tail:
-        break;
-    }
-    return "bytes " + std::to_string(region.first) + " to the end";
-}
-
 } // namespace relinkor

@@ -30,8 +30,4 @@ struct ByteRegion {
 /// once.
 std::vector<ByteRegion> byteRegions(std::size_t length);
 
-/// The region in words: "bytes 0–11 (signature)", "bytes 12–608", "Disk Link
-/// Style 12", "record A17", "bytes 89469 to the end".
-std::string regionText(const ByteRegion& region);
-
 } // namespace relinkor

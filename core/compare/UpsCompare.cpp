@@ -162,37 +162,6 @@ CompareCounts UpsComparison::counts() const {
     return counts;
 }
 
-std::string compareSummary(const UpsComparison& comparison) {
-    if (comparison.same()) {
-        return "The files are the same.";
-    }
-    const CompareCounts c = comparison.counts();
-    std::string text = countedText(c.memories, "memory differs", "memories differ") + " (styles " +
-                       std::to_string(c.styles) + ", midis " + std::to_string(c.midis) +
-                       ", equalizer " + std::to_string(c.equalizer);
-    if (c.performances > 0) {
-        text += ", performance names " + std::to_string(c.performances);
-    }
-    if (c.tempos > 0) {
-        text += ", tempos " + std::to_string(c.tempos);
-    }
-    text += "); " + countedText(c.diskLinkStyles, "Disk Link Style", "Disk Link Styles") + "; " +
-            countedText(c.otherBytes, "other byte", "other bytes");
-    if (comparison.lengthA != comparison.lengthB) {
-        text += "; lengths " + std::to_string(comparison.lengthA) + " and " +
-                std::to_string(comparison.lengthB);
-    }
-    return text;
-}
-
-std::string regionDifferenceText(const RegionDifference& difference) {
-    const RegionKind kind = difference.region.kind;
-    const bool holdsFields = kind == RegionKind::Record || kind == RegionKind::DiskLinkStyle;
-    return regionText(difference.region) + ": " +
-           (holdsFields ? countedText(difference.count, "other byte differs", "other bytes differ")
-                        : std::to_string(difference.count) + " differ");
-}
-
 bool namesSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     files::FileInfo infoA;
     files::FileInfo infoB;

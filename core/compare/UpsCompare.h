@@ -85,13 +85,4 @@ std::string compareHolderText(const FieldAddress& address);
 /// 20 20 20 20".
 std::string differenceLine(const FieldDifference& difference);
 
-/// "27 memories differ (styles 12, midis 3, equalizer 20); 4 Disk Link
-/// Styles; 0 other bytes"; performance names and tempos are counted after
-/// the equalizer where any differ, and different lengths are said at the
-/// end. "The files are the same." when they are.
-std::string compareSummary(const UpsComparison& comparison);
-
-/// "Disk Link Style 12: 2 other bytes differ", "bytes 12–608: 3 differ".
-std::string regionDifferenceText(const RegionDifference& difference);
-
 } // namespace relinkor

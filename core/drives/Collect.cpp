@@ -187,22 +187,6 @@ std::vector<PlanUnit> planUnits(const std::vector<FileReference>& references,
     return units;
 }
 
-std::string joined(const std::vector<std::string>& texts) {
-    std::string text;
-    for (const std::string& part : texts) {
-        text += (text.empty() ? "" : ", ") + part;
-    }
-    return text;
-}
-
-std::string joinedPaths(const std::vector<fs::path>& paths) {
-    std::string text;
-    for (const fs::path& path : paths) {
-        text += (text.empty() ? "" : ", ") + path.u8string();
-    }
-    return text;
-}
-
 } // namespace
 
 CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folders,
@@ -345,36 +329,6 @@ bool collectComplete(const CollectPlan& plan) {
     return std::all_of(plan.files.begin(), plan.files.end(), [](const CollectFile& file) {
         return file.status == CollectStatus::ToCopy || file.status == CollectStatus::AlreadyThere;
     });
-}
-
-std::string collectFileLine(const CollectFile& file) {
-    const std::string name = file.name + (file.kind == ItemKind::MidiSong ? " (song)" : "");
-    switch (file.status) {
-    case CollectStatus::ToCopy:
-        return name + ": copy from " + file.source.u8string();
-    case CollectStatus::AlreadyThere:
-        return name + ": already in " + file.inTarget.u8string();
-    case CollectStatus::ConflictInTarget:
-        return name + ": conflict: " + file.inTarget.u8string() +
-               " is there with other content; it is kept and nothing is copied over it";
-    case CollectStatus::ConflictingSources:
-        return name + ": conflict: the drive folders hold copies that differ (" +
-               joinedPaths(file.sources) + "); neither is copied";
-    case CollectStatus::NotFound:
-        return name + ": missing: in none of the drive folders (needed by " +
-               joined(file.neededBy) + ")";
-    case CollectStatus::NotAFileName:
-        return name + ": not a file name (needed by " + joined(file.neededBy) + ")";
-    case CollectStatus::Unreadable:
-        return name + ": cannot be read: " + file.unreadable.u8string() + ": " + file.reason;
-    case CollectStatus::LinksOutside:
-        return name + ": skipped: only symbolic links that lead out of their drive folders (" +
-               joinedPaths(file.skippedLinks) + ")";
-    case CollectStatus::NotForFat:
-        return name + ": refused: " + fatNameFaultText(file.fatName) + " (needed by " +
-               joined(file.neededBy) + ")";
-    }
-    return {};
 }
 
 std::string skippedLinkLine(const fs::path& link) {

@@ -99,10 +99,6 @@ CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files = sys
 /// True when the plan leaves DIR ready: no conflict, nothing missing.
 bool collectComplete(const CollectPlan& plan);
 
-/// One line for a file of the plan: "POP1.STL: copy from /mnt/zip/POP1.STL",
-/// "POP1.STL: conflict: /mnt/fd/POP1.STL has other content; kept", ...
-std::string collectFileLine(const CollectFile& file);
-
 /// "Skipped /mnt/zip/POP1.STL: it is a symbolic link that leads out of its
 /// drive folder"
 std::string skippedLinkLine(const std::filesystem::path& link);

@@ -32,14 +32,6 @@ bool givenBefore(const std::vector<ReadDriveFolders::Folder>& folders, const Dri
     });
 }
 
-std::string joinPaths(const std::vector<fs::path>& paths) {
-    std::string text;
-    for (const fs::path& path : paths) {
-        text += (text.empty() ? "" : ", ") + path.u8string();
-    }
-    return text;
-}
-
 /// What is true of the folders when none holds the file.
 void judgeFolders(CheckedItem& item, bool anyUsable, bool anyUnreadable,
                   const std::vector<std::string>& reasons) {
@@ -57,41 +49,6 @@ void judgeFolders(CheckedItem& item, bool anyUsable, bool anyUnreadable,
     }
 }
 
-std::string pluralOf(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::Style:
-        return "Styles";
-    case ItemKind::DiskLinkStyle:
-        return "Disk Link Styles";
-    case ItemKind::MidiSong:
-        return "Midi songs";
-    }
-    return {};
-}
-
-std::string countText(std::size_t count, std::size_t used, const std::string& what) {
-    return count == used ? what : std::to_string(count) + " " + what;
-}
-
-std::string kindSummaryText(const KindSummary& summary) {
-    std::string text = pluralOf(summary.kind) + ": " + std::to_string(summary.used) + " used";
-    for (const auto& [result, count] : summary.counts) {
-        if (result == CheckResult::Found) {
-            text += ", " + std::to_string(count) + " found";
-        } else if (result == CheckResult::NotChecked) {
-            std::string drives;
-            for (LinkCode code : summary.unchecked) {
-                drives += (drives.empty() ? "" : ", ") + driveText(code);
-            }
-            text +=
-                ", " + countText(count, summary.used, "not checked (no folder for " + drives + ")");
-        } else {
-            text += ", " + std::to_string(count) + " " + checkResultText(result);
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 NameMatch matchReference(const FolderIndex& index, const FileReference& reference,
@@ -99,28 +56,6 @@ NameMatch matchReference(const FolderIndex& index, const FileReference& referenc
     return reference.kind == ItemKind::MidiSong
                ? index.findByStem(reference.name, options.songExtensions)
                : index.findFile(reference.name);
-}
-
-std::string checkResultText(CheckResult result) {
-    switch (result) {
-    case CheckResult::Found:
-        return "found";
-    case CheckResult::Missing:
-        return "missing";
-    case CheckResult::Ambiguous:
-        return "ambiguous";
-    case CheckResult::NotChecked:
-        return "not checked";
-    case CheckResult::FolderUnreadable:
-        return "folder unreadable";
-    case CheckResult::FolderEmpty:
-        return "folder empty";
-    case CheckResult::NoSuchDrive:
-        return "no such drive";
-    case CheckResult::NotAFileName:
-        return "not a file name";
-    }
-    return {};
 }
 
 bool isProblem(CheckResult result) {
@@ -282,28 +217,6 @@ std::string driveText(LinkCode code) {
     return isLinkTarget(code) ? linkCodeText(code) : "code " + std::to_string(code);
 }
 
-std::string checkDetail(const CheckedItem& item) {
-    switch (item.result) {
-    case CheckResult::Found:
-        return item.found;
-    case CheckResult::Missing:
-        return "looked in " + joinPaths(item.lookedIn);
-    case CheckResult::Ambiguous:
-        return "matches " + joinPaths(item.candidates);
-    case CheckResult::NotChecked:
-        return "no folder for " + driveText(item.reference.link);
-    case CheckResult::FolderUnreadable:
-        return item.reason;
-    case CheckResult::FolderEmpty:
-        return joinPaths(item.lookedIn) + " holds no file: is the disk inserted?";
-    case CheckResult::NoSuchDrive:
-        return "link code " + std::to_string(item.reference.link) + " is none of the drives";
-    case CheckResult::NotAFileName:
-        return "the name holds \"/\", a backslash or NUL, or is empty";
-    }
-    return {};
-}
-
 std::vector<KindSummary> kindSummaries(const DriveCheckReport& report) {
     std::vector<KindSummary> summaries;
     for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
@@ -328,14 +241,6 @@ std::vector<KindSummary> kindSummaries(const DriveCheckReport& report) {
     return summaries;
 }
 
-std::string checkSummary(const DriveCheckReport& report) {
-    std::string text;
-    for (const KindSummary& summary : kindSummaries(report)) {
-        text += (text.empty() ? "" : "; ") + kindSummaryText(summary);
-    }
-    return text.empty() ? "No memory uses a style or song from a drive." : text;
-}
-
 TargetCounts targetCounts(const DriveCheckReport& report, LinkCode target) {
     TargetCounts counts;
     for (const CheckedFolder& folder : report.folders) {
@@ -352,17 +257,6 @@ TargetCounts targetCounts(const DriveCheckReport& report, LinkCode target) {
         }
     }
     return counts;
-}
-
-std::string targetCountsText(const DriveCheckReport& report, LinkCode target) {
-    const TargetCounts counts = targetCounts(report, target);
-    const std::string caption = linkCodeText(target);
-    if (counts.folders == 0) {
-        return caption + ": no folder";
-    }
-    return caption + ": " + std::to_string(counts.folders) +
-           (counts.folders == 1 ? " folder, " : " folders, ") + std::to_string(counts.found) +
-           " found, " + std::to_string(counts.missing) + " missing";
 }
 
 } // namespace relinkor

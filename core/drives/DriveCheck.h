@@ -30,10 +30,8 @@ enum class CheckResult {
     NoSuchDrive,      // the link code is none of the eight targets
     NotAFileName      // the name cannot be a file name
 };
-
-/// "found", "missing", "ambiguous", "not checked", "folder unreadable",
-/// "folder empty", "no such drive", "not a file name".
-std::string checkResultText(CheckResult result);
+inline constexpr std::size_t kCheckResultCount =
+    static_cast<std::size_t>(CheckResult::NotAFileName) + 1;
 
 /// True for the results that say a memory will not play from its drive as
 /// it stands: all but Found and NotChecked.
@@ -145,10 +143,6 @@ DriveCheckReport checkDrives(const PerformanceTable& table, const ReadDriveFolde
 /// code that is none of the targets.
 std::string driveText(LinkCode code);
 
-/// What a result rests on: the path found, the folders looked in, the
-/// candidates, the folders' reason, "no folder for ZIP (ID5)", ...
-std::string checkDetail(const CheckedItem& item);
-
 /// What the check found of one kind of item that the file uses.
 struct KindSummary {
     ItemKind kind;
@@ -160,11 +154,6 @@ struct KindSummary {
 /// One summary per kind that the file uses: styles, Disk Link Styles, songs.
 std::vector<KindSummary> kindSummaries(const DriveCheckReport& report);
 
-/// One line per kind that the file uses: "Styles: 40 used, 37 found, 3
-/// missing; Disk Link Styles: 111 used, 111 found; Midi songs: 12 used, not
-/// checked (no folder for ZIP (ID5))".
-std::string checkSummary(const DriveCheckReport& report);
-
 /// The items the check counted for `target`, by result.
 struct TargetCounts {
     std::size_t folders = 0;
@@ -172,8 +161,5 @@ struct TargetCounts {
     std::size_t missing = 0; // every problem: missing, ambiguous, unreadable, empty
 };
 TargetCounts targetCounts(const DriveCheckReport& report, LinkCode target);
-
-/// "Floppy (FDD): 2 folders, 37 found, 3 missing", or "ZIP (ID5): no folder".
-std::string targetCountsText(const DriveCheckReport& report, LinkCode target);
 
 } // namespace relinkor

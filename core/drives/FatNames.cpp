@@ -75,22 +75,4 @@ FatNameCheck checkFatName(std::string_view name, bool shortNamesOnly) {
     return {};
 }
 
-std::string fatNameFaultText(const FatNameCheck& check) {
-    switch (check.fault) {
-    case FatNameFault::None:
-        return {};
-    case FatNameFault::Character:
-        return "FAT cannot hold the character \"" + check.detail + "\" in a name";
-    case FatNameFault::ControlCharacter:
-        return "FAT cannot hold the control character " + check.detail + " in a name";
-    case FatNameFault::DeviceName:
-        return check.detail + " is a device name on FAT";
-    case FatNameFault::TrailingDotOrSpace:
-        return "FAT cannot hold a name that ends in a dot or a space";
-    case FatNameFault::NotShortName:
-        return "the disk takes only 8.3 names: 8 characters, a dot and 3 more";
-    }
-    return {};
-}
-
 } // namespace relinkor

@@ -33,8 +33,4 @@ struct FatNameCheck {
 /// (an msdos disk, or a disk for the floppy drive).
 FatNameCheck checkFatName(std::string_view name, bool shortNamesOnly);
 
-/// "FAT cannot hold the character \":\" in a name", "CON is a device name
-/// on FAT", ...; empty for None.
-std::string fatNameFaultText(const FatNameCheck& check);
-
 } // namespace relinkor

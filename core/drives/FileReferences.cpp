@@ -60,16 +60,4 @@ std::string referenceLabel(const FileReference& reference) {
     return groupLabels()[reference.index];
 }
 
-std::string itemKindText(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::Style:
-        return "Style";
-    case ItemKind::DiskLinkStyle:
-        return "Disk Link Style";
-    case ItemKind::MidiSong:
-        return "Midi song";
-    }
-    return {};
-}
-
 } // namespace relinkor

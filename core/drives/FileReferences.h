@@ -13,6 +13,7 @@
 namespace relinkor {
 
 enum class ItemKind { Style, DiskLinkStyle, MidiSong };
+inline constexpr std::size_t kItemKindCount = static_cast<std::size_t>(ItemKind::MidiSong) + 1;
 
 struct FileReference {
     ItemKind kind = ItemKind::Style;
@@ -33,8 +34,5 @@ std::vector<FileReference> fileReferences(const PerformanceTable& table);
 
 /// "A11" for a memory, "DLS 12" for Disk Link Style entry 11.
 std::string referenceLabel(const FileReference& reference);
-
-/// "Style", "Disk Link Style", "Midi song".
-std::string itemKindText(ItemKind kind);
 
 } // namespace relinkor

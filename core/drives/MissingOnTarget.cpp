@@ -85,16 +85,4 @@ MissingOnTarget missingOnTarget(const PerformanceTable& table, const DriveFolder
     return missing;
 }
 
-std::string shortfallText(const TargetShortfall& shortfall, LinkCode target, RelinkFiles files,
-                          std::size_t shown) {
-    const std::size_t count = shortfall.names.size();
-    const std::string what = files == RelinkFiles::Styles ? "style file" : "song file";
-    std::string text = std::to_string(count) + " " + what + (count == 1 ? " is" : "s are") +
-                       " not in the " + driveText(target) + " folders: ";
-    for (std::size_t at = 0; at < count && at < shown; ++at) {
-        text += (at == 0 ? "" : ", ") + shortfall.names[at];
-    }
-    return text + (count > shown ? ", ..." : "");
-}
-
 } // namespace relinkor

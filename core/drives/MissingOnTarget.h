@@ -58,9 +58,4 @@ MissingOnTarget missingOnTarget(const PerformanceTable& table, const DriveFolder
                                 LinkCode target, const CheckOptions& options = {},
                                 const DriveFiles& files = systemDriveFiles());
 
-/// "3 style files are not in the Floppy (FDD) folders: POP1.STL, BALLAD2.STL,
-/// ..." (at most `shown` names, then "..."); "1 song file is not ...".
-std::string shortfallText(const TargetShortfall& shortfall, LinkCode target, RelinkFiles files,
-                          std::size_t shown = 3);
-
 } // namespace relinkor

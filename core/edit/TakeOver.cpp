@@ -109,49 +109,6 @@ TakeOverPlan planTakeOver(const Bytes& a, const Bytes& b, const TakeOverRequest&
     return Planner(a, b, request).plan();
 }
 
-std::string takeOverName(const std::string& sourceName, const Bytes& a,
-                         const std::vector<BytePatch>& patches) {
-    std::set<std::size_t> records;
-    std::set<std::size_t> entries;
-    for (const BytePatch& patch : patches) {
-        if (a.at(patch.offset) == patch.value) {
-            continue;
-        }
-        if (const auto address = fieldAt(patch.offset, editedFields())) {
-            (fieldRow(address->field).place == FieldPlace::Record ? records : entries)
-                .insert(address->index);
-        }
-    }
-    std::string name =
-        "Take over from " + sourceName + ", " + countedText(records.size(), "memory", "memories");
-    if (!entries.empty()) {
-        name += ", " + countedText(entries.size(), "Disk Link Style", "Disk Link Styles");
-    }
-    return name;
-}
-
-std::string skipText(const TakeOverSkip& skip) {
-    const bool entry = fieldRow(skip.address.field).place == FieldPlace::DiskLinkStyle;
-    std::string text =
-        holderText(skip.address) + ' ' + std::string(fieldRow(skip.address.field).phrase) + ": ";
-    switch (skip.reason) {
-    case SkipReason::NamesDiffer:
-        if (entry) {
-            return text + "the two Disk Link Styles name other styles";
-        }
-        return text + (skip.address.field == FieldId::MidiLink
-                           ? "the two memories name other songs"
-                           : "the two memories name other styles");
-    case SkipReason::InternalStyle:
-        return text + "its style is internal";
-    case SkipReason::NoSong:
-        return text + "it has no song";
-    case SkipReason::NotWritable:
-        break;
-    }
-    return text + "the other file's value is none the program writes";
-}
-
 TakeOverOutcome takeOver(const std::filesystem::path& path, const std::filesystem::path& source,
                          const Bytes& comparedSource, const TakeOverRequest& request,
                          const EditOptions& options) {
@@ -164,7 +121,6 @@ TakeOverOutcome takeOver(const std::filesystem::path& path, const std::filesyste
         path,
         [&](const Bytes& a) {
             outcome.plan = planTakeOver(a, b, request);
-            outcome.name = takeOverName(request.sourceName, a, outcome.plan.patches);
             outcome.fields = changedFields(a, outcome.plan.patches);
             return outcome.plan.patches;
         },

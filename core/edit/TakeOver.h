@@ -57,19 +57,10 @@ struct TakeOverPlan {
 TakeOverPlan planTakeOver(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
                           const TakeOverRequest& request);
 
-/// The change's name in Undo and Redo: "Take over from gig-old.ups, 5
-/// memories", with ", 2 Disk Link Styles" where it writes any.
-std::string takeOverName(const std::string& sourceName, const std::vector<std::uint8_t>& a,
-                         const std::vector<BytePatch>& patches);
-
-/// A skipped field in words: "A17 style link: the two memories name other styles".
-std::string skipText(const TakeOverSkip& skip);
-
 struct TakeOverOutcome {
     TakeOverPlan plan;               // as planned on A under the lock
     std::vector<FieldChange> fields; // the fields it changed, with A's value and B's
     ChangeResult change;
-    std::string name; // takeOverName
 };
 
 /// Reads B (`source`) again, under its shared lock (waiting at most the

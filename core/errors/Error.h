@@ -2,7 +2,7 @@
 // The one shape of every failure the core reports: what went wrong (an id),
 // about what (the file, the field, the system's reason and any further
 // values), and whether nothing, or part, of a change was written. The English
-// sentence is made from these in one place (core/errors/ErrorText.cpp), so
+// sentence is made from these in one place (core/words/ErrorText.cpp), so
 // that a front end can show it with or without the file's name, and a window
 // can translate it by its id.
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,15 +63,18 @@ constexpr std::array<EqBand, sizeof...(Index)> bandsInOrder(std::index_sequence<
 inline constexpr std::array<EqBand, kEqBandCount> kEqBands =
     detail::bandsInOrder(std::make_index_sequence<kEqBandCount>{});
 
-/// Selected list positions of the four lists, by band; nullopt means the
+/// Selected list positions of the lists, one a band; nullopt means the
 /// file holds a byte that no entry encodes.
 struct EqualizerPositions {
     std::array<std::optional<int>, kEqBandCount> positions{};
 
     EqualizerPositions() = default;
-    EqualizerPositions(std::optional<int> lowFreq, std::optional<int> lowGain,
-                       std::optional<int> highFreq, std::optional<int> highGain)
-        : positions{lowFreq, lowGain, highFreq, highGain} {}
+    /// One position for each band, in the order of EqBand: a new band stops
+    /// the build at every place that names the positions of all of them.
+    template <typename... Positions,
+              typename = std::enable_if_t<sizeof...(Positions) == kEqBandCount>>
+    EqualizerPositions(Positions... bandPositions)
+        : positions{std::optional<int>(bandPositions)...} {}
 
     std::optional<int>& operator[](EqBand band) { return positions[bandIndex(band)]; }
     const std::optional<int>& operator[](EqBand band) const { return positions[bandIndex(band)]; }

@@ -2,7 +2,6 @@
 
 #include "core/format/UpsLayout.h"
 #include "core/view/FieldRows.h"
-#include "core/view/PrintableText.h"
 
 #include <algorithm>
 #include <numeric>
@@ -38,26 +37,6 @@ std::vector<std::size_t> chosenRecords(const SetListChoice& choice) {
     return all;
 }
 
-std::string bankHeading(std::size_t record) {
-    return std::string("Bank ") + static_cast<char>('A' + record / kBankSize);
-}
-
-std::string memoriesText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " memory" : " memories");
-}
-
-/// What a filter keeps: "'ballad'", "only those that make it mixed", or both.
-std::string filterDescription(const SetListChoice& choice) {
-    std::string text;
-    if (!choice.filterText.empty() || !choice.onlyMakesMixed) {
-        text = "'" + printableText(choice.filterText) + "'";
-    }
-    if (choice.onlyMakesMixed) {
-        text += (text.empty() ? "" : ", ") + std::string("only those that make it mixed");
-    }
-    return text;
-}
-
 } // namespace
 
 std::string setListColumnTitle(SetListColumn column) {
@@ -76,28 +55,8 @@ std::size_t SetList::rowCount() const {
     return count;
 }
 
-std::string setListScopeText(const SetListChoice& choice) {
-    switch (choice.scope) {
-    case SetListChoice::Scope::All:
-        return {};
-    case SetListChoice::Scope::Filtered:
-        return "(filtered: " + filterDescription(choice) + ", " +
-               std::to_string(choice.records.size()) + " of " + memoriesText(layout::kRecordCount) +
-               ")";
-    case SetListChoice::Scope::Selected:
-        break;
-    }
-    const std::size_t count = choice.records.size();
-    return "(" + std::to_string(count) + (count == 1 ? " selected memory)" : " selected memories)");
-}
-
-SetList buildSetList(const UpsData& data, std::string_view fileName, std::string_view printedDate,
-                     const SetListChoice& choice) {
+SetList setListOf(const UpsData& data, const SetListChoice& choice) {
     SetList list;
-    list.title = printableText(fileName) + " \u2014 printed " + std::string(printedDate);
-    if (const std::string scope = setListScopeText(choice); !scope.empty()) {
-        list.title += " " + scope;
-    }
     const std::vector<std::size_t> records = chosenRecords(choice);
     const std::vector<FieldTableRow> rows = fieldRows(data, kSetListColumns);
     // Banks only while the rows are in memory order: in any other order a
@@ -105,9 +64,10 @@ SetList buildSetList(const UpsData& data, std::string_view fileName, std::string
     const bool inMemoryOrder = std::is_sorted(records.begin(), records.end());
     for (const std::size_t record : records) {
         SetListRow row = rowOf(rows, record);
-        const std::string heading = inMemoryOrder ? bankHeading(record) : std::string();
-        if (list.sections.empty() || list.sections.back().heading != heading) {
-            list.sections.push_back({heading, {}});
+        const std::optional<std::size_t> bank =
+            inMemoryOrder ? std::optional<std::size_t>(record / kBankSize) : std::nullopt;
+        if (list.sections.empty() || list.sections.back().bank != bank) {
+            list.sections.push_back({bank, {}});
         }
         list.sections.back().rows.push_back(std::move(row));
     }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,17 +65,21 @@ struct SetListRow {
 };
 
 struct SetListSection {
-    /// "Bank A", "Bank B", "Bank C"; empty for the one list of rows that are
-    /// not in memory order.
-    std::string heading;
+    /// The bank (0 for A, 1 for B, 2 for C); none for the one list of rows
+    /// that are not in memory order.
+    std::optional<std::size_t> bank;
     std::vector<SetListRow> rows;
+    /// "Bank A", "Bank B", "Bank C" as a renderer writes the bank; empty
+    /// where there is none.
+    std::string heading = {};
 
-    bool isBank() const { return !heading.empty(); }
+    bool isBank() const { return bank.has_value(); }
 };
 
 struct SetList {
     /// "gig.ups — printed 2026-12-31", followed by the choice of rows when
-    /// not all are listed: " (filtered: 'ballad', 14 of 192 memories)".
+    /// not all are listed: " (filtered: 'ballad', 14 of 192 memories)", as a
+    /// renderer writes it (core/words/SetListText, ui/translation/SetListTexts).
     std::string title;
     std::vector<SetListSection> sections;
 
@@ -97,17 +102,10 @@ struct SetListChoice {
     bool onlyMakesMixed = false;
 };
 
-/// "" for All, "(filtered: 'ballad', 14 of 192 memories)",
-/// "(filtered: 'ballad', only those that make it mixed, 3 of 192 memories)",
-/// "(filtered: only those that make it mixed, 3 of 192 memories)",
-/// "(12 selected memories)" ("(1 selected memory)").
-std::string setListScopeText(const SetListChoice& choice);
-
-/// The set list of `data` loaded from the file named `fileName`, printed on
-/// `printedDate` (as the caller writes dates). Every chosen memory gets its
-/// row, one without names as well. Throws std::out_of_range for a record
-/// index beyond 191 (or any, when nothing is loaded).
-SetList buildSetList(const UpsData& data, std::string_view fileName, std::string_view printedDate,
-                     const SetListChoice& choice = {});
+/// The memories `choice` lists of `data`, in their sections, without their
+/// words: no title and no headings yet. Every chosen memory gets its row, one
+/// without names as well. Throws std::out_of_range for a record index beyond
+/// 191 (or any, when nothing is loaded).
+SetList setListOf(const UpsData& data, const SetListChoice& choice = {});
 
 } // namespace relinkor

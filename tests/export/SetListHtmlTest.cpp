@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 SetList listTitled(const std::string& title) {
     SetList list;
     list.title = title;
-    SetListSection bank{"Bank A", {}};
+    SetListSection bank{0, {}, "Bank A"};
     SetListRow row;
     row.cells[0] = "A11";
     row.cells[1] = title + " first";

@@ -8,6 +8,7 @@
 #include "core/files/FileLock.h"
 #include "core/files/ReplaceFile.h"
 #include "core/format/UpsParser.h"
+#include "core/words/CollectText.h"
 #include "tests/faults/FullDevice.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"

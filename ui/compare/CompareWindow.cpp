@@ -242,8 +242,7 @@ void CompareWindow::compare(const std::filesystem::path& a, const std::filesyste
 void CompareWindow::showComparison() {
     const bool comparable = readable_ && !compared_.sameFile;
     if (readable_) {
-        summary_->setText(compared_.sameFile ? QCoreApplication::translate(
-                                                   "relinkor::ui::ErrorTexts", kSameFileMessage)
+        summary_->setText(compared_.sameFile ? errorText(ErrorId::SameFile)
                                              : compareSummaryText(compared_.comparison));
     }
     QStringList regions;

@@ -1,6 +1,7 @@
 #include "ui/library/MemoryRowsModel.h"
 
 #include "core/view/GroupLabels.h"
+#include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QApplication>
@@ -14,17 +15,28 @@ namespace {
 enum Column { Gig, Memory, Performance, Style, StyleLink, Song, MidiLink, Tempo, ColumnCount };
 
 QString title(int column) {
-    static const std::array<const char*, ColumnCount> kTitles{
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Gig"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Memory"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Performance"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Style"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Style link"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Song"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Midi link"),
-        QT_TRANSLATE_NOOP("relinkor::ui::LibraryWindow", "Tempo")};
-    return QCoreApplication::translate("relinkor::ui::LibraryWindow",
-                                       kTitles[static_cast<std::size_t>(column)]);
+    // The fields' own titles, as the Performance Memories window shows them;
+    // the gig and its song are this window's words.
+    switch (static_cast<Column>(column)) {
+    case Gig:
+        return QCoreApplication::translate("relinkor::ui::LibraryWindow", "Gig");
+    case Memory:
+        return fieldTitle(FieldId::Memory);
+    case Performance:
+        return fieldTitle(FieldId::Performance);
+    case Style:
+        return fieldTitle(FieldId::Style);
+    case StyleLink:
+        return fieldTitle(FieldId::StyleLink);
+    case Song:
+        return QCoreApplication::translate("relinkor::ui::LibraryWindow", "Song");
+    case MidiLink:
+        return fieldTitle(FieldId::MidiLink);
+    case Tempo:
+    case ColumnCount:
+        break;
+    }
+    return fieldTitle(FieldId::Tempo);
 }
 
 /// A midi link as the Performance Memories window shows it: nothing for the

@@ -286,7 +286,7 @@ std::optional<QString> MainWindow::selectUpsFile(const QString& chosen) {
         if (checkUpsSignature(toFsPath(path)) == SignatureCheck::UpsFile) {
             return std::nullopt;
         }
-        showMessage(QCoreApplication::translate("relinkor::ui::ErrorTexts", kNotUpsFileMessage));
+        showMessage(errorText(ErrorId::NotUpsFile));
     } catch (const std::exception& error) {
         showFailure(textOf(error));
     }
@@ -1030,10 +1030,8 @@ std::filesystem::path MainWindow::chooseWorkbookPath() {
 SetListJob MainWindow::setListJob(const SetListChoice& choice) const {
     const QString name = stripPath(upsFilePath());
     const QString date = SetListPrinting::printedDate();
-    return SetListJob{
-        translatedSetList(buildSetList(data(), name.toStdString(), date.toStdString(), choice),
-                          name, date, choice),
-        upsFilePath()};
+    return SetListJob{translatedSetList(setListOf(data(), choice), name, date, choice),
+                      upsFilePath()};
 }
 
 void MainWindow::buildPrintEntries(QMenu* file) {

@@ -1,5 +1,6 @@
 #include "ui/translation/CollectTexts.h"
 
+#include "core/words/CollectWords.h"
 #include "ui/translation/CountedText.h"
 
 #include <QCoreApplication>
@@ -39,32 +40,41 @@ QString fromStd(const std::string& text) {
 
 } // namespace
 
-QString fatNameFaultSentence(const FatNameCheck& check) {
-    const QString detail = fromStd(check.detail);
-    switch (check.fault) {
-    case FatNameFault::None:
-        return {};
-    case FatNameFault::Character:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "FAT cannot hold the character \"%1\" in a name")
-            .arg(detail);
-    case FatNameFault::ControlCharacter:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "FAT cannot hold the control character %1 in a name")
-            .arg(detail);
-    case FatNameFault::DeviceName:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1 is a device name on FAT")
-            .arg(detail);
-    case FatNameFault::TrailingDotOrSpace:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "FAT cannot hold a name that ends in a dot or a space");
-    case FatNameFault::NotShortName:
-        return QCoreApplication::translate(
-            "relinkor::ui::CollectTexts",
-            "the disk takes only 8.3 names: 8 characters, a dot and 3 more");
+QString fatNameFaultSentence(const FatNameCheck& check);
+
+namespace {
+
+QString partOf(char part, const CollectFile& file) {
+    switch (part) {
+    case 'n':
+        return file.kind == ItemKind::MidiSong
+                   ? QCoreApplication::translate(kCollectContext, songNameOf())
+                         .arg(fromStd(file.name))
+                   : fromStd(file.name);
+    case 's':
+        return pathText(file.source);
+    case 't':
+        return pathText(file.inTarget);
+    case 'S':
+        return joinedPaths(file.sources);
+    case 'b':
+        return joined(file.neededBy);
+    case 'u':
+        return pathText(file.unreadable);
+    case 'l':
+        return joinedPaths(file.skippedLinks);
+    case 'f':
+        return fatNameFaultSentence(file.fatName);
+    default:
+        return fromStd(file.reason);
     }
-    return {};
+}
+
+} // namespace
+
+QString fatNameFaultSentence(const FatNameCheck& check) {
+    return QCoreApplication::translate(kCollectContext, fatNameFaultOf(check.fault))
+        .arg(fromStd(check.detail));
 }
 
 QString sizeWords(std::uint64_t bytes) {
@@ -77,52 +87,18 @@ QString sizeWords(std::uint64_t bytes) {
 }
 
 QString collectFileSentence(const CollectFile& file) {
-    const QString name =
-        file.kind == ItemKind::MidiSong
-            ? QCoreApplication::translate("relinkor::ui::CollectTexts", "%1 (song)")
-                  .arg(fromStd(file.name))
-            : fromStd(file.name);
-    switch (file.status) {
-    case CollectStatus::ToCopy:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts", "%1: copy from %2")
-            .arg(name, pathText(file.source));
-    case CollectStatus::AlreadyThere:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts", "%1: already in %2")
-            .arg(name, pathText(file.inTarget));
-    case CollectStatus::ConflictInTarget:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1: conflict: %2 is there with other content; it is "
-                                           "kept and nothing is copied over it")
-            .arg(name, pathText(file.inTarget));
-    case CollectStatus::ConflictingSources:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1: conflict: the drive folders hold copies that "
-                                           "differ (%2); neither is copied")
-            .arg(name, joinedPaths(file.sources));
-    case CollectStatus::NotFound:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1: missing: in none of the drive folders (needed "
-                                           "by %2)")
-            .arg(name, joined(file.neededBy));
-    case CollectStatus::NotAFileName:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1: not a file name (needed by %2)")
-            .arg(name, joined(file.neededBy));
-    case CollectStatus::Unreadable:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1: cannot be read: %2: %3")
-            .arg(name, pathText(file.unreadable), fromStd(file.reason));
-    case CollectStatus::LinksOutside:
-        return QCoreApplication::translate(
-                   "relinkor::ui::CollectTexts",
-                   "%1: skipped: only symbolic links that lead out of their drive folders (%2)")
-            .arg(name, joinedPaths(file.skippedLinks));
-    case CollectStatus::NotForFat:
-        return QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                           "%1: refused: %2 (needed by %3)")
-            .arg(name, fatNameFaultSentence(file.fatName), joined(file.neededBy));
+    const Sentence sentence = collectLineOf(file.status);
+    QStringList parts;
+    for (const char* part = sentence.parts; *part != '\0'; ++part) {
+        parts << partOf(*part, file);
     }
-    return {};
+    QString text = QCoreApplication::translate(kCollectContext, sentence.text);
+    switch (parts.size()) {
+    case 2:
+        return text.arg(parts[0], parts[1]);
+    default:
+        return text.arg(parts[0], parts[1], parts[2]);
+    }
 }
 
 QStringList diskPlanSentences(const std::vector<PlannedDisk>& disks) {

@@ -1,6 +1,11 @@
+// The compare's facts in the user's language: the core's own words
+// (core/words/CompareWords), translated in their context and filled in.
+
 #include "ui/translation/CompareTexts.h"
 
 #include "core/view/GroupLabels.h"
+#include "core/words/CommonWords.h"
+#include "core/words/CompareWords.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"
 
@@ -12,80 +17,59 @@ namespace relinkor::ui {
 
 namespace {
 
-QString memories(std::size_t count) {
-    return countedText("relinkor::ui::CompareTexts",
-                       QT_TRANSLATE_NOOP("relinkor::ui::CompareTexts", "1 memory"),
-                       QT_TRANSLATE_N_NOOP("relinkor::ui::CompareTexts", "%n memories"), count);
+QString translated(const char* text) {
+    return QCoreApplication::translate(kCompareContext, text);
 }
 
-QString diskLinkStyles(std::size_t count) {
-    return countedText("relinkor::ui::CompareTexts",
-                       QT_TRANSLATE_NOOP("relinkor::ui::CompareTexts", "1 Disk Link Style"),
-                       QT_TRANSLATE_N_NOOP("relinkor::ui::CompareTexts", "%n Disk Link Styles"),
-                       count);
+QString translated(CompareText text) {
+    return translated(compareTextOf(text));
+}
+
+/// The counted text `count` in the user's language for `number`.
+QString counted(CompareCount count, std::size_t number) {
+    return countedText(kCompareContext, compareCountOf(count), number);
 }
 
 QString regionName(const ByteRegion& region) {
-    const QString span =
-        QCoreApplication::translate("relinkor::ui::CompareTexts", "bytes %1\u2013%2")
-            .arg(region.first)
-            .arg(region.end - 1);
+    const QString span = translated(CompareText::Span).arg(region.first).arg(region.end - 1);
     switch (region.kind) {
     case RegionKind::Signature:
-        return QCoreApplication::translate("relinkor::ui::CompareTexts", "%1 (signature)")
-            .arg(span);
+        return translated(CompareText::Signature).arg(span);
     case RegionKind::Gap:
         return span;
     case RegionKind::DiskLinkStyle:
-        return QCoreApplication::translate("relinkor::ui::CompareTexts", "Disk Link Style %1")
+        return QCoreApplication::translate(kWordsContext, diskLinkStyleNumbered())
             .arg(region.index + 1);
     case RegionKind::Record:
-        return QCoreApplication::translate("relinkor::ui::CompareTexts", "record %1")
+        return translated(CompareText::Record)
             .arg(QString::fromStdString(groupLabels().at(region.index)));
     case RegionKind::Tail:
         break;
     }
-    return QCoreApplication::translate("relinkor::ui::CompareTexts", "bytes %1 to the end")
-        .arg(region.first);
+    return translated(CompareText::Tail).arg(region.first);
 }
 
 } // namespace
 
 QString compareSummaryText(const UpsComparison& comparison) {
     if (comparison.same()) {
-        return QCoreApplication::translate("relinkor::ui::CompareTexts", "The files are the same.");
+        return translated(CompareText::Same);
     }
     const CompareCounts c = comparison.counts();
-    QString fields = QCoreApplication::translate("relinkor::ui::CompareTexts",
-                                                 "styles %1, midis %2, equalizer %3")
-                         .arg(c.styles)
-                         .arg(c.midis)
-                         .arg(c.equalizer);
+    QString fields =
+        translated(CompareText::FieldCounts).arg(c.styles).arg(c.midis).arg(c.equalizer);
     if (c.performances > 0) {
-        fields +=
-            QCoreApplication::translate("relinkor::ui::CompareTexts", ", performance names %1")
-                .arg(c.performances);
+        fields += translated(CompareText::PerformanceNames).arg(c.performances);
     }
     if (c.tempos > 0) {
-        fields +=
-            QCoreApplication::translate("relinkor::ui::CompareTexts", ", tempos %1").arg(c.tempos);
+        fields += translated(CompareText::Tempos).arg(c.tempos);
     }
-    const QString differ =
-        countedText("relinkor::ui::CompareTexts",
-                    QT_TRANSLATE_NOOP("relinkor::ui::CompareTexts", "1 memory differs (%1)"),
-                    QT_TRANSLATE_N_NOOP("relinkor::ui::CompareTexts", "%n memories differ (%1)"),
-                    c.memories)
-            .arg(fields);
-    const QString otherBytes = countedText(
-        "relinkor::ui::CompareTexts",
-        QT_TRANSLATE_NOOP("relinkor::ui::CompareTexts", "1 other byte"),
-        QT_TRANSLATE_N_NOOP("relinkor::ui::CompareTexts", "%n other bytes"), c.otherBytes);
-    QString text = differ + QStringLiteral("; ") + diskLinkStyles(c.diskLinkStyles) +
-                   QStringLiteral("; ") + otherBytes;
+    QString text = counted(CompareCount::MemoriesDiffer, c.memories).arg(fields) +
+                   QStringLiteral("; ") +
+                   countedText(kWordsContext, diskLinkStylesCount(), c.diskLinkStyles) +
+                   QStringLiteral("; ") + counted(CompareCount::OtherBytes, c.otherBytes);
     if (comparison.lengthA != comparison.lengthB) {
-        text += QCoreApplication::translate("relinkor::ui::CompareTexts", "; lengths %1 and %2")
-                    .arg(comparison.lengthA)
-                    .arg(comparison.lengthB);
+        text += translated(CompareText::Lengths).arg(comparison.lengthA).arg(comparison.lengthB);
     }
     return text;
 }
@@ -93,44 +77,14 @@ QString compareSummaryText(const UpsComparison& comparison) {
 QString regionDifferenceSentence(const RegionDifference& difference) {
     const RegionKind kind = difference.region.kind;
     const bool holdsFields = kind == RegionKind::Record || kind == RegionKind::DiskLinkStyle;
-    const QString count =
-        holdsFields
-            ? countedText(
-                  "relinkor::ui::CompareTexts",
-                  QT_TRANSLATE_NOOP("relinkor::ui::CompareTexts", "1 other byte differs"),
-                  QT_TRANSLATE_N_NOOP("relinkor::ui::CompareTexts", "%n other bytes differ"),
-                  difference.count)
-            : QCoreApplication::translate("relinkor::ui::CompareTexts", "%1 differ")
-                  .arg(difference.count);
+    const QString count = holdsFields ? counted(CompareCount::OtherBytesDiffer, difference.count)
+                                      : translated(CompareText::BytesDiffer).arg(difference.count);
     return regionName(difference.region) + QStringLiteral(": ") + count;
 }
 
 QString skipSentence(const TakeOverSkip& skip) {
-    const bool entry = fieldRow(skip.address.field).place == FieldPlace::DiskLinkStyle;
-    QString why;
-    switch (skip.reason) {
-    case SkipReason::NamesDiffer:
-        why = entry ? QCoreApplication::translate("relinkor::ui::CompareTexts",
-                                                  "the two Disk Link Styles name other styles")
-              : skip.address.field == FieldId::MidiLink
-                  ? QCoreApplication::translate("relinkor::ui::CompareTexts",
-                                                "the two memories name other songs")
-                  : QCoreApplication::translate("relinkor::ui::CompareTexts",
-                                                "the two memories name other styles");
-        break;
-    case SkipReason::InternalStyle:
-        why = QCoreApplication::translate("relinkor::ui::CompareTexts", "its style is internal");
-        break;
-    case SkipReason::NoSong:
-        why = QCoreApplication::translate("relinkor::ui::CompareTexts", "it has no song");
-        break;
-    case SkipReason::NotWritable:
-        why = QCoreApplication::translate("relinkor::ui::CompareTexts",
-                                          "the other file's value is none the program writes");
-        break;
-    }
     return holderText(skip.address) + QLatin1Char(' ') + fieldPhrase(skip.address.field) +
-           QStringLiteral(": ") + why;
+           QStringLiteral(": ") + translated(skipReasonOf(skip));
 }
 
 QString takeOverNameText(const std::string& sourceName, const std::vector<FieldChange>& fields) {
@@ -140,11 +94,12 @@ QString takeOverNameText(const std::string& sourceName, const std::vector<FieldC
         (fieldRow(field.address.field).place == FieldPlace::Record ? records : entries)
             .insert(field.address.index);
     }
-    QString name =
-        QCoreApplication::translate("relinkor::ui::CompareTexts", "Take over from %1, %2")
-            .arg(QString::fromStdString(sourceName), memories(records.size()));
+    QString name = translated(CompareText::TakeOverName)
+                       .arg(QString::fromStdString(sourceName),
+                            countedText(kWordsContext, memoriesCount(), records.size()));
     if (!entries.empty()) {
-        name += QStringLiteral(", ") + diskLinkStyles(entries.size());
+        name += QStringLiteral(", ") +
+                countedText(kWordsContext, diskLinkStylesCount(), entries.size());
     }
     return name;
 }

@@ -11,4 +11,8 @@ QString countedText(const char* context, const char* one, const char* many, std:
     return QCoreApplication::translate(context, many, nullptr, static_cast<int>(count));
 }
 
+QString countedText(const char* context, const Counted& counted, std::size_t count) {
+    return countedText(context, counted.one, counted.many, count);
+}
+
 } // namespace relinkor::ui

@@ -2,6 +2,7 @@
 
 #include "core/format/Equalizer.h"
 #include "core/history/Restore.h"
+#include "core/words/CommonWords.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
@@ -23,8 +24,7 @@ QString translated(const char* text) {
 
 /// "12 memories", "1 memory".
 QString memories(std::size_t count) {
-    return countedText(kContext, QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "1 memory"),
-                       QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "%n memories"), count);
+    return countedText(kWordsContext, memoriesCount(), count);
 }
 
 /// "12 selected memories", "the selected memories" for none.
@@ -176,10 +176,7 @@ QString previewSentenceText(const GlobalEdit& edit, const EditReport& report) {
         return QCoreApplication::translate("relinkor::ui::EditTexts",
                                            "Styles to %1 would change %2 and %3")
             .arg(target, changed,
-                 countedText(kContext,
-                             QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "1 Disk Link Style"),
-                             QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "%n Disk Link Styles"),
-                             report.diskLinkStylesChanged));
+                 countedText(kWordsContext, diskLinkStylesCount(), report.diskLinkStylesChanged));
     case GlobalEdit::Kind::MidiRelink:
         return QCoreApplication::translate("relinkor::ui::EditTexts",
                                            "Midi's to %1 would change %2")

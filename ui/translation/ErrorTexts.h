@@ -1,7 +1,8 @@
 #pragma once
-// The core's failures in the user's language: the sentence of an error is
-// made again here from its id and its arguments, from a translated text. In
-// the C or an English locale it is the core's own sentence, word for word.
+// The core's failures in the user's language: the core's own sentence of an
+// error (core/words/ErrorSentences), translated and filled in from the
+// error's arguments. In the C or an English locale it is the core's English
+// sentence, word for word.
 
 #include "core/errors/Error.h"
 
@@ -16,7 +17,8 @@ QString errorText(const Error& error);
 /// The sentence of any failure: an Error by its id, another by its what().
 QString errorText(const std::exception& error);
 
-/// Whether the window has its own text for `id` (every id has one).
-bool hasErrorText(ErrorId id);
+/// The sentence of `id` that has no values ("This is not a Zarnu
+/// UPS-file!"), in the user's language.
+QString errorText(ErrorId id);
 
 } // namespace relinkor::ui

@@ -3,6 +3,7 @@
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
 #include "core/view/GroupLabels.h"
+#include "core/words/CommonWords.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ QString holderText(const FieldAddress& address) {
     if (fieldRow(address.field).place == FieldPlace::Record) {
         return QString::fromStdString(groupLabels().at(address.index));
     }
-    return QCoreApplication::translate("relinkor::ui::FieldTexts", "Disk Link Style %1")
+    return QCoreApplication::translate(kWordsContext, diskLinkStyleNumbered())
         .arg(address.index + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/format/UpsLayout.h"
 #include "core/view/PrintableText.h"
+#include "core/words/SetListWords.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
@@ -12,7 +13,9 @@ namespace relinkor::ui {
 
 namespace {
 
-constexpr std::size_t kBankSize = layout::kRecordCount / 3;
+QString translated(SetListText text) {
+    return QCoreApplication::translate(kSetListContext, setListTextOf(text));
+}
 
 QString printable(const std::string& text) {
     return QString::fromStdString(printableText(text));
@@ -25,15 +28,13 @@ QString filterDescription(const SetListChoice& choice) {
         parts << QStringLiteral("'") + printable(choice.filterText) + QStringLiteral("'");
     }
     if (choice.onlyMakesMixed) {
-        parts << QCoreApplication::translate("relinkor::ui::SetListTexts",
-                                             "only those that make it mixed");
+        parts << translated(SetListText::OnlyMakesMixed);
     }
     return parts.join(QStringLiteral(", "));
 }
 
-QString bankHeading(std::size_t record) {
-    return QCoreApplication::translate("relinkor::ui::SetListTexts", "Bank %1")
-        .arg(QChar(char16_t(u'A' + record / kBankSize)));
+QString bankHeading(std::size_t bank) {
+    return translated(SetListText::Bank).arg(QChar(char16_t(u'A' + bank)));
 }
 
 } // namespace
@@ -43,25 +44,20 @@ QString setListScope(const SetListChoice& choice) {
     case SetListChoice::Scope::All:
         return {};
     case SetListChoice::Scope::Filtered:
-        return QCoreApplication::translate("relinkor::ui::SetListTexts",
-                                           "(filtered: %1, %2 of %3 memories)")
+        return translated(SetListText::Filtered)
             .arg(filterDescription(choice))
             .arg(choice.records.size())
             .arg(layout::kRecordCount);
     case SetListChoice::Scope::Selected:
         break;
     }
-    return countedText("relinkor::ui::SetListTexts",
-                       QT_TRANSLATE_NOOP("relinkor::ui::SetListTexts", "(1 selected memory)"),
-                       QT_TRANSLATE_N_NOOP("relinkor::ui::SetListTexts", "(%n selected memories)"),
-                       choice.records.size());
+    return countedText(kSetListContext, selectedMemoriesCount(), choice.records.size());
 }
 
 QString setListTitle(const QString& fileName, const QString& printedDate,
                      const SetListChoice& choice) {
     QString title =
-        QCoreApplication::translate("relinkor::ui::SetListTexts", "%1 \u2014 printed %2")
-            .arg(printable(fileName.toStdString()), printedDate);
+        translated(SetListText::Title).arg(printable(fileName.toStdString()), printedDate);
     if (const QString scope = setListScope(choice); !scope.isEmpty()) {
         title += QLatin1Char(' ') + scope;
     }
@@ -76,8 +72,8 @@ SetList translatedSetList(SetList list, const QString& fileName, const QString& 
                           const SetListChoice& choice) {
     list.title = setListTitle(fileName, printedDate, choice).toStdString();
     for (SetListSection& section : list.sections) {
-        if (section.isBank() && !section.rows.empty()) {
-            section.heading = bankHeading(section.rows.front().record).toStdString();
+        if (section.bank) {
+            section.heading = bankHeading(*section.bank).toStdString();
         }
         for (SetListRow& row : section.rows) {
             for (SetListColumn column : {SetListColumn::StyleLink, SetListColumn::MidiLink}) {

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>relinkor::Words</name>
+    <message>
+        <source>1 memory</source>
+        <translation>1 Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n memories</source>
+        <translation>
+            <numerusform>%n Speicher</numerusform>
+            <numerusform>%n Speicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Disk Link Style</source>
+        <translation>1 Disk-Link-Style</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Disk Link Styles</source>
+        <translation>
+            <numerusform>%n Disk-Link-Style</numerusform>
+            <numerusform>%n Disk-Link-Styles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk Link Style %1</source>
+        <translation>Disk-Link-Style %1</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::AboutWindow</name>
     <message>
         <source>About Zarnu Relinkor</source>
@@ -44,11 +73,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::CollectTexts</name>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
+    <name>relinkor::Collect</name>
     <message>
         <source>%1 (song)</source>
         <translation>%1 (Song)</translation>
@@ -109,6 +134,13 @@
         <source>%1: not a file name (needed by %2)</source>
         <translation>%1: kein Dateiname (gebraucht von %2)</translation>
     </message>
+</context>
+<context>
+    <name>relinkor::ui::CollectTexts</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
     <message>
         <source>disk %1: %2, 1 file, %3</source>
         <translation>Datenträger %1: %2, 1 Datei, %3</translation>
@@ -138,29 +170,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::CompareTexts</name>
-    <message>
-        <source>1 memory</source>
-        <translation>1 Speicher</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n memories</source>
-        <translation>
-            <numerusform>%n Speicher</numerusform>
-            <numerusform>%n Speicher</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 Disk Link Style</source>
-        <translation>1 Disk-Link-Style</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Disk Link Styles</source>
-        <translation>
-            <numerusform>%n Disk-Link-Style</numerusform>
-            <numerusform>%n Disk-Link-Styles</numerusform>
-        </translation>
-    </message>
+    <name>relinkor::Compare</name>
     <message>
         <source>bytes %1–%2</source>
         <translation>Bytes %1–%2</translation>
@@ -168,10 +178,6 @@
     <message>
         <source>%1 (signature)</source>
         <translation>%1 (Signatur)</translation>
-    </message>
-    <message>
-        <source>Disk Link Style %1</source>
-        <translation>Disk-Link-Style %1</translation>
     </message>
     <message>
         <source>record %1</source>
@@ -526,7 +532,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::DriveCheckTexts</name>
+    <name>relinkor::DriveCheck</name>
     <message>
         <source>Styles</source>
         <translation>Styles</translation>
@@ -872,17 +878,6 @@
 <context>
     <name>relinkor::ui::EditTexts</name>
     <message>
-        <source>1 memory</source>
-        <translation>1 Speicher</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n memories</source>
-        <translation>
-            <numerusform>%n Speicher</numerusform>
-            <numerusform>%n Speicher</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the selected memories</source>
         <translation>die gewählten Speicher</translation>
     </message>
@@ -966,17 +961,6 @@
     <message>
         <source>Nothing needed changing.</source>
         <translation>Es musste nichts geändert werden.</translation>
-    </message>
-    <message>
-        <source>1 Disk Link Style</source>
-        <translation>1 Disk-Link-Style</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Disk Link Styles</source>
-        <translation>
-            <numerusform>%n Disk-Link-Style</numerusform>
-            <numerusform>%n Disk-Link-Styles</numerusform>
-        </translation>
     </message>
     <message>
         <source>It already holds this: nothing would change.</source>
@@ -1067,6 +1051,17 @@
 </context>
 <context>
     <name>relinkor::ui::ErrorTexts</name>
+    <message>
+        <source>the %1 of %2</source>
+        <translation>das Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+</context>
+<context>
+    <name>relinkor::Errors</name>
     <message>
         <source>No file name was given: name the UPS file to open.</source>
         <translation>Es wurde kein Dateiname angegeben: Nennen Sie die UPS-Datei, die geöffnet werden soll.</translation>
@@ -1427,14 +1422,6 @@
         <source>The file may be partly changed. A copy of it as it was is saved at %1; &apos;relinkor-cli restore %2&apos; (or File &gt; Restore from backup...) brings it back.</source>
         <translation>Die Datei ist vielleicht zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter %1; &apos;relinkor-cli restore %2&apos; (oder Datei &gt; Aus Sicherung wiederherstellen...) holt sie zurück.</translation>
     </message>
-    <message>
-        <source>the %1 of %2</source>
-        <translation>das Feld %1 von %2</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>Byte %1</translation>
-    </message>
 </context>
 <context>
     <name>relinkor::Fields</name>
@@ -1540,10 +1527,6 @@
     <message>
         <source>%1 %2 -&gt; %3</source>
         <translation>%1 %2 -&gt; %3</translation>
-    </message>
-    <message>
-        <source>Disk Link Style %1</source>
-        <translation>Disk-Link-Style %1</translation>
     </message>
     <message>
         <source>Song</source>
@@ -2138,26 +2121,6 @@
     <message>
         <source>Gig</source>
         <translation>Gig</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>Speicher</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performance</translation>
-    </message>
-    <message>
-        <source>Style link</source>
-        <translation>Style-Link</translation>
-    </message>
-    <message>
-        <source>Midi link</source>
-        <translation>Midi-Link</translation>
-    </message>
-    <message>
-        <source>Tempo</source>
-        <translation>Tempo</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2760,36 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>relinkor::SetList</name>
+    <message>
+        <source>only those that make it mixed</source>
+        <translation>nur Speicher mit abweichendem Link</translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <source>(filtered: %1, %2 of %3 memories)</source>
+        <translation>(gefiltert: %1, %2 von %3 Speichern)</translation>
+    </message>
+    <message>
+        <source>(1 selected memory)</source>
+        <translation>(1 gewählter Speicher)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n selected memories)</source>
+        <translation>
+            <numerusform>(%n gewählter Speicher)</numerusform>
+            <numerusform>(%n gewählte Speicher)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — printed %2</source>
+        <translation>%1 — gedruckt am %2</translation>
+    </message>
+</context>
+<context>
     <name>relinkor::ui::SetListPainter</name>
     <message>
         <source>Page %1 of %2</source>
@@ -2828,36 +2821,6 @@ Die Datei trotzdem in den leeren Ordner wiederherstellen?</translation>
     <message>
         <source>Set list saved as %1</source>
         <translation>Setliste gespeichert als %1</translation>
-    </message>
-</context>
-<context>
-    <name>relinkor::ui::SetListTexts</name>
-    <message>
-        <source>only those that make it mixed</source>
-        <translation>nur Speicher mit abweichendem Link</translation>
-    </message>
-    <message>
-        <source>Bank %1</source>
-        <translation>Bank %1</translation>
-    </message>
-    <message>
-        <source>(filtered: %1, %2 of %3 memories)</source>
-        <translation>(gefiltert: %1, %2 von %3 Speichern)</translation>
-    </message>
-    <message>
-        <source>(1 selected memory)</source>
-        <translation>(1 gewählter Speicher)</translation>
-    </message>
-    <message numerus="yes">
-        <source>(%n selected memories)</source>
-        <translation>
-            <numerusform>(%n gewählter Speicher)</numerusform>
-            <numerusform>(%n gewählte Speicher)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 — printed %2</source>
-        <translation>%1 — gedruckt am %2</translation>
     </message>
 </context>
 </TS>

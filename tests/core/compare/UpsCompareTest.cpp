@@ -4,6 +4,7 @@
 
 #include "core/compare/UpsCompare.h"
 
+#include "core/words/CompareText.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/ThrownKind.h"
 #include "tests/support/UpsFixture.h"

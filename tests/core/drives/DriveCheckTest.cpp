@@ -1,6 +1,7 @@
 #include "core/drives/DriveCheck.h"
 
 #include "core/format/UpsFile.h"
+#include "core/words/DriveCheckText.h"
 #include "tests/support/CountingDriveFiles.h"
 #include "tests/support/UpsFixture.h"
 

@@ -1,5 +1,7 @@
 #include "core/drives/FatNames.h"
 
+#include "core/words/CollectText.h"
+
 #include <gtest/gtest.h>
 
 namespace relinkor {

@@ -2,6 +2,7 @@
 
 #include "core/drives/DriveError.h"
 #include "core/format/UpsParser.h"
+#include "core/words/DriveCheckText.h"
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>

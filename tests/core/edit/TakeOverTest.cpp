@@ -6,6 +6,7 @@
 
 #include "core/format/UpsError.h"
 #include "core/history/EditHistory.h"
+#include "core/words/CompareText.h"
 #include "tests/support/UpsFixture.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,8 @@ TEST_F(TakeOverFileTest, WritesOnlyThePlannedBytesAndUndoGivesTheFileBack) {
     expected[741] = 255;
     const Bytes written = readAllBytes(a_);
     EXPECT_TRUE(written == expected);
-    EXPECT_EQ(outcome.name, "Take over from old.ups, 3 memories, 1 Disk Link Style");
+    EXPECT_EQ(takeOverName("old.ups", outcome.fields),
+              "Take over from old.ups, 3 memories, 1 Disk Link Style");
     EXPECT_EQ(outcome.change.changes.size(), 4u);
     // The performance name and the tempo of A18 stay A's.
     EXPECT_EQ(written[5372], 120);

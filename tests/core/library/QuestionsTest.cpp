@@ -8,6 +8,7 @@
 #include "core/library/QuestionReady.h"
 #include "core/library/QuestionUnused.h"
 #include "core/library/QuestionUses.h"
+#include "core/words/DriveCheckText.h"
 #include "tests/support/QuestionsTree.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "core/format/UpsParser.h"
 #include "core/setlist/SetListPages.h"
+#include "core/words/SetListText.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>

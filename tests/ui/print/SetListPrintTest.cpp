@@ -7,6 +7,7 @@
 #include "core/setlist/SetList.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/MemoryColumns.h"
+#include "core/words/SetListText.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFileAliases.h"
 #include "tests/support/UpsFixture.h"

@@ -8,6 +8,10 @@
 #include "core/view/FieldText.h"
 #include "core/view/LinkSummary.h"
 #include "core/view/MemoryColumns.h"
+#include "core/words/CollectText.h"
+#include "core/words/CompareText.h"
+#include "core/words/DriveCheckText.h"
+#include "core/words/SetListText.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
 #include "tests/ui/translation/German.h"
@@ -22,6 +26,7 @@
 #include "ui/translation/SetListTexts.h"
 
 #include <QtTest>
+#include <functional>
 #include <stdexcept>
 
 using namespace relinkor;
@@ -37,6 +42,142 @@ QString english(const Error& error) {
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+/// A value the core hands out, as the core's English renderer and the
+/// window's renderer write it.
+struct RenderedValue {
+    std::string name;
+    std::function<std::string()> english;
+    std::function<QString()> shown;
+    QString german; // what the window shows in German; empty where the row says only English
+};
+
+UpsComparison sampleComparison(const testing::UpsFixture& a, testing::UpsFixture& b) {
+    b.externalStyle(3, "POP", link::kZip)
+        .song(4, "SONG", 3)
+        .equalizer(5, 1, 1, 1, 1)
+        .performanceName(6, "OTHER")
+        .tempo(7, 90)
+        .diskLinkStyleLink(2, link::kFloppy)
+        .styleLink(8, 3);
+    b.bytes()[0] ^= 0xff;
+    return compareUpsFiles(a.bytes(), b.bytes());
+}
+
+void addErrors(std::vector<RenderedValue>& values) {
+    values.push_back(
+        {"error, a file and a reason",
+         [] { return std::string(Error(ErrorId::CannotOpenForReading, everyArgument()).what()); },
+         [] { return ui::errorText(Error(ErrorId::CannotOpenForReading, everyArgument())); },
+         QString()});
+    const ErrorArgs partly{"/home/anna/GIG.UPS", {}, "Disk full", {}, "/backups/GIG.UPS"};
+    values.push_back(
+        {"error, part written with a copy",
+         [=] { return std::string(Error(ErrorId::CannotWrite, partly, Written::Part).what()); },
+         [=] { return ui::errorText(Error(ErrorId::CannotWrite, partly, Written::Part)); },
+         "/home/anna/GIG.UPS kann nicht geschrieben werden: Disk full. Die Datei ist vielleicht "
+         "zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter /backups/GIG.UPS; "
+         "'relinkor-cli restore /home/anna/GIG.UPS' (oder Datei > Aus Sicherung "
+         "wiederherstellen...) holt sie zurück."});
+}
+
+void addDriveCheck(std::vector<RenderedValue>& values) {
+    for (CheckResult result : kResults) {
+        const std::string word = checkResultText(result);
+        values.push_back({"result " + word, [=] { return checkResultText(result); },
+                          [=] { return ui::resultWord(result); }, QString()});
+        for (LinkCode link : {link::kZip, LinkCode{7}}) {
+            const CheckedItem checked = item(ItemKind::MidiSong, link, result);
+            values.push_back({"detail " + word + " on " + std::to_string(link),
+                              [=] { return checkDetail(checked); },
+                              [=] { return ui::resultDetail(checked); }, QString()});
+        }
+    }
+    for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
+        values.push_back({"kind " + itemKindText(kind), [=] { return itemKindText(kind); },
+                          [=] { return ui::kindWord(kind); }, QString()});
+    }
+    const DriveCheckReport report = zipReport();
+    DriveCheckReport oneFolder = report;
+    oneFolder.folders.pop_back();
+    values.push_back({"result in German", [] { return checkResultText(CheckResult::Missing); },
+                      [] { return ui::resultWord(CheckResult::Missing); }, "fehlend"});
+    values.push_back({"kind in German", [] { return itemKindText(ItemKind::MidiSong); },
+                      [] { return ui::kindWord(ItemKind::MidiSong); }, "Midi-Song"});
+    const CheckedItem noFolder = item(ItemKind::Style, 5, CheckResult::NotChecked);
+    values.push_back({"detail in German", [=] { return checkDetail(noFolder); },
+                      [=] { return ui::resultDetail(noFolder); }, "kein Ordner für ZIP (ID5)"});
+    values.push_back({"check summary", [=] { return checkSummary(report); },
+                      [=] { return ui::checkSummaryText(report); },
+                      "Styles: 3 benutzt, 2 gefunden, 1 fehlend; Disk-Link-Styles: 1 benutzt, 1 "
+                      "gefunden; Midi-Songs: 1 benutzt, nicht geprüft (kein Ordner für ID3)"});
+    values.push_back({"check summary, nothing used", [] { return checkSummary({}); },
+                      [] { return ui::checkSummaryText({}); }, QString()});
+    values.push_back({"drive, folders", [=] { return targetCountsText(report, link::kZip); },
+                      [=] { return ui::driveCountsText(report, link::kZip); },
+                      "ZIP (ID5): 2 Ordner, 3 gefunden, 1 fehlend"});
+    values.push_back({"drive, one folder", [=] { return targetCountsText(oneFolder, link::kZip); },
+                      [=] { return ui::driveCountsText(oneFolder, link::kZip); },
+                      "ZIP (ID5): 1 Ordner, 3 gefunden, 1 fehlend"});
+    values.push_back({"drive, no folder", [=] { return targetCountsText(report, LinkCode{3}); },
+                      [=] { return ui::driveCountsText(report, LinkCode{3}); },
+                      "ID3: kein Ordner"});
+    TargetShortfall shortfall;
+    shortfall.names = {"POP1.STL", "POP2.STL", "POP3.STL", "POP4.STL"};
+    values.push_back(
+        {"missing files", [=] { return shortfallText(shortfall, link::kZip, RelinkFiles::Styles); },
+         [=] { return ui::shortfallSentence(shortfall, link::kZip, RelinkFiles::Styles); },
+         "4 Style-Dateien fehlen in den Ordnern von ZIP (ID5): POP1.STL, POP2.STL, POP3.STL, "
+         "..."});
+    TargetShortfall one;
+    one.names = {"SONG.MID"};
+    values.push_back({"one missing song", [=] { return shortfallText(one, 3, RelinkFiles::Songs); },
+                      [=] { return ui::shortfallSentence(one, 3, RelinkFiles::Songs); },
+                      QString()});
+}
+
+void addCompare(std::vector<RenderedValue>& values) {
+    const testing::UpsFixture a;
+    testing::UpsFixture b(89470);
+    const UpsComparison comparison = sampleComparison(a, b);
+    values.push_back({"compare summary", [=] { return compareSummary(comparison); },
+                      [=] { return ui::compareSummaryText(comparison); }, QString()});
+    values.push_back({"compare, the same", [] { return compareSummary({}); },
+                      [] { return ui::compareSummaryText({}); }, QString()});
+    for (const RegionDifference& region : comparison.regions) {
+        values.push_back({"region " + regionText(region.region),
+                          [=] { return regionDifferenceText(region); },
+                          [=] { return ui::regionDifferenceSentence(region); }, QString()});
+    }
+    for (const auto reason : {SkipReason::NamesDiffer, SkipReason::InternalStyle,
+                              SkipReason::NoSong, SkipReason::NotWritable}) {
+        for (const FieldAddress address :
+             {FieldAddress{FieldId::StyleLink, 3}, FieldAddress{FieldId::MidiLink, 4},
+              FieldAddress{FieldId::DiskLinkStyleLink, 2}}) {
+            const TakeOverSkip skip{address, reason};
+            values.push_back({"skip " + skipText(skip), [=] { return skipText(skip); },
+                              [=] { return ui::skipSentence(skip); }, QString()});
+        }
+    }
+    TakeOverRequest request;
+    request.sourceName = "B.UPS";
+    const TakeOverPlan plan = planTakeOver(a.bytes(), b.bytes(), request);
+    const std::vector<FieldChange> fields = changedFields(a.bytes(), plan.patches);
+    values.push_back({"take-over name", [=] { return takeOverName("B.UPS", fields); },
+                      [=] { return ui::takeOverNameText("B.UPS", fields); }, QString()});
+}
+
+/// Every row of renderedValuesReadInEnglishAndGerman.
+const std::vector<RenderedValue>& renderedValues() {
+    static const std::vector<RenderedValue> values = [] {
+        std::vector<RenderedValue> all;
+        addErrors(all);
+        addDriveCheck(all);
+        addCompare(all);
+        return all;
+    }();
+    return values;
 }
 
 } // namespace
@@ -59,7 +200,6 @@ private slots:
         for (int at = 0; at <= static_cast<int>(kLastErrorId); ++at) {
             const auto id = static_cast<ErrorId>(at);
             const Error error(id, everyArgument(copy.toStdString()), written);
-            QVERIFY2(ui::hasErrorText(id), qPrintable(QString::number(at)));
             QCOMPARE(ui::errorText(error), english(error));
         }
     }
@@ -229,28 +369,25 @@ private slots:
                  fromStd(styleCopyingUnavailableReason(statistics)));
     }
 
-    void theDriveCheckReadsInEnglishAsTheCoreWritesIt() {
-        for (CheckResult result : kResults) {
-            QCOMPARE(ui::resultWord(result), fromStd(checkResultText(result)));
-            for (LinkCode link : {link::kZip, LinkCode{7}}) {
-                const CheckedItem checked = item(ItemKind::MidiSong, link, result);
-                QCOMPARE(ui::resultDetail(checked), fromStd(checkDetail(checked)));
-            }
+    /// One value the core hands out, rendered by the core in English and by
+    /// the window in English and in German.
+    void renderedValuesReadInEnglishAndGerman_data() {
+        QTest::addColumn<int>("at");
+        for (std::size_t at = 0; at < renderedValues().size(); ++at) {
+            QTest::newRow(renderedValues()[at].name.c_str()) << static_cast<int>(at);
         }
-        for (ItemKind kind : {ItemKind::Style, ItemKind::DiskLinkStyle, ItemKind::MidiSong}) {
-            QCOMPARE(ui::kindWord(kind), fromStd(itemKindText(kind)));
+    }
+
+    void renderedValuesReadInEnglishAndGerman() {
+        QFETCH(int, at);
+        const RenderedValue& value = renderedValues().at(static_cast<std::size_t>(at));
+        QCOMPARE(value.shown(), fromStd(value.english()));
+        if (value.german.isEmpty()) {
+            return;
         }
-        const DriveCheckReport report = zipReport();
-        QCOMPARE(ui::checkSummaryText(report), fromStd(checkSummary(report)));
-        QCOMPARE(ui::checkSummaryText({}), fromStd(checkSummary({})));
-        for (LinkCode target : {link::kZip, LinkCode{3}, link::kFloppy}) {
-            QCOMPARE(ui::driveCountsText(report, target),
-                     fromStd(targetCountsText(report, target)));
-        }
-        DriveCheckReport oneFolder = report;
-        oneFolder.folders.pop_back();
-        QCOMPARE(ui::driveCountsText(oneFolder, link::kZip),
-                 fromStd(targetCountsText(oneFolder, link::kZip)));
+        German translation;
+        QVERIFY(translation.loaded());
+        QCOMPARE(value.shown(), value.german);
     }
 
     void fieldsReadInEnglishAsTheCoreWritesThem() {
@@ -418,44 +555,6 @@ private slots:
         }
     }
 
-    void aCompareReadsInEnglishAsTheCoreWritesIt() {
-        const testing::UpsFixture a;
-        testing::UpsFixture b(89470);
-        b.externalStyle(3, "POP", link::kZip)
-            .song(4, "SONG", 3)
-            .equalizer(5, 1, 1, 1, 1)
-            .performanceName(6, "OTHER")
-            .tempo(7, 90)
-            .diskLinkStyleLink(2, link::kFloppy)
-            .styleLink(8, 3);
-        b.bytes()[0] ^= 0xff;
-        const UpsComparison comparison = compareUpsFiles(a.bytes(), b.bytes());
-        QCOMPARE(ui::compareSummaryText(comparison), fromStd(compareSummary(comparison)));
-        QCOMPARE(ui::compareSummaryText({}), fromStd(compareSummary({})));
-        QVERIFY(!comparison.regions.empty());
-        for (const RegionDifference& region : comparison.regions) {
-            QCOMPARE(ui::regionDifferenceSentence(region), fromStd(regionDifferenceText(region)));
-        }
-        TakeOverRequest request;
-        request.sourceName = "B.UPS";
-        const TakeOverPlan plan = planTakeOver(a.bytes(), b.bytes(), request);
-        QVERIFY(!plan.skipped.empty());
-        for (const TakeOverSkip& skip : plan.skipped) {
-            QCOMPARE(ui::skipSentence(skip), fromStd(skipText(skip)));
-        }
-        for (const auto reason : {SkipReason::NamesDiffer, SkipReason::InternalStyle,
-                                  SkipReason::NoSong, SkipReason::NotWritable}) {
-            for (const FieldAddress address :
-                 {FieldAddress{FieldId::StyleLink, 3}, FieldAddress{FieldId::MidiLink, 4},
-                  FieldAddress{FieldId::DiskLinkStyleLink, 2}}) {
-                const TakeOverSkip skip{address, reason};
-                QCOMPARE(ui::skipSentence(skip), fromStd(skipText(skip)));
-            }
-        }
-        QCOMPARE(ui::takeOverNameText("B.UPS", changedFields(a.bytes(), plan.patches)),
-                 fromStd(takeOverName("B.UPS", a.bytes(), plan.patches)));
-    }
-
     void theSetListReadsInEnglishAsTheCoreWritesIt_data() {
         QTest::addColumn<int>("scope");
         QTest::addColumn<QString>("filter");
@@ -502,14 +601,11 @@ private slots:
         }
     }
 
-    void linksAndTheDriveCheckReadInGerman_data() {
+    void linksFieldsAndEditsReadInGerman_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("german");
         German translation;
         QVERIFY(translation.loaded());
-        const DriveCheckReport report = zipReport();
-        DriveCheckReport oneFolder = report;
-        oneFolder.folders.pop_back();
         QTest::newRow("no links") << ui::summaryLabelText({}) << "Keine";
         QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Link auf ID3";
         QTest::newRow("links, mixed")
@@ -520,26 +616,6 @@ private slots:
             << ui::styleCopyingReason(LinkStatistics{tallyOf({5}), {}})
             << "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) liegt; "
                "jetzt: 1 Link auf ZIP (ID5)";
-        QTest::newRow("result") << ui::resultWord(CheckResult::Missing) << "fehlend";
-        QTest::newRow("kind") << ui::kindWord(ItemKind::MidiSong) << "Midi-Song";
-        QTest::newRow("detail") << ui::resultDetail(
-                                       item(ItemKind::Style, 5, CheckResult::NotChecked))
-                                << "kein Ordner für ZIP (ID5)";
-        QTest::newRow("summary")
-            << ui::checkSummaryText(report)
-            << "Styles: 3 benutzt, 2 gefunden, 1 fehlend; Disk-Link-Styles: 1 benutzt, 1 gefunden; "
-               "Midi-Songs: 1 benutzt, nicht geprüft (kein Ordner für ID3)";
-        QTest::newRow("drive, folders") << ui::driveCountsText(report, link::kZip)
-                                        << "ZIP (ID5): 2 Ordner, 3 gefunden, 1 fehlend";
-        QTest::newRow("drive, one folder") << ui::driveCountsText(oneFolder, link::kZip)
-                                           << "ZIP (ID5): 1 Ordner, 3 gefunden, 1 fehlend";
-        QTest::newRow("drive, no folder") << ui::folderCountText(3, 0) << "ID3: kein Ordner";
-        TargetShortfall shortfall;
-        shortfall.names = {"POP1.STL", "POP2.STL", "POP3.STL", "POP4.STL"};
-        QTest::newRow("missing files")
-            << ui::shortfallSentence(shortfall, link::kZip, RelinkFiles::Styles)
-            << "4 Style-Dateien fehlen in den Ordnern von ZIP (ID5): POP1.STL, POP2.STL, "
-               "POP3.STL, ...";
         QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Link";
         QTest::newRow("equalizer byte without entry")
             << ui::equalizerValueText(kEqBands[0], 200) << "?(Byte 200)";
@@ -570,7 +646,7 @@ private slots:
             << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
     }
 
-    void linksAndTheDriveCheckReadInGerman() {
+    void linksFieldsAndEditsReadInGerman() {
         QFETCH(QString, shown);
         QFETCH(QString, german);
         QCOMPARE(shown, german);

@@ -22,7 +22,8 @@ for ts in "${ts_files[@]}"; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
     "$lupdate" -silent -I "$include" -locations none \
-        -tr-function-alias QT_TRANSLATE_NOOP+=RELINKOR_TR_NOOP "$@" -ts "$copy"
+        -tr-function-alias QT_TRANSLATE_NOOP+=RELINKOR_TR_NOOP,QT_TRANSLATE_N_NOOP+=RELINKOR_TR_N_NOOP \
+        "$@" -ts "$copy"
     untranslated=$(grep -B3 'type="unfinished"' "$copy" | grep -o '<source>.*' || true)
     vanished=$(grep -B3 'type="vanished"\|type="obsolete"' "$copy" | grep -o '<source>.*' || true)
     if [[ -n $untranslated ]]; then

@@ -1,0 +1,66 @@
+#include "core/words/CollectText.h"
+
+#include "core/words/CollectWords.h"
+#include "core/words/FilledIn.h"
+
+namespace relinkor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string text;
+    for (const std::string& part : texts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
+}
+
+std::string joinedPaths(const std::vector<fs::path>& paths) {
+    std::vector<std::string> texts;
+    for (const fs::path& path : paths) {
+        texts.push_back(path.u8string());
+    }
+    return joined(texts);
+}
+
+std::string partOf(char part, const CollectFile& file) {
+    switch (part) {
+    case 'n':
+        return file.kind == ItemKind::MidiSong ? filledIn(songNameOf(), {file.name}) : file.name;
+    case 's':
+        return file.source.u8string();
+    case 't':
+        return file.inTarget.u8string();
+    case 'S':
+        return joinedPaths(file.sources);
+    case 'b':
+        return joined(file.neededBy);
+    case 'u':
+        return file.unreadable.u8string();
+    case 'l':
+        return joinedPaths(file.skippedLinks);
+    case 'f':
+        return fatNameFaultText(file.fatName);
+    default:
+        return file.reason;
+    }
+}
+
+} // namespace
+
+std::string collectFileLine(const CollectFile& file) {
+    const Sentence sentence = collectLineOf(file.status);
+    std::vector<std::string> values;
+    for (const char* part = sentence.parts; *part != '\0'; ++part) {
+        values.push_back(partOf(*part, file));
+    }
+    return filledIn(sentence.text, values);
+}
+
+std::string fatNameFaultText(const FatNameCheck& check) {
+    return filledIn(fatNameFaultOf(check.fault), {check.detail});
+}
+
+} // namespace relinkor

@@ -1,0 +1,14 @@
+#pragma once
+// Fills %1, %2, ... %9 of a text with its values, in one pass, so that a
+// "%2" within a value (a file's name) stays as it is.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace relinkor {
+
+/// `pattern` with each %N replaced by values[N-1] (empty where there is none).
+std::string filledIn(std::string_view pattern, const std::vector<std::string>& values);
+
+} // namespace relinkor
