@@ -8,6 +8,7 @@
 #include "core/format/UpsFile.h"
 #include "core/view/PrintableText.h"
 #include "core/words/CollectText.h"
+#include "core/words/SpaceText.h"
 
 namespace relinkor::cli {
 
@@ -128,6 +129,9 @@ int CollectCommand::collect(std::ostream& out, std::ostream& err) {
             << '\n';
         printUnfinished(plan, err);
         return collectComplete(plan) && plan.fits ? kExitSuccess : kExitFailure;
+    }
+    if (!plan.fits) {
+        throw filesDoNotFitError(plan);
     }
     const CollectOutcome outcome = runCollect(plan);
     printAbandoned(outcome.removed, plan, true, out);

@@ -259,12 +259,8 @@ CollectPlan planCollect(const PerformanceTable& table, const DriveFolders& folde
 
 CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files) {
     if (!plan.fits) {
-        std::string lines;
-        for (const std::string& line : spaceLines(plan)) {
-            lines += (lines.empty() ? "" : "\n") + line;
-        }
         throw DriveError(ErrorId::FilesDoNotFit,
-                         ErrorArgs{"\"" + plan.request.into.u8string() + "\"", {}, {}, {lines}});
+                         ErrorArgs{"\"" + plan.request.into.u8string() + "\"", {}, {}});
     }
     CollectOutcome outcome;
     for (const std::string& name : plan.abandonedCopies) {
@@ -339,27 +335,6 @@ std::string skippedLinkLine(const fs::path& link) {
 std::string abandonedCopyLine(const std::string& name, const fs::path& into, bool removed) {
     return (removed ? "Removed " : "Would remove ") + name +
            ", an unfinished copy an interrupted save left in " + into.u8string();
-}
-
-std::vector<std::string> spaceLines(const CollectPlan& plan) {
-    std::vector<std::string> lines;
-    std::string line = "The files to copy need " + sizeText(plan.bytesNeeded) + " in " +
-                       plan.request.into.u8string() + ", and " + sizeText(plan.space.freeBytes) +
-                       " is free";
-    if (plan.space.rootEntries) {
-        line += "; its root folder has " +
-                std::to_string(*plan.space.rootEntries -
-                               std::min(*plan.space.rootEntries, plan.space.rootEntriesTaken)) +
-                " free entries of " + std::to_string(*plan.space.rootEntries) + " and they take " +
-                std::to_string(plan.entriesNeeded);
-    }
-    lines.push_back(line + ".");
-    lines.push_back("Plan of disks of " + sizeText(plan.space.totalBytes) +
-                    " holding every file the memories need:");
-    for (const std::string& disk : diskPlanLines(plan.disks)) {
-        lines.push_back("  " + disk);
-    }
-    return lines;
 }
 
 } // namespace relinkor

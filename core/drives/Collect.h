@@ -92,8 +92,9 @@ struct CollectOutcome {
 /// before they take their names, and DIR's new names flushed to the device
 /// once, after the last copy; when that fails, the copies are in place but
 /// not safe yet, which is one more failure. Throws
-/// DriveError (FilesDoNotFit, with spaceLines), copying nothing, when they
-/// do not fit.
+/// DriveError (FilesDoNotFit, the folder alone), copying nothing, when they
+/// do not fit: a front end that tells why first asks the plan (`fits`) and
+/// says so with the space and the plan of disks in its own words.
 CollectOutcome runCollect(const CollectPlan& plan, const DriveFiles& files = systemDriveFiles());
 
 /// True when the plan leaves DIR ready: no conflict, nothing missing.
@@ -107,8 +108,5 @@ std::string skippedLinkLine(const std::filesystem::path& link);
 /// /mnt/fd", or with `removed` false "Would remove ...".
 std::string abandonedCopyLine(const std::string& name, const std::filesystem::path& into,
                               bool removed);
-
-/// "The files need 1.52 MB in /mnt/fd, and 1.38 MB is free." and the plan.
-std::vector<std::string> spaceLines(const CollectPlan& plan);
 
 } // namespace relinkor

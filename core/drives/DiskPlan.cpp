@@ -2,15 +2,11 @@
 
 #include "core/drives/DriveFiles.h"
 
-#include <cstdio>
 #include <set>
 
 namespace relinkor {
 
 namespace {
-
-constexpr std::uint64_t kKilobyte = 1024;
-constexpr std::uint64_t kMegabyte = 1000 * kKilobyte;
 
 struct DiskInProgress {
     PlannedDisk disk;
@@ -60,10 +56,6 @@ void addUnit(DiskInProgress& current, const PlanUnit& unit, const Addition& addi
     current.entries += addition.entries;
 }
 
-std::string rangeText(const std::string& first, const std::string& last) {
-    return first == last ? first : first + "\u2013" + last;
-}
-
 } // namespace
 
 std::uint64_t roundUpToBlocks(std::uint64_t size, std::uint64_t blockSize) {
@@ -96,45 +88,6 @@ std::vector<PlannedDisk> planDisks(const std::vector<PlanUnit>& units,
         disks.push_back(std::move(current.disk));
     }
     return disks;
-}
-
-std::string sizeText(std::uint64_t bytes) {
-    char text[32];
-    if (bytes >= kMegabyte) {
-        std::snprintf(text, sizeof text, "%.2f MB", static_cast<double>(bytes) / kMegabyte);
-    } else if (bytes >= kKilobyte) {
-        std::snprintf(text, sizeof text, "%llu KB",
-                      static_cast<unsigned long long>((bytes + kKilobyte - 1) / kKilobyte));
-    } else {
-        std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
-    }
-    return text;
-}
-
-std::vector<std::string> diskPlanLines(const std::vector<PlannedDisk>& disks) {
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < disks.size(); ++i) {
-        const PlannedDisk& disk = disks[i];
-        std::string line = "disk " + std::to_string(i + 1) + ": ";
-        std::string ranges;
-        if (!disk.firstMemory.empty()) {
-            ranges = rangeText(disk.firstMemory, disk.lastMemory);
-        }
-        if (!disk.firstDiskLinkStyle.empty()) {
-            // "DLS 1–40": the second number without its "DLS "
-            const std::string& first = disk.firstDiskLinkStyle;
-            const std::string& last = disk.lastDiskLinkStyle;
-            ranges += (ranges.empty() ? "" : ", ") +
-                      (first == last ? first : first + "\u2013" + last.substr(last.find(' ') + 1));
-        }
-        line += ranges + ", " + std::to_string(disk.files.size()) +
-                (disk.files.size() == 1 ? " file, " : " files, ") + sizeText(disk.bytes);
-        if (disk.tooLarge) {
-            line += " (more than one disk holds: it cannot play from one disk)";
-        }
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 } // namespace relinkor

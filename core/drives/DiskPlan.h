@@ -44,12 +44,4 @@ std::vector<PlannedDisk> planDisks(const std::vector<PlanUnit>& units,
 /// `size` rounded up to a whole number of `blockSize` blocks.
 std::uint64_t roundUpToBlocks(std::uint64_t size, std::uint64_t blockSize);
 
-/// "1.38 MB", "512 KB", "700 bytes"; a megabyte is 1,024,000 bytes, the unit
-/// the 1.44 MB floppy is named in.
-std::string sizeText(std::uint64_t bytes);
-
-/// "disk 1: A11–A48, 14 files, 1.38 MB" (with "DLS 1–111" when it holds
-/// Disk Link Styles), one line a disk.
-std::vector<std::string> diskPlanLines(const std::vector<PlannedDisk>& disks);
-
 } // namespace relinkor

@@ -9,6 +9,7 @@
 #include "core/files/ReplaceFile.h"
 #include "core/format/UpsParser.h"
 #include "core/words/CollectText.h"
+#include "core/words/SpaceText.h"
 #include "tests/faults/FullDevice.h"
 #include "tests/support/RecordingFileSystem.h"
 #include "tests/support/UpsFixture.h"
@@ -208,14 +209,16 @@ TEST_F(Collect, WhatDoesNotFitIsPlannedOnDisksAndNothingCopied) {
         runCollect(first);
         FAIL() << "copied what does not fit";
     } catch (const DriveError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("so nothing was copied"), std::string::npos) << message;
-        EXPECT_NE(message.find("need 128 KB"), std::string::npos) << message;
-        EXPECT_NE(message.find("disk 1: A11\u2013A13, 2 files, 64 KB"), std::string::npos)
-            << message;
-        EXPECT_NE(message.find("disk 2: A15\u2013A17, 2 files, 64 KB"), std::string::npos)
-            << message;
+        EXPECT_EQ(error.id(), ErrorId::FilesDoNotFit);
+        // The core's refusal names the folder; the space is said by a renderer.
+        EXPECT_TRUE(error.args().values.empty()) << error.what();
     }
+    // What the command line says of it: the space, then the plan of disks.
+    const std::string message = filesDoNotFitError(first).what();
+    EXPECT_NE(message.find("so nothing was copied"), std::string::npos) << message;
+    EXPECT_NE(message.find("need 128 KB"), std::string::npos) << message;
+    EXPECT_NE(message.find("disk 1: A11\u2013A13, 2 files, 64 KB"), std::string::npos) << message;
+    EXPECT_NE(message.find("disk 2: A15\u2013A17, 2 files, 64 KB"), std::string::npos) << message;
     EXPECT_EQ(spaceLines(first), spaceLines(second));
     EXPECT_TRUE(contentsOf(into_).empty());
 }

@@ -1,6 +1,8 @@
 #include "ui/translation/CollectTexts.h"
 
 #include "core/words/CollectWords.h"
+#include "core/words/SpaceText.h"
+#include "core/words/SpaceWords.h"
 #include "ui/translation/CountedText.h"
 
 #include <QCoreApplication>
@@ -11,8 +13,6 @@ namespace relinkor::ui {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kContext = "relinkor::ui::CollectTexts";
 
 QString pathText(const fs::path& path) {
     return QString::fromStdString(path.u8string());
@@ -36,6 +36,10 @@ QString joinedPaths(const std::vector<fs::path>& paths) {
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QString spaceWord(SpaceWord word) {
+    return QCoreApplication::translate(kCollectContext, spaceWordOf(word));
 }
 
 } // namespace
@@ -79,11 +83,10 @@ QString fatNameFaultSentence(const FatNameCheck& check) {
 
 QString sizeWords(std::uint64_t bytes) {
     // MB and KB stay as they are; only a size in bytes has a word.
-    const std::string size = sizeText(bytes);
-    if (size.find(' ') == std::string::npos || size.substr(size.find(' ')) != " bytes") {
-        return fromStd(size);
+    if (bytes >= kKilobyte) {
+        return fromStd(sizeText(bytes));
     }
-    return QCoreApplication::translate("relinkor::ui::CollectTexts", "%1 bytes").arg(bytes);
+    return QCoreApplication::translate(kCollectContext, spaceWordOf(SpaceWord::Bytes)).arg(bytes);
 }
 
 QString collectFileSentence(const CollectFile& file) {
@@ -105,33 +108,11 @@ QStringList diskPlanSentences(const std::vector<PlannedDisk>& disks) {
     QStringList lines;
     for (std::size_t i = 0; i < disks.size(); ++i) {
         const PlannedDisk& disk = disks[i];
-        QStringList ranges;
-        if (!disk.firstMemory.empty()) {
-            ranges << (disk.firstMemory == disk.lastMemory
-                           ? fromStd(disk.firstMemory)
-                           : fromStd(disk.firstMemory) + QStringLiteral("\u2013") +
-                                 fromStd(disk.lastMemory));
-        }
-        if (!disk.firstDiskLinkStyle.empty()) {
-            // "DLS 1–40": the second number without its "DLS "
-            const std::string& first = disk.firstDiskLinkStyle;
-            const std::string& last = disk.lastDiskLinkStyle;
-            ranges << (first == last ? fromStd(first)
-                                     : fromStd(first) + QStringLiteral("\u2013") +
-                                           fromStd(last.substr(last.find(' ') + 1)));
-        }
         QString line =
-            countedText(
-                kContext,
-                QT_TRANSLATE_NOOP("relinkor::ui::CollectTexts", "disk %1: %2, 1 file, %3"),
-                QT_TRANSLATE_N_NOOP("relinkor::ui::CollectTexts", "disk %1: %2, %n files, %3"),
-                disk.files.size())
-                .arg(QString::number(i + 1), ranges.join(QStringLiteral(", ")),
-                     sizeWords(disk.bytes));
+            countedText(kCollectContext, diskLineCount(), disk.files.size())
+                .arg(QString::number(i + 1), fromStd(diskRangesText(disk)), sizeWords(disk.bytes));
         if (disk.tooLarge) {
-            line += QCoreApplication::translate(
-                "relinkor::ui::CollectTexts",
-                " (more than one disk holds: it cannot play from one disk)");
+            line += spaceWord(SpaceWord::TooLarge);
         }
         lines << line;
     }
@@ -139,24 +120,18 @@ QStringList diskPlanSentences(const std::vector<PlannedDisk>& disks) {
 }
 
 QStringList spaceSentences(const CollectPlan& plan) {
-    QString line = QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                               "The files to copy need %1 in %2, and %3 is free")
+    QString line = spaceWord(SpaceWord::Needed)
                        .arg(sizeWords(plan.bytesNeeded), pathText(plan.request.into),
                             sizeWords(plan.space.freeBytes));
     if (plan.space.rootEntries) {
         const std::size_t entries = *plan.space.rootEntries;
-        line += QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                            "; its root folder has %1 free entries of %2 and "
-                                            "they take %3")
+        line += spaceWord(SpaceWord::RootEntries)
                     .arg(entries - std::min(entries, plan.space.rootEntriesTaken))
                     .arg(entries)
                     .arg(plan.entriesNeeded);
     }
     QStringList lines{line + QLatin1Char('.')};
-    lines << QCoreApplication::translate("relinkor::ui::CollectTexts",
-                                         "Plan of disks of %1 holding every file the memories "
-                                         "need:")
-                 .arg(sizeWords(plan.space.totalBytes));
+    lines << spaceWord(SpaceWord::PlanHead).arg(sizeWords(plan.space.totalBytes));
     for (const QString& disk : diskPlanSentences(plan.disks)) {
         lines << QStringLiteral("  ") + disk;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What a copy of the files a drive lacks says, in the user's language: the
-// line of each file, the space it needs and the plan of disks. In the C or
-// an English locale each text is the core's own.
+// line of each file, the space it needs and the plan of disks, from the
+// words of core/words/CollectWords and core/words/SpaceWords. In the C or an
+// English locale each text is the core's own.
 
 #include "core/drives/Collect.h"
 #include "core/drives/DiskPlan.h"

@@ -134,9 +134,6 @@
         <source>%1: not a file name (needed by %2)</source>
         <translation>%1: kein Dateiname (gebraucht von %2)</translation>
     </message>
-</context>
-<context>
-    <name>relinkor::ui::CollectTexts</name>
     <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>

@@ -1,6 +1,7 @@
 #include "core/drives/DiskPlan.h"
 
 #include "core/drives/DriveFiles.h"
+#include "core/words/SpaceText.h"
 
 #include <gtest/gtest.h>
 

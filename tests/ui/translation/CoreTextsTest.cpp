@@ -12,6 +12,7 @@
 #include "core/words/CompareText.h"
 #include "core/words/DriveCheckText.h"
 #include "core/words/SetListText.h"
+#include "core/words/SpaceText.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
 #include "tests/ui/translation/German.h"
@@ -168,6 +169,77 @@ void addCompare(std::vector<RenderedValue>& values) {
                       [=] { return ui::takeOverNameText("B.UPS", fields); }, QString()});
 }
 
+CollectPlan samplePlan(std::optional<std::size_t> rootEntries) {
+    CollectPlan plan;
+    plan.request.into = "/mnt/floppy";
+    plan.space.freeBytes = 20000;
+    plan.space.totalBytes = 1474560;
+    plan.space.rootEntries = rootEntries;
+    plan.space.rootEntriesTaken = 210;
+    plan.bytesNeeded = 2000000;
+    plan.entriesNeeded = 30;
+    plan.disks = {PlannedDisk{"A11", "B28", "DLS 1", "DLS 40", {"A.STL", "B.STL"}, 1400000, false},
+                  PlannedDisk{"C11", "C11", "", "", {"BIG.STL"}, 1600000, true},
+                  PlannedDisk{"", "", "DLS 41", "DLS 41", {"D.STL"}, 700, false}};
+    return plan;
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) {
+        all += (all.empty() ? "" : "\n") + line;
+    }
+    return all;
+}
+
+void addCollect(std::vector<RenderedValue>& values) {
+    for (std::uint64_t bytes : {std::uint64_t{0}, std::uint64_t{512}, std::uint64_t{4096},
+                                std::uint64_t{1474560}, std::uint64_t{100000000}}) {
+        values.push_back({"size " + std::to_string(bytes), [=] { return sizeText(bytes); },
+                          [=] { return ui::sizeWords(bytes); }, QString()});
+    }
+    values.push_back({"size in bytes in German", [] { return sizeText(700); },
+                      [] { return ui::sizeWords(700); }, "700 Bytes"});
+    for (ItemKind kind : {ItemKind::Style, ItemKind::MidiSong}) {
+        for (CollectStatus status : kCollectStatuses) {
+            const CollectFile file = collectFile(kind, status);
+            values.push_back({"file " + itemKindText(kind) + " " + collectFileLine(file),
+                              [=] { return collectFileLine(file); },
+                              [=] { return ui::collectFileSentence(file); }, QString()});
+        }
+    }
+    for (const FatNameCheck& check : {FatNameCheck{FatNameFault::Character, ":"},
+                                      FatNameCheck{FatNameFault::ControlCharacter, "0x1F"},
+                                      FatNameCheck{FatNameFault::DeviceName, "CON"},
+                                      FatNameCheck{FatNameFault::TrailingDotOrSpace, {}},
+                                      FatNameCheck{FatNameFault::NotShortName, {}}}) {
+        CollectFile file;
+        file.name = "CON.STL";
+        file.status = CollectStatus::NotForFat;
+        file.fatName = check;
+        file.neededBy = {"A11"};
+        values.push_back({"not for FAT " + fatNameFaultText(check),
+                          [=] { return collectFileLine(file); },
+                          [=] { return ui::collectFileSentence(file); }, QString()});
+    }
+    const CollectPlan noRoot = samplePlan(std::nullopt);
+    values.push_back({"space, no root folder", [=] { return joinedLines(spaceLines(noRoot)); },
+                      [=] { return ui::spaceSentences(noRoot).join(QLatin1Char('\n')); },
+                      QString()});
+    const CollectPlan root = samplePlan(std::size_t{224});
+    values.push_back(
+        {"space, a root folder", [=] { return joinedLines(spaceLines(root)); },
+         [=] { return ui::spaceSentences(root).join(QLatin1Char('\n')); },
+         "Die zu kopierenden Dateien brauchen 1.95 MB in /mnt/floppy, frei sind 20 KB; "
+         "sein Stammordner hat 14 freie Einträge von 224, und sie brauchen 30.\n"
+         "Plan von Datenträgern mit 1.44 MB, die jede Datei fassen, die die Speicher "
+         "brauchen:\n"
+         "  Datenträger 1: A11–B28, DLS 1–40, 2 Dateien, 1.37 MB\n"
+         "  Datenträger 2: C11, 1 Datei, 1.56 MB (mehr als ein Datenträger fasst: so "
+         "lässt es sich nicht von einem Datenträger spielen)\n"
+         "  Datenträger 3: DLS 41, 1 Datei, 700 Bytes"});
+}
+
 /// Every row of renderedValuesReadInEnglishAndGerman.
 const std::vector<RenderedValue>& renderedValues() {
     static const std::vector<RenderedValue> values = [] {
@@ -175,6 +247,7 @@ const std::vector<RenderedValue>& renderedValues() {
         addErrors(all);
         addDriveCheck(all);
         addCompare(all);
+        addCollect(all);
         return all;
     }();
     return values;
@@ -507,51 +580,6 @@ private slots:
                 QCOMPARE(ui::shortfallSentence(shortfall, link::kFloppy, files),
                          fromStd(shortfallText(shortfall, link::kFloppy, files)));
             }
-        }
-    }
-
-    void aCopyOfWhatADriveLacksReadsInEnglishAsTheCoreWritesIt() {
-        for (std::uint64_t bytes : {std::uint64_t{0}, std::uint64_t{512}, std::uint64_t{4096},
-                                    std::uint64_t{1474560}, std::uint64_t{100000000}}) {
-            QCOMPARE(ui::sizeWords(bytes), fromStd(sizeText(bytes)));
-        }
-        for (ItemKind kind : {ItemKind::Style, ItemKind::MidiSong}) {
-            for (CollectStatus status : kCollectStatuses) {
-                const CollectFile file = collectFile(kind, status);
-                QCOMPARE(ui::collectFileSentence(file), fromStd(collectFileLine(file)));
-            }
-        }
-        for (const FatNameCheck& check : {FatNameCheck{FatNameFault::Character, ":"},
-                                          FatNameCheck{FatNameFault::ControlCharacter, "0x1F"},
-                                          FatNameCheck{FatNameFault::DeviceName, "CON"},
-                                          FatNameCheck{FatNameFault::TrailingDotOrSpace, {}},
-                                          FatNameCheck{FatNameFault::NotShortName, {}}}) {
-            CollectFile file;
-            file.name = "CON.STL";
-            file.status = CollectStatus::NotForFat;
-            file.fatName = check;
-            file.neededBy = {"A11"};
-            QCOMPARE(ui::collectFileSentence(file), fromStd(collectFileLine(file)));
-        }
-        CollectPlan plan;
-        plan.request.into = "/mnt/floppy";
-        plan.space.freeBytes = 20000;
-        plan.space.totalBytes = 1474560;
-        plan.bytesNeeded = 2000000;
-        plan.entriesNeeded = 30;
-        plan.disks = {
-            PlannedDisk{"A11", "B28", "DLS 1", "DLS 40", {"A.STL", "B.STL"}, 1400000, false},
-            PlannedDisk{"C11", "C11", "", "", {"BIG.STL"}, 1600000, true},
-            PlannedDisk{"", "", "DLS 41", "DLS 41", {"D.STL"}, 700, false}};
-        for (const std::optional<std::size_t>& root :
-             {std::optional<std::size_t>{}, std::optional<std::size_t>{224}}) {
-            plan.space.rootEntries = root;
-            plan.space.rootEntriesTaken = 210;
-            QStringList lines;
-            for (const std::string& line : spaceLines(plan)) {
-                lines << fromStd(line);
-            }
-            QCOMPARE(ui::spaceSentences(plan), lines);
         }
     }
 

@@ -24,6 +24,7 @@
 #include "core/words/CompareText.h"
 #include "core/words/DriveCheckText.h"
 #include "core/words/SetListText.h"
+#include "core/words/SpaceText.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
