@@ -210,6 +210,9 @@ const char* sentenceOf(ErrorId id) {
                "uuid:4A1B-22C0, then '=' and a name).";
     case ErrorId::VolumeNameHasLineBreak:
         return "The name of the disk {1} holds a line break and cannot be kept.";
+    case ErrorId::LibraryMovedAsideAtOpen:
+        return "The library {file} failed its check ({2}); it was moved aside to {1} and is built "
+               "again by the next scan.";
     case ErrorId::NoDriveFolderFor:
         return "No drive folder is given for {1}, so it cannot be said which of its files are "
                "missing.";

@@ -113,6 +113,7 @@ constexpr std::array kSentences{
     ErrorSentence{ErrorId::CannotSaveVolumeNames, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "Cannot save the names of the disks %1: %2."), "fr"},
     ErrorSentence{ErrorId::VolumeNamesLine, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "%1, line %2: the line is not ID=NAME (a disk's id, such as uuid:4A1B-22C0, then '=' and a name)."), "f1"},
     ErrorSentence{ErrorId::VolumeNameHasLineBreak, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The name of the disk %1 holds a line break and cannot be kept."), "1"},
+    ErrorSentence{ErrorId::LibraryMovedAsideAtOpen, QT_TRANSLATE_NOOP("relinkor::ui::ErrorTexts", "The library %1 failed its check (%3); it was moved aside to %2 and is built again by the next scan."), "f12"},
 };
 // clang-format on
 
