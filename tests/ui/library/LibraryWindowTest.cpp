@@ -6,12 +6,14 @@
 
 #include "ui/library/LibraryWindow.h"
 
+#include "core/library/LibraryRoots.h"
 #include "tests/core/library/QueryCases.h"
 #include "tests/support/LibraryRowsFixture.h"
 #include "tests/support/QuestionsTree.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
 #include "ui/library/MemoryRowsModel.h"
+#include "ui/library/ProgramLibraryActions.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -582,6 +584,43 @@ private slots:
         child<QPushButton>(window(), "cmdAddFolder")->click();
         QCOMPARE(actions_->calls(),
                  (std::vector<std::string>{"add /media/gigs/more", "drive 5 /media/gigs/zip2"}));
+    }
+
+    // The program's own actions over a library file: a folder added, scanned
+    // in the window's thread and shown, a path that is no folder refused
+    // with a message, and the folder forgotten.
+    void theProgramsActionsAddScanAndForget() {
+        relinkor::testing::TempDir dir;
+        const auto file = dir / "library.sqlite";
+        std::filesystem::create_directories(dir / "gigs");
+        plainGig().writeTo(dir / "gigs" / "one.ups");
+        auto db = library::Database::open(file);
+        ui::ProgramLibraryActions actions(file, dir / "drives", dir / "volumes");
+        ui::LibraryWindow window(platform_, db, &actions, nullptr, [] { return kNow; });
+        platform_.setNextFolder(QString::fromStdString((dir / "nothing").string()));
+        child<QPushButton>(window, "cmdAddFolder")->click();
+        QCOMPARE(platform_.messages.size(), 1);
+        QVERIFY2(platform_.messages.front().contains(QStringLiteral("is not a folder")),
+                 qPrintable(platform_.messages.front()));
+        platform_.setNextFolder(QString::fromStdString((dir / "gigs").string()));
+        child<QPushButton>(window, "cmdAddFolder")->click();
+        QSignalSpy ended(&window, &ui::LibraryWindow::scanEnded);
+        child<QPushButton>(window, "cmdScan")->click();
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(child<QLabel>(window, "lblScanStatus")->text(),
+                 QStringLiteral("The scan is done."));
+        QAbstractItemModel& gigs = *child<QTableView>(window, "tblGigs")->model();
+        const QString one =
+            QString::fromStdString((library::rootPathOf(dir / "gigs") / "one.ups").string());
+        QCOMPARE(column(gigs, 0), QStringList{one});
+        QCOMPARE(child<QTableView>(window, "tblMemories")->model()->rowCount(), 192);
+        const auto roots = library::libraryRoots(db);
+        QCOMPARE(roots.size(), std::size_t{1});
+        actions.forget(roots.front().id);
+        window.refresh();
+        QCOMPARE(gigs.rowCount(), 0);
+        QVERIFY(library::libraryRoots(db).empty());
+        QCOMPARE(platform_.messages.size(), 1);
     }
 
     void withoutActionsTheWindowOnlyReads() {
