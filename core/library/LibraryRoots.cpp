@@ -92,4 +92,12 @@ int removeRoots(Database& db, const fs::path& path) {
     return db.changes();
 }
 
+bool forgetRoot(Database& db, std::int64_t root) {
+    for (const char* table : {"ups_file", "drive_file"}) {
+        db.prepare(std::string("DELETE FROM ") + table + " WHERE root_id = ?1").bind(1, root).run();
+    }
+    db.prepare("DELETE FROM root WHERE id = ?1").bind(1, root).run();
+    return db.changes() > 0;
+}
+
 } // namespace relinkor::library

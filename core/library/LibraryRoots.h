@@ -51,4 +51,9 @@ bool addRoot(Database& db, const std::filesystem::path& path, RootRole role,
 /// how many were removed.
 int removeRoots(Database& db, const std::filesystem::path& path);
 
+/// Forgets the root `root` and every file known under it, as `library
+/// forget` forgets a root; false when there was no such root. Call inside
+/// a transaction.
+bool forgetRoot(Database& db, std::int64_t root);
+
 } // namespace relinkor::library

@@ -271,8 +271,9 @@ std::vector<GigRow> gigRows(Database& db) {
     auto rows = db.prepare(
         "SELECT u.id, u.content_id, r.path, u.rel_path, u.state, c.style_count, c.style_code, "
         "c.midi_count, c.midi_code, c.equalizer, u.mtime_ns, u.last_seen_at, "
-        "(SELECT count(*) FROM ups_file o WHERE o.content_id = u.content_id) "
-        "FROM ups_file u JOIN root r ON r.id = u.root_id "
+        "(SELECT count(*) FROM ups_file o WHERE o.content_id = u.content_id), "
+        "v.id, v.key, coalesce(v.label, '') "
+        "FROM ups_file u JOIN root r ON r.id = u.root_id JOIN volume v ON v.id = r.volume_id "
         "LEFT JOIN content c ON c.id = u.content_id ORDER BY r.path, u.rel_path");
     while (rows.step()) {
         GigRow gig;
@@ -292,6 +293,9 @@ std::vector<GigRow> gigRows(Database& db) {
         }
         gig.modifiedNs = optionalInteger(rows, 10);
         gig.lastSeenAt = optionalInteger(rows, 11);
+        gig.volumeId = rows.integer(13);
+        gig.volumeKey = rows.text(14);
+        gig.volumeLabel = rows.text(15);
         gigs.push_back(std::move(gig));
     }
     return gigs;
@@ -319,6 +323,11 @@ MemoryTable memoryTable(Database& db) {
         memory.midiLink = linkOf(rows.integer(6));
         memory.tempo = static_cast<std::uint8_t>(rows.integer(7));
         table.byContent[rows.integer(0)].push_back(memory);
+    }
+    auto dls = db.prepare("SELECT content_id, name FROM dls "
+                          "WHERE content_id IN (SELECT content_id FROM ups_file)");
+    while (dls.step()) {
+        table.dlsByContent[dls.integer(0)].push_back(places.at(dls.integer(1)));
     }
     return table;
 }

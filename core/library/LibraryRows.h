@@ -68,6 +68,9 @@ struct GigRow {
     std::optional<std::int64_t> modifiedNs;  // the file's mtime, nanoseconds
     std::optional<std::int64_t> lastSeenAt;  // seconds since 1970
     int copies = 0;                          // the other files with the same content
+    std::int64_t volumeId = 0;               // its root's volume
+    std::string volumeKey;                   // "uuid:4A1B-22C0"
+    std::string volumeLabel;                 // empty when the disk has none
 };
 
 /// Every UPS file known, by path.
@@ -95,6 +98,8 @@ struct MemoryRow {
 struct MemoryTable {
     std::vector<NameRow> names;
     std::unordered_map<std::int64_t, std::vector<MemoryRow>> byContent;
+    /// The names of each content's Disk Link Styles, as places in `names`.
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> dlsByContent;
 };
 
 MemoryTable memoryTable(Database& db);

@@ -108,6 +108,7 @@ constexpr std::array kErrorRows{
     ErrorRow{ErrorId::CannotSaveVolumeNames, RELINKOR_TR_NOOP("relinkor::Errors", "Cannot save the names of the disks %1: %2."), "fr"},
     ErrorRow{ErrorId::VolumeNamesLine, RELINKOR_TR_NOOP("relinkor::Errors", "%1, line %2: the line is not ID=NAME (a disk's id, such as uuid:4A1B-22C0, then '=' and a name)."), "F1"},
     ErrorRow{ErrorId::VolumeNameHasLineBreak, RELINKOR_TR_NOOP("relinkor::Errors", "The name of the disk %1 holds a line break and cannot be kept."), "1"},
+    ErrorRow{ErrorId::LibraryMovedAsideAtOpen, RELINKOR_TR_NOOP("relinkor::Errors", "The library %1 failed its check (%3); it was moved aside to %2 and is built again by the next scan."), "f12"},
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 #include "core/drives/DriveFolders.h"
 #include "core/format/UpsFile.h"
 #include "core/library/LibraryDatabase.h"
+#include "core/library/OnlineVolumes.h"
+#include "core/library/Query.h"
 #include "ui/drivecheck/CollectFlow.h"
 #include "ui/layout/KeptSplitter.h"
 #include "ui/library/LibraryTexts.h"
@@ -255,12 +257,20 @@ QWidget* LibraryWindow::makeTabsPane(QWidget* parent) {
     filter_ = new QLineEdit(pane);
     filter_->setObjectName(QStringLiteral("txtLibraryFilter"));
     filter_->setAccessibleName(tr("Filter"));
-    filter_->setAccessibleDescription(tr("Shows only the rows of every tab that hold this text"));
+    filter_->setAccessibleDescription(
+        tr("Shows only the rows of every tab that meet this query, as library find reads it"));
     filterCaption->setBuddy(filter_);
     clearWithEscapeFirst(*filter_);
     filterRow->addWidget(filterCaption);
     filterRow->addWidget(filter_, 1);
     layout->addLayout(filterRow);
+    filterMessage_ = new QLabel(pane);
+    filterMessage_->setObjectName(QStringLiteral("lblFilterMessage"));
+    filterMessage_->setTextFormat(Qt::PlainText);
+    filterMessage_->setWordWrap(true);
+    filterMessage_->setAccessibleName(tr("Filter message"));
+    filterMessage_->setVisible(false);
+    layout->addWidget(filterMessage_);
     connect(filter_, &QLineEdit::textChanged, this, [this] { applyFilter(); });
 
     tabs_ = new QTabWidget(pane);
@@ -336,7 +346,8 @@ void LibraryWindow::refresh() {
         ready_ = library::readyRows(db_);
         const auto byId = gigsById(gigs_);
         gigsModel_->setRows(gigTabRows(gigs_, now));
-        memoriesModel_->setRows(memoryTabGigs(gigs_, now), library::memoryTable(db_));
+        memoriesModel_->setRows(memoryTabGigs(gigs_, now, library::OnlineVolumes::of(db_)),
+                                library::memoryTable(db_));
         copiesModel_->setRows(copyTabRows(library::copyGroups(db_), byId, now));
         readyModel_->setRows(readyTabRows(ready_, byId, now));
         showFiles();
@@ -412,7 +423,17 @@ void LibraryWindow::setFilterText(const QString& text) {
 }
 
 void LibraryWindow::applyFilter() {
-    const RowFilter filter(filter_->text().toStdString());
+    RowFilter filter;
+    try {
+        filter = RowFilter(filter_->text().toStdString());
+        filterMessage_->setVisible(false);
+    } catch (const library::QueryError& mistake) {
+        // The rows of the last filter that could be read stay.
+        filterMessage_->setText(errorText(mistake));
+        filterMessage_->setVisible(true);
+        emit shown();
+        return;
+    }
     gigsModel_->setFilter(filter);
     memoriesModel_->setFilter(filter);
     filesModel_->setFilter(filter);
@@ -582,6 +603,11 @@ void LibraryWindow::showProgress(const ScanProgress& progress) {
                              .arg(QLocale().toString(static_cast<qlonglong>(progress.files)),
                                   QLocale().formattedDataSize(progress.bytes),
                                   QString::fromStdString(progress.volume)));
+}
+
+void LibraryWindow::showNotice(const QString& text) {
+    scanStatus_->setText(text);
+    scanStatus_->setVisible(true);
 }
 
 void LibraryWindow::cancelScan() {

@@ -61,6 +61,8 @@ public:
     void refresh();
     /// Shows only the rows the filter `text` keeps, on every tab.
     void setFilterText(const QString& text);
+    /// Shows `text`, a message about the library itself, below the tree.
+    void showNotice(const QString& text);
     /// Whether a scan runs now.
     bool scanning() const { return scanThread_ != nullptr; }
 
@@ -137,6 +139,7 @@ private:
     QLabel* status_ = nullptr;
     QLabel* scanStatus_ = nullptr;
     QLineEdit* filter_ = nullptr;
+    QLabel* filterMessage_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     ShownRowsModel* gigsModel_ = nullptr;
     MemoryRowsModel* memoriesModel_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 
 namespace relinkor::ui {
@@ -69,29 +70,119 @@ void MemoryRowsModel::setFilter(const RowFilter& filter) {
 }
 
 void MemoryRowsModel::keepMatching() {
-    // rowMatches over a memory's texts (its gig's path and its three names)
-    // is the same as over each text alone: each name is matched once for
-    // all the memories that hold it.
-    std::vector<char> nameKept(memories_.names.size());
-    for (std::size_t name = 0; name < nameKept.size(); ++name) {
-        nameKept[name] = rowMatches(filter_, {memories_.names[name].key}) ? 1 : 0;
+    // Each term is met or not by every memory in one pass, its names and
+    // gigs judged once for all the memories that share them; a memory is
+    // kept when it meets every term (none, when negated).
+    std::vector<char> kept;
+    for (const library::QueryTerm& term : filter_.query.terms) {
+        std::vector<char> met = meeting(term);
+        if (kept.empty()) {
+            kept.assign(met.size(), 1);
+        }
+        for (std::size_t place = 0; place < met.size(); ++place) {
+            kept[place] = kept[place] && (met[place] != 0) != term.negated;
+        }
     }
     kept_.clear();
+    std::size_t place = 0;
     for (std::uint32_t gig = 0; gig < gigs_.size(); ++gig) {
         const auto found = memories_.byContent.find(gigs_[gig].contentId);
         if (found == memories_.byContent.end()) {
             continue;
         }
-        const bool pathKept = rowMatches(filter_, {gigs_[gig].folded});
-        const auto& rows = found->second;
-        for (std::uint32_t index = 0; index < rows.size(); ++index) {
-            const library::MemoryRow& memory = rows[index];
-            if (pathKept || nameKept[memory.perf] || nameKept[memory.style] ||
-                nameKept[memory.song]) {
+        for (std::uint32_t index = 0; index < found->second.size(); ++index, ++place) {
+            if (kept.empty() || kept[place] != 0) {
                 kept_.push_back({gig, index});
             }
         }
     }
+}
+
+std::vector<char> MemoryRowsModel::meeting(const library::QueryTerm& term) const {
+    using library::QueryField;
+    const auto holds = [&term](const std::string& key) {
+        return std::any_of(term.texts.begin(), term.texts.end(), [&](const std::string& part) {
+            return key.find(part) != std::string::npos;
+        });
+    };
+    const auto hasLink = [&term](LinkCode code) {
+        return std::find(term.links.begin(), term.links.end(), code) != term.links.end();
+    };
+    std::vector<char> nameHolds;
+    if (term.field == QueryField::AnyName || term.field == QueryField::Perf ||
+        term.field == QueryField::Style || term.field == QueryField::Song ||
+        term.field == QueryField::Dls) {
+        nameHolds.resize(memories_.names.size());
+        for (std::size_t name = 0; name < nameHolds.size(); ++name) {
+            nameHolds[name] = holds(memories_.names[name].key) ? 1 : 0;
+        }
+    }
+    std::vector<char> met;
+    for (const MemoryGig& gig : gigs_) {
+        const auto found = memories_.byContent.find(gig.contentId);
+        if (found == memories_.byContent.end()) {
+            continue;
+        }
+        bool gigMeets = false;
+        switch (term.field) {
+        case QueryField::Dls: {
+            const auto dls = memories_.dlsByContent.find(gig.contentId);
+            gigMeets = dls != memories_.dlsByContent.end() &&
+                       std::any_of(dls->second.begin(), dls->second.end(),
+                                   [&](std::uint32_t name) { return nameHolds[name] != 0; });
+            break;
+        }
+        case QueryField::Gig:
+            gigMeets =
+                std::any_of(term.texts.begin(), term.texts.end(), [&](const std::string& glob) {
+                    return library::gigMatchesGlob(glob, gig.queryPath);
+                });
+            break;
+        case QueryField::Volume:
+            gigMeets = std::any_of(gig.volumeTexts.begin(), gig.volumeTexts.end(),
+                                   [&](const std::string& text) { return holds(text); });
+            break;
+        case QueryField::State:
+            gigMeets =
+                std::find(term.texts.begin(), term.texts.end(), gig.state) != term.texts.end();
+            break;
+        default:
+            break;
+        }
+        for (const library::MemoryRow& memory : found->second) {
+            bool meets = gigMeets;
+            switch (term.field) {
+            case QueryField::AnyName:
+                meets = nameHolds[memory.perf] || nameHolds[memory.style] || nameHolds[memory.song];
+                break;
+            case QueryField::Perf:
+                meets = nameHolds[memory.perf] != 0;
+                break;
+            case QueryField::Style:
+                meets = nameHolds[memory.style] != 0;
+                break;
+            case QueryField::Song:
+                meets = nameHolds[memory.song] != 0;
+                break;
+            case QueryField::StyleLink:
+                meets = hasLink(memory.styleLink);
+                break;
+            case QueryField::MidiLink:
+                meets = hasLink(memory.midiLink);
+                break;
+            case QueryField::Tempo:
+                meets = std::any_of(
+                    term.tempos.begin(), term.tempos.end(), [&](const library::TempoRange& range) {
+                        return memory.tempo >= range.low && memory.tempo <= range.high;
+                    });
+                break;
+            default:
+                break;
+            }
+            met.push_back(meets ? 1 : 0);
+        }
+    }
+    return met;
 }
 
 const library::MemoryRow* MemoryRowsModel::memoryAt(const ShownMemory& shown) const {

@@ -19,7 +19,12 @@ struct MemoryGig {
     std::int64_t gigId = 0;
     std::int64_t contentId = 0;
     QString path;
-    std::string folded; // the path folded for search
+    // What a query asks of the gig (library::MemoryFacts): its path, its
+    // disk's key and label, and its state ("offline" when its disk is not
+    // mounted now, whatever its last scan found).
+    std::string queryPath;
+    std::vector<std::string> volumeTexts;
+    std::string state;
     bool offline = false;
     QString toolTip;
 };
@@ -49,6 +54,9 @@ public:
 
 private:
     void keepMatching();
+    /// Whether each memory of each gig meets `term`, one after another in
+    /// the order of keepMatching's walk.
+    std::vector<char> meeting(const library::QueryTerm& term) const;
     const library::MemoryRow* memoryAt(const ShownMemory& shown) const;
     QString cellText(const ShownMemory& shown, int column) const;
 

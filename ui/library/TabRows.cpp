@@ -2,6 +2,7 @@
 
 #include "core/format/Equalizer.h"
 #include "core/format/LinkStatistics.h"
+#include "core/text/TextMatch.h"
 #include "ui/library/LibraryTexts.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"
@@ -160,7 +161,8 @@ std::vector<ShownRow> gigTabRows(const std::vector<library::GigRow>& gigs, std::
     return rows;
 }
 
-std::vector<MemoryGig> memoryTabGigs(const std::vector<library::GigRow>& gigs, std::int64_t now) {
+std::vector<MemoryGig> memoryTabGigs(const std::vector<library::GigRow>& gigs, std::int64_t now,
+                                     const library::OnlineVolumes& online) {
     std::vector<MemoryGig> shown;
     shown.reserve(gigs.size());
     for (const library::GigRow& gig : gigs) {
@@ -171,7 +173,9 @@ std::vector<MemoryGig> memoryTabGigs(const std::vector<library::GigRow>& gigs, s
         memoryGig.gigId = gig.id;
         memoryGig.contentId = gig.contentId;
         memoryGig.path = pathText(gig.path);
-        memoryGig.folded = ShownRowsModel::foldedCells({memoryGig.path});
+        memoryGig.queryPath = gig.path.string();
+        memoryGig.volumeTexts = {foldedForSearch(gig.volumeKey), foldedForSearch(gig.volumeLabel)};
+        memoryGig.state = online.online(gig.volumeId) ? gig.state : "offline";
         memoryGig.offline = isOffline(gig);
         if (memoryGig.offline) {
             memoryGig.toolTip = lastSeenText(gig.lastSeenAt, now);

@@ -4,6 +4,7 @@
 // the user's language.
 
 #include "core/library/LibraryRows.h"
+#include "core/library/OnlineVolumes.h"
 #include "ui/library/MemoryRowsModel.h"
 #include "ui/library/ShownRowsModel.h"
 
@@ -25,7 +26,10 @@ bool isOffline(const library::GigRow& gig);
 QStringList gigTitles();
 std::vector<ShownRow> gigTabRows(const std::vector<library::GigRow>& gigs, std::int64_t now);
 
-std::vector<MemoryGig> memoryTabGigs(const std::vector<library::GigRow>& gigs, std::int64_t now);
+/// The gigs of the Memories tab; a gig on none of the volumes `online` has
+/// the state "offline" for the filter, as for `library find`.
+std::vector<MemoryGig> memoryTabGigs(const std::vector<library::GigRow>& gigs, std::int64_t now,
+                                     const library::OnlineVolumes& online);
 
 QStringList fileTitles();
 /// The drive files; only those no gig uses when `unusedOnly`.

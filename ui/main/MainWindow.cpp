@@ -13,7 +13,9 @@
 #include "core/format/UpsFile.h"
 #include "core/format/UpsFileGuard.h"
 #include "core/history/Restore.h"
+#include "core/library/LibraryCheck.h"
 #include "core/library/LibraryDatabase.h"
+#include "core/library/VolumeNames.h"
 #include "core/view/GroupLabels.h"
 #include "core/view/LinkSummary.h"
 #include "export/WorkbookExport.h"
@@ -25,6 +27,7 @@
 #include "ui/info/InfoWindows.h"
 #include "ui/layout/ElidedLabel.h"
 #include "ui/library/LibraryWindow.h"
+#include "ui/library/ProgramLibraryActions.h"
 #include "ui/look/EnterPresses.h"
 #include "ui/look/MenuBarKey.h"
 #include "ui/look/WindowPlacement.h"
@@ -1118,16 +1121,22 @@ void MainWindow::driveCheckClicked() {
 
 void MainWindow::libraryClicked() {
     if (!libraryWindow_) {
+        std::optional<Error> repaired;
         try {
-            library_ = std::make_unique<library::Database>(
-                library::Database::open(library::userLibraryFile()));
+            const std::filesystem::path file = library::userLibraryFile();
+            std::optional<library::Database> opened(library::Database::open(file));
+            repaired = library::checkAtOpen(opened);
+            library_ = std::make_unique<library::Database>(std::move(*opened));
+            libraryActions_ = std::make_unique<ProgramLibraryActions>(file, driveFoldersFile(),
+                                                                      library::volumeNamesFile());
         } catch (const Error& error) {
             showFailure(errorText(error));
             return;
         }
-        // Adding, scanning, forgetting and naming come with the scan; until
-        // then the window only reads.
-        libraryWindow_ = new LibraryWindow(platform_, *library_, nullptr, this);
+        libraryWindow_ = new LibraryWindow(platform_, *library_, libraryActions_.get(), this);
+        if (repaired) {
+            libraryWindow_->showNotice(errorText(*repaired));
+        }
         connect(libraryWindow_, &LibraryWindow::openRequested, this, &MainWindow::openPath);
         connect(libraryWindow_, &LibraryWindow::compareRequested, this,
                 [this](const QString& first, const QString& second) {

@@ -44,6 +44,7 @@ namespace relinkor::ui {
 
 class DriveCheckWindow;
 class LibraryWindow;
+class LibraryActions;
 class ElidedLabel;
 class CompareWindow;
 class OpenFile;
@@ -302,6 +303,7 @@ private:
     QPointer<CompareWindow> compareWindow_;       // created on first use, one instance
     QPointer<LibraryWindow> libraryWindow_;       // created on first use, one instance
     std::unique_ptr<library::Database> library_;  // the library the Library window reads
+    std::unique_ptr<LibraryActions> libraryActions_; // what the Library window asks of it
     QAction* compareAction_ = nullptr;
     QAction* compareBackupAction_ = nullptr;
     SetListPrinting* printing_ = nullptr; // Print..., Print Preview..., Export as PDF...

@@ -1380,6 +1380,10 @@
         <translation>Die Bibliothek %1 hat ihre Prüfung nicht bestanden (%3); sie wurde nach %2 beiseitegelegt und wird von diesem Durchsuchen neu aufgebaut.</translation>
     </message>
     <message>
+        <source>The library %1 failed its check (%3); it was moved aside to %2 and is built again by the next scan.</source>
+        <translation>Die Bibliothek %1 hat ihre Prüfung nicht bestanden (%3); sie wurde nach %2 beiseitegelegt und wird beim nächsten Durchsuchen neu aufgebaut.</translation>
+    </message>
+    <message>
         <source>Cannot take the scan&apos;s lock %1: %2.</source>
         <translation>Die Sperre des Durchsuchens %1 kann nicht genommen werden: %2.</translation>
     </message>
@@ -1992,8 +1996,12 @@
         <translation>Filter</translation>
     </message>
     <message>
-        <source>Shows only the rows of every tab that hold this text</source>
-        <translation>Zeigt auf jedem Reiter nur die Zeilen, die diesen Text enthalten</translation>
+        <source>Shows only the rows of every tab that meet this query, as library find reads it</source>
+        <translation>Zeigt auf jedem Reiter nur die Zeilen, die diese Abfrage erfüllen, so wie library find sie liest</translation>
+    </message>
+    <message>
+        <source>Filter message</source>
+        <translation>Meldung des Filters</translation>
     </message>
     <message>
         <source>Gigs</source>

@@ -6,6 +6,7 @@
 #include "core/files/Digest.h"
 #include "core/format/UpsParser.h"
 #include "core/library/ContentStore.h"
+#include "core/library/LibraryCheck.h"
 #include "core/library/LibrarySchema.h"
 #include "tests/support/ThrownKind.h"
 #include "tests/support/UpsFixture.h"
@@ -143,4 +144,53 @@ TEST(ContentStoreTest, TellsANearCopyByItsNamesAndACopyByItsBytes) {
     EXPECT_NE(base.links, other.links);
     EXPECT_NE(base.names, moved.names);
     EXPECT_EQ(base.links, moved.links);
+}
+
+namespace {
+
+/// A library whose pages of a table of its own are overwritten (as a disk
+/// that lost a write leaves them): it opens, and fails quick_check.
+void damageLibrary(const std::filesystem::path& file) {
+    {
+        auto db = relinkor::library::Database::open(file);
+        db.execute("CREATE TABLE filler (id INTEGER PRIMARY KEY, text TEXT);"
+                   "CREATE INDEX filler_text ON filler (text);");
+        for (int row = 0; row < 2000; ++row) {
+            db.prepare("INSERT INTO filler (text) VALUES (?1)")
+                .bind(1, std::string(50, 'x') + std::to_string(row))
+                .run();
+        }
+    }
+    auto bytes = relinkor::testing::readAllBytes(file);
+    constexpr std::size_t kPage = 4096;
+    const std::size_t last = bytes.size() / kPage;
+    for (std::size_t page = last - 6; page < last; ++page) {
+        std::fill_n(bytes.begin() + static_cast<long>(page * kPage + 8), 192, 0xff);
+    }
+    relinkor::testing::writeAllBytes(file, bytes);
+}
+
+} // namespace
+
+TEST(LibraryCheckAtOpen, LeavesASoundLibraryAsItIs) {
+    relinkor::testing::TempDir dir;
+    std::optional<relinkor::library::Database> db(
+        relinkor::library::Database::open(dir / "library.sqlite"));
+    EXPECT_FALSE(relinkor::library::checkAtOpen(db).has_value());
+    EXPECT_EQ(db->file(), dir / "library.sqlite");
+}
+
+TEST(LibraryCheckAtOpen, MovesADamagedLibraryAsideAndOpensANewOne) {
+    relinkor::testing::TempDir dir;
+    const auto file = dir / "library.sqlite";
+    damageLibrary(file);
+    std::optional<relinkor::library::Database> db(relinkor::library::Database::open(file));
+    const auto message = relinkor::library::checkAtOpen(db);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->id(), relinkor::ErrorId::LibraryMovedAsideAtOpen);
+    const std::string aside = message->args().values.at(0);
+    EXPECT_EQ(aside.rfind(file.string() + ".broken-", 0), 0u) << aside;
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    EXPECT_TRUE(db->check().empty());
+    EXPECT_EQ(db->schemaVersion(), relinkor::library::kSchemaVersion);
 }

@@ -6,9 +6,14 @@
 
 #include "ui/library/LibraryWindow.h"
 
+#include "core/library/LibraryRoots.h"
+#include "tests/core/library/QueryCases.h"
 #include "tests/support/LibraryRowsFixture.h"
+#include "tests/support/QuestionsTree.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/support/ScriptedPlatformTools.h"
+#include "ui/library/MemoryRowsModel.h"
+#include "ui/library/ProgramLibraryActions.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -233,8 +238,12 @@ private slots:
                                                 << "tblMemories" << 3;
         QTest::newRow("a style name") << "rock9"
                                       << "tblMemories" << 1;
-        QTest::newRow("a gig's path keeps its memories") << "d.ups"
-                                                         << "tblMemories" << 192;
+        QTest::newRow("a gig's file name keeps its memories") << "gig:d.ups"
+                                                              << "tblMemories" << 192;
+        QTest::newRow("a field narrows the memories") << "style:pop1 -gig:b.ups"
+                                                      << "tblMemories" << 2;
+        QTest::newRow("a negated word on another tab") << "-b.ups"
+                                                       << "tblGigs" << 4;
         QTest::newRow("a drive file") << "unused"
                                       << "tblFiles" << 1;
         // b.ups is a copy of a.ups and a near-copy of c.ups: in two groups.
@@ -255,6 +264,54 @@ private slots:
         child<QLineEdit>(window(), "txtLibraryFilter")->setText(filter);
         QTRY_VERIFY(!shown.isEmpty() || filter.isEmpty());
         QCOMPARE(tab(table.toLatin1().constData()).rowCount(), rows);
+    }
+
+    // The Memories tab and `library find` read a query alike: every row of
+    // the query table, on the collection the table was written for.
+    void memoriesTabFindsWhatLibraryFindFinds_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("memories");
+        for (const relinkor::testing::QueryCase& row : relinkor::testing::queryCases()) {
+            QStringList memories;
+            for (const std::string& memory : row.memories) {
+                memories << QString::fromStdString(memory);
+            }
+            QTest::newRow(row.name) << QString::fromUtf8(row.query) << memories;
+        }
+    }
+    void memoriesTabFindsWhatLibraryFindFinds() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, memories);
+        relinkor::testing::QuestionsTree tree;
+        ui::LibraryWindow window(platform_, tree.library->db(), nullptr, nullptr,
+                                 [] { return kNow; });
+        window.setFilterText(query);
+        QVERIFY(!child<QLabel>(window, "lblFilterMessage")->isVisibleTo(&window));
+        const auto* model = static_cast<const ui::MemoryRowsModel*>(
+            child<QTableView>(window, "tblMemories")->model());
+        QStringList found;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            found << QFileInfo(model->gigOf(row).path).fileName() + QLatin1Char(':') +
+                         QString::number(model->memoryOf(row));
+        }
+        found.sort();
+        QCOMPARE(found, memories);
+    }
+
+    void aMistakeInTheQueryIsTheFiltersMessage() {
+        auto* filter = child<QLineEdit>(window(), "txtLibraryFilter");
+        auto* message = child<QLabel>(window(), "lblFilterMessage");
+        filter->setText(QStringLiteral("rock9"));
+        QCOMPARE(tab("tblMemories").rowCount(), 1);
+        filter->setText(QStringLiteral("rock9 tempo:fast"));
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().contains(QStringLiteral("tempo:fast")),
+                 qPrintable(message->text()));
+        QCOMPARE(tab("tblMemories").rowCount(), 1); // the last filter read stays
+        filter->setText(QStringLiteral("rock9 tempo:100.."));
+        QVERIFY(!message->isVisible());
+        QCOMPARE(tab("tblMemories").rowCount(), 1);
+        QVERIFY(platform_.messages.isEmpty());
     }
 
     void rowsOfADiskNotPluggedInAreGreyedWithWhenLastSeen() {
@@ -527,6 +584,43 @@ private slots:
         child<QPushButton>(window(), "cmdAddFolder")->click();
         QCOMPARE(actions_->calls(),
                  (std::vector<std::string>{"add /media/gigs/more", "drive 5 /media/gigs/zip2"}));
+    }
+
+    // The program's own actions over a library file: a folder added, scanned
+    // in the window's thread and shown, a path that is no folder refused
+    // with a message, and the folder forgotten.
+    void theProgramsActionsAddScanAndForget() {
+        relinkor::testing::TempDir dir;
+        const auto file = dir / "library.sqlite";
+        std::filesystem::create_directories(dir / "gigs");
+        plainGig().writeTo(dir / "gigs" / "one.ups");
+        auto db = library::Database::open(file);
+        ui::ProgramLibraryActions actions(file, dir / "drives", dir / "volumes");
+        ui::LibraryWindow window(platform_, db, &actions, nullptr, [] { return kNow; });
+        platform_.setNextFolder(QString::fromStdString((dir / "nothing").string()));
+        child<QPushButton>(window, "cmdAddFolder")->click();
+        QCOMPARE(platform_.messages.size(), 1);
+        QVERIFY2(platform_.messages.front().contains(QStringLiteral("is not a folder")),
+                 qPrintable(platform_.messages.front()));
+        platform_.setNextFolder(QString::fromStdString((dir / "gigs").string()));
+        child<QPushButton>(window, "cmdAddFolder")->click();
+        QSignalSpy ended(&window, &ui::LibraryWindow::scanEnded);
+        child<QPushButton>(window, "cmdScan")->click();
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(child<QLabel>(window, "lblScanStatus")->text(),
+                 QStringLiteral("The scan is done."));
+        QAbstractItemModel& gigs = *child<QTableView>(window, "tblGigs")->model();
+        const QString one =
+            QString::fromStdString((library::rootPathOf(dir / "gigs") / "one.ups").string());
+        QCOMPARE(column(gigs, 0), QStringList{one});
+        QCOMPARE(child<QTableView>(window, "tblMemories")->model()->rowCount(), 192);
+        const auto roots = library::libraryRoots(db);
+        QCOMPARE(roots.size(), std::size_t{1});
+        actions.forget(roots.front().id);
+        window.refresh();
+        QCOMPARE(gigs.rowCount(), 0);
+        QVERIFY(library::libraryRoots(db).empty());
+        QCOMPARE(platform_.messages.size(), 1);
     }
 
     void withoutActionsTheWindowOnlyReads() {
