@@ -81,7 +81,11 @@ int LibraryAddCommand::addAll(std::ostream& out, std::ostream& err) {
                     << '\n';
             }
         } catch (const Error& error) {
-            err << errorLine(given, sentenceAbout(given, error)) << '\n';
+            // The line names the folder as given; the sentence does not again.
+            err << errorLine(given, error.id() == ErrorId::NotAFolderToAdd
+                                        ? error.sentenceWithoutFile()
+                                        : sentenceAbout(given, error))
+                << '\n';
             status = kExitFailure;
         }
     }

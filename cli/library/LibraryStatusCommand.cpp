@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/JsonValue.h"
 #include "cli/library/LibrarySupport.h"
+#include "core/backups/BackupStamp.h"
 #include "core/library/FileState.h"
 #include "core/library/LibraryRoots.h"
 #include "core/library/PlaceOfRoot.h"
@@ -41,6 +42,11 @@ std::optional<std::int64_t> lastScan(library::Database& db) {
     auto rows = db.prepare("SELECT max(ended_at) FROM scan");
     return rows.step() && !rows.isNull(0) ? std::optional<std::int64_t>(rows.integer(0))
                                           : std::nullopt;
+}
+
+/// The moment of a scan as the user reads it: local date and time to the second.
+std::string scanTimeText(std::int64_t seconds) {
+    return localTimeText(BackupTime(std::chrono::seconds(seconds)));
 }
 
 } // namespace
@@ -107,7 +113,7 @@ int LibraryStatusCommand::work(std::ostream& out, std::ostream& err) {
                              .add("last_scan", last ? std::to_string(*last) : "null")
                              .str());
     } else {
-        out << "last scan\t" << (last ? std::to_string(*last) : std::string("never")) << '\n';
+        out << "last scan\t" << (last ? scanTimeText(*last) : std::string("never")) << '\n';
     }
     return status;
 }

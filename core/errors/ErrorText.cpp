@@ -197,7 +197,7 @@ const char* sentenceOf(ErrorId id) {
     case ErrorId::CannotLockScan:
         return "Cannot take the scan's lock {file}: {reason}.";
     case ErrorId::NotAFolderToAdd:
-        return "{file} is not a folder, so it cannot be added to the library.";
+        return "{File} is not a folder, so it cannot be added to the library.";
     case ErrorId::NoVolumeNamesFolder:
         return "There is no folder for the names of the disks: neither XDG_CONFIG_HOME nor HOME "
                "names one.";

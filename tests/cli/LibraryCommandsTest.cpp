@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -15,16 +17,33 @@ using namespace relinkor::testing;
 
 namespace {
 
+// A library of its own, with a configuration folder of its own: the drive
+// folders' list there is the library's drive roots, so a list another test
+// writes meanwhile must not become roots of this one.
 struct LibraryHome {
     ScopedDataHome data;
     TempDir dir;
     fs::path gigs = dir / "gigs";
+    std::optional<std::string> config;
 
     LibraryHome() {
+        if (const char* value = std::getenv("XDG_CONFIG_HOME")) {
+            config = value;
+        }
+        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         fs::create_directories(gigs);
         write("a.ups", "A");
         write("sub/b.ups", "B");
     }
+    ~LibraryHome() {
+        if (config) {
+            ::setenv("XDG_CONFIG_HOME", config->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    LibraryHome(const LibraryHome&) = delete;
+    LibraryHome& operator=(const LibraryHome&) = delete;
 
     void write(const std::string& name, std::string_view perf) {
         fs::create_directories((gigs / name).parent_path());
@@ -61,6 +80,11 @@ TEST(LibraryCommands, AddScanStatusAndForgetInText) {
     EXPECT_TRUE(contains(status.out,
                          home.gigs.string() + "\tgigs\tonline\tcomplete\t1 missing\t1 present\n"))
         << status.out;
+    // The last scan as a local date and time, to the second.
+    EXPECT_TRUE(std::regex_search(
+        status.out,
+        std::regex("\nlast scan\t\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d\n$")))
+        << status.out;
 
     EXPECT_EQ(runCli({"library", "forget", "--missing", "--dry-run"}).out,
               "would forget\t1 files\t0 roots\n");
@@ -85,6 +109,9 @@ TEST(LibraryCommands, ScanStatusAndVolumesInJson) {
     EXPECT_TRUE(contains(status.out, "\"online\": true, \"complete\": true, \"files\": "
                                      "{\"present\": 2,"))
         << status.out;
+    // The last scan in seconds since 1970.
+    EXPECT_TRUE(std::regex_search(status.out, std::regex("\"last_scan\": [0-9]{10}\\}")))
+        << status.out;
     const auto volumes = runCli({"library", "volumes", "--json"});
     // The disk is the test machine's own: whichever identity it offers, it
     // is said, and the disk is online.
@@ -96,7 +123,10 @@ TEST(LibraryCommands, FailuresAndMistakesHaveTheirStatus) {
     LibraryHome home;
     const auto notFolder = runCli({"library", "add", (home.gigs / "a.ups").string()});
     EXPECT_EQ(notFolder.status, 1);
-    EXPECT_TRUE(contains(notFolder.err, "is not a folder")) << notFolder.err;
+    // The line names the path; the sentence does not name it again.
+    EXPECT_EQ(notFolder.err, "relinkor-cli: " + (home.gigs / "a.ups").string() +
+                                 ": The file is not a folder, so it cannot be added to the "
+                                 "library.\n");
     EXPECT_EQ(runCli({"library"}).status, 2);
     EXPECT_EQ(runCli({"library", "forget"}).status, 2);
     EXPECT_EQ(runCli({"library", "forget", "--missing", "--volume", "1"}).status, 2);
