@@ -145,3 +145,79 @@ TEST(LibraryCommands, AddDriveWritesTheDriveFoldersList) {
     EXPECT_TRUE(contains(std::string(list.begin(), list.end()), "ZIP=" + zip.string()));
     runCli({"library", "remove", zip.string()});
 }
+
+namespace {
+
+/// The disk of the scanned tree as `library volumes` lists it: its number and its key.
+struct ListedDisk {
+    std::string number;
+    std::string key;
+};
+
+ListedDisk onlyDisk() {
+    const auto listed = runCli({"library", "volumes"}).out;
+    const auto tab = listed.find('\t');
+    const auto next = listed.find('\t', tab + 1);
+    return {listed.substr(0, tab), listed.substr(tab + 1, next - tab - 1)};
+}
+
+struct NameCase {
+    const char* name;
+    const char* id;    // "{number}", "{key}" or itself
+    const char* given; // the NAME after "ID="
+    int status;
+    const char* shown; // the name volumes and status then show; "" for none
+};
+
+void PrintTo(const NameCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LibraryDiskNames : public ::testing::TestWithParam<NameCase> {};
+
+std::string filledIn(const std::string& id, const ListedDisk& disk) {
+    return id == "{number}" ? disk.number : id == "{key}" ? disk.key : id;
+}
+
+} // namespace
+
+TEST_P(LibraryDiskNames, NameDisksByNumberOrKey) {
+    const NameCase& row = GetParam();
+    LibraryHome home;
+    runCli({"library", "add", home.gigs.string()});
+    runCli({"library", "scan"});
+    const ListedDisk disk = onlyDisk();
+    ASSERT_FALSE(disk.key.empty());
+    // A name given before is replaced, or taken away by an empty one.
+    EXPECT_EQ(runCli({"library", "volumes", "--name", disk.number + "=Old name"}).status, 0);
+
+    const auto named =
+        runCli({"library", "volumes", "--name", filledIn(row.id, disk) + "=" + row.given});
+    EXPECT_EQ(named.status, row.status) << named.err;
+    const std::string shown = row.status == 0 ? row.shown : "Old name";
+
+    const auto listed = runCli({"library", "volumes"}).out;
+    const auto status = runCli({"library", "status"}).out;
+    const auto json = runCli({"library", "volumes", "--json"}).out;
+    const auto statusJson = runCli({"library", "status", "--json"}).out;
+    if (shown.empty()) {
+        EXPECT_TRUE(contains(listed, "\tonline\n")) << listed;
+        EXPECT_FALSE(contains(status, "\tdisk ")) << status;
+        EXPECT_TRUE(contains(json, "\"volume_name\": null")) << json;
+        EXPECT_TRUE(contains(statusJson, "\"volume_name\": null")) << statusJson;
+    } else {
+        EXPECT_TRUE(contains(listed, "\tonline\t" + shown + "\n")) << listed;
+        EXPECT_TRUE(contains(status, "\tdisk " + shown + "\n")) << status;
+        EXPECT_TRUE(contains(json, "\"volume_name\": \"" + shown + "\"")) << json;
+        EXPECT_TRUE(contains(statusJson, "\"volume_name\": \"" + shown + "\"")) << statusJson;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LibraryDiskNames,
+    ::testing::Values(NameCase{"ByNumber", "{number}", "Gig stick", 0, "Gig stick"},
+                      NameCase{"ByKey", "{key}", "Backup = ZIP 2", 0, "Backup = ZIP 2"},
+                      NameCase{"EmptyNameTakesItAway", "{number}", "", 0, ""},
+                      NameCase{"UnknownDisk", "999", "Gig stick", 2, ""},
+                      NameCase{"NoId", "", "Gig stick", 2, ""}),
+    [](const ::testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
