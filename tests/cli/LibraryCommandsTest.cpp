@@ -2,11 +2,13 @@
 // forget and remove, in text and in JSON, with their exit statuses.
 
 #include "tests/cli/CliRunner.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryDataHome.h"
 #include "tests/support/UpsFixture.h"
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <regex>
@@ -90,6 +92,8 @@ TEST(LibraryCommands, AddScanStatusAndForgetInText) {
               "would forget\t1 files\t0 roots\n");
     EXPECT_EQ(runCli({"library", "forget", "--missing"}).out, "forgot\t1 files\t0 roots\n");
     EXPECT_EQ(runCli({"library", "forget", "--missing"}).status, 1);
+    EXPECT_EQ(runCli({"library", "forget", (home.gigs / "a.ups").string()}).out,
+              "forgot\t1 files\t0 roots\n");
 
     EXPECT_EQ(runCli({"library", "remove", home.gigs.string()}).out,
               "removed\t" + home.gigs.string() + "\n");
@@ -221,3 +225,71 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"UnknownDisk", "999", "Gig stick", 2, ""},
                       NameCase{"NoId", "", "Gig stick", 2, ""}),
     [](const ::testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
+
+namespace {
+
+/// Whether `output` is what the schema's definition `definition` describes.
+void expectValid(const fs::path& dir, const std::string& output, const std::string& definition) {
+    const auto file = dir / "output.json";
+    std::ofstream(file, std::ios::binary) << output;
+    const ProcessRun run =
+        runProgram(RELINKOR_JSONSCHEMA_PYTHON,
+                   {RELINKOR_VALIDATE_JSON, RELINKOR_JSON_SCHEMA, definition, file.string()});
+    EXPECT_EQ(run.status, 0) << definition << ": " << run.err << "\n" << output;
+}
+
+struct JsonCase {
+    const char* name;
+    std::vector<std::string> args; // {gigs} and {zip} are the tree's folders
+    const char* definition;
+    const char* holds; // a part the output holds, so that no empty array passes unseen
+};
+
+} // namespace
+
+TEST(LibraryCommands, EveryCommandsJsonIsWhatTheSchemaDescribes) {
+    LibraryHome home;
+    const fs::path zip = home.dir / "zip";
+    fs::create_directories(zip);
+    std::ofstream(zip / "POP1.STL") << "style";
+    fs::create_directories(home.gigs / "locked");
+    home.write("locked/c.ups", "C");
+    // In this order, each on the library the rows before it left.
+    const std::vector<JsonCase> rows = {
+        {"AddGigs", {"add", "{gigs}"}, "library_add", "\"added\": true"},
+        {"AddDrive", {"add", "--drive", "ZIP", "{zip}"}, "library_add", "\"role\": \"drive\""},
+        {"FirstScan", {"scan"}, "library_scan", "\"walk\": \"complete\""},
+        {"ScanWithMoveAndFailure", {"scan"}, "library_scan", "\"moved_from\": "},
+        {"Status", {"status"}, "library_status", "\"volume_name\": \"Gig stick\""},
+        {"Volumes", {"volumes"}, "library_volumes", "\"volume_name\": \"Gig stick\""},
+        {"ForgetDryRun",
+         {"forget", "--missing", "--dry-run"},
+         "library_forget",
+         "\"dry_run\": true"},
+        {"Forget", {"forget", "{gigs}/a.ups"}, "library_forget", "\"files\": 1"},
+        {"Remove", {"remove", "{zip}"}, "library_remove", "\"roots\": 1"},
+    };
+    for (const JsonCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (std::string(row.name) == "ScanWithMoveAndFailure") {
+            fs::rename(home.gigs / "sub/b.ups", home.gigs / "b moved.ups");
+            fs::permissions(home.gigs / "locked", fs::perms::none);
+            const auto disk = runCli({"library", "volumes"}).out;
+            runCli(
+                {"library", "volumes", "--name", disk.substr(0, disk.find('\t')) + "=Gig stick"});
+        }
+        std::vector<std::string> args = {"library"};
+        for (const std::string& arg : row.args) {
+            args.push_back(arg == "{gigs}"         ? home.gigs.string()
+                           : arg == "{zip}"        ? zip.string()
+                           : arg == "{gigs}/a.ups" ? (home.gigs / "a.ups").string()
+                                                   : arg);
+        }
+        args.push_back("--json");
+        const auto run = runCli(args);
+        EXPECT_LE(run.status, 1) << run.err;
+        EXPECT_TRUE(contains(run.out, row.holds)) << run.out;
+        expectValid(home.dir.path(), run.out, row.definition);
+    }
+    fs::permissions(home.gigs / "locked", fs::perms::owner_all);
+}
