@@ -252,7 +252,7 @@ private:
                 scan_.transaction_ = std::make_unique<Transaction>(scan_.db_);
             }
             write();
-            if (++scan_.pending_ >= scan_.options_.batchFiles) {
+            if (++scan_.pending_ >= scan_.options_.batchFiles && !scan_.finishing_) {
                 scan_.commit();
             }
         }
@@ -342,6 +342,9 @@ private:
     }
 
     void finish() {
+        // The files found missing or moved and the root's completion are
+        // one commit: a scan killed in between must leave neither.
+        finishing_ = true;
         if (rootReport_.complete) {
             markMissing(gigs_ ? "ups_file" : "drive_file");
             if (gigs_) {
@@ -359,6 +362,7 @@ private:
             });
         }
         commit();
+        finishing_ = false;
         report_.cancelled = report_.cancelled || cancelled_;
     }
 
@@ -375,6 +379,7 @@ private:
     std::vector<std::uint8_t> buffer_;
     std::unique_ptr<Transaction> transaction_;
     std::size_t pending_ = 0;
+    bool finishing_ = false; // the last writes of the walk: no commit until all are made
     int commits_ = 0;
     bool rootUnreadable_ = false;
     bool cancelled_ = false;
