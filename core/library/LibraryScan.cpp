@@ -84,7 +84,8 @@ public:
     RootScan(Database& db, const ScanOptions& options, ScanReport& report, RootReport& root,
              const ScanPlace& place)
         : db_(db), options_(options), report_(report), rootReport_(root), place_(place),
-          known_(knownFiles(db, root.root)), gigs_(root.root.role == RootRole::Gigs) {}
+          known_(knownFiles(db, root.root)), gigs_(root.root.role == RootRole::Gigs),
+          contents_(db) {}
 
     void run(const std::vector<fs::path>& mountPoints) {
         begin();
@@ -168,7 +169,7 @@ private:
         FileState state = reading.state;
         if (reading.data) {
             const std::int64_t stored =
-                storeContent(db_, reading.sha256, reading.length, *reading.data);
+                contents_.store(reading.sha256, reading.length, *reading.data);
             if (noted != nullptr && noted->contentId != 0 && noted->contentId != stored) {
                 state = FileState::Changed;
             }
@@ -373,6 +374,7 @@ private:
     ScanPlace place_;
     KnownFiles known_;
     bool gigs_;
+    ContentStore contents_;
     std::set<std::string> seen_;
     std::vector<std::string> failedPrefixes_;
     std::vector<std::string> added_;
@@ -449,6 +451,9 @@ std::vector<fs::path> mountPointsOf(const std::vector<MountedVolume>& mounted) {
 } // namespace
 
 ScanReport scanLibrary(Database& db, const ScanOptions& options) {
+    // A scan writes the rows of thousands of memories and their indexes: a
+    // page cache of its own keeps those pages in memory between commits.
+    db.execute("PRAGMA cache_size = -32768"); // KiB: 32 MiB
     ScanReport report;
     report.scanId = beginScan(db, options.verify);
     std::error_code tableError;

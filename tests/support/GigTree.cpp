@@ -14,15 +14,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint8_t kCodes[] = {0, 3, 5, 6, 255};
-constexpr std::size_t kStyles = 120; // the drive folder's style files STYLE0 ...
-constexpr std::size_t kSongs = 60;   // and song files SONG0 ...
+constexpr std::size_t kStyles = 120;      // the drive folder's style files STYLE0 ...
+constexpr std::size_t kSongs = 60;        // and song files SONG0 ...
+constexpr std::size_t kRepertoire = 3000; // the performance names a player's gigs draw from
 
 /// The memories of gig `seed` with links chosen by `links`.
 UpsFixture gigFixture(std::size_t seed, std::size_t links) {
     UpsFixture fixture;
     for (std::size_t r = 0; r < 192; ++r) {
         const std::size_t mix = seed * 31 + r * 7;
-        fixture.performanceName(r, "G" + std::to_string(seed % 100000) + "M" + std::to_string(r));
+        fixture.performanceName(r, "PERF" + std::to_string((seed * 193 + r * 37) % kRepertoire));
         if (mix % 2 == 0) {
             fixture.externalStyle(r, "STYLE" + std::to_string(mix % kStyles),
                                   kCodes[(mix + links) % 5]);
