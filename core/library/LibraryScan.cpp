@@ -13,8 +13,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -65,6 +65,7 @@ KnownFiles knownFiles(Database& db, const Root& root) {
                                  "state FROM drive_file WHERE root_id = ?1");
     rows.bind(1, root.id);
     KnownFiles known;
+    known.reserve(1024);
     while (rows.step()) {
         KnownFile file;
         file.id = rows.integer(0);
@@ -85,7 +86,9 @@ public:
              const ScanPlace& place)
         : db_(db), options_(options), report_(report), rootReport_(root), place_(place),
           known_(knownFiles(db, root.root)), gigs_(root.root.role == RootRole::Gigs),
-          contents_(db) {}
+          contents_(db) {
+        seen_.reserve(known_.size());
+    }
 
     void run(const std::vector<fs::path>& mountPoints) {
         begin();
@@ -375,7 +378,7 @@ private:
     KnownFiles known_;
     bool gigs_;
     ContentStore contents_;
-    std::set<std::string> seen_;
+    std::unordered_set<std::string> seen_;
     std::vector<std::string> failedPrefixes_;
     std::vector<std::string> added_;
     std::vector<std::uint8_t> buffer_;
