@@ -56,14 +56,15 @@ int LibraryAddCommand::addAll(std::ostream& out, std::ostream& err) {
     }
     auto db = library::Database::open(library::userLibraryFile());
     const fs::path listFile = target ? driveFoldersFile() : fs::path();
-    DriveFolders drives = target ? readDriveFolders(listFile) : DriveFolders{};
     int status = kExitSuccess;
     for (const std::string& given : folders_) {
         try {
             requireFolder(given);
             const fs::path root = library::rootPathOf(given);
             if (target) {
-                addDriveFolder(drives, *target, root);
+                changeDriveFolders(listFile, [&](DriveFolders& drives) {
+                    return addDriveFolder(drives, *target, root);
+                });
             }
             library::Transaction add(db);
             const bool added = library::addRoot(
@@ -81,12 +82,13 @@ int LibraryAddCommand::addAll(std::ostream& out, std::ostream& err) {
                     << '\n';
             }
         } catch (const Error& error) {
-            err << errorLine(given, sentenceAbout(given, error)) << '\n';
+            // The line names the folder as given; the sentence does not again.
+            err << errorLine(given, error.id() == ErrorId::NotAFolderToAdd
+                                        ? error.sentenceWithoutFile()
+                                        : sentenceAbout(given, error))
+                << '\n';
             status = kExitFailure;
         }
-    }
-    if (target) {
-        saveDriveFolders(listFile, drives);
     }
     return status;
 }

@@ -71,8 +71,11 @@ int LibraryForgetCommand::work(std::ostream& out, std::ostream&) {
     } else {
         const fs::path full = library::rootPathOf(path_);
         bound = full.string();
+        // Paths are kept as bytes: joined with || they become text, which
+        // equals no bytes, so the join is made bytes again.
         fileWhere = "root_id IN (SELECT id FROM root WHERE path = ?1) OR "
-                    "(SELECT path FROM root WHERE root.id = root_id) || '/' || rel_path = ?1";
+                    "CAST((SELECT path FROM root WHERE root.id = root_id) || '/' || rel_path "
+                    "AS BLOB) = ?1";
         rootWhere = "path = ?1";
     }
     const std::int64_t files = countWhere(db, "ups_file", fileWhere, bound) +

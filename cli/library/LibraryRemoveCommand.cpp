@@ -15,15 +15,13 @@ namespace {
 
 /// Takes `root` out of the drive folders' list, for every target; true when it was there.
 bool removeFromDriveList(const fs::path& root) {
-    const fs::path file = driveFoldersFile();
-    DriveFolders drives = readDriveFolders(file);
     bool removed = false;
-    for (const auto& target : linkTargets()) {
-        removed = removeDriveFolder(drives, target.code, root) || removed;
-    }
-    if (removed) {
-        saveDriveFolders(file, drives);
-    }
+    changeDriveFolders(driveFoldersFile(), [&](DriveFolders& drives) {
+        for (const auto& target : linkTargets()) {
+            removed = removeDriveFolder(drives, target.code, root) || removed;
+        }
+        return removed;
+    });
     return removed;
 }
 

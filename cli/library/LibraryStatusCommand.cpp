@@ -2,12 +2,15 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonText.h"
 #include "cli/JsonValue.h"
 #include "cli/library/LibrarySupport.h"
+#include "core/backups/BackupStamp.h"
 #include "core/library/FileState.h"
 #include "core/library/LibraryRoots.h"
 #include "core/library/PlaceOfRoot.h"
 #include "core/library/ScanSession.h"
+#include "core/library/VolumeNames.h"
 #include "core/view/PrintableText.h"
 
 #include <map>
@@ -41,6 +44,22 @@ std::optional<std::int64_t> lastScan(library::Database& db) {
     auto rows = db.prepare("SELECT max(ended_at) FROM scan");
     return rows.step() && !rows.isNull(0) ? std::optional<std::int64_t>(rows.integer(0))
                                           : std::nullopt;
+}
+
+/// The name the user gave the disk `volumeId`, if any.
+std::optional<std::string> diskNameOf(const std::vector<library::KnownVolume>& known,
+                                      const library::VolumeNames& names, std::int64_t volumeId) {
+    for (const auto& volume : known) {
+        if (volume.id == volumeId) {
+            return library::nameOf(names, volume.seen.key);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The moment of a scan as the user reads it: local date and time to the second.
+std::string scanTimeText(std::int64_t seconds) {
+    return localTimeText(BackupTime(std::chrono::seconds(seconds)));
 }
 
 } // namespace
@@ -78,9 +97,11 @@ int LibraryStatusCommand::work(std::ostream& out, std::ostream& err) {
     std::error_code tableError;
     const auto mounted = library::mountedVolumes(tableError);
     const auto known = library::knownVolumes(*db);
+    const auto names = library::readVolumeNames(library::volumeNamesFile());
     std::vector<std::string> roots;
     for (const auto& root : library::libraryRoots(*db)) {
         const bool online = library::scanPlaceOf(root, mounted, known).online;
+        const auto diskName = diskNameOf(known, names, root.volumeId);
         const auto counts = countsOf(*db, root.id);
         if (json_.given()) {
             roots.push_back(JsonObject()
@@ -89,6 +110,7 @@ int LibraryStatusCommand::work(std::ostream& out, std::ostream& err) {
                                 .addBool("online", online)
                                 .addBool("complete", root.scanComplete)
                                 .add("files", jsonCounts(counts))
+                                .add("volume_name", diskName ? jsonString(*diskName) : "null")
                                 .str());
             continue;
         }
@@ -97,6 +119,9 @@ int LibraryStatusCommand::work(std::ostream& out, std::ostream& err) {
             << (root.scanComplete ? "complete" : "not complete");
         for (const auto& [state, count] : counts) {
             out << '\t' << count << ' ' << state;
+        }
+        if (diskName) {
+            out << "\tdisk " << printableText(*diskName);
         }
         out << '\n';
     }
@@ -107,7 +132,7 @@ int LibraryStatusCommand::work(std::ostream& out, std::ostream& err) {
                              .add("last_scan", last ? std::to_string(*last) : "null")
                              .str());
     } else {
-        out << "last scan\t" << (last ? std::to_string(*last) : std::string("never")) << '\n';
+        out << "last scan\t" << (last ? scanTimeText(*last) : std::string("never")) << '\n';
     }
     return status;
 }

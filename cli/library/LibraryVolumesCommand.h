@@ -1,6 +1,8 @@
 #pragma once
 // `library volumes [--name ID=NAME] [--json]`: the disks the library knows, with what identified
-// each and whether it is mounted now.
+// each, whether it is mounted now and the name the user gave it. --name gives
+// the disk ID (its number or its key, as the list shows them) the name NAME,
+// kept in core/library/VolumeNames; an empty NAME takes the name away.
 
 #include "cli/Command.h"
 #include "cli/JsonOption.h"
@@ -21,6 +23,7 @@ protected:
 private:
     int work(std::ostream& out, std::ostream& err);
 
+    std::string name_;
     JsonOption json_;
 };
 

@@ -45,7 +45,7 @@ std::string jsonRoot(const library::RootReport& root) {
         .add("became", jsonStates(root.became))
         .add("mount_points", jsonPaths(root.mountPoints))
         .add("failures", jsonArray(failures))
-        .addNumber("links", root.links.size())
+        .add("skipped_links", jsonPaths(root.links))
         .str();
 }
 
@@ -81,8 +81,10 @@ std::string jsonScanReport(const library::ScanReport& report) {
     }
     std::vector<std::string> moved;
     for (const auto& file : report.moved) {
-        moved.push_back(
-            JsonObject().add("from", jsonPath(file.from)).add("to", jsonPath(file.to)).str());
+        moved.push_back(JsonObject()
+                            .add("path", jsonPath(file.to))
+                            .add("moved_from", jsonPath(file.from))
+                            .str());
     }
     return JsonObject()
         .addBool("cancelled", report.cancelled)

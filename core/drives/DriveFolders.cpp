@@ -3,6 +3,7 @@
 #include "core/drives/DriveError.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileSystem.h"
+#include "core/files/ListLock.h"
 #include "core/files/PrivateFolders.h"
 #include "core/files/ReplaceFile.h"
 #include "core/files/UserFolders.h"
@@ -274,6 +275,22 @@ void saveDriveFolders(const fs::path& file, const DriveFolders& folders) {
     } catch (const ReplaceError& error) {
         fail(error.what());
     }
+}
+
+DriveFolders changeDriveFolders(const fs::path& file,
+                                const std::function<bool(DriveFolders&)>& change,
+                                std::chrono::milliseconds wait) {
+    std::string whyNot;
+    const auto lock = files::lockList(file, wait, whyNot);
+    if (!lock) {
+        throw DriveError(ErrorId::CannotSaveDriveList,
+                         ErrorArgs{homeRelativeText(file), {}, whyNot});
+    }
+    DriveFolders folders = readDriveFolders(file);
+    if (change(folders)) {
+        saveDriveFolders(file, folders);
+    }
+    return folders;
 }
 
 } // namespace relinkor

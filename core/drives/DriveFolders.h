@@ -3,12 +3,16 @@
 // targets holds (a mounted ZIP disk, a floppy, a copy of a SCSI disk). A
 // folder stands for the root of its disk. They are kept in one plain text
 // file, $XDG_CONFIG_HOME/relinkor/drives, one TARGET=DIR a line, which the
-// window edits and the command line reads.
+// Drive Check window and `relinkor-cli library add --drive` and `remove`
+// change (changeDriveFolders: read again and replaced whole under the lock
+// on `drives.lock` beside it, core/files/ListLock.h) and every command reads.
 
 #include "core/format/LinkCode.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +83,18 @@ std::string homeRelativeText(const std::filesystem::path& path);
 /// cannot read or one of more than kLongestDriveListLine bytes. The line's
 /// text in a message has its control characters replaced.
 DriveFolders readDriveFolders(const std::filesystem::path& file);
+
+/// How long a change of the list waits for another program's change of it.
+inline constexpr std::chrono::milliseconds kDriveListLockWait{5000};
+
+/// The one way the program changes the kept list: takes the lock beside
+/// `file` (waiting up to `wait`), reads the list as it is now, runs `change`
+/// on it and saves it whole when `change` returns true. Returns the list as
+/// it then is. Throws DriveError: CannotSaveDriveList when the lock cannot be
+/// taken, and the errors of readDriveFolders and saveDriveFolders.
+DriveFolders changeDriveFolders(const std::filesystem::path& file,
+                                const std::function<bool(DriveFolders&)>& change,
+                                std::chrono::milliseconds wait = kDriveListLockWait);
 
 /// Saves `folders` into `file` whole (replacing it, or creating it and its
 /// folder). Throws DriveError.

@@ -49,36 +49,56 @@ ContentPrints contentPrintsOf(const PerformanceTable& table) {
     return {names.finish(), links.finish()};
 }
 
-std::int64_t nameIdOf(Database& db, std::string_view raw) {
-    auto find = db.prepare("SELECT id FROM name WHERE raw = ?1");
-    find.bindBlob(1, raw);
-    if (find.step()) {
-        return find.integer(0);
+ContentStore::ContentStore(Database& db)
+    : db_(db), findContent_(db.prepare("SELECT id FROM content WHERE sha256 = ?1")),
+      addContent_(db.prepare("INSERT INTO content (sha256, length, names_fp, links_fp, "
+                             "equalizer, style_count, style_code, midi_count, midi_code) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")),
+      addMemory_(db.prepare("INSERT INTO memory (content_id, idx, perf, style, song, "
+                            "style_link, midi_link, tempo) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, "
+                            "?8)")),
+      addDls_(db.prepare("INSERT INTO dls (content_id, idx, name, link) VALUES (?1, ?2, ?3, ?4)")),
+      findName_(db.prepare("SELECT id FROM name WHERE raw = ?1")),
+      addName_(db.prepare("INSERT INTO name (raw, text, key) VALUES (?1, ?2, ?3)")) {}
+
+std::int64_t ContentStore::nameId(std::string_view raw) {
+    const std::string key(raw);
+    if (const auto kept = names_.find(key); kept != names_.end()) {
+        return kept->second;
     }
-    const std::string text(trimSpaces(windows1252ToUtf8(raw)));
-    auto add = db.prepare("INSERT INTO name (raw, text, key) VALUES (?1, ?2, ?3)");
-    add.bindBlob(1, raw).bind(2, text).bind(3, foldedForSearch(text));
-    add.run();
-    return db.lastInsertId();
+    findName_.reset();
+    findName_.bindBlob(1, raw);
+    std::int64_t id = 0;
+    if (findName_.step()) {
+        id = findName_.integer(0);
+    } else {
+        const std::string text(trimSpaces(windows1252ToUtf8(raw)));
+        addName_.reset();
+        addName_.bindBlob(1, raw).bind(2, text).bind(3, foldedForSearch(text));
+        addName_.run();
+        id = db_.lastInsertId();
+    }
+    findName_.reset();
+    names_.emplace(key, id);
+    return id;
 }
 
-std::int64_t knownContent(Database& db, const Digest& sha256) {
-    auto find = db.prepare("SELECT id FROM content WHERE sha256 = ?1");
-    find.bindBlob(1, asBytes(sha256));
-    return find.step() ? find.integer(0) : 0;
+std::int64_t ContentStore::known(const Digest& sha256) {
+    findContent_.reset();
+    findContent_.bindBlob(1, asBytes(sha256));
+    const std::int64_t id = findContent_.step() ? findContent_.integer(0) : 0;
+    findContent_.reset();
+    return id;
 }
 
-std::int64_t storeContent(Database& db, const Digest& sha256, std::uint64_t length,
-                          const UpsData& data) {
-    if (const auto known = knownContent(db, sha256)) {
-        return known;
+std::int64_t ContentStore::store(const Digest& sha256, std::uint64_t length, const UpsData& data) {
+    if (const auto id = known(sha256)) {
+        return id;
     }
     const auto prints = contentPrintsOf(data.table);
     const auto& eq = data.equalizerBytes;
-    auto add = db.prepare("INSERT INTO content (sha256, length, names_fp, links_fp, equalizer, "
-                          "style_count, style_code, midi_count, midi_code) "
-                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    add.bindBlob(1, asBytes(sha256))
+    addContent_.reset();
+    addContent_.bindBlob(1, asBytes(sha256))
         .bind(2, static_cast<std::int64_t>(length))
         .bindBlob(3, asBytes(prints.names))
         .bindBlob(4, asBytes(prints.links))
@@ -87,35 +107,48 @@ std::int64_t storeContent(Database& db, const Digest& sha256, std::uint64_t leng
         .bind(7, std::int64_t{data.statistics.styles.summaryCode})
         .bind(8, std::int64_t{data.statistics.midis.count})
         .bind(9, std::int64_t{data.statistics.midis.summaryCode});
-    add.run();
-    const std::int64_t content = db.lastInsertId();
+    addContent_.run();
+    const std::int64_t content = db_.lastInsertId();
 
     const auto& table = data.table;
-    auto memory =
-        db.prepare("INSERT INTO memory (content_id, idx, perf, style, song, "
-                   "style_link, midi_link, tempo) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     for (std::size_t r = 0; r < layout::kRecordCount; ++r) {
-        memory.reset();
-        memory.bind(1, content)
+        const std::int64_t perf = nameId(table.performanceNames[r]);
+        const std::int64_t style = nameId(table.styleNames[r]);
+        const std::int64_t song = nameId(table.songNames[r]);
+        addMemory_.reset();
+        addMemory_.bind(1, content)
             .bind(2, static_cast<std::int64_t>(r))
-            .bind(3, nameIdOf(db, table.performanceNames[r]))
-            .bind(4, nameIdOf(db, table.styleNames[r]))
-            .bind(5, nameIdOf(db, table.songNames[r]))
+            .bind(3, perf)
+            .bind(4, style)
+            .bind(5, song)
             .bind(6, std::int64_t{table.styleLinks[r]})
             .bind(7, std::int64_t{table.midiLinks[r]})
             .bind(8, std::int64_t{table.tempos[r]});
-        memory.run();
+        addMemory_.run();
     }
-    auto dls = db.prepare("INSERT INTO dls (content_id, idx, name, link) VALUES (?1, ?2, ?3, ?4)");
     for (std::size_t d = 0; d < layout::kDiskLinkStyleCount; ++d) {
-        dls.reset();
-        dls.bind(1, content)
+        const std::int64_t name = nameId(table.diskLinkStyleNames[d]);
+        addDls_.reset();
+        addDls_.bind(1, content)
             .bind(2, static_cast<std::int64_t>(d))
-            .bind(3, nameIdOf(db, table.diskLinkStyleNames[d]))
+            .bind(3, name)
             .bind(4, std::int64_t{table.diskLinkStyleLinks[d]});
-        dls.run();
+        addDls_.run();
     }
     return content;
+}
+
+std::int64_t nameIdOf(Database& db, std::string_view raw) {
+    return ContentStore(db).nameId(raw);
+}
+
+std::int64_t knownContent(Database& db, const Digest& sha256) {
+    return ContentStore(db).known(sha256);
+}
+
+std::int64_t storeContent(Database& db, const Digest& sha256, std::uint64_t length,
+                          const UpsData& data) {
+    return ContentStore(db).store(sha256, length, data);
 }
 
 } // namespace relinkor::library

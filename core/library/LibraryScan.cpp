@@ -13,8 +13,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -65,6 +65,7 @@ KnownFiles knownFiles(Database& db, const Root& root) {
                                  "state FROM drive_file WHERE root_id = ?1");
     rows.bind(1, root.id);
     KnownFiles known;
+    known.reserve(1024);
     while (rows.step()) {
         KnownFile file;
         file.id = rows.integer(0);
@@ -84,7 +85,10 @@ public:
     RootScan(Database& db, const ScanOptions& options, ScanReport& report, RootReport& root,
              const ScanPlace& place)
         : db_(db), options_(options), report_(report), rootReport_(root), place_(place),
-          known_(knownFiles(db, root.root)), gigs_(root.root.role == RootRole::Gigs) {}
+          known_(knownFiles(db, root.root)), gigs_(root.root.role == RootRole::Gigs),
+          contents_(db) {
+        seen_.reserve(known_.size());
+    }
 
     void run(const std::vector<fs::path>& mountPoints) {
         begin();
@@ -168,7 +172,7 @@ private:
         FileState state = reading.state;
         if (reading.data) {
             const std::int64_t stored =
-                storeContent(db_, reading.sha256, reading.length, *reading.data);
+                contents_.store(reading.sha256, reading.length, *reading.data);
             if (noted != nullptr && noted->contentId != 0 && noted->contentId != stored) {
                 state = FileState::Changed;
             }
@@ -252,7 +256,7 @@ private:
                 scan_.transaction_ = std::make_unique<Transaction>(scan_.db_);
             }
             write();
-            if (++scan_.pending_ >= scan_.options_.batchFiles) {
+            if (++scan_.pending_ >= scan_.options_.batchFiles && !scan_.finishing_) {
                 scan_.commit();
             }
         }
@@ -343,6 +347,9 @@ private:
     }
 
     void finish() {
+        // The files found missing or moved and the root's completion are
+        // one commit: a scan killed in between must leave neither.
+        finishing_ = true;
         if (rootReport_.complete) {
             markMissing(gigs_ ? "ups_file" : "drive_file");
             if (gigs_) {
@@ -360,6 +367,7 @@ private:
             });
         }
         commit();
+        finishing_ = false;
         report_.cancelled = report_.cancelled || cancelled_;
     }
 
@@ -370,12 +378,14 @@ private:
     ScanPlace place_;
     KnownFiles known_;
     bool gigs_;
-    std::set<std::string> seen_;
+    ContentStore contents_;
+    std::unordered_set<std::string> seen_;
     std::vector<std::string> failedPrefixes_;
     std::vector<std::string> added_;
     std::vector<std::uint8_t> buffer_;
     std::unique_ptr<Transaction> transaction_;
     std::size_t pending_ = 0;
+    bool finishing_ = false; // the last writes of the walk: no commit until all are made
     int commits_ = 0;
     bool rootUnreadable_ = false;
     bool cancelled_ = false;
@@ -445,6 +455,9 @@ std::vector<fs::path> mountPointsOf(const std::vector<MountedVolume>& mounted) {
 } // namespace
 
 ScanReport scanLibrary(Database& db, const ScanOptions& options) {
+    // A scan writes the rows of thousands of memories and their indexes: a
+    // page cache of its own keeps those pages in memory between commits.
+    db.execute("PRAGMA cache_size = -32768"); // KiB: 32 MiB
     ScanReport report;
     report.scanId = beginScan(db, options.verify);
     std::error_code tableError;

@@ -3,9 +3,8 @@
 #include "core/drives/DriveFolders.h"
 #include "core/files/FileAccess.h"
 #include "core/files/FileError.h"
-#include "core/files/FileLock.h"
 #include "core/files/FileSystem.h"
-#include "core/files/PrivateFolders.h"
+#include "core/files/ListLock.h"
 #include "core/files/ReplaceFile.h"
 #include "core/library/LibraryDatabase.h"
 
@@ -75,25 +74,10 @@ void save(const fs::path& file, const VolumeNames& names) {
 /// Runs `change` on the names as the file holds them now, while holding the
 /// lock beside it, and saves what it returns true for.
 void changeNames(const fs::path& file, const std::function<bool(VolumeNames&)>& change) {
-    if (const auto error = files::createPrivateFolders(file.parent_path())) {
-        cannotSave(file, "cannot create its folder: " + error.message());
-    }
-    const fs::path lockFile = file.parent_path() / (file.filename().string() + ".lock");
-    std::error_code error;
-    const auto lock = files::fileSystem().open(lockFile, files::OpenMode::Create, error);
+    std::string whyNot;
+    const auto lock = files::lockList(file, kVolumeNamesLockWait, whyNot);
     if (!lock) {
-        cannotSave(file, "cannot open " + lockFile.filename().string() + ": " + error.message());
-    }
-    switch (files::lockExclusively(*lock, kVolumeNamesLockWait, error)) {
-    case files::LockOutcome::Locked:
-    case files::LockOutcome::Unsupported:
-        break;
-    case files::LockOutcome::Busy:
-        cannotSave(file, "another program is changing it");
-    case files::LockOutcome::Interrupted:
-        cannotSave(file, "the program was asked to stop");
-    case files::LockOutcome::Failed:
-        cannotSave(file, "cannot lock it: " + error.message());
+        cannotSave(file, whyNot);
     }
     VolumeNames names = readVolumeNames(file);
     if (change(names)) {

@@ -102,7 +102,7 @@ constexpr std::array kErrorRows{
     ErrorRow{ErrorId::NotInLibrary, RELINKOR_TR_NOOP("relinkor::Errors", "The library does not know %1: add its folder and scan it first."), "f"},
     ErrorRow{ErrorId::LibraryMovedAside, RELINKOR_TR_NOOP("relinkor::Errors", "The library %1 failed its check (%3); it was moved aside to %2 and is built again by this scan."), "f12"},
     ErrorRow{ErrorId::CannotLockScan, RELINKOR_TR_NOOP("relinkor::Errors", "Cannot take the scan's lock %1: %2."), "fr"},
-    ErrorRow{ErrorId::NotAFolderToAdd, RELINKOR_TR_NOOP("relinkor::Errors", "%1 is not a folder, so it cannot be added to the library."), "f"},
+    ErrorRow{ErrorId::NotAFolderToAdd, RELINKOR_TR_NOOP("relinkor::Errors", "%1 is not a folder, so it cannot be added to the library."), "F"},
     ErrorRow{ErrorId::NoVolumeNamesFolder, RELINKOR_TR_NOOP("relinkor::Errors", "There is no folder for the names of the disks: neither XDG_CONFIG_HOME nor HOME names one."), ""},
     ErrorRow{ErrorId::CannotReadVolumeNames, RELINKOR_TR_NOOP("relinkor::Errors", "Cannot read the names of the disks %1: %2."), "fr"},
     ErrorRow{ErrorId::CannotSaveVolumeNames, RELINKOR_TR_NOOP("relinkor::Errors", "Cannot save the names of the disks %1: %2."), "fr"},

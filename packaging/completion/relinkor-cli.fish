@@ -16,12 +16,26 @@ end
 
 # The command: the first word after the program that is not an option; none
 # while none is typed.
+# The command: the first word that is no option; after a command group
+# ("library"), the group and the next such word ("library add").
 function __relinkor_cli_command
+    set -l group
     for word in (commandline -opc)[2..-1]
         if not string match -q -- '-*' $word
-            echo $word
-            return 0
+            if set -q group[1]
+                echo "$group $word"
+                return 0
+            else if contains -- $word @FISH_COMMAND_GROUPS@
+                set group $word
+            else
+                echo $word
+                return 0
+            end
         end
+    end
+    if set -q group[1]
+        echo $group
+        return 0
     end
     return 1
 end
@@ -57,10 +71,10 @@ function __relinkor_cli_arguments
     set -l command (__relinkor_cli_command); or return 1
     set -l options 1
     set -l skip 0
-    set -l before_command 1
+    set -l before_command (count (string split ' ' -- $command))
     for word in (commandline -opc)[2..-1]
-        if test $before_command = 1
-            string match -q -- '-*' $word; or set before_command 0
+        if test $before_command -gt 0
+            string match -q -- '-*' $word; or set before_command (math $before_command - 1)
         else if test $skip = 1
             set skip 0
         else if test $options = 1; and test "$word" = --

@@ -31,6 +31,8 @@ std::string bashArgument(CompletionKind kind) {
         return "ups";
     case CompletionKind::CommandName:
         return "command";
+    case CompletionKind::Folder:
+        return "dir";
     default:
         return "file";
     }
@@ -82,7 +84,21 @@ CompletionLists bashCompletionLists(const CompletionTable& table) {
             }
         }
     }
+    std::vector<std::string> topNames;
+    std::string groups;
+    for (const CompletionCommand* command : table.topCommands()) {
+        topNames.push_back(command->name);
+        std::vector<std::string> own;
+        for (const CompletionCommand* member : table.commandsOf(command->name)) {
+            own.push_back(member->ownName());
+        }
+        if (!own.empty()) {
+            addEntry(groups, command->name, spaced(own));
+        }
+    }
     return {
+        {"BASH_COMMANDS", spaced(topNames)},
+        {"BASH_COMMAND_GROUPS", groups},
         {"BASH_PROGRAM_OPTIONS", spaced(allNames(table.programOptions))},
         {"BASH_COMMAND_OPTIONS", options},
         {"BASH_COMMAND_ARGUMENTS", arguments},

@@ -39,7 +39,10 @@ OptionHelp optionHelp(const CLI::Option& option) {
     help.help = option.get_description();
     help.repeatable = option.get_expected_max() > 1;
     for (const CLI::Option* excluded : option.get_excludes()) {
-        help.excludes.push_back("--" + excluded->get_lnames().front());
+        // An argument it excludes (forget's PATH) has no name to complete.
+        if (!excluded->get_lnames().empty()) {
+            help.excludes.push_back("--" + excluded->get_lnames().front());
+        }
     }
     std::sort(help.excludes.begin(), help.excludes.end());
     return help;
@@ -74,6 +77,13 @@ CommandLineHelp relinkorCliHelp() {
             }
         }
         help.commands.push_back(std::move(commandHelp));
+        // A command group's commands ("library add") follow the group.
+        for (CLI::App* group : sub.get_subcommands([](CLI::App*) { return true; })) {
+            help.commands.push_back(CommandHelp{sub.get_name() + " " + group->get_name(),
+                                                group->get_description(),
+                                                optionsOf(*group),
+                                                {}});
+        }
     }
     return help;
 }

@@ -20,7 +20,7 @@ struct OptionHelp {
 };
 
 struct CommandHelp {
-    std::string name;
+    std::string name; // "show", or for a command of a group the group's and its own: "library add"
     std::string help;
     std::vector<OptionHelp> options;
     std::vector<std::string> fieldGroups; // what --fields takes, in its order

@@ -56,7 +56,10 @@ CompletionKind argumentKind(const std::string& word) {
     if (word == "command") {
         return CompletionKind::CommandName;
     }
-    throw std::runtime_error("\"" + word + "\" is no kind of argument (ups, file or command)");
+    if (word == "dir") {
+        return CompletionKind::Folder;
+    }
+    throw std::runtime_error("\"" + word + "\" is no kind of argument (ups, file, dir or command)");
 }
 
 /// "COMMAND ARGUMENT...: OPTION..."
@@ -73,7 +76,19 @@ CompletionCommand commandRow(const std::string& row, CompletionTable& table) {
     }
     command.name = head.front();
     requirePlain(command.name);
-    for (std::size_t i = 1; i < head.size(); ++i) {
+    std::size_t first = 1;
+    // "GROUP COMMAND ARGUMENT...": a command of a group whose row came before.
+    const auto named = [&](const std::string& name) {
+        return std::any_of(table.commands.begin(), table.commands.end(),
+                           [&](const CompletionCommand& other) { return other.name == name; });
+    };
+    if (head.size() > 1 && named(command.name) && head[1].find("...") == std::string::npos &&
+        head[1] != "ups" && head[1] != "file" && head[1] != "dir" && head[1] != "command") {
+        requirePlain(head[1]);
+        command.name += " " + head[1];
+        first = 2;
+    }
+    for (std::size_t i = first; i < head.size(); ++i) {
         std::string word = head[i];
         const std::string more = "...";
         if (word.size() > more.size() &&
@@ -97,12 +112,12 @@ CompletionCommand commandRow(const std::string& row, CompletionTable& table) {
 CompletionValues valuesRow(const std::string& row, const CompletionTable& table) {
     const std::size_t equals = row.find(" = ");
     const std::vector<std::string> head = wordsOf(row.substr(0, equals));
-    if (head.size() != 2) {
+    if (head.size() != 2 && head.size() != 3) {
         throw std::runtime_error("a row of values begins with COMMAND OPTION");
     }
     CompletionValues values;
-    values.command = head[0];
-    values.option = head[1];
+    values.command = head.size() == 3 ? head[0] + " " + head[1] : head[0];
+    values.option = head.back();
     requireOption(values.option);
     values.words = wordsOf(row.substr(equals + 3));
     if (values.words.empty()) {
@@ -198,6 +213,30 @@ const CompletionOption* CompletionCommand::option(const std::string& optionName)
         }
     }
     return nullptr;
+}
+
+std::string CompletionCommand::group() const {
+    const std::size_t space = name.find(' ');
+    return space == std::string::npos ? std::string() : name.substr(0, space);
+}
+
+std::string CompletionCommand::ownName() const {
+    const std::size_t space = name.find(' ');
+    return space == std::string::npos ? name : name.substr(space + 1);
+}
+
+std::vector<const CompletionCommand*> CompletionTable::commandsOf(const std::string& group) const {
+    std::vector<const CompletionCommand*> found;
+    for (const CompletionCommand& command : commands) {
+        if (command.group() == group) {
+            found.push_back(&command);
+        }
+    }
+    return found;
+}
+
+std::vector<const CompletionCommand*> CompletionTable::topCommands() const {
+    return commandsOf(std::string());
 }
 
 const CompletionValues* CompletionTable::valuesOf(const CompletionCommand& command,

@@ -39,14 +39,18 @@ struct CompletionOption {
 };
 
 struct CompletionCommand {
-    std::string name;
+    std::string name; // "show"; a command of a group: "library add"
     std::string help;
-    std::vector<CompletionKind> arguments; // UpsFile, AnyFile or CommandName
+    std::vector<CompletionKind> arguments; // UpsFile, AnyFile, Folder or CommandName
     bool moreArguments = false;            // the last argument, one or more times
     std::vector<CompletionOption> options;
 
     /// The option of that long or short name; nullptr for none.
     const CompletionOption* option(const std::string& optionName) const;
+    /// The group of a command of a group ("library"); empty for others.
+    std::string group() const;
+    /// The command's own name within its group ("add"), or its name.
+    std::string ownName() const;
 };
 
 struct CompletionValues {
@@ -61,6 +65,12 @@ struct CompletionTable {
     std::vector<CompletionOption> programOptions;
     std::vector<CompletionCommand> commands;
     std::vector<CompletionValues> values;
+
+    /// The commands of the group `group` ("library"), in the table's order;
+    /// none for a command that is no group.
+    std::vector<const CompletionCommand*> commandsOf(const std::string& group) const;
+    /// The commands that are no command of a group, in the table's order.
+    std::vector<const CompletionCommand*> topCommands() const;
 
     /// The values of `option` of `command`: the command's own row, else the
     /// row for every command; nullptr when the command has no such option or

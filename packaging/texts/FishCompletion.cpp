@@ -5,6 +5,12 @@
 namespace relinkor {
 namespace {
 
+/// A command's name as a word of fish inside the condition's single quotes:
+/// "library add" in double quotes.
+std::string fishName(const std::string& name) {
+    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+
 std::string completeWhen(const std::string& condition) {
     return "complete -c relinkor-cli -n '" + condition + "'";
 }
@@ -83,11 +89,12 @@ std::string optionLine(const std::string& when, const CompletionOption& option,
 }
 
 /// The lines that offer each command's name, with what it does.
-std::string commandNameLines(const std::string& condition, const CompletionTable& table) {
+std::string commandNameLines(const std::string& condition, const CompletionTable& table,
+                             const std::string& group = std::string()) {
     std::string lines;
-    for (const CompletionCommand& command : table.commands) {
-        lines += (lines.empty() ? "" : "\n") + completeWhen(condition) + " -a " + command.name +
-                 described(command.help);
+    for (const CompletionCommand* command : table.commandsOf(group)) {
+        lines += (lines.empty() ? "" : "\n") + completeWhen(condition) + " -a " +
+                 command->ownName() + described(command->help);
     }
     return lines;
 }
@@ -100,6 +107,8 @@ std::string argumentLines(CompletionKind kind, const std::string& condition,
         return completeWhen(condition) + " -a '(__relinkor_cli_ups_files)'";
     case CompletionKind::CommandName:
         return commandNameLines(condition, table);
+    case CompletionKind::Folder:
+        return completeWhen(condition) + " -a '(__relinkor_cli_folders)'";
     default:
         return completeWhen(condition) + " -F";
     }
@@ -107,7 +116,7 @@ std::string argumentLines(CompletionKind kind, const std::string& condition,
 
 std::string commandCompletions(const CompletionTable& table, const CompletionCommand& command) {
     std::string lines = "# " + command.name;
-    const std::string when = "__relinkor_cli_command_is " + command.name;
+    const std::string when = "__relinkor_cli_command_is " + fishName(command.name);
     for (const CompletionOption& option : command.options) {
         lines +=
             "\n" + optionLine(when, option, command.options, table.valuesOf(command, option.name));
@@ -115,7 +124,7 @@ std::string commandCompletions(const CompletionTable& table, const CompletionCom
     for (std::size_t i = 0; i < command.arguments.size(); ++i) {
         const bool more = command.moreArguments && i + 1 == command.arguments.size();
         lines += "\n" + argumentLines(command.arguments[i],
-                                      "__relinkor_cli_argument " + command.name + " " +
+                                      "__relinkor_cli_argument " + fishName(command.name) + " " +
                                           std::to_string(i + 1) + (more ? " more" : ""),
                                       table);
     }
@@ -142,8 +151,14 @@ CompletionLists fishCompletionLists(const CompletionTable& table) {
         lines += "\n" + optionLine(none, option, table.programOptions, nullptr);
     }
     lines += "\n" + commandNameLines(none, table);
+    std::string groups;
     for (const CompletionCommand& command : table.commands) {
         lines += "\n" + commandCompletions(table, command);
+        if (!table.commandsOf(command.name).empty()) {
+            lines += "\n" + commandNameLines("__relinkor_cli_command_is " + command.name, table,
+                                             command.name);
+            groups += (groups.empty() ? "" : " ") + command.name;
+        }
     }
     std::string valuedOptions;
     for (const std::string& pair : valued) {
@@ -151,6 +166,7 @@ CompletionLists fishCompletionLists(const CompletionTable& table) {
     }
     return {
         {"FISH_VALUED_OPTIONS", valuedOptions},
+        {"FISH_COMMAND_GROUPS", groups},
         {"FISH_COMPLETIONS", lines},
     };
 }

@@ -45,6 +45,8 @@ std::string argumentAction(CompletionKind kind) {
         return "UPS file:_relinkor_cli_ups_files";
     case CompletionKind::CommandName:
         return "command:_relinkor_cli_commands";
+    case CompletionKind::Folder:
+        return "folder:_files -/";
     default:
         return "file:_files";
     }
@@ -106,7 +108,7 @@ std::string optionSpec(const CompletionValues* values, const CompletionOption& o
 
 /// The case branch that completes the options and arguments of `command`.
 std::string commandBranch(const CompletionTable& table, const CompletionCommand& command) {
-    std::string branch = "(" + command.name + ")\n    _arguments -S";
+    std::string branch = "(" + command.ownName() + ")\n    _arguments -S";
     for (const CompletionOption& option : command.options) {
         branch += " \\\n        " + optionSpec(table.valuesOf(command, option.name), option);
     }
@@ -118,6 +120,30 @@ std::string commandBranch(const CompletionTable& table, const CompletionCommand&
     return branch + "\n    ;;";
 }
 
+/// The case branch of a command group ("library"): its commands, with what
+/// each does, after the group's name; after a command, that command's
+/// options and arguments, as commandBranch completes them.
+std::string groupBranch(const CompletionTable& table, const CompletionCommand& group) {
+    std::string names;
+    std::string branches;
+    for (const CompletionCommand* command : table.commandsOf(group.name)) {
+        names += "\n            '" + describable(command->ownName()) + ":" +
+                 describable(shortHelp(command->help)) + "'";
+        branches += "\n" + commandBranch(table, *command);
+    }
+    std::string options;
+    for (const CompletionOption& option : group.options) {
+        options += " " + optionSpec(table.valuesOf(group, option.name), option);
+    }
+    return "(" + group.name + ")\n    if (( CURRENT == 2 )) && [[ $PREFIX == -* ]]; then\n" +
+           "        _arguments -S" + options + "\n    elif (( CURRENT == 2 )); then\n" +
+           "        local -a commands=(" + names + "\n        )\n        _describe -t commands " +
+           "'relinkor-cli " + group.name +
+           " command' commands\n    else\n        shift words\n        (( CURRENT-- ))\n"
+           "        curcontext=${curcontext%:*}-$words[1]:\n        case $words[1] in" +
+           branches + "\n        esac\n    fi\n    ;;";
+}
+
 } // namespace
 
 CompletionLists zshCompletionLists(const CompletionTable& table) {
@@ -127,10 +153,12 @@ CompletionLists zshCompletionLists(const CompletionTable& table) {
     }
     std::string commands;
     std::string branches;
-    for (const CompletionCommand& command : table.commands) {
-        commands += (commands.empty() ? "'" : "\n'") + describable(command.name) + ":" +
-                    describable(shortHelp(command.help)) + "'";
-        branches += (branches.empty() ? "" : "\n") + commandBranch(table, command);
+    for (const CompletionCommand* command : table.topCommands()) {
+        commands += (commands.empty() ? "'" : "\n'") + describable(command->name) + ":" +
+                    describable(shortHelp(command->help)) + "'";
+        const bool group = !table.commandsOf(command->name).empty();
+        branches += (branches.empty() ? "" : "\n") +
+                    (group ? groupBranch(table, *command) : commandBranch(table, *command));
     }
     return {
         {"ZSH_PROGRAM_OPTIONS", programOptions},

@@ -31,6 +31,37 @@ std::vector<std::string> namesOf(const std::vector<CompletionOption>& options) {
     return names;
 }
 
+TEST(CompletionTable, ReadsTheCommandsOfAGroupAfterTheGroup) {
+    const CompletionTable table = parseCompletionTable({
+        "relinkor-cli: --help",
+        "show ups: --help --drive",
+        "library: --help",
+        "library add dir...: --help --drive",
+        "library copies ups: --help",
+        "* --drive = ID0 ZIP =dir",
+        "library add --drive = ID0 ZIP",
+    });
+    ASSERT_EQ(table.commands.size(), 4u);
+    const CompletionCommand& add = table.commands[2];
+    EXPECT_EQ(add.name, "library add");
+    EXPECT_EQ(add.group(), "library");
+    EXPECT_EQ(add.ownName(), "add");
+    EXPECT_EQ(add.arguments, (std::vector<CompletionKind>{CompletionKind::Folder}));
+    EXPECT_TRUE(add.moreArguments);
+    EXPECT_EQ(table.commands[3].arguments, (std::vector<CompletionKind>{CompletionKind::UpsFile}));
+    std::vector<std::string> top;
+    for (const CompletionCommand* command : table.topCommands()) {
+        top.push_back(command->name);
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"show", "library"}));
+    EXPECT_EQ(table.commandsOf("library").size(), 2u);
+    EXPECT_TRUE(table.commandsOf("show").empty());
+    // The group's command has a row of its own for --drive: a target alone.
+    ASSERT_NE(table.valuesOf(add, "--drive"), nullptr);
+    EXPECT_EQ(table.valuesOf(add, "--drive")->kind, CompletionKind::Words);
+    EXPECT_EQ(table.valuesOf(table.commands[0], "--drive")->kind, CompletionKind::WordAndFolder);
+}
+
 TEST(CompletionTable, ReadsCommandsArgumentsOptionsAndValues) {
     const CompletionTable table = parseCompletionTable(kTable);
     EXPECT_EQ(namesOf(table.programOptions), (std::vector<std::string>{"--help", "--version"}));
@@ -232,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, CompletionTableRefuses,
     ::testing::Values(
         RefusedRow{"an unknown kind of argument", "check folder: --help",
-                   "\"folder\" is no kind of argument (ups, file or command)"},
+                   "\"folder\" is no kind of argument (ups, file, dir or command)"},
         RefusedRow{"more arguments before the last", "diff ups... ups: --help",
                    "only the last argument can be \"...\""},
         RefusedRow{"a command twice", "show ups: --help", "the command show has a row already"},

@@ -11,9 +11,16 @@ help_commands() {
     "$1" --help | help_block "Subcommands:" | awk '{ print $1 }' | sort | paste -sd ' '
 }
 
+# The commands of the command group GROUP ("library"), sorted, on one line:
+# help_group_commands CLI GROUP
+help_group_commands() {
+    "$1" "$2" --help | help_block "Subcommands:" | awk '{ print $1 }' | sort | paste -sd ' '
+}
+
 # The long options of relinkor-cli COMMAND --help, sorted, on one line:
-# help_options CLI COMMAND
+# help_options CLI COMMAND, the COMMAND of a group as "library add".
 help_options() {
-    "$1" "$2" --help | help_block "Options:" | sed -E 's/^ +//; s/  .*//' |
+    # shellcheck disable=SC2086 # "library add" is two words on purpose
+    "$1" $2 --help | help_block "Options:" | sed -E 's/^ +//; s/  .*//' |
         tr ',' '\n' | awk '$1 ~ /^--/ { print $1 }' | sort | paste -sd ' '
 }

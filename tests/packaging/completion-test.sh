@@ -126,6 +126,10 @@ the backup of the file for restore --from|restore $backed --from ${backup%/*}/2|
 the backup and the files here for restore --from|restore --no-backup $backed --from |$(sort <<<"$backup"$'\n'"${all_here// /$'\n'}" | paste -sd ' ')
 the backup by the start of its name|restore $backed --from ${backup_name:0:4}|$backup
 the backup by its name after --from=|restore $backed --from = $backup_name|$backup
+library commands beginning with s|library s|scan status
+folders to add to the library|library add |floppy styles
+drives of library add --drive|library add --drive Z|ZIP
+UPS files of library copies|library copies |$ups_here
 EOF_CASES
 
 
@@ -139,6 +143,19 @@ for command in $commands; do
     options=$(help_options "$cli" "$command")
     got=$(complete_line relinkor-cli "$command" --)
     [[ $got == "$options" ]] || fail "relinkor-cli $command --<TAB> gave '$got', the command has '$options'"
+done
+
+# The commands of the group "library" are those of relinkor-cli library
+# --help, and the options of each those of its own --help.
+library=$(help_group_commands "$cli" library)
+[[ -n $library ]] || fail "relinkor-cli library --help lists no commands"
+got=$(complete_line relinkor-cli library "")
+[[ $got == "$library" ]] || fail "relinkor-cli library <TAB> gave '$got', relinkor-cli has '$library'"
+for command in $library; do
+    options=$(help_options "$cli" "library $command")
+    got=$(complete_line relinkor-cli library "$command" --)
+    [[ $got == "$options" ]] ||
+        fail "relinkor-cli library $command --<TAB> gave '$got', the command has '$options'"
 done
 
 # A relink needs its target besides the option tried.

@@ -153,12 +153,20 @@ the backup by its name after --from=|restore $backed --from=$backup_name|$backup
 the backup of the file for restore --from|restore $backed --from ${backup%/*}/2|$backup
 the backup and the files here for restore --from|restore --no-backup $backed --from |$(sort <<<"$backup"$'\n'"${all_here// /$'\n'}" | paste -sd ' ')
 the backup after --from=|restore $backed --from=${backup%/*}/2|$backup
+the commands of library|library |$(help_group_commands "$cli" library)
+library commands beginning with s|library s|scan status
+folders to add to the library|library add |floppy styles
+drives of library add --drive|library add --drive Z|ZIP
+UPS files of library copies|library copies |$ups_here
 EOF_CASES
 )
 
 # The options of every command, after the table's rows.
 for command in $commands; do
     cases+=$'\n'"the options of $command|$command --|$(help_options "$cli" "$command")"
+done
+for command in $(help_group_commands "$cli" library); do
+    cases+=$'\n'"the options of library $command|library $command --|$(help_options "$cli" "library $command")"
 done
 
 got=$(cut -d'|' -f2 <<<"$cases" | complete_lines)
@@ -177,6 +185,8 @@ described=$(
 a command|rel|relink-styles|Link every external style
 a command after help|help sh|show|Show the file's path
 a command whose help goes on after a semicolon|di|diff|Compare two UPS files memory by memory
+a command of the library|library sc|scan|Scan the library's folders
+an option of a command of the library|library scan --v|--verify|Read and hash every file again
 the program's option|--v|--version|Display program version information and exit
 an option|relink-styles --t|--to|The new link
 an option of brackets|check --dr|--drive|(a mounted disk

@@ -41,6 +41,18 @@ std::string runAsOrdinaryUser(const std::function<std::string()>& work);
 /// failing device would fail it part-way, and returns what `work` returned.
 std::string runWithWriteLimit(std::size_t limit, const std::function<std::string()>& work);
 
+/// How a child process that ran `work` ended.
+struct ChildEnd {
+    bool killed = false; // by SIGKILL (kill -9)
+    int status = -1;     // its exit status when it exited: 0 when `work` returned
+};
+
+/// Runs `work` in a child process that `work` itself, or a thread it starts,
+/// may end with kill -9 at any moment (raise(SIGKILL)); the child exits
+/// with 0 when `work` returns and 1 when it throws, without running the
+/// process's exit handlers.
+ChildEnd runUntilKilled(const std::function<void()>& work);
+
 struct ProcessRun {
     int status = -1; // exit status; -1 when the process did not exit normally
     std::string out;

@@ -339,8 +339,9 @@ void DriveCheckWindow::addFolder() {
     if (chosen.isEmpty()) {
         return;
     }
-    if (addDriveFolder(folders_, target, fs::u8path(chosen.toStdString()))) {
-        saveFolders();
+    const fs::path folder = fs::u8path(chosen.toStdString());
+    if (changeFolders(
+            [&](DriveFolders& folders) { return addDriveFolder(folders, target, folder); })) {
         check();
     }
 }
@@ -351,18 +352,24 @@ void DriveCheckWindow::removeFolder() {
         return;
     }
     const fs::path folder = fs::u8path(item->data(0, Qt::UserRole).toString().toStdString());
-    if (removeDriveFolder(folders_, selectedDrive(), folder)) {
-        saveFolders();
+    const LinkCode target = selectedDrive();
+    if (changeFolders(
+            [&](DriveFolders& folders) { return removeDriveFolder(folders, target, folder); })) {
         check();
     }
 }
 
-void DriveCheckWindow::saveFolders() {
+bool DriveCheckWindow::changeFolders(const std::function<bool(DriveFolders&)>& change) {
+    // The list as another program left it is changed, never this window's
+    // copy of it: what the other program wrote meanwhile stays, and the
+    // window shows it.
     try {
-        saveDriveFolders(listFile_, folders_);
+        folders_ = changeDriveFolders(listFile_, change);
     } catch (const Error& error) {
         platform_.showMessage(this, errorText(error), MessageIcon::Warning);
+        return false;
     }
+    return true;
 }
 
 void DriveCheckWindow::forgetChangedListings() {

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -89,7 +90,9 @@ private:
     void addFolder();
     void removeFolder();
     void selectionChanged();
-    void saveFolders();
+    /// Changes the kept list by `change` (changeDriveFolders) and takes it
+    /// as it then is; false, with a message, when it could not be changed.
+    bool changeFolders(const std::function<bool(DriveFolders&)>& change);
     void check();
     /// Forgets the listings the watch says may have changed, and those of
     /// the folders it cannot watch; watches the folders anew when they

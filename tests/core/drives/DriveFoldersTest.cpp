@@ -1,6 +1,8 @@
 #include "core/drives/DriveFolders.h"
 
 #include "core/drives/DriveError.h"
+#include "core/files/FileLock.h"
+#include "core/files/ListLock.h"
 #include "tests/support/UpsFixture.h"
 
 #include <fstream>
@@ -210,6 +212,34 @@ TEST(DriveFolders, AddingTwiceKeepsOneAndRemovingTakesItAway) {
     EXPECT_EQ(foldersOf(folders, 255), std::vector<fs::path>{"/a"});
     EXPECT_TRUE(removeDriveFolder(folders, 255, "/a"));
     EXPECT_EQ(folders, (DriveFolders{{5, "/a"}}));
+}
+
+TEST(DriveFolders, AChangeReadsTheListAgainUnderItsLock) {
+    TempDir dir;
+    const fs::path file = dir / "config" / "relinkor" / "drives";
+    saveDriveFolders(file, {{255, "/mnt/floppy"}});
+    // Another program holds the lock beside the list while it changes it.
+    std::string whyNot;
+    auto other = files::lockList(file, std::chrono::milliseconds(0), whyNot);
+    ASSERT_TRUE(other) << whyNot;
+    EXPECT_EQ(files::listLockFile(file), dir / "config" / "relinkor" / "drives.lock");
+    saveDriveFolders(file, {{255, "/mnt/floppy"}, {5, "/media/zip"}});
+
+    const auto add = [](DriveFolders& folders) { return addDriveFolder(folders, 1, "/srv/id1"); };
+    try {
+        changeDriveFolders(file, add, std::chrono::milliseconds(0));
+        ADD_FAILURE() << "changed while another program held the lock";
+    } catch (const DriveError& error) {
+        EXPECT_EQ(error.id(), ErrorId::CannotSaveDriveList);
+        EXPECT_EQ(error.args().reason, "another program is changing it");
+    }
+    other.reset();
+
+    const DriveFolders changed = changeDriveFolders(file, add, std::chrono::milliseconds(0));
+    const DriveFolders expected{{255, "/mnt/floppy"}, {5, "/media/zip"}, {1, "/srv/id1"}};
+    EXPECT_EQ(changed, expected); // the other program's folder is kept
+    EXPECT_EQ(readDriveFolders(file), expected);
+    EXPECT_EQ(changeDriveFolders(file, [](DriveFolders&) { return false; }), expected);
 }
 
 } // namespace

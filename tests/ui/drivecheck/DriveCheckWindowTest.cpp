@@ -127,6 +127,7 @@ private slots:
     /// What the windows keep goes to a folder of this test alone.
     void initTestCase() { QVERIFY(qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit())); }
     void addingAndRemovingFoldersUpdatesTheCountsAndTheList();
+    void addingAFolderKeepsWhatAnotherProgramAddedMeanwhile();
     void creatingTheMissingFileUpdatesTheTableThroughTheWatch();
     void showFoundItemsToo();
     void oneRowPerMissingFile_data();
@@ -144,6 +145,23 @@ private slots:
 private:
     QTemporaryDir config_;
 };
+
+void DriveCheckWindowTest::addingAFolderKeepsWhatAnotherProgramAddedMeanwhile() {
+    Window w;
+    const fs::path list = w.dir / "config" / "drives";
+    fs::create_directory(w.dir / "fd");
+    fs::create_directory(w.dir / "zip");
+    // relinkor-cli library add --drive, while the window is open.
+    changeDriveFolders(
+        list, [&](DriveFolders& folders) { return addDriveFolder(folders, 5, w.dir / "zip"); });
+
+    w.addFolder(255, w.dir / "fd");
+
+    QCOMPARE(readDriveFolders(list),
+             (DriveFolders{DriveFolder{5, w.dir / "zip"}, DriveFolder{255, w.dir / "fd"}}));
+    QCOMPARE(w.drive(5)->childCount(), 1); // the window shows the other program's folder too
+    QVERIFY(w.platform.messages.isEmpty());
+}
 
 void DriveCheckWindowTest::addingAndRemovingFoldersUpdatesTheCountsAndTheList() {
     Window w;
