@@ -106,7 +106,7 @@ void askProcess(const bench::QuestionsLibrary& made) {
     const auto run = [](std::vector<std::string> args) {
         return [args = std::move(args)] {
             const auto done = testing::runProgram(RELINKOR_CLI, args);
-            if (done.status != 0) {
+            if (done.status != 0 && done.status != 1) { // 1: nothing matched, not ready
                 std::fprintf(stderr, "relinkor-cli exited %d: %s\n", done.status, done.err.c_str());
             }
             return done.out.size();
