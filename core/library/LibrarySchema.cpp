@@ -37,8 +37,12 @@ namespace {
 // name       each name once, as its 8 bytes (`raw`), as text and folded for
 //            search (`key`: letter case and accents dropped as by the
 //            Memories filter); the index on `key` serves every question.
-// memory     the 192 memories of each content.
-// dls        the Disk Link Styles of each content.
+// memory     the 192 memories of each content. Its name indexes hold the
+//            link beside the name (style with style_link, song with
+//            midi_link), so "does a known gig link this name to that drive"
+//            is answered from the index alone.
+// dls        the Disk Link Styles of each content; its name index holds
+//            the link too.
 // drive_file the style (STL) and song (MID) files under the drive roots;
 //            `name_key` is the name as the drive check matches it (letter
 //            case folded).
@@ -125,8 +129,8 @@ CREATE TABLE memory (
     PRIMARY KEY (content_id, idx)
 ) WITHOUT ROWID;
 CREATE INDEX memory_perf ON memory (perf);
-CREATE INDEX memory_style ON memory (style);
-CREATE INDEX memory_song ON memory (song);
+CREATE INDEX memory_style ON memory (style, style_link);
+CREATE INDEX memory_song ON memory (song, midi_link);
 CREATE TABLE dls (
     content_id INTEGER NOT NULL REFERENCES content (id) ON DELETE CASCADE,
     idx INTEGER NOT NULL,
@@ -134,7 +138,7 @@ CREATE TABLE dls (
     link INTEGER NOT NULL,
     PRIMARY KEY (content_id, idx)
 ) WITHOUT ROWID;
-CREATE INDEX dls_name ON dls (name);
+CREATE INDEX dls_name ON dls (name, link);
 CREATE TABLE drive_file (
     id INTEGER PRIMARY KEY,
     root_id INTEGER NOT NULL REFERENCES root (id) ON DELETE CASCADE,

@@ -5,14 +5,25 @@
 
 namespace relinkor::library {
 
-std::string nameIdsOf(Database& db, std::string_view name) {
-    auto rows = db.prepare("SELECT id, text FROM name WHERE key = ?1");
-    rows.bind(1, foldedForSearch(name));
-    std::string ids;
-    while (rows.step()) {
-        if (sameNameIgnoringCase(rows.text(1), name)) {
-            ids += (ids.empty() ? "" : ", ") + std::to_string(rows.integer(0));
+NameLookup::NameLookup(Database& db)
+    : rows_(db.prepare("SELECT id, text FROM name WHERE key = ?1 ORDER BY id")) {}
+
+std::vector<std::int64_t> NameLookup::idsOf(std::string_view name) {
+    rows_.reset();
+    rows_.bind(1, foldedForSearch(name));
+    std::vector<std::int64_t> ids;
+    while (rows_.step()) {
+        if (sameNameIgnoringCase(rows_.text(1), name)) {
+            ids.push_back(rows_.integer(0));
         }
+    }
+    return ids;
+}
+
+std::string nameIdsOf(Database& db, std::string_view name) {
+    std::string ids;
+    for (const auto id : NameLookup(db).idsOf(name)) {
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
     }
     return ids;
 }

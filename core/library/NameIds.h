@@ -3,13 +3,26 @@
 // name in any letter case, as the drive check matches a file (found
 // through the folded key, confirmed by sameNameIgnoringCase).
 
+#include "core/library/LibraryDatabase.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace relinkor::library {
 
-class Database;
+/// The same lookup for a question that asks it of many names: one
+/// statement, prepared once.
+class NameLookup {
+public:
+    explicit NameLookup(Database& db);
+    /// The ids of the names equal to `name` in any letter case, in id order.
+    std::vector<std::int64_t> idsOf(std::string_view name);
+
+private:
+    Statement rows_;
+};
 
 /// The ids of the names equal to `name` in any letter case, as a list for
 /// SQL's IN ("3, 17"); empty when there is none.

@@ -35,8 +35,44 @@ public:
         return "?" + std::to_string(out_.parameters.size());
     }
 
-    std::string namesHolding(const std::string& text) {
-        return "(SELECT id FROM name WHERE instr(key, " + parameter(text) + ") > 0)";
+    std::string namesHolding(const std::string& text) { return namesHoldingAt(parameter(text)); }
+
+    static std::string namesHoldingAt(const std::string& parameter) {
+        return "(SELECT id FROM name WHERE instr(key, " + parameter + ") > 0)";
+    }
+
+    /// The memories a name term can match, through the index of each of
+    /// its columns; empty for a term the name indexes do not serve.
+    std::string memoryRowsOf(const QueryTerm& term) {
+        const auto columns = nameColumnsOf(term.field);
+        if (term.negated || columns.empty()) {
+            return {};
+        }
+        std::string rows;
+        for (const auto& text : term.texts) {
+            const std::string names = namesHoldingAt(parameter(text));
+            for (const auto column : columns) {
+                rows += std::string(rows.empty() ? "" : " UNION ") +
+                        "SELECT content_id, idx FROM memory WHERE " + std::string(column) + " IN " +
+                        names;
+            }
+        }
+        return rows;
+    }
+
+    static std::vector<std::string_view> nameColumnsOf(QueryField field) {
+        switch (field) {
+        case QueryField::AnyName:
+            return {"perf", "style", "song"};
+        case QueryField::Perf:
+            return {"perf"};
+        case QueryField::Style:
+            return {"style"};
+        case QueryField::Song:
+            return {"song"};
+        default:
+            return {};
+        }
     }
 
     std::string valueCondition(const QueryTerm& term, std::size_t at) {
@@ -115,6 +151,9 @@ SqlCondition sqlConditionOf(const Query& query, const std::set<std::int64_t>& on
     Writer writer(condition, onlineVolumes);
     for (const auto& term : query.terms) {
         condition.where += (condition.where.empty() ? "" : " AND ") + writer.termCondition(term);
+        if (condition.memoryRows.empty()) {
+            condition.memoryRows = writer.memoryRowsOf(term);
+        }
     }
     if (condition.where.empty()) {
         condition.where = "1";

@@ -19,6 +19,10 @@ class Statement;
 
 struct SqlCondition {
     std::string where; // "1" for a query without terms
+    /// A SELECT of (content_id, idx) holding every memory `where` can match,
+    /// found through the name indexes (a name term that is not negated);
+    /// empty when no term narrows the memories so.
+    std::string memoryRows;
     std::vector<std::variant<std::int64_t, std::string>> parameters; // ?1, ?2, ... in order
 };
 

@@ -19,6 +19,14 @@ constexpr std::string_view kMemoryRows =
     " JOIN memory m ON m.content_id = f.content_id JOIN name np ON np.id = m.perf "
     "JOIN name ns ON ns.id = m.style JOIN name ng ON ng.id = m.song";
 constexpr std::string_view kMemoryOrder = " ORDER BY f.id, m.idx";
+/// The same rows from the memories a condition narrows them to: those
+/// first, then their gigs (SQLite would otherwise walk every gig's memories
+/// for a name found in any of three columns).
+constexpr std::string_view kNarrowedRows =
+    " hit CROSS JOIN memory m ON m.content_id = hit.content_id AND m.idx = hit.idx "
+    "CROSS JOIN ups_file f ON f.content_id = m.content_id JOIN root r ON r.id = f.root_id "
+    "JOIN volume v ON v.id = r.volume_id JOIN name np ON np.id = m.perf "
+    "JOIN name ns ON ns.id = m.style JOIN name ng ON ng.id = m.song";
 
 FoundMemory foundAt(const Statement& row, const OnlineVolumes& online) {
     FoundMemory found;
@@ -40,6 +48,15 @@ std::string selectMemories(std::string_view where) {
            std::string(kMemoryOrder);
 }
 
+std::string selectMemories(const SqlCondition& condition) {
+    if (condition.memoryRows.empty()) {
+        return selectMemories(condition.where);
+    }
+    return "SELECT " + std::string(kGigColumns) + std::string(kMemoryColumns) + " FROM (" +
+           condition.memoryRows + ")" + std::string(kNarrowedRows) + " WHERE " + condition.where +
+           std::string(kMemoryOrder);
+}
+
 void sortByPath(std::vector<FoundMemory>& memories) {
     std::stable_sort(
         memories.begin(), memories.end(),
@@ -50,7 +67,7 @@ void sortByPath(std::vector<FoundMemory>& memories) {
 
 FindAnswer findMemories(Database& db, const OnlineVolumes& online, const Query& query) {
     const SqlCondition condition = sqlConditionOf(query, online.ids());
-    auto rows = db.prepare(selectMemories(condition.where));
+    auto rows = db.prepare(selectMemories(condition));
     bindCondition(rows, condition);
     FindAnswer answer;
     while (rows.step()) {

@@ -34,28 +34,52 @@ bool bearsName(const std::string& name, const FileReference& reference) {
     return sameNameIgnoringCase(name, reference.name);
 }
 
-std::vector<FoundElsewhere> elsewhere(Database& db, const OnlineVolumes& online,
-                                      const FileReference& reference) {
-    // The key of the name, or of the stem and any extension.
-    const std::string key = nameCaseKey(reference.name);
-    auto rows = db.prepare(
-        "SELECT df.name, df.rel_path, r.path, r.rel_path, r.target, v.id, v.key FROM drive_file "
-        "df JOIN root r ON r.id = df.root_id JOIN volume v ON v.id = r.volume_id WHERE "
-        "df.state != 'missing' AND (df.name_key = ?1 OR (?2 AND df.name_key > ?1 || '.' AND "
-        "df.name_key < ?1 || '/')) ORDER BY r.path, df.rel_path");
-    rows.bind(1, key).bind(2, std::int64_t{reference.kind == ItemKind::MidiSong ? 1 : 0});
-    std::vector<FoundElsewhere> found;
-    while (rows.step()) {
-        if (!bearsName(rows.bytes(0), reference)) {
-            continue;
+/// Where the library's drive files of a name lie, asked once a name and
+/// kind however many gigs lack it, through one statement.
+class Elsewhere {
+public:
+    Elsewhere(Database& db, const OnlineVolumes& online)
+        : online_(online),
+          rows_(db.prepare(
+              "SELECT df.name, df.rel_path, r.path, r.rel_path, r.target, v.id, v.key FROM "
+              "drive_file df JOIN root r ON r.id = df.root_id JOIN volume v ON v.id = "
+              "r.volume_id WHERE df.state != 'missing' AND (df.name_key = ?1 OR (?2 AND "
+              "df.name_key > ?1 || '.' AND df.name_key < ?1 || '/')) ORDER BY r.path, "
+              "df.rel_path")) {}
+
+    const std::vector<FoundElsewhere>& of(const FileReference& reference) {
+        const bool song = reference.kind == ItemKind::MidiSong;
+        const auto key = std::make_pair(song, reference.name);
+        auto known = found_.find(key);
+        if (known == found_.end()) {
+            known = found_.emplace(key, lookUp(reference)).first;
         }
-        const std::int64_t volume = rows.integer(5);
-        found.push_back(FoundElsewhere{
-            online.pathOf(volume, rows.bytes(2), rows.bytes(3), rows.bytes(1)),
-            static_cast<LinkCode>(rows.integer(4)), rows.text(6), online.online(volume)});
+        return known->second;
     }
-    return found;
-}
+
+private:
+    std::vector<FoundElsewhere> lookUp(const FileReference& reference) {
+        // The key of the name, or of the stem and any extension.
+        rows_.reset();
+        rows_.bind(1, nameCaseKey(reference.name))
+            .bind(2, std::int64_t{reference.kind == ItemKind::MidiSong ? 1 : 0});
+        std::vector<FoundElsewhere> found;
+        while (rows_.step()) {
+            if (!bearsName(rows_.bytes(0), reference)) {
+                continue;
+            }
+            const std::int64_t volume = rows_.integer(5);
+            found.push_back(FoundElsewhere{
+                online_.pathOf(volume, rows_.bytes(2), rows_.bytes(3), rows_.bytes(1)),
+                static_cast<LinkCode>(rows_.integer(4)), rows_.text(6), online_.online(volume)});
+        }
+        return found;
+    }
+
+    const OnlineVolumes& online_;
+    Statement rows_;
+    std::map<std::pair<bool, std::string>, std::vector<FoundElsewhere>> found_;
+};
 
 bool worthLookingFor(CheckResult result) {
     return result != CheckResult::NotAFileName && result != CheckResult::NoSuchDrive;
@@ -81,6 +105,7 @@ ReadyAnswer readiness(Database& db, const OnlineVolumes& online,
     answer.folders = listings.folders;
     // A content is checked once, however many copies hold it.
     std::map<std::int64_t, GigReadiness> byContent;
+    Elsewhere lookedFor(db, online);
     for (auto& place : places) {
         auto known = byContent.find(place.content);
         if (known == byContent.end() && place.content == 0) {
@@ -96,7 +121,7 @@ ReadyAnswer readiness(Database& db, const OnlineVolumes& online,
                 if (isProblem(item.result)) {
                     MissingItem missing{item, {}};
                     if (worthLookingFor(item.result)) {
-                        missing.elsewhere = elsewhere(db, online, item.reference);
+                        missing.elsewhere = lookedFor.of(item.reference);
                     }
                     checked.missing.push_back(std::move(missing));
                 }

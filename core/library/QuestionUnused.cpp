@@ -23,21 +23,41 @@ std::string known(std::string_view alias) {
     return text;
 }
 
-bool isUsed(Database& db, const std::string& ids, LinkCode target, bool song) {
-    if (ids.empty()) {
+/// Whether a known gig links a name to a drive: one statement for each way
+/// of using it, prepared once for every drive file asked of.
+class UseCheck {
+public:
+    explicit UseCheck(Database& db)
+        : names_(db), styles_(db.prepare("SELECT 1 FROM memory m WHERE m.style = ?1 AND "
+                                         "m.style_link = ?2 AND " +
+                                         known("m") + " LIMIT 1")),
+          entries_(db.prepare("SELECT 1 FROM dls d WHERE d.name = ?1 AND d.link = ?2 AND " +
+                              known("d") + " LIMIT 1")),
+          songs_(db.prepare("SELECT 1 FROM memory m WHERE m.song = ?1 AND m.midi_link = ?2 AND " +
+                            known("m") + " LIMIT 1")) {}
+
+    bool isUsed(std::string_view name, LinkCode target, bool song) {
+        for (const auto id : names_.idsOf(name)) {
+            if (song ? found(songs_, id, target)
+                     : found(styles_, id, target) || found(entries_, id, target)) {
+                return true;
+            }
+        }
         return false;
     }
-    const std::string link = std::to_string(target);
-    const std::string sql =
-        song ? "SELECT 1 FROM memory m WHERE m.song IN (" + ids + ") AND m.midi_link = " + link +
-                   " AND " + known("m") + " LIMIT 1"
-             : "SELECT 1 WHERE EXISTS (SELECT 1 FROM memory m WHERE m.style IN (" + ids +
-                   ") AND m.style_link = " + link + " AND " + known("m") +
-                   ") OR EXISTS (SELECT 1 FROM dls d WHERE d.name IN (" + ids +
-                   ") AND d.link = " + link + " AND " + known("d") + ")";
-    auto used = db.prepare(sql);
-    return used.step();
-}
+
+private:
+    static bool found(Statement& statement, std::int64_t name, LinkCode target) {
+        statement.reset();
+        statement.bind(1, name).bind(2, std::int64_t{target});
+        return statement.step();
+    }
+
+    NameLookup names_;
+    Statement styles_;
+    Statement entries_;
+    Statement songs_;
+};
 
 std::size_t gigsFromEarlierScan(Database& db, const OnlineVolumes& online) {
     auto rows = db.prepare("SELECT r.volume_id, f.state FROM ups_file f JOIN root r ON r.id = "
@@ -83,6 +103,7 @@ UnusedAnswer unusedFiles(Database& db, const OnlineVolumes& online,
     rows.bind(1, target ? std::int64_t{*target} : std::int64_t{-1});
     // A name's answer for one drive, asked once however many folders hold it.
     std::map<std::tuple<std::string, LinkCode, bool>, bool> asked;
+    UseCheck uses(db);
     while (rows.step()) {
         UnusedDriveFile file;
         file.name = rows.bytes(0);
@@ -92,8 +113,7 @@ UnusedAnswer unusedFiles(Database& db, const OnlineVolumes& online,
         const auto key = std::make_tuple(stem, file.target, file.song);
         auto found = asked.find(key);
         if (found == asked.end()) {
-            found =
-                asked.emplace(key, isUsed(db, nameIdsOf(db, stem), file.target, file.song)).first;
+            found = asked.emplace(key, uses.isUsed(stem, file.target, file.song)).first;
         }
         if (found->second) {
             continue;
