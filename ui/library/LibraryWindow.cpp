@@ -3,9 +3,11 @@
 #include "core/drives/DriveFolders.h"
 #include "core/format/UpsFile.h"
 #include "core/library/LibraryDatabase.h"
+#include "core/library/LibraryRowsBackOnline.h"
 #include "core/library/OnlineVolumes.h"
 #include "core/library/Query.h"
 #include "ui/drivecheck/CollectFlow.h"
+#include "ui/drivecheck/DriveWatch.h"
 #include "ui/layout/KeptSplitter.h"
 #include "ui/library/LibraryTexts.h"
 #include "ui/library/MemoryRowsModel.h"
@@ -158,6 +160,11 @@ LibraryWindow::LibraryWindow(PlatformTools& platform, library::Database& db,
     setTabOrder(scan_, cancel_);
     setTabOrder(cancel_, filter_);
     setTabOrder(filter_, tabs_);
+
+    // Only the mount table is watched: no folder of a drive.
+    mounts_ = new DriveWatch(this);
+    mounts_->watch({});
+    connect(mounts_, &DriveWatch::changed, this, &LibraryWindow::mountsChanged);
 
     restoreSettings();
     refresh();
@@ -594,6 +601,31 @@ void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
     scanThread_->start();
 }
 
+void LibraryWindow::mountsChanged() {
+    if (!mounts_->takeChanges().everything) {
+        return;
+    }
+    if (scanThread_ != nullptr) {
+        mountsWaiting_ = true;
+        return;
+    }
+    rescanBackOnline();
+}
+
+void LibraryWindow::rescanBackOnline() {
+    mountsWaiting_ = false;
+    std::vector<std::int64_t> roots;
+    try {
+        roots = library::rootsBackOnline(db_, library::OnlineVolumes::of(db_));
+    } catch (const std::exception& failure) {
+        showNotice(failureText(failure));
+    }
+    if (!roots.empty()) {
+        startScan(std::move(roots));
+    }
+    emit mountsLookedAt();
+}
+
 void LibraryWindow::showProgress(const ScanProgress& progress) {
     if (progress.waitingForOther) {
         scanStatus_->setText(tr("A scan is running; waiting for it to end..."));
@@ -631,6 +663,9 @@ void LibraryWindow::scanFinished(const QString& failure) {
                                             : tr("The scan is done."));
     refresh();
     emit scanEnded();
+    if (mountsWaiting_) {
+        rescanBackOnline();
+    }
 }
 
 void LibraryWindow::closeEvent(QCloseEvent* event) {

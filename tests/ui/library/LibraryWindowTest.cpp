@@ -6,8 +6,10 @@
 
 #include "ui/library/LibraryWindow.h"
 
+#include "core/files/FileSystem.h"
 #include "core/library/LibraryRoots.h"
 #include "tests/core/library/QueryCases.h"
+#include "tests/support/FakeDisks.h"
 #include "tests/support/LibraryRowsFixture.h"
 #include "tests/support/QuestionsTree.h"
 #include "tests/support/UpsFixture.h"
@@ -100,7 +102,11 @@ public:
     }
     void scan(const std::vector<std::int64_t>& roots, const Progress& progress,
               const std::atomic<bool>& cancel) override {
-        record("scan " + std::to_string(roots.size()));
+        std::string call = "scan";
+        for (const std::int64_t root : roots) {
+            call += " " + std::to_string(root);
+        }
+        record(roots.empty() ? "scan all" : call);
         progress(ui::ScanProgress{12, 4096, "GIGS", otherScanRuns});
         while (!cancel.load()) {
             QThread::yieldCurrentThread();
@@ -525,7 +531,37 @@ private slots:
         QVERIFY(child<QPushButton>(window(), "cmdScan")->isEnabled());
         QCOMPARE(child<QLabel>(window(), "lblScanStatus")->text(),
                  QStringLiteral("The scan was cancelled."));
-        QCOMPARE(actions_->calls(), (std::vector<std::string>{"scan 0", "cancelled"}));
+        QCOMPARE(actions_->calls(), (std::vector<std::string>{"scan all", "cancelled"}));
+    }
+
+    // The stick's folder is recorded offline; only its own disk being
+    // mounted brings it back, and the rescan is what clears its mark.
+    void aDiskMountedRescansItsFoldersRecordedOffline_data() {
+        QTest::addColumn<QString>("mounted");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("the stick plugged in") << "/media/stick" << QStringList{"scan 3"};
+        QTest::newRow("a disk the library does not know") << "/media/other" << QStringList{};
+    }
+    void aDiskMountedRescansItsFoldersRecordedOffline() {
+        QFETCH(QString, mounted);
+        QFETCH(QStringList, calls);
+        window_.reset();
+        relinkor::testing::FakeDisks disks;
+        disks.table = relinkor::testing::mountTableLine("/media/gigs");
+        disks.scriptWatches = true;
+        files::UseFileSystem use(disks);
+        ui::LibraryWindow window(platform_, library_->fixture.db(), actions_, nullptr,
+                                 [] { return kNow; });
+        QSignalSpy looked(&window, &ui::LibraryWindow::mountsLookedAt);
+        *disks.table += relinkor::testing::mountTableLine(mounted.toStdString());
+        disks.mountsChanged();
+        QTRY_COMPARE(looked.size(), 1);
+        QStringList made;
+        for (const std::string& call : actions_->calls()) {
+            made << QString::fromStdString(call);
+        }
+        QCOMPARE(made, calls);
+        QCOMPARE(window.scanning(), !calls.isEmpty());
     }
 
     void contextMenuActionsReachTheActions_data() {
