@@ -168,6 +168,9 @@ LibraryWindow::LibraryWindow(PlatformTools& platform, library::Database& db,
 
     restoreSettings();
     refresh();
+    if (actions_ != nullptr && actions_->otherScanRuns()) {
+        waitForOtherScan();
+    }
 }
 
 LibraryWindow::~LibraryWindow() {
@@ -566,6 +569,20 @@ void LibraryWindow::nameVolume() {
 }
 
 void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
+    onlyWaiting_ = false;
+    runScanJob([roots](LibraryActions& actions, const LibraryActions::Progress& progress,
+                       const std::atomic<bool>& cancel) { actions.scan(roots, progress, cancel); },
+               tr("Scanning..."));
+}
+
+void LibraryWindow::waitForOtherScan() {
+    onlyWaiting_ = true;
+    runScanJob([](LibraryActions& actions, const LibraryActions::Progress&,
+                  const std::atomic<bool>& cancel) { actions.waitForOtherScan(cancel); },
+               tr("A scan is running; waiting for it to end..."));
+}
+
+void LibraryWindow::runScanJob(ScanJob job, const QString& status) {
     if (actions_ == nullptr || scanThread_ != nullptr) {
         return;
     }
@@ -574,12 +591,12 @@ void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
     cancel_->setVisible(true);
     cancel_->setEnabled(true);
     scanStatus_->setVisible(true);
-    scanStatus_->setText(tr("Scanning..."));
+    scanStatus_->setText(status);
     QPointer<LibraryWindow> window(this);
     auto failure = std::make_shared<QString>();
     LibraryActions* actions = actions_;
     std::shared_ptr<std::atomic<bool>> cancel = cancelScan_;
-    scanThread_ = QThread::create([window, actions, cancel, failure, roots] {
+    scanThread_ = QThread::create([window, actions, cancel, failure, job] {
         const auto progress = [window](const ScanProgress& reached) {
             QMetaObject::invokeMethod(
                 window,
@@ -591,7 +608,7 @@ void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
                 Qt::QueuedConnection);
         };
         try {
-            actions->scan(roots, progress, *cancel);
+            job(*actions, progress, *cancel);
         } catch (const std::exception& error) {
             *failure = failureText(error);
         }
@@ -658,9 +675,15 @@ void LibraryWindow::scanFinished(const QString& failure) {
     cancelScan_.reset();
     progress_->setVisible(false);
     cancel_->setVisible(false);
-    scanStatus_->setText(!failure.isEmpty() ? failure
-                         : cancelled        ? tr("The scan was cancelled.")
-                                            : tr("The scan is done."));
+    if (!failure.isEmpty()) {
+        scanStatus_->setText(failure);
+    } else if (onlyWaiting_) {
+        scanStatus_->setText(cancelled ? tr("No longer waiting for the other scan.")
+                                       : tr("The other scan has ended."));
+    } else {
+        scanStatus_->setText(cancelled ? tr("The scan was cancelled.") : tr("The scan is done."));
+    }
+    onlyWaiting_ = false;
     refresh();
     emit scanEnded();
     if (mountsWaiting_) {

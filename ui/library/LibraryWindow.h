@@ -106,7 +106,13 @@ private:
     void addDriveFolder();
     /// Runs `action` and refreshes; a failure is shown, the window stays.
     void runAction(const std::function<void()>& action);
+    /// What runs on the scan's thread: a scan, or the wait for another.
+    using ScanJob = std::function<void(LibraryActions&, const LibraryActions::Progress&,
+                                       const std::atomic<bool>&)>;
     void startScan(std::vector<std::int64_t> roots);
+    /// Shows a scan of the command line that runs now, and waits for its end.
+    void waitForOtherScan();
+    void runScanJob(ScanJob job, const QString& status);
     /// A disk was mounted or unmounted: the folders it brings back are rescanned.
     void mountsChanged();
     /// Rescans the folders recorded offline whose disk is mounted now.
@@ -167,6 +173,8 @@ private:
     DriveWatch* mounts_ = nullptr;
     /// A disk was mounted while a scan ran: looked at when it ends.
     bool mountsWaiting_ = false;
+    /// The scan's thread only waits for a scan of the command line.
+    bool onlyWaiting_ = false;
     bool treeColumnsKept_ = false;
     QThread* scanThread_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancelScan_;
