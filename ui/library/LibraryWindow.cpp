@@ -83,6 +83,21 @@ QString volumeText(const library::VolumeRow& volume) {
     return QString::fromStdString(volume.key);
 }
 
+/// The user's name of the disk when it has one, else its label, mount point or key.
+QString diskText(const library::VolumeRow& volume, const library::VolumeNames& names) {
+    const std::optional<std::string> name = library::nameOf(names, volume.key);
+    return name ? QString::fromStdString(*name) : volumeText(volume);
+}
+
+/// The disk's key, and what it is known by besides the user's name.
+QString diskToolTip(const library::VolumeRow& volume, const library::VolumeNames& names) {
+    const QString key = QString::fromStdString(volume.key);
+    if (!library::nameOf(names, volume.key)) {
+        return key;
+    }
+    return LibraryWindow::tr("%1 (%2)").arg(volumeText(volume), key);
+}
+
 /// A volume is online when one of its roots is, offline when one is and
 /// none is online, else as its first root.
 std::string volumeState(const library::VolumeRow& volume) {
@@ -362,7 +377,7 @@ void LibraryWindow::refresh() {
         readyModel_->setRows(readyTabRows(ready_, byId, now));
         showFiles();
         fitColumns();
-        fillTree();
+        fillTree(diskNames());
         status_->setText(statusText(library::libraryCounts(db_), now));
     } catch (const std::exception& failure) {
         status_->setText(failureText(failure));
@@ -385,7 +400,19 @@ std::array<QTableView*, 5> LibraryWindow::tables() const {
     return {gigsTable_, memoriesTable_, filesTable_, copiesTable_, readyTable_};
 }
 
-void LibraryWindow::fillTree() {
+library::VolumeNames LibraryWindow::diskNames() {
+    if (actions_ == nullptr) {
+        return {};
+    }
+    try {
+        return actions_->diskNames();
+    } catch (const std::exception& failure) {
+        showNotice(failureText(failure));
+        return {};
+    }
+}
+
+void LibraryWindow::fillTree(const library::VolumeNames& names) {
     const std::int64_t now = now_();
     const std::optional<std::int64_t> root = currentRoot();
     const std::optional<std::int64_t> volume = currentVolume();
@@ -393,9 +420,9 @@ void LibraryWindow::fillTree() {
     for (const library::VolumeRow& row : library::volumeTree(db_)) {
         const std::string state = volumeState(row);
         auto* disk = new QTreeWidgetItem(
-            tree_, {volumeText(row), stateText(state), lastSeenText(row.lastSeenAt, now)});
+            tree_, {diskText(row, names), stateText(state), lastSeenText(row.lastSeenAt, now)});
         disk->setData(0, kVolumeRole, QVariant::fromValue<qint64>(row.id));
-        disk->setToolTip(0, QString::fromStdString(row.key));
+        disk->setToolTip(0, diskToolTip(row, names));
         greyed(*disk, state == "offline");
         if (volume && !root && *volume == row.id) {
             tree_->setCurrentItem(disk);

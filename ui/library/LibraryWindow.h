@@ -91,7 +91,9 @@ private:
     QWidget* makeTabsPane(QWidget* parent);
     QTableView* makeTable(const char* name, const QString& accessibleName,
                           QAbstractItemModel* model, QWidget* parent);
-    void fillTree();
+    void fillTree(const library::VolumeNames& names);
+    /// The user's names of disks; none, with a notice, when they cannot be read.
+    library::VolumeNames diskNames();
     void fitColumns();
     std::array<QTableView*, 5> tables() const;
     void updateButtons();

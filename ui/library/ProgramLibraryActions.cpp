@@ -142,6 +142,10 @@ void ProgramLibraryActions::forget(std::int64_t root) {
     forget.commit();
 }
 
+library::VolumeNames ProgramLibraryActions::diskNames() {
+    return library::readVolumeNames(volumeNames_);
+}
+
 void ProgramLibraryActions::nameVolume(std::int64_t volume, const std::string& name) {
     auto db = library::Database::open(libraryFile_);
     auto key = db.prepare("SELECT key FROM volume WHERE id = ?1");

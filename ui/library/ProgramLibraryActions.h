@@ -27,6 +27,7 @@ public:
     bool otherScanRuns() override;
     void waitForOtherScan(const std::atomic<bool>& cancel) override;
     void forget(std::int64_t root) override;
+    library::VolumeNames diskNames() override;
     void nameVolume(std::int64_t volume, const std::string& name) override;
 
 private:

@@ -2128,6 +2128,10 @@
         <translation>Es wird nicht mehr auf das andere Einlesen gewartet.</translation>
     </message>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>Library</source>
         <translation>Bibliothek</translation>
     </message>

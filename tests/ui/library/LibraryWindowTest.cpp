@@ -122,9 +122,19 @@ public:
         }
     }
     void forget(std::int64_t root) override { record("forget " + std::to_string(root)); }
+    library::VolumeNames diskNames() override {
+        if (namesUnreadable) {
+            throw library::LibraryError(ErrorId::VolumeNamesLine,
+                                        {"/config/volumes", {}, {}, {"3"}});
+        }
+        return names;
+    }
     void nameVolume(std::int64_t volume, const std::string& name) override {
         record("name " + std::to_string(volume) + " " + name);
     }
+
+    library::VolumeNames names;
+    bool namesUnreadable = false;
 
     /// The scan reports that another scan holds the lock, and waits.
     std::atomic<bool> scanWaitsForOther{false};
@@ -631,6 +641,38 @@ private slots:
         QCOMPARE(child<QLabel>(window, "lblScanStatus")->text(),
                  QStringLiteral("The other scan has ended."));
         QVERIFY(!actions.otherScanRuns());
+    }
+
+    void namedDisksShowTheirNamesInTheTree_data() {
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a named disk") << false << "Drawer stick"
+                                      << "STICK (path:/media/stick)"
+                                      << "";
+        QTest::newRow("a disk without a name") << false << "GIGS"
+                                               << "path:/media/gigs"
+                                               << "";
+        QTest::newRow("names that cannot be read") << true << "STICK"
+                                                   << "path:/media/stick"
+                                                   << "/config/volumes";
+    }
+    void namedDisksShowTheirNamesInTheTree() {
+        QFETCH(bool, unreadable);
+        QFETCH(QString, item);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, notice);
+        actions_->names = {{"path:/media/stick", "Drawer stick"}};
+        actions_->namesUnreadable = unreadable;
+        window().refresh();
+        QTreeWidgetItem* found = treeItem(*child<QTreeWidget>(window(), "treLibrary"), item);
+        QVERIFY2(found != nullptr, qPrintable(item));
+        QCOMPARE(found->parent(), nullptr);
+        QCOMPARE(found->toolTip(0), toolTip);
+        auto* status = child<QLabel>(window(), "lblScanStatus");
+        QCOMPARE(status->isVisible(), !notice.isEmpty());
+        QVERIFY2(status->text().contains(notice), qPrintable(status->text()));
     }
 
     void contextMenuActionsReachTheActions_data() {
