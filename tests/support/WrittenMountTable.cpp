@@ -14,6 +14,14 @@ std::error_code WrittenMountTable::mountTable(std::string& text) {
     return {};
 }
 
+std::unique_ptr<files::ChangeWatch> WrittenMountTable::watch(std::error_code& error) {
+    if (!scriptWatches) {
+        return RecordingFileSystem::watch(error);
+    }
+    error.clear();
+    return watches_.make();
+}
+
 std::string mountTableLine(const std::string& mountPoint) {
     // Each mount point a disk of its own: a device and a source of its own,
     // the same each time the point is named, so that no two lines read as

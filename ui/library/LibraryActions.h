@@ -5,6 +5,7 @@
 // Each call throws relinkor::Error (or another std::exception) on failure.
 
 #include "core/format/LinkCode.h"
+#include "core/library/VolumeNames.h"
 
 #include <atomic>
 #include <cstdint>
@@ -38,8 +39,15 @@ public:
     /// is set, having marked nothing complete that it did not finish.
     virtual void scan(const std::vector<std::int64_t>& roots, const Progress& progress,
                       const std::atomic<bool>& cancel) = 0;
+    /// Whether another scan (relinkor-cli's) holds the scan lock now.
+    virtual bool otherScanRuns() = 0;
+    /// Returns when no other scan holds the scan lock, or soon after
+    /// `cancel` is set. Runs on a thread of its own, as scan() does.
+    virtual void waitForOtherScan(const std::atomic<bool>& cancel) = 0;
     /// Forgets the root `root` and everything known under it.
     virtual void forget(std::int64_t root) = 0;
+    /// The user's names of disks ("Name this disk...").
+    virtual library::VolumeNames diskNames() = 0;
     /// Gives the volume `volume` the user's name `name` (empty: none).
     virtual void nameVolume(std::int64_t volume, const std::string& name) = 0;
 };

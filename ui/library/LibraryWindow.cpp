@@ -3,9 +3,11 @@
 #include "core/drives/DriveFolders.h"
 #include "core/format/UpsFile.h"
 #include "core/library/LibraryDatabase.h"
+#include "core/library/LibraryRowsBackOnline.h"
 #include "core/library/OnlineVolumes.h"
 #include "core/library/Query.h"
 #include "ui/drivecheck/CollectFlow.h"
+#include "ui/drivecheck/DriveWatch.h"
 #include "ui/layout/KeptSplitter.h"
 #include "ui/library/LibraryTexts.h"
 #include "ui/library/MemoryRowsModel.h"
@@ -79,6 +81,21 @@ QString volumeText(const library::VolumeRow& volume) {
         return pathText(volume.lastMount);
     }
     return QString::fromStdString(volume.key);
+}
+
+/// The user's name of the disk when it has one, else its label, mount point or key.
+QString diskText(const library::VolumeRow& volume, const library::VolumeNames& names) {
+    const std::optional<std::string> name = library::nameOf(names, volume.key);
+    return name ? QString::fromStdString(*name) : volumeText(volume);
+}
+
+/// The disk's key, and what it is known by besides the user's name.
+QString diskToolTip(const library::VolumeRow& volume, const library::VolumeNames& names) {
+    const QString key = QString::fromStdString(volume.key);
+    if (!library::nameOf(names, volume.key)) {
+        return key;
+    }
+    return LibraryWindow::tr("%1 (%2)").arg(volumeText(volume), key);
 }
 
 /// A volume is online when one of its roots is, offline when one is and
@@ -159,8 +176,16 @@ LibraryWindow::LibraryWindow(PlatformTools& platform, library::Database& db,
     setTabOrder(cancel_, filter_);
     setTabOrder(filter_, tabs_);
 
+    // Only the mount table is watched: no folder of a drive.
+    mounts_ = new DriveWatch(this);
+    mounts_->watch({});
+    connect(mounts_, &DriveWatch::changed, this, &LibraryWindow::mountsChanged);
+
     restoreSettings();
     refresh();
+    if (actions_ != nullptr && actions_->otherScanRuns()) {
+        waitForOtherScan();
+    }
 }
 
 LibraryWindow::~LibraryWindow() {
@@ -352,7 +377,7 @@ void LibraryWindow::refresh() {
         readyModel_->setRows(readyTabRows(ready_, byId, now));
         showFiles();
         fitColumns();
-        fillTree();
+        fillTree(diskNames());
         status_->setText(statusText(library::libraryCounts(db_), now));
     } catch (const std::exception& failure) {
         status_->setText(failureText(failure));
@@ -375,7 +400,19 @@ std::array<QTableView*, 5> LibraryWindow::tables() const {
     return {gigsTable_, memoriesTable_, filesTable_, copiesTable_, readyTable_};
 }
 
-void LibraryWindow::fillTree() {
+library::VolumeNames LibraryWindow::diskNames() {
+    if (actions_ == nullptr) {
+        return {};
+    }
+    try {
+        return actions_->diskNames();
+    } catch (const std::exception& failure) {
+        showNotice(failureText(failure));
+        return {};
+    }
+}
+
+void LibraryWindow::fillTree(const library::VolumeNames& names) {
     const std::int64_t now = now_();
     const std::optional<std::int64_t> root = currentRoot();
     const std::optional<std::int64_t> volume = currentVolume();
@@ -383,9 +420,9 @@ void LibraryWindow::fillTree() {
     for (const library::VolumeRow& row : library::volumeTree(db_)) {
         const std::string state = volumeState(row);
         auto* disk = new QTreeWidgetItem(
-            tree_, {volumeText(row), stateText(state), lastSeenText(row.lastSeenAt, now)});
+            tree_, {diskText(row, names), stateText(state), lastSeenText(row.lastSeenAt, now)});
         disk->setData(0, kVolumeRole, QVariant::fromValue<qint64>(row.id));
-        disk->setToolTip(0, QString::fromStdString(row.key));
+        disk->setToolTip(0, diskToolTip(row, names));
         greyed(*disk, state == "offline");
         if (volume && !root && *volume == row.id) {
             tree_->setCurrentItem(disk);
@@ -559,6 +596,20 @@ void LibraryWindow::nameVolume() {
 }
 
 void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
+    onlyWaiting_ = false;
+    runScanJob([roots](LibraryActions& actions, const LibraryActions::Progress& progress,
+                       const std::atomic<bool>& cancel) { actions.scan(roots, progress, cancel); },
+               tr("Scanning..."));
+}
+
+void LibraryWindow::waitForOtherScan() {
+    onlyWaiting_ = true;
+    runScanJob([](LibraryActions& actions, const LibraryActions::Progress&,
+                  const std::atomic<bool>& cancel) { actions.waitForOtherScan(cancel); },
+               tr("A scan is running; waiting for it to end..."));
+}
+
+void LibraryWindow::runScanJob(ScanJob job, const QString& status) {
     if (actions_ == nullptr || scanThread_ != nullptr) {
         return;
     }
@@ -567,12 +618,12 @@ void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
     cancel_->setVisible(true);
     cancel_->setEnabled(true);
     scanStatus_->setVisible(true);
-    scanStatus_->setText(tr("Scanning..."));
+    scanStatus_->setText(status);
     QPointer<LibraryWindow> window(this);
     auto failure = std::make_shared<QString>();
     LibraryActions* actions = actions_;
     std::shared_ptr<std::atomic<bool>> cancel = cancelScan_;
-    scanThread_ = QThread::create([window, actions, cancel, failure, roots] {
+    scanThread_ = QThread::create([window, actions, cancel, failure, job] {
         const auto progress = [window](const ScanProgress& reached) {
             QMetaObject::invokeMethod(
                 window,
@@ -584,7 +635,7 @@ void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
                 Qt::QueuedConnection);
         };
         try {
-            actions->scan(roots, progress, *cancel);
+            job(*actions, progress, *cancel);
         } catch (const std::exception& error) {
             *failure = failureText(error);
         }
@@ -592,6 +643,31 @@ void LibraryWindow::startScan(std::vector<std::int64_t> roots) {
     connect(scanThread_, &QThread::finished, this, [this, failure] { scanFinished(*failure); });
     updateButtons();
     scanThread_->start();
+}
+
+void LibraryWindow::mountsChanged() {
+    if (!mounts_->takeChanges().everything) {
+        return;
+    }
+    if (scanThread_ != nullptr) {
+        mountsWaiting_ = true;
+        return;
+    }
+    rescanBackOnline();
+}
+
+void LibraryWindow::rescanBackOnline() {
+    mountsWaiting_ = false;
+    std::vector<std::int64_t> roots;
+    try {
+        roots = library::rootsBackOnline(db_, library::OnlineVolumes::of(db_));
+    } catch (const std::exception& failure) {
+        showNotice(failureText(failure));
+    }
+    if (!roots.empty()) {
+        startScan(std::move(roots));
+    }
+    emit mountsLookedAt();
 }
 
 void LibraryWindow::showProgress(const ScanProgress& progress) {
@@ -626,11 +702,20 @@ void LibraryWindow::scanFinished(const QString& failure) {
     cancelScan_.reset();
     progress_->setVisible(false);
     cancel_->setVisible(false);
-    scanStatus_->setText(!failure.isEmpty() ? failure
-                         : cancelled        ? tr("The scan was cancelled.")
-                                            : tr("The scan is done."));
+    if (!failure.isEmpty()) {
+        scanStatus_->setText(failure);
+    } else if (onlyWaiting_) {
+        scanStatus_->setText(cancelled ? tr("No longer waiting for the other scan.")
+                                       : tr("The other scan has ended."));
+    } else {
+        scanStatus_->setText(cancelled ? tr("The scan was cancelled.") : tr("The scan is done."));
+    }
+    onlyWaiting_ = false;
     refresh();
     emit scanEnded();
+    if (mountsWaiting_) {
+        rescanBackOnline();
+    }
 }
 
 void LibraryWindow::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,9 @@
 // with its last scan, the buttons that add a folder and scan, and the
 // status line; on the right five tabs (Gigs, Memories, Files, Copies,
 // Ready) that share one filter box. A gig opens in the main window as
-// File > Open... opens it; the window itself never changes a file.
+// File > Open... opens it; the window itself never changes a file. It
+// watches the mount table: a known disk mounted has its folders recorded
+// offline rescanned, which clears their marks.
 
 #include "core/format/LinkCode.h"
 #include "core/library/LibraryRows.h"
@@ -39,6 +41,7 @@ class Database;
 
 namespace relinkor::ui {
 
+class DriveWatch;
 class MemoryRowsModel;
 class ShownRowsModel;
 
@@ -77,6 +80,8 @@ signals:
     void shown();
     /// A scan ended (finished, cancelled or failed).
     void scanEnded();
+    /// The mount table changed and the window looked which folders it brings back.
+    void mountsLookedAt();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,7 +91,9 @@ private:
     QWidget* makeTabsPane(QWidget* parent);
     QTableView* makeTable(const char* name, const QString& accessibleName,
                           QAbstractItemModel* model, QWidget* parent);
-    void fillTree();
+    void fillTree(const library::VolumeNames& names);
+    /// The user's names of disks; none, with a notice, when they cannot be read.
+    library::VolumeNames diskNames();
     void fitColumns();
     std::array<QTableView*, 5> tables() const;
     void updateButtons();
@@ -101,7 +108,17 @@ private:
     void addDriveFolder();
     /// Runs `action` and refreshes; a failure is shown, the window stays.
     void runAction(const std::function<void()>& action);
+    /// What runs on the scan's thread: a scan, or the wait for another.
+    using ScanJob = std::function<void(LibraryActions&, const LibraryActions::Progress&,
+                                       const std::atomic<bool>&)>;
     void startScan(std::vector<std::int64_t> roots);
+    /// Shows a scan of the command line that runs now, and waits for its end.
+    void waitForOtherScan();
+    void runScanJob(ScanJob job, const QString& status);
+    /// A disk was mounted or unmounted: the folders it brings back are rescanned.
+    void mountsChanged();
+    /// Rescans the folders recorded offline whose disk is mounted now.
+    void rescanBackOnline();
     void cancelScan();
     void scanFinished(const QString& failure);
     void showProgress(const ScanProgress& progress);
@@ -155,6 +172,11 @@ private:
     QCheckBox* unusedOnly_ = nullptr;
     QPushButton* collect_ = nullptr;
 
+    DriveWatch* mounts_ = nullptr;
+    /// A disk was mounted while a scan ran: looked at when it ends.
+    bool mountsWaiting_ = false;
+    /// The scan's thread only waits for a scan of the command line.
+    bool onlyWaiting_ = false;
     bool treeColumnsKept_ = false;
     QThread* scanThread_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancelScan_;

@@ -122,11 +122,28 @@ void ProgramLibraryActions::scan(const std::vector<std::int64_t>& roots, const P
     library::runScanSession(libraryFile_, readDriveFolders(driveList_), options, notes);
 }
 
+bool ProgramLibraryActions::otherScanRuns() {
+    std::error_code error;
+    auto lock = files::fileSystem().open(library::scanLockFileOf(libraryFile_),
+                                         files::OpenMode::Create, error);
+    // The lock is let go with the file, at once: only whether it was free counts.
+    return lock && files::lockWithoutWaiting(*lock, error) == files::LockOutcome::Busy;
+}
+
+void ProgramLibraryActions::waitForOtherScan(const std::atomic<bool>& cancel) {
+    otherScanEnded(
+        libraryFile_, [](const ScanProgress&) {}, cancel);
+}
+
 void ProgramLibraryActions::forget(std::int64_t root) {
     auto db = library::Database::open(libraryFile_);
     library::Transaction forget(db);
     library::forgetRoot(db, root);
     forget.commit();
+}
+
+library::VolumeNames ProgramLibraryActions::diskNames() {
+    return library::readVolumeNames(volumeNames_);
 }
 
 void ProgramLibraryActions::nameVolume(std::int64_t volume, const std::string& name) {

@@ -24,7 +24,10 @@ public:
     void addDriveRoot(LinkCode target, const std::filesystem::path& folder) override;
     void scan(const std::vector<std::int64_t>& roots, const Progress& progress,
               const std::atomic<bool>& cancel) override;
+    bool otherScanRuns() override;
+    void waitForOtherScan(const std::atomic<bool>& cancel) override;
     void forget(std::int64_t root) override;
+    library::VolumeNames diskNames() override;
     void nameVolume(std::int64_t volume, const std::string& name) override;
 
 private:

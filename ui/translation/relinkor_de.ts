@@ -2120,6 +2120,18 @@
         <translation>Das Einlesen ist fertig.</translation>
     </message>
     <message>
+        <source>The other scan has ended.</source>
+        <translation>Das andere Einlesen ist beendet.</translation>
+    </message>
+    <message>
+        <source>No longer waiting for the other scan.</source>
+        <translation>Es wird nicht mehr auf das andere Einlesen gewartet.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>Library</source>
         <translation>Bibliothek</translation>
     </message>

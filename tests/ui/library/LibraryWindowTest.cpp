@@ -6,8 +6,12 @@
 
 #include "ui/library/LibraryWindow.h"
 
+#include "core/files/FileSystem.h"
+#include "core/files/LockWithoutWaiting.h"
 #include "core/library/LibraryRoots.h"
+#include "core/library/ScanSession.h"
 #include "tests/core/library/QueryCases.h"
+#include "tests/support/FakeDisks.h"
 #include "tests/support/LibraryRowsFixture.h"
 #include "tests/support/QuestionsTree.h"
 #include "tests/support/UpsFixture.h"
@@ -100,20 +104,42 @@ public:
     }
     void scan(const std::vector<std::int64_t>& roots, const Progress& progress,
               const std::atomic<bool>& cancel) override {
-        record("scan " + std::to_string(roots.size()));
-        progress(ui::ScanProgress{12, 4096, "GIGS", otherScanRuns});
+        std::string call = "scan";
+        for (const std::int64_t root : roots) {
+            call += " " + std::to_string(root);
+        }
+        record(roots.empty() ? "scan all" : call);
+        progress(ui::ScanProgress{12, 4096, "GIGS", scanWaitsForOther});
         while (!cancel.load()) {
             QThread::yieldCurrentThread();
         }
         record("cancelled");
     }
+    bool otherScanRuns() override { return otherScanHoldsTheLock.load(); }
+    void waitForOtherScan(const std::atomic<bool>& cancel) override {
+        while (otherScanHoldsTheLock.load() && !cancel.load()) {
+            QThread::yieldCurrentThread();
+        }
+    }
     void forget(std::int64_t root) override { record("forget " + std::to_string(root)); }
+    library::VolumeNames diskNames() override {
+        if (namesUnreadable) {
+            throw library::LibraryError(ErrorId::VolumeNamesLine,
+                                        {"/config/volumes", {}, {}, {"3"}});
+        }
+        return names;
+    }
     void nameVolume(std::int64_t volume, const std::string& name) override {
         record("name " + std::to_string(volume) + " " + name);
     }
 
+    library::VolumeNames names;
+    bool namesUnreadable = false;
+
     /// The scan reports that another scan holds the lock, and waits.
-    std::atomic<bool> otherScanRuns{false};
+    std::atomic<bool> scanWaitsForOther{false};
+    /// A scan of the command line holds the lock until this is cleared.
+    std::atomic<bool> otherScanHoldsTheLock{false};
 
     std::vector<std::string> calls() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -167,8 +193,9 @@ private:
     std::unique_ptr<ui::LibraryWindow> window_;
 
     ui::LibraryWindow& window() { return *window_; }
-    QAbstractItemModel& tab(const char* table) {
-        return *child<QTableView>(window(), table)->model();
+    QAbstractItemModel& tab(const char* table) { return tab(table, window()); }
+    static QAbstractItemModel& tab(const char* table, QWidget& window) {
+        return *child<QTableView>(window, table)->model();
     }
 
 private slots:
@@ -511,7 +538,7 @@ private slots:
     void scanRunsInAThreadWithProgressAndCancel() {
         QFETCH(bool, otherScanRuns);
         QFETCH(QString, progress);
-        actions_->otherScanRuns = otherScanRuns;
+        actions_->scanWaitsForOther = otherScanRuns;
         QSignalSpy ended(&window(), &ui::LibraryWindow::scanEnded);
         child<QPushButton>(window(), "cmdScan")->click();
         QVERIFY(window().scanning());
@@ -525,7 +552,127 @@ private slots:
         QVERIFY(child<QPushButton>(window(), "cmdScan")->isEnabled());
         QCOMPARE(child<QLabel>(window(), "lblScanStatus")->text(),
                  QStringLiteral("The scan was cancelled."));
-        QCOMPARE(actions_->calls(), (std::vector<std::string>{"scan 0", "cancelled"}));
+        QCOMPARE(actions_->calls(), (std::vector<std::string>{"scan all", "cancelled"}));
+    }
+
+    // The stick's folder is recorded offline; only its own disk being
+    // mounted brings it back, and the rescan is what clears its mark.
+    void aDiskMountedRescansItsFoldersRecordedOffline_data() {
+        QTest::addColumn<QString>("mounted");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("the stick plugged in") << "/media/stick" << QStringList{"scan 3"};
+        QTest::newRow("a disk the library does not know") << "/media/other" << QStringList{};
+    }
+    void aDiskMountedRescansItsFoldersRecordedOffline() {
+        QFETCH(QString, mounted);
+        QFETCH(QStringList, calls);
+        window_.reset();
+        relinkor::testing::FakeDisks disks;
+        disks.table = relinkor::testing::mountTableLine("/media/gigs");
+        disks.scriptWatches = true;
+        files::UseFileSystem use(disks);
+        ui::LibraryWindow window(platform_, library_->fixture.db(), actions_, nullptr,
+                                 [] { return kNow; });
+        QSignalSpy looked(&window, &ui::LibraryWindow::mountsLookedAt);
+        *disks.table += relinkor::testing::mountTableLine(mounted.toStdString());
+        disks.mountsChanged();
+        QTRY_COMPARE(looked.size(), 1);
+        QStringList made;
+        for (const std::string& call : actions_->calls()) {
+            made << QString::fromStdString(call);
+        }
+        QCOMPARE(made, calls);
+        QCOMPARE(window.scanning(), !calls.isEmpty());
+    }
+
+    // A scan of the command line that runs when the window opens is shown
+    // and waited for, and what it found is read when it ends; cancelled,
+    // the window stops waiting and the other scan goes on.
+    void aScanRunningAtOpeningIsShownAndWaitedFor_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QString>("ended");
+        QTest::newRow("it ends") << false << "The other scan has ended.";
+        QTest::newRow("the waiting cancelled") << true << "No longer waiting for the other scan.";
+    }
+    void aScanRunningAtOpeningIsShownAndWaitedFor() {
+        QFETCH(bool, cancelled);
+        QFETCH(QString, ended);
+        window_.reset();
+        actions_->otherScanHoldsTheLock = true;
+        ui::LibraryWindow window(platform_, library_->fixture.db(), actions_, nullptr,
+                                 [] { return kNow; });
+        window.show();
+        QVERIFY(window.scanning());
+        QVERIFY(child<QProgressBar>(window, "prgScan")->isVisible());
+        QVERIFY(!child<QPushButton>(window, "cmdScan")->isEnabled());
+        QCOMPARE(child<QLabel>(window, "lblScanStatus")->text(),
+                 QStringLiteral("A scan is running; waiting for it to end..."));
+        // What the other scan finds.
+        library_->fixture.gig(library_->stickRoot, "found.ups", 0);
+        QSignalSpy end(&window, &ui::LibraryWindow::scanEnded);
+        if (cancelled) {
+            child<QPushButton>(window, "cmdCancelScan")->click();
+        } else {
+            actions_->otherScanHoldsTheLock = false;
+        }
+        QTRY_COMPARE(end.size(), 1);
+        QCOMPARE(child<QLabel>(window, "lblScanStatus")->text(), ended);
+        QCOMPARE(tab("tblGigs", window).rowCount(), 6);
+        QVERIFY(child<QPushButton>(window, "cmdScan")->isEnabled());
+        QVERIFY(actions_->calls().empty());
+    }
+
+    // The program's own actions see relinkor-cli's scan by its lock.
+    void theProgramsActionsWaitWhileTheScanLockIsHeld() {
+        relinkor::testing::TempDir dir;
+        const auto file = dir / "library.sqlite";
+        auto db = library::Database::open(file);
+        ui::ProgramLibraryActions actions(file, dir / "drives", dir / "volumes");
+        std::error_code error;
+        auto lock =
+            files::fileSystem().open(library::scanLockFileOf(file), files::OpenMode::Create, error);
+        QVERIFY(lock != nullptr);
+        QCOMPARE(files::lockWithoutWaiting(*lock, error), files::LockOutcome::Locked);
+        ui::LibraryWindow window(platform_, db, &actions, nullptr, [] { return kNow; });
+        QVERIFY(window.scanning());
+        QSignalSpy end(&window, &ui::LibraryWindow::scanEnded);
+        lock.reset();
+        QTRY_COMPARE(end.size(), 1);
+        QCOMPARE(child<QLabel>(window, "lblScanStatus")->text(),
+                 QStringLiteral("The other scan has ended."));
+        QVERIFY(!actions.otherScanRuns());
+    }
+
+    void namedDisksShowTheirNamesInTheTree_data() {
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a named disk") << false << "Drawer stick"
+                                      << "STICK (path:/media/stick)"
+                                      << "";
+        QTest::newRow("a disk without a name") << false << "GIGS"
+                                               << "path:/media/gigs"
+                                               << "";
+        QTest::newRow("names that cannot be read") << true << "STICK"
+                                                   << "path:/media/stick"
+                                                   << "/config/volumes";
+    }
+    void namedDisksShowTheirNamesInTheTree() {
+        QFETCH(bool, unreadable);
+        QFETCH(QString, item);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, notice);
+        actions_->names = {{"path:/media/stick", "Drawer stick"}};
+        actions_->namesUnreadable = unreadable;
+        window().refresh();
+        QTreeWidgetItem* found = treeItem(*child<QTreeWidget>(window(), "treLibrary"), item);
+        QVERIFY2(found != nullptr, qPrintable(item));
+        QCOMPARE(found->parent(), nullptr);
+        QCOMPARE(found->toolTip(0), toolTip);
+        auto* status = child<QLabel>(window(), "lblScanStatus");
+        QCOMPARE(status->isVisible(), !notice.isEmpty());
+        QVERIFY2(status->text().contains(notice), qPrintable(status->text()));
     }
 
     void contextMenuActionsReachTheActions_data() {
