@@ -32,12 +32,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace relinkor::ui {
@@ -151,6 +153,7 @@ LibraryWindow::LibraryWindow(PlatformTools& platform, library::Database& db,
     layout->setSpacing(4);
 
     auto* splitter = new QSplitter(Qt::Horizontal, client);
+    splitter_ = splitter;
     splitter->setObjectName(QStringLiteral("splLibrary"));
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(makeTreePane(splitter));
@@ -166,6 +169,7 @@ LibraryWindow::LibraryWindow(PlatformTools& platform, library::Database& db,
     status_->setAccessibleName(tr("Library status"));
     layout->addWidget(status_);
 
+    splitterKept_ = !programSettings().value(kSplitterKey).toByteArray().isEmpty();
     keepSplitterPosition(*splitter, kSplitterKey);
     closeWithEscape(*this, "closeLibrary", tr("Close"));
 
@@ -446,8 +450,29 @@ void LibraryWindow::fillTree(const library::VolumeNames& names) {
         for (int column = 0; column < tree_->columnCount(); ++column) {
             tree_->resizeColumnToContents(column);
         }
+        fitTreeToItsColumns();
     }
     updateButtons();
+}
+
+void LibraryWindow::fitTreeToItsColumns() {
+    if (splitterKept_ || treeFitted_ || tree_->topLevelItemCount() == 0) {
+        return;
+    }
+    treeFitted_ = true;
+    int wanted = 2 * tree_->frameWidth() + tree_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < tree_->columnCount(); ++column) {
+        wanted += tree_->columnWidth(column);
+    }
+    const QList<int> sizes = splitter_->sizes();
+    // Before the window is first shown the splitter may not be laid out yet:
+    // the window's width stands for it then.
+    const int total = std::max(sizes.value(0) + sizes.value(1), width());
+    // At most half the window: the tabs are what the window is for.
+    wanted = std::min(wanted, total / 2);
+    if (wanted > sizes.value(0)) {
+        splitter_->setSizes({wanted, total - wanted});
+    }
 }
 
 void LibraryWindow::showFiles() {

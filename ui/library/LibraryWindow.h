@@ -32,6 +32,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QThread;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -97,6 +98,7 @@ private:
     void fitColumns();
     std::array<QTableView*, 5> tables() const;
     void updateButtons();
+    void fitTreeToItsColumns();
     void showFiles();
     void applyFilter();
     void showTreeMenu(const QPoint& at);
@@ -178,6 +180,11 @@ private:
     /// The scan's thread only waits for a scan of the command line.
     bool onlyWaiting_ = false;
     bool treeColumnsKept_ = false;
+    /// The splitter between the tree and the tabs; its place is the user's
+    /// once kept, else the tree is widened once to show its columns.
+    QSplitter* splitter_ = nullptr;
+    bool splitterKept_ = false;
+    bool treeFitted_ = false;
     QThread* scanThread_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancelScan_;
 };

@@ -721,6 +721,28 @@ private slots:
         QCOMPARE(QString::fromStdString(actions_->calls().back()), call);
     }
 
+    // The window fits a 1366x768 screen with every tab; with RELINKOR_SCREENSHOTS
+    // set, each tab is saved there as a picture to look at (run once more with
+    // QT_SCALE_FACTOR=1.5 for 150 %).
+    void fitsASmallScreenOnEveryTab() {
+        const QSize screen(1366, 768);
+        const QSize least = window().minimumSizeHint();
+        QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+        window().resize(screen);
+        auto* tabs = window().findChild<QTabWidget*>();
+        QVERIFY(tabs != nullptr);
+        const QByteArray keep = qgetenv("RELINKOR_SCREENSHOTS");
+        for (int index = 0; index < tabs->count(); ++index) {
+            tabs->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            if (!keep.isEmpty()) {
+                QVERIFY(window().grab().save(QString::fromLocal8Bit(keep) +
+                                             QStringLiteral("/library-%1.png").arg(index)));
+            }
+        }
+    }
+
     void buttonsCallTheActions() {
         platform_.setNextFolder(QStringLiteral("/media/gigs/more"));
         child<QPushButton>(window(), "cmdAddFolder")->click();
