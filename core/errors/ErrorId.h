@@ -112,7 +112,8 @@ enum class ErrorId {
     VolumeNamesLine,        // {file} the names' file, {1} the line's number
     VolumeNameHasLineBreak, // {1} the volume's key
     // the library's check when the Library window opens it (core/library/LibraryCheck)
-    LibraryMovedAsideAtOpen, // {file} the database, {1} where it was moved, {2} what the check found
+    LibraryMovedAsideAtOpen, // {file} the database, {1} where it was moved, {2} what the check
+                             // found
 };
 
 /// The last id above: a new id at the end of the list becomes this one.
