@@ -8,6 +8,7 @@
 // relinkor_library_questions_bench [--core-only] [--keep FOLDER]
 
 #include "bench/QuestionsLibrary.h"
+#include "bench/SpawnedRun.h"
 #include "core/library/OnlineVolumes.h"
 #include "core/library/Query.h"
 #include "core/library/QuerySql.h"
@@ -16,7 +17,6 @@
 #include "core/library/QuestionReady.h"
 #include "core/library/QuestionUnused.h"
 #include "core/library/QuestionUses.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/UpsFixture.h"
 
 #include <algorithm>
@@ -105,7 +105,7 @@ void askProcess(const bench::QuestionsLibrary& made) {
     std::printf("\nThe whole relinkor-cli process (min median max, ms; %d runs):\n", kRuns);
     const auto run = [](std::vector<std::string> args) {
         return [args = std::move(args)] {
-            const auto done = testing::runProgram(RELINKOR_CLI, args);
+            const auto done = bench::spawnedRun(RELINKOR_CLI, args);
             if (done.status != 0 && done.status != 1) { // 1: nothing matched, not ready
                 std::fprintf(stderr, "relinkor-cli exited %d: %s\n", done.status, done.err.c_str());
             }

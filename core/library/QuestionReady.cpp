@@ -106,6 +106,7 @@ ReadyAnswer readiness(Database& db, const OnlineVolumes& online,
     // A content is checked once, however many copies hold it.
     std::map<std::int64_t, GigReadiness> byContent;
     Elsewhere lookedFor(db, online);
+    StoredTables tables(db);
     for (auto& place : places) {
         auto known = byContent.find(place.content);
         if (known == byContent.end() && place.content == 0) {
@@ -113,8 +114,7 @@ ReadyAnswer readiness(Database& db, const OnlineVolumes& online,
             known = byContent.emplace(0, GigReadiness{}).first;
         }
         if (known == byContent.end()) {
-            const DriveCheckReport report =
-                checkDrives(storedTableOf(db, place.content), folders, options);
+            const DriveCheckReport report = checkDrives(tables.of(place.content), folders, options);
             GigReadiness checked;
             checked.checked = report.items.size();
             for (const CheckedItem& item : report.items) {

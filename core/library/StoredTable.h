@@ -4,12 +4,22 @@
 // library keeps no record's own equalizer, so those stay zero).
 
 #include "core/format/PerformanceTable.h"
+#include "core/library/LibraryDatabase.h"
 
 #include <cstdint>
 
 namespace relinkor::library {
 
-class Database;
+/// Reads the tables of many contents through statements prepared once.
+class StoredTables {
+public:
+    explicit StoredTables(Database& db);
+    PerformanceTable of(std::int64_t content);
+
+private:
+    Statement memories_;
+    Statement entries_;
+};
 
 PerformanceTable storedTableOf(Database& db, std::int64_t content);
 
