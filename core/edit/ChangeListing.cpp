@@ -2,6 +2,8 @@
 
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
+#include "core/format/LinkWords.h"
+#include "core/text/FilledIn.h"
 #include "core/view/FieldText.h"
 
 namespace relinkor {
@@ -12,7 +14,7 @@ std::string linkText(std::uint8_t code) {
     if (isLinkTarget(code) || code == link::kInternalStyle) {
         return linkCodeText(code);
     }
-    return "code " + std::to_string(code);
+    return filledIn(linkWordOf(LinkWord::Code), {std::to_string(code)});
 }
 
 std::string valueText(FieldId field, std::uint8_t value) {

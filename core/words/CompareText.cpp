@@ -5,7 +5,7 @@
 #include "core/view/GroupLabels.h"
 #include "core/words/CommonWords.h"
 #include "core/words/CompareWords.h"
-#include "core/words/FilledIn.h"
+#include "core/text/FilledIn.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 
 #include "core/errors/Error.h"
 #include "core/words/ErrorSentences.h"
-#include "core/words/FilledIn.h"
+#include "core/text/FilledIn.h"
 
 #include <cctype>
 #include <cstddef>

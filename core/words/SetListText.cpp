@@ -2,7 +2,7 @@
 
 #include "core/format/UpsLayout.h"
 #include "core/view/PrintableText.h"
-#include "core/words/FilledIn.h"
+#include "core/text/FilledIn.h"
 #include "core/words/SetListWords.h"
 
 namespace relinkor {

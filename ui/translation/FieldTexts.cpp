@@ -40,7 +40,7 @@ QString changedLinkText(std::uint8_t code) {
     if (isLinkTarget(code) || code == link::kInternalStyle) {
         return linkCodeText(code);
     }
-    return QCoreApplication::translate("relinkor::ui::FieldTexts", "code %1").arg(code);
+    return driveText(code);
 }
 
 QString valueText(FieldId field, std::uint8_t value) {

@@ -1518,10 +1518,6 @@
 <context>
     <name>relinkor::ui::FieldTexts</name>
     <message>
-        <source>code %1</source>
-        <translation>Code %1</translation>
-    </message>
-    <message>
         <source>%1 %2 -&gt; %3</source>
         <translation>%1 %2 -&gt; %3</translation>
     </message>
@@ -1635,7 +1631,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::LinkTexts</name>
+    <name>relinkor::Links</name>
     <message>
         <source>Internal</source>
         <translation>Intern</translation>

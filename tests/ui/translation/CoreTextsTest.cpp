@@ -29,6 +29,8 @@
 #include <QtTest>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -240,6 +242,76 @@ void addCollect(std::vector<RenderedValue>& values) {
          "  Datenträger 3: DLS 41, 1 Datei, 700 Bytes"});
 }
 
+void addLinks(std::vector<RenderedValue>& values) {
+    for (const auto& [code, german] : {std::pair<LinkCode, QString>{0, {}},
+                                       {link::kZip, {}},
+                                       {7, "Intern"},
+                                       {link::kMixed, "Intern"},
+                                       {link::kInternalStyle, "Intern"},
+                                       {link::kFloppy, {}}}) {
+        const std::string number = std::to_string(code);
+        values.push_back({"link code " + number, [=] { return linkCodeText(code); },
+                          [=] { return ui::linkCodeText(code); }, german});
+        values.push_back({"summary code " + number, [=] { return summaryCodeText(code); },
+                          [=] { return ui::summaryCodeText(code); },
+                          code == link::kMixed ? QStringLiteral("gemischte IDs") : german});
+        values.push_back({"drive " + number, [=] { return driveText(code); },
+                          [=] { return ui::driveText(code); },
+                          isLinkTarget(code) ? QString() : "Code " + QString::number(code)});
+    }
+    for (const auto& [name, facts, german] :
+         {std::tuple<std::string, CellFacts, QString>{"a drive", {link::kZip, false}, {}},
+          {"internal", {link::kInternalStyle, false}, "Intern"},
+          {"no song", {3, true}, "ID3 (kein Song)"},
+          {"internal, no song", {link::kInternalStyle, true}, "Intern (kein Song)"}}) {
+        values.push_back({"link cell, " + name,
+                          [=] {
+                              const std::string cell = linkCodeText(*facts.byte);
+                              return facts.noSong ? cell + " (no song)" : cell;
+                          },
+                          [=] { return ui::linkCellText(facts); }, german});
+    }
+    values.push_back({"link cell without a byte", [] { return std::string(); },
+                      [] { return ui::linkCellText(CellFacts{}); }, QString()});
+    struct Summary {
+        std::string name;
+        LinkTally tally;
+        QString label;
+        QString breakdown;
+        QString reason;
+    };
+    for (const Summary& s : std::vector<Summary>{
+             {"nothing counted",
+              LinkTally{},
+              "Keine",
+              {},
+              "Styles kopieren geht nur, wenn "
+              "jeder externe Style auf Floppy (FDD) liegt; jetzt: Keine"},
+             {"one on ID3", tallyOf({3}), "1 Link auf ID3", "ID3: 1", {}},
+             {"twelve on the ZIP drive", tallyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), {}, {}, {}},
+             {"mixed, two drives", tallyOf({255, 5, 255}), "3 Links auf gemischte IDs", {}, {}},
+             {"two codes of one text merged", tallyOf({254, 7, 0}), {}, "ID0: 1\nIntern: 2", {}},
+             {"all on the floppy", tallyOf({255, 255}), {}, {}, {}}}) {
+        const LinkStatistics statistics{s.tally, {}};
+        values.push_back({"summary, " + s.name, [=] { return linkSummaryText(s.tally); },
+                          [=] { return ui::summaryLabelText(s.tally); }, s.label});
+        values.push_back({"breakdown, " + s.name, [=] { return linkBreakdownText(s.tally); },
+                          [=] { return ui::summaryBreakdownText(s.tally); }, s.breakdown});
+        values.push_back({"style copying, " + s.name,
+                          [=] { return styleCopyingUnavailableReason(statistics); },
+                          [=] { return ui::styleCopyingReason(statistics); }, s.reason});
+    }
+    values.push_back({"style copying, one on the ZIP drive",
+                      [] {
+                          return styleCopyingUnavailableReason({tallyOf({5}), {}});
+                      },
+                      [] {
+                          return ui::styleCopyingReason({tallyOf({5}), {}});
+                      },
+                      "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) "
+                      "liegt; jetzt: 1 Link auf ZIP (ID5)"});
+}
+
 /// Every row of renderedValuesReadInEnglishAndGerman.
 const std::vector<RenderedValue>& renderedValues() {
     static const std::vector<RenderedValue> values = [] {
@@ -248,6 +320,7 @@ const std::vector<RenderedValue>& renderedValues() {
         addDriveCheck(all);
         addCompare(all);
         addCollect(all);
+        addLinks(all);
         return all;
     }();
     return values;
@@ -365,25 +438,6 @@ private slots:
         QCOMPARE(ui::errorText(Error(id, everyArgument(), written)), german);
     }
 
-    void everyLinkCodeReadsInEnglishAsTheCoreWritesIt() {
-        for (int code = 0; code < 256; ++code) {
-            const auto link = static_cast<LinkCode>(code);
-            QCOMPARE(ui::linkCodeText(link), fromStd(linkCodeText(link)));
-            QCOMPARE(ui::summaryCodeText(link), fromStd(summaryCodeText(link)));
-            QCOMPARE(ui::driveText(link), fromStd(driveText(link)));
-        }
-    }
-
-    void linkCellsKeepTheCoresTextsInEnglish() {
-        for (int code = 0; code < 256; ++code) {
-            const auto byte = static_cast<std::uint8_t>(code);
-            const std::string cell = linkCodeText(byte);
-            QCOMPARE(ui::linkCellText(CellFacts{byte, false}), fromStd(cell));
-            QCOMPARE(ui::linkCellText(CellFacts{byte, true}), fromStd(cell + " (no song)"));
-        }
-        QCOMPARE(ui::linkCellText(CellFacts{}), QString());
-    }
-
     void onlyTheLinkColumnsOfATableAreTranslated() {
         German translation;
         QVERIFY(translation.loaded());
@@ -421,25 +475,6 @@ private slots:
         QCOMPARE(cellOf(FieldId::MidiLink), QStringLiteral("ID3 (kein Song)"));
         QCOMPARE(cellOf(FieldId::Tempo), QStringLiteral("120 bps"));
         QCOMPARE(cellOf(FieldId::LowFreq), QStringLiteral("?(Byte 9)"));
-    }
-
-    void summariesReadInEnglishAsTheCoreWritesThem_data() {
-        QTest::addColumn<LinkTally>("tally");
-        QTest::newRow("nothing counted") << LinkTally{};
-        QTest::newRow("one on ID3") << tallyOf({3});
-        QTest::newRow("twelve on the ZIP drive") << tallyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
-        QTest::newRow("mixed, two drives") << tallyOf({255, 5, 255});
-        QTest::newRow("two codes of one text merged") << tallyOf({254, 7, 0});
-    }
-
-    void summariesReadInEnglishAsTheCoreWritesThem() {
-        QFETCH(LinkTally, tally);
-        QCOMPARE(ui::summaryLabelText(tally), fromStd(linkSummaryText(tally)));
-        QCOMPARE(ui::summaryBreakdownText(tally), fromStd(linkBreakdownText(tally)));
-        LinkStatistics statistics;
-        statistics.styles = tally;
-        QCOMPARE(ui::styleCopyingReason(statistics),
-                 fromStd(styleCopyingUnavailableReason(statistics)));
     }
 
     /// One value the core hands out, rendered by the core in English and by
@@ -629,21 +664,11 @@ private slots:
         }
     }
 
-    void linksFieldsAndEditsReadInGerman_data() {
+    void fieldsAndEditsReadInGerman_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("german");
         German translation;
         QVERIFY(translation.loaded());
-        QTest::newRow("no links") << ui::summaryLabelText({}) << "Keine";
-        QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Link auf ID3";
-        QTest::newRow("links, mixed")
-            << ui::summaryLabelText(tallyOf({255, 5})) << "2 Links auf gemischte IDs";
-        QTest::newRow("breakdown")
-            << ui::summaryBreakdownText(tallyOf({254, 5, 5})) << "ZIP (ID5): 2\nIntern: 1";
-        QTest::newRow("style copying reason")
-            << ui::styleCopyingReason(LinkStatistics{tallyOf({5}), {}})
-            << "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) liegt; "
-               "jetzt: 1 Link auf ZIP (ID5)";
         QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Link";
         QTest::newRow("equalizer byte without entry")
             << ui::equalizerValueText(kEqBands[0], 200) << "?(Byte 200)";
@@ -674,7 +699,7 @@ private slots:
             << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
     }
 
-    void linksFieldsAndEditsReadInGerman() {
+    void fieldsAndEditsReadInGerman() {
         QFETCH(QString, shown);
         QFETCH(QString, german);
         QCOMPARE(shown, german);
