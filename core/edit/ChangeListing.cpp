@@ -1,6 +1,7 @@
 #include "core/edit/ChangeListing.h"
 
 #include "core/format/Equalizer.h"
+#include "core/format/FieldWords.h"
 #include "core/format/LinkCode.h"
 #include "core/format/LinkWords.h"
 #include "core/text/FilledIn.h"
@@ -27,8 +28,9 @@ std::string valueText(FieldId field, std::uint8_t value) {
 /// "L-Freq 200Hz -> 400Hz".
 std::string changeText(const FieldChange& change) {
     const FieldId field = change.address.field;
-    return std::string(fieldRow(field).phrase) + " " + valueText(field, change.oldValue) + " -> " +
-           valueText(field, change.newValue);
+    return filledIn(fieldWordOf(FieldWord::Change),
+                    {std::string(fieldRow(field).phrase), valueText(field, change.oldValue),
+                     valueText(field, change.newValue)});
 }
 
 bool sameOwner(const FieldAddress& a, const FieldAddress& b) {

@@ -1423,6 +1423,22 @@
 <context>
     <name>relinkor::Fields</name>
     <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>?(byte %1)</source>
+        <translation>?(Byte %1)</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
@@ -1513,25 +1529,6 @@
     <message>
         <source>name</source>
         <translation>Name</translation>
-    </message>
-</context>
-<context>
-    <name>relinkor::ui::FieldTexts</name>
-    <message>
-        <source>%1 %2 -&gt; %3</source>
-        <translation>%1 %2 -&gt; %3</translation>
-    </message>
-    <message>
-        <source>Song</source>
-        <translation>Song</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>?(byte %1)</source>
-        <translation>?(Byte %1)</translation>
     </message>
 </context>
 <context>

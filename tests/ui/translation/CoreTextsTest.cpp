@@ -13,6 +13,7 @@
 #include "core/words/DriveCheckText.h"
 #include "core/words/SetListText.h"
 #include "core/words/SpaceText.h"
+#include "export/ExportTable.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
 #include "tests/ui/translation/German.h"
@@ -312,6 +313,80 @@ void addLinks(std::vector<RenderedValue>& values) {
                       "liegt; jetzt: 1 Link auf ZIP (ID5)"});
 }
 
+/// `texts` joined by '|'.
+std::string joinedTexts(const std::vector<std::string>& texts) {
+    std::string all;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        all += (at == 0 ? "" : "|") + texts[at];
+    }
+    return all;
+}
+
+template <typename Columns>
+void addColumnTitles(std::vector<RenderedValue>& values, const std::string& name,
+                     const Columns& columns, QString german) {
+    values.push_back({"column titles, " + name,
+                      [=] {
+                          std::vector<std::string> titles;
+                          for (const FieldColumn& column : columns) {
+                              titles.emplace_back(column.title());
+                          }
+                          return joinedTexts(titles);
+                      },
+                      [=] { return ui::columnTitles(columns).join(QLatin1Char('|')); }, german});
+}
+
+void addFields(std::vector<RenderedValue>& values) {
+    for (const FieldRow& row : kFields) {
+        const FieldId id = row.id;
+        const std::string title(row.title);
+        values.push_back({"title " + title, [=] { return title; },
+                          [=] { return ui::fieldTitle(id); },
+                          id == FieldId::StyleLink ? QStringLiteral("Style-Link") : QString()});
+        values.push_back({"phrase of " + title, [=] { return std::string(row.phrase); },
+                          [=] { return ui::fieldPhrase(id); }, QString()});
+        for (std::size_t index : {std::size_t{0}, std::size_t{110}}) {
+            values.push_back({"holder of " + title + " " + std::to_string(index),
+                              [=] {
+                                  return holderText({id, index});
+                              },
+                              [=] {
+                                  return ui::holderText({id, index});
+                              },
+                              QString()});
+        }
+    }
+    addColumnTitles(values, "memories", kMemoryColumns, {});
+    addColumnTitles(values, "Disk Link Styles", kDiskLinkStyleColumns, {});
+    addColumnTitles(values, "export", kExportColumns,
+                    "Gruppe|Performance|Style|Tempo|Style-Link|Song|Midi-Link");
+    for (EqBand band : kEqBands) {
+        const auto every = [band](auto text) {
+            std::vector<decltype(text(band, 0))> texts;
+            for (int byte = 0; byte < 256; ++byte) {
+                texts.push_back(text(band, static_cast<std::uint8_t>(byte)));
+            }
+            return texts;
+        };
+        values.push_back({"every byte of " + equalizerBandCaption(band),
+                          [=] { return joinedTexts(every(equalizerByteText)); },
+                          [=] {
+                              const std::vector<QString> texts = every(ui::equalizerValueText);
+                              return QStringList(texts.begin(), texts.end()).join(QLatin1Char('|'));
+                          },
+                          QString()});
+    }
+    values.push_back({"equalizer byte without entry",
+                      [] { return equalizerByteText(kEqBands[0], 200); },
+                      [] { return ui::equalizerValueText(kEqBands[0], 200); }, "?(Byte 200)"});
+    values.push_back(
+        {"change lines", [] { return joinedTexts(changeListing(someChanges())); },
+         [] { return ui::changeLines(someChanges()).join(QLatin1Char('|')); },
+         "A31 Style-Link ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
+         "-> 3kHz|Disk-Link-Style 12 Link ZIP (ID5) -> ID3|A47 Midi-Link Code 7 -> "
+         "ID3|A48 Style-Link Intern -> ID3"});
+}
+
 /// Every row of renderedValuesReadInEnglishAndGerman.
 const std::vector<RenderedValue>& renderedValues() {
     static const std::vector<RenderedValue> values = [] {
@@ -321,6 +396,7 @@ const std::vector<RenderedValue>& renderedValues() {
         addCompare(all);
         addCollect(all);
         addLinks(all);
+        addFields(all);
         return all;
     }();
     return values;
@@ -498,36 +574,6 @@ private slots:
         QCOMPARE(value.shown(), value.german);
     }
 
-    void fieldsReadInEnglishAsTheCoreWritesThem() {
-        for (const FieldRow& row : kFields) {
-            QCOMPARE(ui::fieldTitle(row.id), fromStd(std::string(row.title)));
-            QCOMPARE(ui::fieldPhrase(row.id), fromStd(std::string(row.phrase)));
-            for (std::size_t index : {std::size_t{0}, std::size_t{110}}) {
-                QCOMPARE(ui::holderText({row.id, index}), fromStd(holderText({row.id, index})));
-            }
-        }
-        QStringList titles;
-        for (const FieldColumn& column : kMemoryColumns) {
-            titles << fromStd(std::string(column.title()));
-        }
-        QCOMPARE(ui::columnTitles(kMemoryColumns), titles);
-        QStringList lines;
-        for (const std::string& line : changeListing(someChanges())) {
-            lines << fromStd(line);
-        }
-        QCOMPARE(ui::changeLines(someChanges()), lines);
-    }
-
-    void equalizerValuesReadInEnglishAsTheCoreWritesThem() {
-        for (EqBand band : kEqBands) {
-            for (int byte = 0; byte < 256; ++byte) {
-                const auto value = static_cast<std::uint8_t>(byte);
-                const QString core = fromStd(equalizerByteText(band, value));
-                QCOMPARE(ui::equalizerValueText(band, value), core);
-            }
-        }
-    }
-
     void editsReadInEnglishAsTheCoreWritesThem() {
         QCOMPARE(ui::restoreName(), fromStd(kRestoreChangeName));
         for (const GlobalEdit& edit : everyEdit()) {
@@ -664,19 +710,11 @@ private slots:
         }
     }
 
-    void fieldsAndEditsReadInGerman_data() {
+    void editsReadInGerman_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("german");
         German translation;
         QVERIFY(translation.loaded());
-        QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Link";
-        QTest::newRow("equalizer byte without entry")
-            << ui::equalizerValueText(kEqBands[0], 200) << "?(Byte 200)";
-        QTest::newRow("change lines")
-            << ui::changeLines(someChanges()).join(QLatin1Char('|'))
-            << "A31 Style-Link ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
-               "-> 3kHz|Disk-Link-Style 12 Link ZIP (ID5) -> ID3|A47 Midi-Link Code 7 -> "
-               "ID3|A48 Style-Link Intern -> ID3";
         const EditScope twelve = EditScope::of(firstMemories(12));
         QTest::newRow("undo name, all")
             << ui::editName(GlobalEdit::styleRelink(3)) << "Styles umstellen";
@@ -699,7 +737,7 @@ private slots:
             << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
     }
 
-    void fieldsAndEditsReadInGerman() {
+    void editsReadInGerman() {
         QFETCH(QString, shown);
         QFETCH(QString, german);
         QCOMPARE(shown, german);
