@@ -3,8 +3,8 @@
 // is made here too, so that every front end reads one English sentence.
 
 #include "core/errors/Error.h"
-#include "core/words/ErrorSentences.h"
 #include "core/text/FilledIn.h"
+#include "core/words/ErrorSentences.h"
 
 #include <cctype>
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "ui/translation/FieldTexts.h"
 
+#include "core/format/CommonWords.h"
 #include "core/format/Equalizer.h"
 #include "core/format/FieldWords.h"
 #include "core/format/LinkCode.h"
 #include "core/view/GroupLabels.h"
-#include "core/words/CommonWords.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>

@@ -873,7 +873,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::EditTexts</name>
+    <name>relinkor::Edits</name>
     <message>
         <source>the selected memories</source>
         <translation>die gewählten Speicher</translation>

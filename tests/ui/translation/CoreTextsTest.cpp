@@ -14,6 +14,7 @@
 #include "core/words/SetListText.h"
 #include "core/words/SpaceText.h"
 #include "export/ExportTable.h"
+#include "export/WorkbookExport.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
 #include "tests/ui/translation/German.h"
@@ -244,12 +245,14 @@ void addCollect(std::vector<RenderedValue>& values) {
 }
 
 void addLinks(std::vector<RenderedValue>& values) {
-    for (const auto& [code, german] : {std::pair<LinkCode, QString>{0, {}},
-                                       {link::kZip, {}},
-                                       {7, "Intern"},
-                                       {link::kMixed, "Intern"},
-                                       {link::kInternalStyle, "Intern"},
-                                       {link::kFloppy, {}}}) {
+    for (const auto& row : {std::pair<LinkCode, QString>{0, {}},
+                            {link::kZip, {}},
+                            {7, "Intern"},
+                            {link::kMixed, "Intern"},
+                            {link::kInternalStyle, "Intern"},
+                            {link::kFloppy, {}}}) {
+        const LinkCode code = row.first;
+        const QString german = row.second;
         const std::string number = std::to_string(code);
         values.push_back({"link code " + number, [=] { return linkCodeText(code); },
                           [=] { return ui::linkCodeText(code); }, german});
@@ -260,17 +263,19 @@ void addLinks(std::vector<RenderedValue>& values) {
                           [=] { return ui::driveText(code); },
                           isLinkTarget(code) ? QString() : "Code " + QString::number(code)});
     }
-    for (const auto& [name, facts, german] :
+    for (const auto& row :
          {std::tuple<std::string, CellFacts, QString>{"a drive", {link::kZip, false}, {}},
           {"internal", {link::kInternalStyle, false}, "Intern"},
           {"no song", {3, true}, "ID3 (kein Song)"},
           {"internal, no song", {link::kInternalStyle, true}, "Intern (kein Song)"}}) {
+        const auto& [name, facts, german] = row;
+        const CellFacts cell = facts;
         values.push_back({"link cell, " + name,
                           [=] {
-                              const std::string cell = linkCodeText(*facts.byte);
-                              return facts.noSong ? cell + " (no song)" : cell;
+                              const std::string text = linkCodeText(*cell.byte);
+                              return cell.noSong ? text + " (no song)" : text;
                           },
-                          [=] { return ui::linkCellText(facts); }, german});
+                          [=] { return ui::linkCellText(cell); }, german});
     }
     values.push_back({"link cell without a byte", [] { return std::string(); },
                       [] { return ui::linkCellText(CellFacts{}); }, QString()});
@@ -387,6 +392,118 @@ void addFields(std::vector<RenderedValue>& values) {
          "ID3|A48 Style-Link Intern -> ID3"});
 }
 
+/// "Styles relink of 12 memories" and the like, short, for a row's name.
+std::string editRowName(const GlobalEdit& edit, const EditReport& report) {
+    return edit.name() + " " + std::to_string(report.recordsChanged);
+}
+
+void addEdits(std::vector<RenderedValue>& values) {
+    values.push_back({"restore name", [] { return std::string(kRestoreChangeName); },
+                      [] { return ui::restoreName(); }, "Aus Sicherung wiederherstellen"});
+    values.push_back({"file created", [] { return std::string(kExportDoneMessage); },
+                      [] { return ui::fileCreatedText(); }, QString()});
+    values.push_back({"nothing needed", [] { return std::string(GlobalEdit::kNothingNeeded); },
+                      [] { return ui::nothingNeededText(); }, QString()});
+    for (const GlobalEdit& edit : everyEdit()) {
+        values.push_back({"name " + edit.name(), [=] { return edit.name(); },
+                          [=] { return ui::editName(edit); }, QString()});
+        values.push_back({"done " + edit.name(), [=] { return std::string(edit.doneMessage()); },
+                          [=] { return ui::editDoneText(edit); }, QString()});
+        for (const EditReport& report :
+             {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
+            values.push_back({"preview " + editRowName(edit, report),
+                              [=] { return previewSentence(edit, report); },
+                              [=] { return ui::previewSentenceText(edit, report); }, QString()});
+            values.push_back({"selection preview " + editRowName(edit, report),
+                              [=] { return selectionPreviewSentence(edit, report); },
+                              [=] { return ui::selectionPreviewSentenceText(edit, report); },
+                              QString()});
+        }
+    }
+    for (const EqualizerPositions& equalizer :
+         {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {
+        const EditChoices choices{link::kZip, equalizer};
+        for (const auto& kinds : {std::pair{GlobalEdit::Kind::StyleRelink, "styles"},
+                                  std::pair{GlobalEdit::Kind::MidiRelink, "midis"},
+                                  std::pair{GlobalEdit::Kind::Equalizer, "equalizer"}}) {
+            const GlobalEdit::Kind kind = kinds.first;
+            for (std::size_t count : {0, 1, 12}) {
+                const std::string name = std::string(kinds.second) + " of " +
+                                         std::to_string(count) +
+                                         (equalizer.complete() ? ", settings chosen" : "");
+                values.push_back({"selection button " + name,
+                                  [=] { return selectionActionCaption(kind, choices, count); },
+                                  [=] { return ui::selectionActionText(kind, choices, count); },
+                                  QString()});
+                values.push_back({"selection caption " + name,
+                                  [=] { return selectionPreviewCaption(kind, choices, count); },
+                                  [=] { return ui::selectionPreviewText(kind, choices, count); },
+                                  QString()});
+            }
+        }
+    }
+    for (const auto& counts : {std::pair<std::size_t, std::size_t>{1, 0},
+                               {12, 0},
+                               {1, 1},
+                               {12, kQuestionLines},
+                               {40, 25}}) {
+        const std::size_t selected = counts.first;
+        const std::size_t changed = counts.second;
+        const EditChoices choices{3, {}};
+        const GlobalEdit edit = GlobalEdit::styleRelink(3, EditScope::of(firstMemories(selected)));
+        EditPreview preview{GlobalEdit::Kind::StyleRelink, styleChanges(changed), {}, {}};
+        preview.report.recordsChanged = changed;
+        const std::string name =
+            "question, " + std::to_string(selected) + " selected, " + std::to_string(changed);
+        values.push_back({name, [=] { return selectionQuestion(edit, choices, preview).text; },
+                          [=] { return ui::selectionQuestionText(edit, choices, preview).text; },
+                          QString()});
+        values.push_back(
+            {name + ", details", [=] { return selectionQuestion(edit, choices, preview).details; },
+             [=] { return ui::selectionQuestionText(edit, choices, preview).details; }, QString()});
+    }
+    const EditScope twelve = EditScope::of(firstMemories(12));
+    const auto german = [&values](std::string name, GlobalEdit edit, QString text) {
+        values.push_back({"name in German, " + name, [=] { return edit.name(); },
+                          [=] { return ui::editName(edit); }, text});
+    };
+    german("all", GlobalEdit::styleRelink(3), "Styles umstellen");
+    german("some", GlobalEdit::midiRelink(3, twelve), "Midis umstellen für 12 Speicher");
+    const GlobalEdit styles = GlobalEdit::styleRelink(3);
+    values.push_back({"done in German", [=] { return std::string(styles.doneMessage()); },
+                      [=] { return ui::editDoneText(styles); },
+                      "Style-IDs in der UPS-Datei geändert!"});
+    values.push_back({"preview sentence in German",
+                      [=] {
+                          return previewSentence(styles, EditReport{0, 0, 1, 111});
+                      },
+                      [=] {
+                          return ui::previewSentenceText(styles, EditReport{0, 0, 1, 111});
+                      },
+                      "Styles auf ID3 würde 1 Speicher und 111 Disk-Link-Styles ändern"});
+    const EditChoices onId3{3, {}};
+    values.push_back(
+        {"selection button in German",
+         [=] { return selectionActionCaption(GlobalEdit::Kind::StyleRelink, onId3, 12); },
+         [=] { return ui::selectionActionText(GlobalEdit::Kind::StyleRelink, onId3, 12); },
+         "Styles für 12 gewählte Speicher auf ID3 umstellen"});
+    values.push_back(
+        {"selection button, one, in German",
+         [=] { return selectionActionCaption(GlobalEdit::Kind::MidiRelink, onId3, 1); },
+         [=] { return ui::selectionActionText(GlobalEdit::Kind::MidiRelink, onId3, 1); },
+         "Midis für 1 gewählten Speicher auf ID3 umstellen"});
+    const GlobalEdit someStyles = GlobalEdit::styleRelink(3, twelve);
+    values.push_back(
+        {"selection preview in German",
+         [=] {
+             return selectionPreviewSentence(someStyles, EditReport{0, 0, 9, 0});
+         },
+         [=] {
+             return ui::selectionPreviewSentenceText(someStyles, EditReport{0, 0, 9, 0});
+         },
+         "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern"});
+}
+
 /// Every row of renderedValuesReadInEnglishAndGerman.
 const std::vector<RenderedValue>& renderedValues() {
     static const std::vector<RenderedValue> values = [] {
@@ -397,6 +514,7 @@ const std::vector<RenderedValue>& renderedValues() {
         addCollect(all);
         addLinks(all);
         addFields(all);
+        addEdits(all);
         return all;
     }();
     return values;
@@ -574,22 +692,6 @@ private slots:
         QCOMPARE(value.shown(), value.german);
     }
 
-    void editsReadInEnglishAsTheCoreWritesThem() {
-        QCOMPARE(ui::restoreName(), fromStd(kRestoreChangeName));
-        for (const GlobalEdit& edit : everyEdit()) {
-            QCOMPARE(ui::editName(edit), fromStd(edit.name()));
-            QCOMPARE(ui::editDoneText(edit), fromStd(edit.doneMessage()));
-            QCOMPARE(ui::nothingNeededText(), fromStd(GlobalEdit::kNothingNeeded));
-            for (const EditReport& report :
-                 {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
-                QCOMPARE(ui::previewSentenceText(edit, report),
-                         fromStd(previewSentence(edit, report)));
-                QCOMPARE(ui::selectionPreviewSentenceText(edit, report),
-                         fromStd(selectionPreviewSentence(edit, report)));
-            }
-        }
-    }
-
     void storedChangeNamesReadAsTheWindowNamesTheChange() {
         for (const bool inGerman : {false, true}) {
             std::optional<German> translation;
@@ -609,46 +711,6 @@ private slots:
         German translation;
         QCOMPARE(ui::storedChangeName("Midi's relink of 12 memories"),
                  QStringLiteral("Midis umstellen für 12 Speicher"));
-    }
-
-    void selectionTextsReadInEnglishAsTheCoreWritesThem() {
-        for (const EqualizerPositions& equalizer :
-             {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {
-            const EditChoices choices{link::kZip, equalizer};
-            for (GlobalEdit::Kind kind :
-                 {GlobalEdit::Kind::StyleRelink, GlobalEdit::Kind::MidiRelink,
-                  GlobalEdit::Kind::Equalizer}) {
-                for (std::size_t count : {0, 1, 12}) {
-                    QCOMPARE(ui::selectionActionText(kind, choices, count),
-                             fromStd(selectionActionCaption(kind, choices, count)));
-                    QCOMPARE(ui::selectionPreviewText(kind, choices, count),
-                             fromStd(selectionPreviewCaption(kind, choices, count)));
-                }
-            }
-        }
-    }
-
-    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt_data() {
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<int>("changed");
-        QTest::newRow("one, unchanged") << 1 << 0;
-        QTest::newRow("many, unchanged") << 12 << 0;
-        QTest::newRow("one changed") << 1 << 1;
-        QTest::newRow("as many lines as are shown") << 12 << int(kQuestionLines);
-        QTest::newRow("more lines than are shown") << 40 << 25;
-    }
-
-    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt() {
-        QFETCH(int, selected);
-        QFETCH(int, changed);
-        const EditChoices choices{3, {}};
-        const GlobalEdit edit = GlobalEdit::styleRelink(3, EditScope::of(firstMemories(selected)));
-        EditPreview preview{GlobalEdit::Kind::StyleRelink, styleChanges(changed), {}, {}};
-        preview.report.recordsChanged = static_cast<std::size_t>(changed);
-        const SelectionQuestion core = selectionQuestion(edit, choices, preview);
-        const ui::SelectionQuestionText shown = ui::selectionQuestionText(edit, choices, preview);
-        QCOMPARE(shown.text, fromStd(core.text));
-        QCOMPARE(shown.details, fromStd(core.details));
     }
 
     void missingFilesReadInEnglishAsTheCoreWritesThem() {
@@ -708,39 +770,6 @@ private slots:
             const auto column = static_cast<SetListColumn>(c);
             QCOMPARE(ui::setListColumnText(column), fromStd(setListColumnTitle(column)));
         }
-    }
-
-    void editsReadInGerman_data() {
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("german");
-        German translation;
-        QVERIFY(translation.loaded());
-        const EditScope twelve = EditScope::of(firstMemories(12));
-        QTest::newRow("undo name, all")
-            << ui::editName(GlobalEdit::styleRelink(3)) << "Styles umstellen";
-        QTest::newRow("undo name, some")
-            << ui::editName(GlobalEdit::midiRelink(3, twelve)) << "Midis umstellen für 12 Speicher";
-        QTest::newRow("done") << ui::editDoneText(GlobalEdit::styleRelink(3))
-                              << "Style-IDs in der UPS-Datei geändert!";
-        QTest::newRow("preview sentence")
-            << ui::previewSentenceText(GlobalEdit::styleRelink(3), EditReport{0, 0, 1, 111})
-            << "Styles auf ID3 würde 1 Speicher und 111 Disk-Link-Styles ändern";
-        QTest::newRow("selection button")
-            << ui::selectionActionText(GlobalEdit::Kind::StyleRelink, EditChoices{3, {}}, 12)
-            << "Styles für 12 gewählte Speicher auf ID3 umstellen";
-        QTest::newRow("selection button, one")
-            << ui::selectionActionText(GlobalEdit::Kind::MidiRelink, EditChoices{3, {}}, 1)
-            << "Midis für 1 gewählten Speicher auf ID3 umstellen";
-        QTest::newRow("selection preview")
-            << ui::selectionPreviewSentenceText(GlobalEdit::styleRelink(3, twelve),
-                                                EditReport{0, 0, 9, 0})
-            << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
-    }
-
-    void editsReadInGerman() {
-        QFETCH(QString, shown);
-        QFETCH(QString, german);
-        QCOMPARE(shown, german);
     }
 
     void everyFailureHasItsGermanSentence() {

@@ -1,4 +1,4 @@
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 
 #include "core/text/FilledIn.h"
 
