@@ -3,6 +3,7 @@
 #include "core/edit/EditPreview.h"
 #include "core/words/ErrorSentences.h"
 #include "ui/translation/FieldTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <charconv>
@@ -37,6 +38,16 @@ QString fieldOf(const Error& error) {
     return QCoreApplication::translate("relinkor::ui::ErrorTexts", "byte %1").arg(offset);
 }
 
+/// The drive a failure speaks of, as the drive check names it, in the
+/// user's language;
+/// without one, the first further value.
+QString driveOf(const ErrorArgs& args) {
+    if (args.drive) {
+        return driveText(*args.drive);
+    }
+    return args.values.empty() ? QString() : text(args.values.front());
+}
+
 QString partOf(char part, const Error& error) {
     const ErrorArgs& args = error.args();
     switch (part) {
@@ -50,6 +61,8 @@ QString partOf(char part, const Error& error) {
         return text(args.reason);
     case 'c':
         return text(args.copy);
+    case 'l':
+        return driveOf(args);
     default: {
         const auto index = static_cast<std::size_t>(part - '1');
         return index < args.values.size() ? text(args.values[index]) : QString();

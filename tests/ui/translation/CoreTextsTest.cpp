@@ -2,6 +2,7 @@
 // the core writes (the command line's texts), in German from the
 // translation.
 
+#include "core/drives/MissingOnTarget.h"
 #include "core/edit/ChangeListing.h"
 #include "core/format/UpsParser.h"
 #include "core/history/Restore.h"
@@ -85,6 +86,28 @@ void addErrors(std::vector<RenderedValue>& values) {
          "zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter /backups/GIG.UPS; "
          "'relinkor-cli restore /home/anna/GIG.UPS' (oder Datei > Aus Sicherung "
          "wiederherstellen...) holt sie zurück."});
+}
+
+/// The failure missingOnTarget throws for `target`, which has no folder.
+Error noFolderFor(LinkCode target) {
+    try {
+        missingOnTarget(PerformanceTable{}, DriveFolders{}, target);
+    } catch (const Error& error) {
+        return error;
+    }
+    throw std::logic_error("a drive without a folder was checked");
+}
+
+void addDriveErrors(std::vector<RenderedValue>& values) {
+    for (const auto& row : {std::pair<LinkCode, QString>{link::kZip, "ZIP (ID5)"}, {7, "Code 7"}}) {
+        const Error error = noFolderFor(row.first);
+        values.push_back({"no folder for drive " + std::to_string(row.first),
+                          [=] { return std::string(error.what()); },
+                          [=] { return ui::errorText(error); },
+                          "Für " + row.second +
+                              " ist kein Laufwerksordner angegeben, daher lässt "
+                              "sich nicht sagen, welche seiner Dateien fehlen."});
+    }
 }
 
 void addDriveCheck(std::vector<RenderedValue>& values) {
@@ -510,6 +533,7 @@ const std::vector<RenderedValue>& renderedValues() {
         std::vector<RenderedValue> all;
         addErrors(all);
         addDriveCheck(all);
+        addDriveErrors(all);
         addCompare(all);
         addCollect(all);
         addLinks(all);
