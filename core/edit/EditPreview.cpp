@@ -1,6 +1,7 @@
 #include "core/edit/EditPreview.h"
 
 #include "core/format/CommonWords.h"
+#include "core/format/FieldWords.h"
 #include "core/format/UpsLayout.h"
 #include "core/text/FilledIn.h"
 #include "core/view/FieldText.h"
@@ -24,9 +25,10 @@ std::optional<FieldAddress> editedFieldAt(std::size_t offset) {
 std::string editedFieldName(std::size_t offset) {
     const auto address = editedFieldAt(offset);
     if (!address) {
-        return "byte " + std::to_string(offset);
+        return filledIn(fieldWordOf(FieldWord::ByteAt), {std::to_string(offset)});
     }
-    return "the " + std::string(fieldRow(address->field).phrase) + " of " + holderText(*address);
+    return filledIn(fieldWordOf(FieldWord::FieldOf),
+                    {std::string(fieldRow(address->field).phrase), holderText(*address)});
 }
 
 std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,

@@ -1,8 +1,8 @@
 #pragma once
 // The words around the fields' values: the titles lists give their columns
-// of their own, a band's byte that its list has no entry for, and a field's
-// change. The one table of these words, beside the field table
-// (core/format/RecordFields.h), in its context kFieldContext.
+// of their own, a band's byte that its list has no entry for, a field's
+// change, and a field or a byte named in a sentence. The one table of these words, beside the field
+// table (core/format/RecordFields.h), in its context kFieldContext.
 
 #include "core/errors/Translatable.h"
 
@@ -20,8 +20,10 @@ enum class FieldWord {
     SongTitle,  // the title of a column of songs
     NoEntry,    // "?(byte %1)": a band's byte that its list has no entry for
     Change,     // "%1 %2 -> %3": the field's phrase, its old and its new value
+    FieldOf,    // "the %1 of %2": the field's phrase, what holds it ("A17")
+    ByteAt,     // "byte %1": a byte that is no field, by its offset
 };
-inline constexpr std::size_t kFieldWordCount = static_cast<std::size_t>(FieldWord::Change) + 1;
+inline constexpr std::size_t kFieldWordCount = static_cast<std::size_t>(FieldWord::ByteAt) + 1;
 
 // By FieldWord.
 inline constexpr std::array kFieldWords{
@@ -29,6 +31,8 @@ inline constexpr std::array kFieldWords{
     RELINKOR_TR_NOOP("relinkor::Fields", "Song"),
     RELINKOR_TR_NOOP("relinkor::Fields", "?(byte %1)"),
     RELINKOR_TR_NOOP("relinkor::Fields", "%1 %2 -> %3"),
+    RELINKOR_TR_NOOP("relinkor::Fields", "the %1 of %2"),
+    RELINKOR_TR_NOOP("relinkor::Fields", "byte %1"),
 };
 static_assert(kFieldWords.size() == kFieldWordCount, "kFieldWords has a text a FieldWord");
 

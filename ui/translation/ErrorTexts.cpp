@@ -1,6 +1,7 @@
 #include "ui/translation/ErrorTexts.h"
 
 #include "core/edit/EditPreview.h"
+#include "core/format/FieldWords.h"
 #include "core/words/ErrorSentences.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
@@ -32,10 +33,10 @@ QString fieldOf(const Error& error) {
         return text(args.field);
     }
     if (const auto address = editedFieldAt(offset)) {
-        return QCoreApplication::translate("relinkor::ui::ErrorTexts", "the %1 of %2")
+        return QCoreApplication::translate(kFieldContext, fieldWordOf(FieldWord::FieldOf))
             .arg(fieldPhrase(address->field), holderText(*address));
     }
-    return QCoreApplication::translate("relinkor::ui::ErrorTexts", "byte %1").arg(offset);
+    return QCoreApplication::translate(kFieldContext, fieldWordOf(FieldWord::ByteAt)).arg(offset);
 }
 
 /// The drive a failure speaks of, as the drive check names it, in the

@@ -1047,17 +1047,6 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::ErrorTexts</name>
-    <message>
-        <source>the %1 of %2</source>
-        <translation>das Feld %1 von %2</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>Byte %1</translation>
-    </message>
-</context>
-<context>
     <name>relinkor::Errors</name>
     <message>
         <source>No file name was given: name the UPS file to open.</source>
@@ -1437,6 +1426,14 @@
     <message>
         <source>%1 %2 -&gt; %3</source>
         <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <translation>das Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
     </message>
     <message>
         <source>Memory</source>
