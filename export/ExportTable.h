@@ -3,6 +3,7 @@
 // per performance record, a column of UTF-8 text per field of
 // kExportColumns.
 
+#include "core/format/FieldWords.h"
 #include "core/format/UpsData.h"
 #include "core/format/UpsLayout.h"
 #include "core/view/FieldColumns.h"
@@ -17,9 +18,12 @@ namespace relinkor {
 /// the listings that show a header (the workbook itself has none): "Group",
 /// "Performance", "Style", "Tempo", "Style link", "Song", "Midi link".
 inline constexpr std::array kExportColumns{
-    FieldColumn{FieldId::Memory, "Group"}, FieldColumn{FieldId::Performance},
-    FieldColumn{FieldId::Style},           FieldColumn{FieldId::Tempo},
-    FieldColumn{FieldId::StyleLink},       FieldColumn{FieldId::MidiSong, "Song"},
+    FieldColumn{FieldId::Memory, fieldWordOf(FieldWord::GroupTitle)},
+    FieldColumn{FieldId::Performance},
+    FieldColumn{FieldId::Style},
+    FieldColumn{FieldId::Tempo},
+    FieldColumn{FieldId::StyleLink},
+    FieldColumn{FieldId::MidiSong, fieldWordOf(FieldWord::SongTitle)},
     FieldColumn{FieldId::MidiLink},
 };
 

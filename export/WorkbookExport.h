@@ -2,6 +2,7 @@
 // The spreadsheet export: the table of the 192 memories saved as an .xlsx
 // workbook at the path the user chose.
 
+#include "core/edit/EditWords.h"
 #include "core/format/UpsData.h"
 #include "export/ExportError.h"
 #include "export/ExportTable.h"
@@ -15,7 +16,7 @@ namespace relinkor {
 inline constexpr std::string_view kWorkbookExtension = ".xlsx";
 
 /// The message both front ends show once the workbook is written.
-inline constexpr std::string_view kExportDoneMessage = "File created!";
+inline constexpr std::string_view kExportDoneMessage = editWordOf(EditWord::FileCreated);
 
 /// Writes the export table of `data` (192 rows, a column each of
 /// kExportColumns) to an .xlsx workbook at `path`,

@@ -7,11 +7,13 @@ window that writes one of those texts again, as a literal of its own, holds a
 twin that can fall out of step: this names each one. The .ts files, which
 hold the translations, are not sources and are not read.
 
-A window's own text in tr() (its own context), or marked for a window's or
-a dialog's own context (relinkor::ui::LibraryWindow), is its own word, even where it
-reads as one of the core's ("Styles" on a button); a bare word outside any
-translation (a part of an object's name) is no text. Every other literal, and
-any text a window translates in another context, is a twin.
+A window's own text in tr() (its own context), or marked for the context of
+a window's own file (relinkor::ui::LibraryWindow, relinkor::ui::PreviewChoice),
+is its own word, even where it reads as one of the core's ("Styles" on a
+button, "None" in a list of previews); a bare word outside any translation (a
+part of an object's name) is no text. Every other literal, and any text
+translated in another context (the core's, or that of a file of
+ui/translation, which renders the core's words), is a twin.
 """
 import pathlib
 import re
@@ -26,7 +28,7 @@ MARKED = re.compile(rf"RELINKOR_TR_N?_?NOOP\(\s*{LITERAL}\s*,\s*((?:{LITERAL}\s*
 PIECE = re.compile(LITERAL)
 OWN_TEXT = re.compile(
     r"(?:(?<![\w:])(?:tr|QT_TR_NOOP|QT_TR_N_NOOP)\(|"
-    r"(?:QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP|translate)\(\s*\"relinkor::ui::\w*(?:Window|Dialog)\"\s*,)\s*$")
+    r"(?:QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP|translate)\(\s*\"relinkor::ui::(\w+)\"\s*,)\s*$")
 TRANSLATED = re.compile(rf"(?:QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP|translate)\(\s*{LITERAL}\s*,\s*$")
 BARE_WORD = re.compile(r"[A-Za-z_]+")
 
@@ -53,8 +55,20 @@ def core_words():
     return words
 
 
+def window_files():
+    """The names of the windows' own files: a context of one is a window's own."""
+    return {path.stem for path in sources("ui")
+            if (ROOT / "ui" / "translation") not in path.parents}
+
+
+def is_own_text(before, own_files):
+    found = OWN_TEXT.search(before)
+    return bool(found) and (found.group(1) is None or found.group(1) in own_files)
+
+
 def faults():
     words = core_words()
+    own_files = window_files()
     if not words:
         yield "no text of core/ is marked with RELINKOR_TR_NOOP"
     for path in sources("ui"):
@@ -62,7 +76,7 @@ def faults():
         for found in LITERALS.finditer(text):
             literal = joined(found.group(0))
             before = text[max(0, found.start() - 200):found.start()]
-            if literal not in words or OWN_TEXT.search(before):
+            if literal not in words or is_own_text(before, own_files):
                 continue
             if BARE_WORD.fullmatch(literal) and not TRANSLATED.search(before):
                 continue

@@ -1,5 +1,8 @@
 #include "core/drives/DriveCheck.h"
 
+#include "core/format/LinkWords.h"
+#include "core/text/FilledIn.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -214,7 +217,8 @@ fs::path unusedFilePath(const DriveCheckReport& report, const UnusedFile& file) 
 }
 
 std::string driveText(LinkCode code) {
-    return isLinkTarget(code) ? linkCodeText(code) : "code " + std::to_string(code);
+    return isLinkTarget(code) ? linkCodeText(code)
+                              : filledIn(linkWordOf(LinkWord::Code), {std::to_string(code)});
 }
 
 std::vector<KindSummary> kindSummaries(const DriveCheckReport& report) {

@@ -7,7 +7,7 @@ namespace relinkor {
 namespace {
 
 [[noreturn]] void refuse(ErrorId id, LinkCode target, std::string reason = {}) {
-    throw DriveError(id, ErrorArgs{{}, {}, std::move(reason), {driveText(target)}});
+    throw DriveError(id, ErrorArgs{{}, {}, std::move(reason), {}, {}, target});
 }
 
 } // namespace

@@ -61,7 +61,7 @@ MissingOnTarget missingOnTarget(const PerformanceTable& table, const DriveFolder
                                 const DriveFiles& files) {
     const ReadDriveFolders read(folders, files);
     if (!hasFolder(read, target)) {
-        throw DriveError(ErrorId::NoDriveFolderFor, ErrorArgs{{}, {}, {}, {driveText(target)}});
+        throw DriveError(ErrorId::NoDriveFolderFor, ErrorArgs{{}, {}, {}, {}, {}, target});
     }
     MissingOnTarget missing;
     for (const RelinkFiles kind : {RelinkFiles::Styles, RelinkFiles::Songs}) {

@@ -1,7 +1,10 @@
 #include "core/edit/ChangeListing.h"
 
 #include "core/format/Equalizer.h"
+#include "core/format/FieldWords.h"
 #include "core/format/LinkCode.h"
+#include "core/format/LinkWords.h"
+#include "core/text/FilledIn.h"
 #include "core/view/FieldText.h"
 
 namespace relinkor {
@@ -12,7 +15,7 @@ std::string linkText(std::uint8_t code) {
     if (isLinkTarget(code) || code == link::kInternalStyle) {
         return linkCodeText(code);
     }
-    return "code " + std::to_string(code);
+    return filledIn(linkWordOf(LinkWord::Code), {std::to_string(code)});
 }
 
 std::string valueText(FieldId field, std::uint8_t value) {
@@ -25,8 +28,9 @@ std::string valueText(FieldId field, std::uint8_t value) {
 /// "L-Freq 200Hz -> 400Hz".
 std::string changeText(const FieldChange& change) {
     const FieldId field = change.address.field;
-    return std::string(fieldRow(field).phrase) + " " + valueText(field, change.oldValue) + " -> " +
-           valueText(field, change.newValue);
+    return filledIn(fieldWordOf(FieldWord::Change),
+                    {std::string(fieldRow(field).phrase), valueText(field, change.oldValue),
+                     valueText(field, change.newValue)});
 }
 
 bool sameOwner(const FieldAddress& a, const FieldAddress& b) {

@@ -1,7 +1,9 @@
 #include "core/edit/EditPreview.h"
 
+#include "core/format/CommonWords.h"
+#include "core/format/FieldWords.h"
 #include "core/format/UpsLayout.h"
-#include "core/view/CountedText.h"
+#include "core/text/FilledIn.h"
 #include "core/view/FieldText.h"
 
 #include <stdexcept>
@@ -23,9 +25,10 @@ std::optional<FieldAddress> editedFieldAt(std::size_t offset) {
 std::string editedFieldName(std::size_t offset) {
     const auto address = editedFieldAt(offset);
     if (!address) {
-        return "byte " + std::to_string(offset);
+        return filledIn(fieldWordOf(FieldWord::ByteAt), {std::to_string(offset)});
     }
-    return "the " + std::string(fieldRow(address->field).phrase) + " of " + holderText(*address);
+    return filledIn(fieldWordOf(FieldWord::FieldOf),
+                    {std::string(fieldRow(address->field).phrase), holderText(*address)});
 }
 
 std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,
@@ -47,18 +50,19 @@ std::vector<FieldChange> changedFields(const std::vector<std::uint8_t>& file,
 }
 
 std::string previewSentence(const GlobalEdit& edit, const EditReport& report) {
-    const std::string memories = countedText(report.recordsChanged, "memory", "memories");
+    const std::string memories = countedEnglish(memoriesCount(), report.recordsChanged);
+    const std::string target = linkCodeText(edit.newLinkCode());
     switch (edit.kind()) {
     case GlobalEdit::Kind::StyleRelink:
-        return "Styles to " + linkCodeText(edit.newLinkCode()) + " would change " + memories +
-               " and " +
-               countedText(report.diskLinkStylesChanged, "Disk Link Style", "Disk Link Styles");
+        return filledIn(editWordOf(EditWord::StylesPreview),
+                        {target, memories,
+                         countedEnglish(diskLinkStylesCount(), report.diskLinkStylesChanged)});
     case GlobalEdit::Kind::MidiRelink:
-        return "Midi's to " + linkCodeText(edit.newLinkCode()) + " would change " + memories;
+        return filledIn(editWordOf(EditWord::MidisPreview), {target, memories});
     case GlobalEdit::Kind::Equalizer:
         break;
     }
-    return "Equalizer would change " + memories;
+    return filledIn(editWordOf(EditWord::EqualizerPreview), {memories});
 }
 
 EditPreview previewChanges(const std::vector<std::uint8_t>& fileBytes, const GlobalEdit& edit) {

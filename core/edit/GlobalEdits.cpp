@@ -2,11 +2,13 @@
 
 #include "core/edit/LockedUpsFile.h"
 #include "core/files/FileAccess.h"
+#include "core/format/CommonWords.h"
 #include "core/format/PerformanceTable.h"
 #include "core/format/UpsError.h"
 #include "core/format/UpsFile.h"
 #include "core/format/UpsLayout.h"
 #include "core/format/UpsParser.h"
+#include "core/text/FilledIn.h"
 
 #include <set>
 #include <stdexcept>
@@ -101,34 +103,36 @@ std::vector<BytePatch> GlobalEdit::plan(const std::vector<std::uint8_t>& file) c
 }
 
 std::string GlobalEdit::name() const {
-    std::string name = "Midi's relink";
-    switch (kind_) {
-    case Kind::Equalizer:
-        name = "Equalizer";
-        break;
-    case Kind::StyleRelink:
-        name = "Styles relink";
-        break;
-    case Kind::MidiRelink:
-        break;
-    }
+    const EditNameWords words = editNameWords(kind_);
     if (scope_.isEverything()) {
-        return name;
+        return editWordOf(words.everything);
     }
-    const std::size_t memories = scope_.recordCount();
-    return name + " of " + std::to_string(memories) + (memories == 1 ? " memory" : " memories");
+    return filledIn(editWordOf(words.some),
+                    {countedEnglish(memoriesCount(), scope_.recordCount())});
 }
 
 const char* GlobalEdit::doneMessage() const {
     switch (kind_) {
     case Kind::Equalizer:
-        return "Equalizer settings changed in UPS file!";
+        return editWordOf(EditWord::EqualizerDone);
     case Kind::StyleRelink:
-        return "Style ID's changed in UPS file!";
+        return editWordOf(EditWord::StylesDone);
     case Kind::MidiRelink:
         break;
     }
-    return "Midi ID's changed in UPS file!";
+    return editWordOf(EditWord::MidisDone);
+}
+
+EditNameWords editNameWords(GlobalEdit::Kind kind) {
+    switch (kind) {
+    case GlobalEdit::Kind::Equalizer:
+        return {EditWord::EqualizerName, EditWord::EqualizerNameOf};
+    case GlobalEdit::Kind::StyleRelink:
+        return {EditWord::StylesName, EditWord::StylesNameOf};
+    case GlobalEdit::Kind::MidiRelink:
+        break;
+    }
+    return {EditWord::MidisName, EditWord::MidisNameOf};
 }
 
 EditReport summarisePatches(const std::vector<std::uint8_t>& file,

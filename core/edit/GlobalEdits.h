@@ -4,6 +4,7 @@
 
 #include "core/edit/BytePatch.h"
 #include "core/edit/EditScope.h"
+#include "core/edit/EditWords.h"
 #include "core/edit/InPlaceChange.h"
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
@@ -55,7 +56,7 @@ public:
     /// The message the program shows once the edit is done.
     const char* doneMessage() const;
     /// What follows doneMessage when every byte already held its value.
-    static constexpr const char* kNothingNeeded = "Nothing needed changing.";
+    static constexpr const char* kNothingNeeded = editWordOf(EditWord::NothingNeeded);
 
     /// The edit's name in Undo and Redo: "Styles relink", "Midi's relink",
     /// "Equalizer"; for a selective scope with the number of its memories,
@@ -70,6 +71,14 @@ private:
     EqualizerBytes eqBytes_;
     EditScope scope_;
 };
+
+/// The words of an edit's name: of the edit of every memory ("Styles
+/// relink"), and of some of them ("Styles relink of %1", its memories).
+struct EditNameWords {
+    EditWord everything;
+    EditWord some;
+};
+EditNameWords editNameWords(GlobalEdit::Kind kind);
 
 /// What an edit wrote, or would write.
 struct EditReport {

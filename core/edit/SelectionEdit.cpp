@@ -1,26 +1,30 @@
 #include "core/edit/SelectionEdit.h"
 
 #include "core/edit/ChangeListing.h"
+#include "core/edit/EditWords.h"
 #include "core/format/Equalizer.h"
+#include "core/text/FilledIn.h"
 
 namespace relinkor {
 
 namespace {
 
+std::string word(EditWord word, const std::vector<std::string>& values = {}) {
+    return filledIn(editWordOf(word), values);
+}
+
+std::string counted(EditCount count, std::size_t number) {
+    return countedEnglish(editCountOf(count), number);
+}
+
+/// "12 selected memories", "the selected memories" for none.
 std::string selectedMemories(std::size_t count) {
-    if (count == 0) {
-        return "the selected memories";
-    }
-    return std::to_string(count) + (count == 1 ? " selected memory" : " selected memories");
+    return count == 0 ? word(EditWord::NoneSelected) : counted(EditCount::SelectedMemories, count);
 }
 
 /// "the 12 selected memories", "the selected memory".
 std::string theSelected(std::size_t count) {
-    if (count == 1) {
-        return "the selected memory";
-    }
-    return count == 0 ? "the selected memories"
-                      : "the " + std::to_string(count) + " selected memories";
+    return count == 0 ? word(EditWord::NoneSelected) : counted(EditCount::TheSelected, count);
 }
 
 /// "400Hz / 3db / 6kHz / -2db"; empty while a band has no setting.
@@ -39,9 +43,9 @@ std::string equalizerText(const EqualizerPositions& positions) {
 /// "9 of them", "none of them", "it", "nothing".
 std::string changedOfSelected(std::size_t changed, std::size_t selected) {
     if (selected == 1) {
-        return changed == 0 ? "nothing" : "it";
+        return word(changed == 0 ? EditWord::ChangedNothing : EditWord::ChangedIt);
     }
-    return changed == 0 ? "none of them" : std::to_string(changed) + " of them";
+    return changed == 0 ? word(EditWord::ChangedNoneOfThem) : counted(EditCount::OfThem, changed);
 }
 
 } // namespace
@@ -85,15 +89,17 @@ std::string selectionActionCaption(GlobalEdit::Kind kind, const EditChoices& cho
     const std::string target = linkCodeText(choices.newLinkCode);
     switch (kind) {
     case GlobalEdit::Kind::StyleRelink:
-        return "Relink styles of " + selectedMemories(count) + " to " + target;
+        return word(EditWord::RelinkStylesOf, {selectedMemories(count), target});
     case GlobalEdit::Kind::MidiRelink:
-        return "Relink midis of " + selectedMemories(count) + " to " + target;
+        return word(EditWord::RelinkMidisOf, {selectedMemories(count), target});
     case GlobalEdit::Kind::Equalizer:
         break;
     }
     const std::string settings = equalizerText(choices.equalizer);
-    return "Give " + selectedMemories(count) + " the equalizer" +
-           (settings.empty() ? "..." : " " + settings);
+    if (settings.empty()) {
+        return word(EditWord::GiveEqualizerUnset, {selectedMemories(count)});
+    }
+    return word(EditWord::GiveEqualizer, {selectedMemories(count), settings});
 }
 
 std::string selectionPreviewCaption(GlobalEdit::Kind kind, const EditChoices& choices,
@@ -102,13 +108,13 @@ std::string selectionPreviewCaption(GlobalEdit::Kind kind, const EditChoices& ch
     const std::string target = linkCodeText(choices.newLinkCode);
     switch (kind) {
     case GlobalEdit::Kind::StyleRelink:
-        return "Styles of " + the + " to " + target;
+        return word(EditWord::StylesOfSelected, {the, target});
     case GlobalEdit::Kind::MidiRelink:
-        return "Midi's of " + the + " to " + target;
+        return word(EditWord::MidisOfSelected, {the, target});
     case GlobalEdit::Kind::Equalizer:
         break;
     }
-    return "Equalizer of " + the;
+    return word(EditWord::EqualizerOfSelected, {the});
 }
 
 std::string selectionPreviewSentence(const GlobalEdit& edit, const EditReport& report) {
@@ -116,30 +122,27 @@ std::string selectionPreviewSentence(const GlobalEdit& edit, const EditReport& r
     EditChoices choices;
     choices.newLinkCode =
         edit.kind() == GlobalEdit::Kind::Equalizer ? link::kFloppy : edit.newLinkCode();
-    return selectionPreviewCaption(edit.kind(), choices, selected) + " would change " +
-           changedOfSelected(report.recordsChanged, selected);
+    return word(EditWord::WouldChange, {selectionPreviewCaption(edit.kind(), choices, selected),
+                                        changedOfSelected(report.recordsChanged, selected)});
 }
 
 SelectionQuestion selectionQuestion(const GlobalEdit& edit, const EditChoices& choices,
                                     const EditPreview& preview) {
     const std::size_t selected = edit.scope().recordCount();
     SelectionQuestion question;
-    question.text = selectionActionCaption(edit.kind(), choices, selected) + "?\n\n";
+    question.text =
+        word(EditWord::Question, {selectionActionCaption(edit.kind(), choices, selected)}) + "\n\n";
     if (preview.changes.empty()) {
-        question.text += selected == 1 ? "It already holds this: nothing would change."
-                                       : "They all hold this already: nothing would change.";
+        question.text += word(selected == 1 ? EditWord::AlreadyHoldsIt : EditWord::AllHoldIt);
         return question;
     }
-    const std::size_t changed = preview.report.recordsChanged;
-    question.text +=
-        "This changes " + std::to_string(changed) + (changed == 1 ? " memory:" : " memories:");
+    question.text += counted(EditCount::ThisChanges, preview.report.recordsChanged);
     const std::vector<std::string> lines = changeListing(preview.changes);
     for (std::size_t i = 0; i < lines.size() && i < kQuestionLines; ++i) {
         question.text += "\n" + lines[i];
     }
     if (lines.size() > kQuestionLines) {
-        question.text += "\n... and " + std::to_string(lines.size() - kQuestionLines) +
-                         " more, listed in the details.";
+        question.text += "\n" + counted(EditCount::AndMore, lines.size() - kQuestionLines);
         for (const std::string& line : lines) {
             question.details += (question.details.empty() ? "" : "\n") + line;
         }

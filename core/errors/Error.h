@@ -8,6 +8,8 @@
 
 #include "core/errors/ErrorId.h"
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +32,10 @@ struct ErrorArgs {
     /// Where a copy of the file as it was is saved, for a change written in
     /// part: the sentence then says how to bring the file back.
     std::string copy = {};
+    /// The link code of the drive a failure speaks of, which each front end
+    /// names in its own words ("ZIP (ID5)", "code 7"); without one, such a
+    /// sentence names the first further value instead.
+    std::optional<std::uint8_t> drive = {};
 };
 
 class Error : public std::runtime_error {

@@ -83,9 +83,9 @@ enum class ErrorId {
     CannotMeasureFreeSpace, // {file} the folder, {reason}
     CannotCopyFile,         // {file} the destination, {1} the source, {reason}
     FilesDoNotFit,          // {file} the folder, {1} the space and the plan of disks
-    NoDriveFolderFor,       // {1} the drive's caption
-    DriveFoldersEmpty,      // {1} the drive's caption: its folders hold no file
-    DriveFoldersUnreadable, // {1} the drive's caption, {reason}
+    NoDriveFolderFor,       // {drive}
+    DriveFoldersEmpty,      // {drive}: its folders hold no file
+    DriveFoldersUnreadable, // {drive}, {reason}
     DriveListTooLarge,      // {file} the list, {1} its bytes, {2} the most it may hold in MiB
     DriveListLineTooLong,   // {file} the list, {1} the line's number, {2} its bytes, {3} KiB
     DriveListIsFolder,      // {file} the list

@@ -1,5 +1,8 @@
 #include "core/format/Equalizer.h"
 
+#include "core/format/FieldWords.h"
+#include "core/text/FilledIn.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
@@ -88,7 +91,7 @@ std::uint8_t equalizerByteOfPosition(EqBand band, int position) {
 std::string equalizerByteText(EqBand band, std::uint8_t byte) {
     const auto position = equalizerPositionOfByte(band, byte);
     if (!position) {
-        return "?(byte " + std::to_string(byte) + ")";
+        return filledIn(fieldWordOf(FieldWord::NoEntry), {std::to_string(byte)});
     }
     return equalizerEntries(band)[static_cast<std::size_t>(*position)];
 }

@@ -1,5 +1,6 @@
 #include "core/format/LinkCode.h"
 
+#include "core/format/LinkWords.h"
 #include "core/text/TextMatch.h"
 
 #include <algorithm>
@@ -12,12 +13,12 @@ std::string linkCodeText(LinkCode code) {
             return std::string(target.caption);
         }
     }
-    return "Internal";
+    return linkWordOf(LinkWord::Internal);
 }
 
 std::string summaryCodeText(LinkCode code) {
     if (code == link::kMixed) {
-        return "Mixed ID's";
+        return linkWordOf(LinkWord::Mixed);
     }
     return linkCodeText(code);
 }

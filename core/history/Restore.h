@@ -9,6 +9,7 @@
 // so (RestoreCheck::force), after the user was told.
 
 #include "core/backups/BackupStore.h"
+#include "core/edit/EditWords.h"
 #include "core/edit/InPlaceChange.h"
 
 #include <filesystem>
@@ -18,7 +19,7 @@
 namespace relinkor {
 
 /// The name of a restore in Undo and Redo ("Undo Restore from backup").
-inline constexpr const char* kRestoreChangeName = "Restore from backup";
+inline constexpr const char* kRestoreChangeName = editWordOf(EditWord::RestoreName);
 
 /// Which copies a restore writes without asking.
 struct RestoreCheck {

@@ -4,6 +4,7 @@
 // C) while the rows are in memory order, or one list in any other order. The
 // printed page and the HTML page are both drawn from it.
 
+#include "core/format/FieldWords.h"
 #include "core/format/UpsData.h"
 #include "core/view/CellFacts.h"
 #include "core/view/FieldColumns.h"
@@ -37,7 +38,7 @@ inline constexpr std::array kSetListColumns{
     FieldColumn{FieldId::Performance},
     FieldColumn{FieldId::Style},
     FieldColumn{FieldId::Tempo},
-    FieldColumn{FieldId::MidiSong, "Song", FieldShown::OnSetList},
+    FieldColumn{FieldId::MidiSong, fieldWordOf(FieldWord::SongTitle), FieldShown::OnSetList},
     FieldColumn{FieldId::StyleLink},
     FieldColumn{FieldId::MidiLink, {}, FieldShown::OnSetList},
 };

@@ -20,7 +20,8 @@ enum class FieldShown { AsExported, InWindow, OnSetList };
 
 struct FieldColumn {
     FieldId field;
-    std::string_view ownTitle = {}; // empty: the field's title
+    std::string_view ownTitle =
+        {}; // empty: the field's title; else a word of core/format/FieldWords
     FieldShown shown = FieldShown::AsExported;
 
     constexpr std::string_view title() const {

@@ -2,7 +2,9 @@
 
 #include "core/format/Equalizer.h"
 #include "core/format/LinkCode.h"
+#include "core/format/LinkWords.h"
 #include "core/format/PerformanceTable.h"
+#include "core/text/FilledIn.h"
 #include "core/view/CellText.h"
 #include "core/view/GroupLabels.h"
 
@@ -47,7 +49,7 @@ std::string shownMidiLinkText(const std::vector<std::uint8_t>& fileBytes, std::s
     if (recordHasSong(fileBytes, record)) {
         return linkCodeText(link);
     }
-    return link == 0 ? std::string() : linkCodeText(link) + " (no song)";
+    return link == 0 ? std::string() : filledIn(linkWordOf(LinkWord::NoSong), {linkCodeText(link)});
 }
 
 std::string storedFieldText(const std::vector<std::uint8_t>& fileBytes, FieldId id,

@@ -1,12 +1,24 @@
 #include "core/view/LinkSummary.h"
 
+#include "core/format/LinkWords.h"
+#include "core/text/FilledIn.h"
+
 namespace relinkor {
+
+namespace {
+
+/// `word` with its %n `count` and its %1, %2, ... `values`.
+std::string filled(LinkWord word, const std::vector<std::string>& values, int count = 0) {
+    return filledIn(countFilledIn(linkWordOf(word), static_cast<std::size_t>(count)), values);
+}
+
+} // namespace
 
 std::string linkSummaryText(const LinkTally& tally) {
     if (tally.count <= 0) {
-        return "None";
+        return linkWordOf(LinkWord::NoLinks);
     }
-    return std::to_string(tally.count) + " links to " + summaryCodeText(tally.summaryCode);
+    return filled(LinkWord::LinksTo, {summaryCodeText(tally.summaryCode)}, tally.count);
 }
 
 std::string linkBreakdownText(const LinkTally& tally) {
@@ -15,7 +27,7 @@ std::string linkBreakdownText(const LinkTally& tally) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += target + ": " + std::to_string(count);
+        text += filled(LinkWord::BreakdownLine, {target, std::to_string(count)});
     }
     return text;
 }
@@ -24,8 +36,8 @@ std::string styleCopyingUnavailableReason(const LinkStatistics& statistics) {
     if (styleCopyingAvailable(statistics)) {
         return {};
     }
-    return "Style copying needs every external style on " + linkCodeText(link::kFloppy) +
-           "; now: " + linkSummaryText(statistics.styles);
+    return filled(LinkWord::StyleCopying,
+                  {linkCodeText(link::kFloppy), linkSummaryText(statistics.styles)});
 }
 
 } // namespace relinkor

@@ -1,7 +1,7 @@
 #include "core/words/CollectText.h"
 
+#include "core/text/FilledIn.h"
 #include "core/words/CollectWords.h"
-#include "core/words/FilledIn.h"
 
 namespace relinkor {
 

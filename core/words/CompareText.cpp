@@ -1,11 +1,11 @@
 #include "core/words/CompareText.h"
 
+#include "core/format/CommonWords.h"
 #include "core/format/RecordFields.h"
+#include "core/text/FilledIn.h"
 #include "core/view/FieldText.h"
 #include "core/view/GroupLabels.h"
-#include "core/words/CommonWords.h"
 #include "core/words/CompareWords.h"
-#include "core/words/FilledIn.h"
 
 #include <set>
 

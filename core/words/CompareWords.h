@@ -7,7 +7,7 @@
 
 #include "core/compare/ByteRegions.h"
 #include "core/edit/TakeOver.h"
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 
 #include <cstddef>
 

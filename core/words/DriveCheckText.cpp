@@ -1,7 +1,7 @@
 #include "core/words/DriveCheckText.h"
 
+#include "core/text/FilledIn.h"
 #include "core/words/DriveCheckWords.h"
-#include "core/words/FilledIn.h"
 
 namespace relinkor {
 

@@ -6,7 +6,7 @@
 
 #include "core/drives/DriveCheck.h"
 #include "core/drives/FileReferences.h"
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 #include "core/words/Sentence.h"
 
 #include <cstddef>

@@ -6,7 +6,9 @@
 // The letters of a sentence's parts: 'f' the file (its name, or "the file"
 // where the front end names it itself), 'F' the same at the start of a
 // sentence ("The file"), 'p' the file's name always, 'd' the field, 'r' the
-// reason, 'c' the copy of the file as it was, '1' to '3' the further values.
+// reason, 'c' the copy of the file as it was, '1' to '3' the further values,
+// 'l' the drive (its caption, or "code 7" for a code that is no drive),
+// else the first further value.
 
 #include "core/errors/Error.h"
 #include "core/words/Sentence.h"

@@ -2,9 +2,10 @@
 // arguments, then what a failed change left in the file. The error's what()
 // is made here too, so that every front end reads one English sentence.
 
+#include "core/drives/DriveCheck.h"
 #include "core/errors/Error.h"
+#include "core/text/FilledIn.h"
 #include "core/words/ErrorSentences.h"
-#include "core/words/FilledIn.h"
 
 #include <cctype>
 #include <cstddef>
@@ -18,6 +19,15 @@ std::string capitalised(std::string text) {
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     }
     return text;
+}
+
+/// The drive a failure speaks of, as the drive check names it;
+/// without one, the first further value.
+std::string driveOf(const ErrorArgs& args) {
+    if (args.drive) {
+        return driveText(*args.drive);
+    }
+    return args.values.empty() ? std::string() : args.values.front();
 }
 
 std::string partOf(char part, const ErrorArgs& args, bool nameFile) {
@@ -34,6 +44,8 @@ std::string partOf(char part, const ErrorArgs& args, bool nameFile) {
         return args.reason;
     case 'c':
         return args.copy;
+    case 'l':
+        return driveOf(args);
     default: {
         const auto index = static_cast<std::size_t>(part - '1');
         return index < args.values.size() ? args.values[index] : std::string();

@@ -1,8 +1,8 @@
 #include "core/words/SetListText.h"
 
 #include "core/format/UpsLayout.h"
+#include "core/text/FilledIn.h"
 #include "core/view/PrintableText.h"
-#include "core/words/FilledIn.h"
 #include "core/words/SetListWords.h"
 
 namespace relinkor {

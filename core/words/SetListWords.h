@@ -3,7 +3,7 @@
 // headings. The one table of these words; each is marked for the windows'
 // translation in the context kSetListContext.
 
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 
 #include <cstddef>
 

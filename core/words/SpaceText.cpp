@@ -1,6 +1,6 @@
 #include "core/words/SpaceText.h"
 
-#include "core/words/FilledIn.h"
+#include "core/text/FilledIn.h"
 #include "core/words/SpaceWords.h"
 
 #include <algorithm>

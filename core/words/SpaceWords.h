@@ -3,7 +3,7 @@
 // plan of disks that would hold them: the one table of these words. Each is
 // marked for the windows' translation in the context kCollectContext.
 
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 
 #include <cstddef>
 

@@ -3,8 +3,8 @@
 
 #include "ui/translation/CompareTexts.h"
 
+#include "core/format/CommonWords.h"
 #include "core/view/GroupLabels.h"
-#include "core/words/CommonWords.h"
 #include "core/words/CompareWords.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"

@@ -4,7 +4,7 @@
 // reads right with no translation loaded; a translation gives the text of
 // more in each of its language's plural forms.
 
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 
 #include <QString>
 #include <cstddef>

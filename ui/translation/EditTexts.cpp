@@ -1,8 +1,13 @@
+// The edits' facts in the user's language: the core's own words
+// (core/edit/EditWords), translated in their context and filled in.
+
 #include "ui/translation/EditTexts.h"
 
+#include "core/edit/EditWords.h"
+#include "core/format/CommonWords.h"
 #include "core/format/Equalizer.h"
 #include "core/history/Restore.h"
-#include "core/words/CommonWords.h"
+#include "core/text/FilledIn.h"
 #include "ui/translation/CountedText.h"
 #include "ui/translation/FieldTexts.h"
 #include "ui/translation/LinkTexts.h"
@@ -11,15 +16,18 @@
 #include <QStringList>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 namespace relinkor::ui {
 
 namespace {
 
-constexpr const char* kContext = "relinkor::ui::EditTexts";
+QString translated(EditWord word) {
+    return QCoreApplication::translate(kEditContext, editWordOf(word));
+}
 
-QString translated(const char* text) {
-    return QCoreApplication::translate(kContext, text);
+QString counted(EditCount count, std::size_t number) {
+    return countedText(kEditContext, editCountOf(count), number);
 }
 
 /// "12 memories", "1 memory".
@@ -29,22 +37,13 @@ QString memories(std::size_t count) {
 
 /// "12 selected memories", "the selected memories" for none.
 QString selectedMemories(std::size_t count) {
-    if (count == 0) {
-        return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "the selected memories"));
-    }
-    return countedText(kContext, QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "1 selected memory"),
-                       QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "%n selected memories"),
-                       count);
+    return count == 0 ? translated(EditWord::NoneSelected)
+                      : counted(EditCount::SelectedMemories, count);
 }
 
 /// "the 12 selected memories", "the selected memory".
 QString theSelected(std::size_t count) {
-    if (count == 0) {
-        return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "the selected memories"));
-    }
-    return countedText(
-        kContext, QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "the selected memory"),
-        QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "the %n selected memories"), count);
+    return count == 0 ? translated(EditWord::NoneSelected) : counted(EditCount::TheSelected, count);
 }
 
 /// "400Hz / 3db / 6kHz / -2db"; empty while a band has no setting.
@@ -63,47 +62,37 @@ QString equalizerText(const EqualizerPositions& positions) {
 /// "9 of them", "none of them", "it", "nothing".
 QString changedOfSelected(std::size_t changed, std::size_t selected) {
     if (selected == 1) {
-        return changed == 0 ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "nothing"))
-                            : translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "it"));
+        return translated(changed == 0 ? EditWord::ChangedNothing : EditWord::ChangedIt);
     }
-    if (changed == 0) {
-        return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "none of them"));
-    }
-    return countedText(kContext, QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "1 of them"),
-                       QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "%n of them"), changed);
-}
-
-/// The edit of `kind` of every memory.
-GlobalEdit editOfEverything(GlobalEdit::Kind kind) {
-    switch (kind) {
-    case GlobalEdit::Kind::StyleRelink:
-        return GlobalEdit::styleRelink(link::kFloppy);
-    case GlobalEdit::Kind::MidiRelink:
-        return GlobalEdit::midiRelink(link::kFloppy);
-    case GlobalEdit::Kind::Equalizer:
-        break;
-    }
-    return GlobalEdit::equalizer(EqualizerPositions{0, 0, 0, 0});
+    return changed == 0 ? translated(EditWord::ChangedNoneOfThem)
+                        : counted(EditCount::OfThem, changed);
 }
 
 /// "Styles relink", or "Styles relink of 12 memories" for `count` of them.
 QString editNameOf(GlobalEdit::Kind kind, std::optional<std::size_t> count) {
-    switch (kind) {
-    case GlobalEdit::Kind::Equalizer:
-        return !count ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Equalizer"))
-                      : QCoreApplication::translate("relinkor::ui::EditTexts", "Equalizer of %1")
-                            .arg(memories(*count));
-    case GlobalEdit::Kind::StyleRelink:
-        return !count
-                   ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Styles relink"))
-                   : QCoreApplication::translate("relinkor::ui::EditTexts", "Styles relink of %1")
-                         .arg(memories(*count));
-    case GlobalEdit::Kind::MidiRelink:
-        break;
+    const EditNameWords words = editNameWords(kind);
+    if (!count) {
+        return translated(words.everything);
     }
-    return !count ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Midi's relink"))
-                  : QCoreApplication::translate("relinkor::ui::EditTexts", "Midi's relink of %1")
-                        .arg(memories(*count));
+    return translated(words.some).arg(memories(*count));
+}
+
+/// The count of memories of `name` when it is the core's English name of an
+/// edit of `kind` of some memories ("Styles relink of 12 memories").
+std::optional<std::size_t> memoriesNamed(GlobalEdit::Kind kind, const std::string& name) {
+    const std::string_view some = editWordOf(editNameWords(kind).some);
+    const std::string_view prefix = some.substr(0, some.find("%1"));
+    if (name.compare(0, prefix.size(), prefix) != 0) {
+        return std::nullopt;
+    }
+    std::size_t count = 0;
+    const char* first = name.data() + prefix.size();
+    const auto [end, failure] = std::from_chars(first, name.data() + name.size(), count);
+    if (failure != std::errc() || end == first ||
+        name != filledIn(some, {countedEnglish(memoriesCount(), count)})) {
+        return std::nullopt;
+    }
+    return count;
 }
 
 } // namespace
@@ -120,21 +109,10 @@ QString storedChangeName(const std::string& name) {
     }
     for (GlobalEdit::Kind kind : {GlobalEdit::Kind::StyleRelink, GlobalEdit::Kind::MidiRelink,
                                   GlobalEdit::Kind::Equalizer}) {
-        // The core's name of the edit of every memory, then " of 12 memories".
-        const std::string all = editOfEverything(kind).name();
-        if (name == all) {
+        if (name == editWordOf(editNameWords(kind).everything)) {
             return editNameOf(kind, std::nullopt);
         }
-        const std::string prefix = all + " of ";
-        if (name.compare(0, prefix.size(), prefix) != 0) {
-            continue;
-        }
-        std::size_t count = 0;
-        const char* first = name.data() + prefix.size();
-        const char* last = name.data() + name.size();
-        const auto [end, failure] = std::from_chars(first, last, count);
-        if (failure == std::errc() && end != first &&
-            std::string(end, last) == (count == 1 ? " memory" : " memories")) {
+        if (const auto count = memoriesNamed(kind, name)) {
             return editNameOf(kind, count);
         }
     }
@@ -142,30 +120,19 @@ QString storedChangeName(const std::string& name) {
 }
 
 QString restoreName() {
-    return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Restore from backup"));
+    return translated(EditWord::RestoreName);
 }
 
 QString fileCreatedText() {
-    return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "File created!"));
+    return translated(EditWord::FileCreated);
 }
 
 QString nothingNeededText() {
-    return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Nothing needed changing."));
+    return translated(EditWord::NothingNeeded);
 }
 
 QString editDoneText(const GlobalEdit& edit) {
-    switch (edit.kind()) {
-    case GlobalEdit::Kind::Equalizer:
-        return translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts",
-                                            "Equalizer settings changed in UPS file!"));
-    case GlobalEdit::Kind::StyleRelink:
-        return translated(
-            QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Style ID's changed in UPS file!"));
-    case GlobalEdit::Kind::MidiRelink:
-        break;
-    }
-    return translated(
-        QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "Midi ID's changed in UPS file!"));
+    return QCoreApplication::translate(kEditContext, edit.doneMessage());
 }
 
 QString previewSentenceText(const GlobalEdit& edit, const EditReport& report) {
@@ -173,56 +140,45 @@ QString previewSentenceText(const GlobalEdit& edit, const EditReport& report) {
     const QString target = linkCodeText(edit.newLinkCode());
     switch (edit.kind()) {
     case GlobalEdit::Kind::StyleRelink:
-        return QCoreApplication::translate("relinkor::ui::EditTexts",
-                                           "Styles to %1 would change %2 and %3")
+        return translated(EditWord::StylesPreview)
             .arg(target, changed,
                  countedText(kWordsContext, diskLinkStylesCount(), report.diskLinkStylesChanged));
     case GlobalEdit::Kind::MidiRelink:
-        return QCoreApplication::translate("relinkor::ui::EditTexts",
-                                           "Midi's to %1 would change %2")
-            .arg(target, changed);
+        return translated(EditWord::MidisPreview).arg(target, changed);
     case GlobalEdit::Kind::Equalizer:
         break;
     }
-    return QCoreApplication::translate("relinkor::ui::EditTexts", "Equalizer would change %1")
-        .arg(changed);
+    return translated(EditWord::EqualizerPreview).arg(changed);
 }
 
 QString selectionActionText(GlobalEdit::Kind kind, const EditChoices& choices, std::size_t count) {
     const QString target = linkCodeText(choices.newLinkCode);
     switch (kind) {
     case GlobalEdit::Kind::StyleRelink:
-        return QCoreApplication::translate("relinkor::ui::EditTexts", "Relink styles of %1 to %2")
-            .arg(selectedMemories(count), target);
+        return translated(EditWord::RelinkStylesOf).arg(selectedMemories(count), target);
     case GlobalEdit::Kind::MidiRelink:
-        return QCoreApplication::translate("relinkor::ui::EditTexts", "Relink midis of %1 to %2")
-            .arg(selectedMemories(count), target);
+        return translated(EditWord::RelinkMidisOf).arg(selectedMemories(count), target);
     case GlobalEdit::Kind::Equalizer:
         break;
     }
     const QString settings = equalizerText(choices.equalizer);
     if (settings.isEmpty()) {
-        return QCoreApplication::translate("relinkor::ui::EditTexts", "Give %1 the equalizer...")
-            .arg(selectedMemories(count));
+        return translated(EditWord::GiveEqualizerUnset).arg(selectedMemories(count));
     }
-    return QCoreApplication::translate("relinkor::ui::EditTexts", "Give %1 the equalizer %2")
-        .arg(selectedMemories(count), settings);
+    return translated(EditWord::GiveEqualizer).arg(selectedMemories(count), settings);
 }
 
 QString selectionPreviewText(GlobalEdit::Kind kind, const EditChoices& choices, std::size_t count) {
     const QString target = linkCodeText(choices.newLinkCode);
     switch (kind) {
     case GlobalEdit::Kind::StyleRelink:
-        return QCoreApplication::translate("relinkor::ui::EditTexts", "Styles of %1 to %2")
-            .arg(theSelected(count), target);
+        return translated(EditWord::StylesOfSelected).arg(theSelected(count), target);
     case GlobalEdit::Kind::MidiRelink:
-        return QCoreApplication::translate("relinkor::ui::EditTexts", "Midi's of %1 to %2")
-            .arg(theSelected(count), target);
+        return translated(EditWord::MidisOfSelected).arg(theSelected(count), target);
     case GlobalEdit::Kind::Equalizer:
         break;
     }
-    return QCoreApplication::translate("relinkor::ui::EditTexts", "Equalizer of %1")
-        .arg(theSelected(count));
+    return translated(EditWord::EqualizerOfSelected).arg(theSelected(count));
 }
 
 QString selectionPreviewSentenceText(const GlobalEdit& edit, const EditReport& report) {
@@ -230,7 +186,7 @@ QString selectionPreviewSentenceText(const GlobalEdit& edit, const EditReport& r
     EditChoices choices;
     choices.newLinkCode =
         edit.kind() == GlobalEdit::Kind::Equalizer ? link::kFloppy : edit.newLinkCode();
-    return QCoreApplication::translate("relinkor::ui::EditTexts", "%1 would change %2")
+    return translated(EditWord::WouldChange)
         .arg(selectionPreviewText(edit.kind(), choices, selected),
              changedOfSelected(report.recordsChanged, selected));
 }
@@ -239,35 +195,22 @@ SelectionQuestionText selectionQuestionText(const GlobalEdit& edit, const EditCh
                                             const EditPreview& preview) {
     const std::size_t selected = edit.scope().recordCount();
     SelectionQuestionText question;
-    question.text = QCoreApplication::translate("relinkor::ui::EditTexts", "%1?")
-                        .arg(selectionActionText(edit.kind(), choices, selected)) +
-                    QStringLiteral("\n\n");
+    question.text =
+        translated(EditWord::Question).arg(selectionActionText(edit.kind(), choices, selected)) +
+        QStringLiteral("\n\n");
     if (preview.changes.empty()) {
-        question.text +=
-            selected == 1
-                ? translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts",
-                                               "It already holds this: nothing would change."))
-                : translated(QT_TRANSLATE_NOOP("relinkor::ui::EditTexts",
-                                               "They all hold this already: nothing would "
-                                               "change."));
+        question.text += translated(selected == 1 ? EditWord::AlreadyHoldsIt : EditWord::AllHoldIt);
         return question;
     }
-    question.text += countedText(
-        kContext, QT_TRANSLATE_NOOP("relinkor::ui::EditTexts", "This changes 1 memory:"),
-        QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts", "This changes %n memories:"),
-        preview.report.recordsChanged);
+    question.text += counted(EditCount::ThisChanges, preview.report.recordsChanged);
     const QStringList lines = changeLines(preview.changes);
     for (qsizetype i = 0; i < lines.size() && i < qsizetype(kQuestionLines); ++i) {
         question.text += QLatin1Char('\n') + lines[i];
     }
     if (lines.size() > qsizetype(kQuestionLines)) {
-        question.text += QLatin1Char('\n') +
-                         countedText(kContext,
-                                     QT_TRANSLATE_NOOP("relinkor::ui::EditTexts",
-                                                       "... and 1 more, listed in the details."),
-                                     QT_TRANSLATE_N_NOOP("relinkor::ui::EditTexts",
-                                                         "... and %n more, listed in the details."),
-                                     static_cast<std::size_t>(lines.size()) - kQuestionLines);
+        question.text +=
+            QLatin1Char('\n') +
+            counted(EditCount::AndMore, static_cast<std::size_t>(lines.size()) - kQuestionLines);
         question.details = lines.join(QLatin1Char('\n'));
     }
     return question;

@@ -1,8 +1,10 @@
 #include "ui/translation/ErrorTexts.h"
 
 #include "core/edit/EditPreview.h"
+#include "core/format/FieldWords.h"
 #include "core/words/ErrorSentences.h"
 #include "ui/translation/FieldTexts.h"
+#include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <charconv>
@@ -31,10 +33,20 @@ QString fieldOf(const Error& error) {
         return text(args.field);
     }
     if (const auto address = editedFieldAt(offset)) {
-        return QCoreApplication::translate("relinkor::ui::ErrorTexts", "the %1 of %2")
+        return QCoreApplication::translate(kFieldContext, fieldWordOf(FieldWord::FieldOf))
             .arg(fieldPhrase(address->field), holderText(*address));
     }
-    return QCoreApplication::translate("relinkor::ui::ErrorTexts", "byte %1").arg(offset);
+    return QCoreApplication::translate(kFieldContext, fieldWordOf(FieldWord::ByteAt)).arg(offset);
+}
+
+/// The drive a failure speaks of, as the drive check names it, in the
+/// user's language;
+/// without one, the first further value.
+QString driveOf(const ErrorArgs& args) {
+    if (args.drive) {
+        return driveText(*args.drive);
+    }
+    return args.values.empty() ? QString() : text(args.values.front());
 }
 
 QString partOf(char part, const Error& error) {
@@ -50,6 +62,8 @@ QString partOf(char part, const Error& error) {
         return text(args.reason);
     case 'c':
         return text(args.copy);
+    case 'l':
+        return driveOf(args);
     default: {
         const auto index = static_cast<std::size_t>(part - '1');
         return index < args.values.size() ? text(args.values[index]) : QString();

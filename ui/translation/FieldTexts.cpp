@@ -1,38 +1,27 @@
 #include "ui/translation/FieldTexts.h"
 
+#include "core/format/CommonWords.h"
 #include "core/format/Equalizer.h"
+#include "core/format/FieldWords.h"
 #include "core/format/LinkCode.h"
 #include "core/view/GroupLabels.h"
-#include "core/words/CommonWords.h"
 #include "ui/translation/LinkTexts.h"
 
 #include <QCoreApplication>
-#include <array>
 
 namespace relinkor::ui {
 
 namespace {
 
-/// The context of the field table's words.
-constexpr const char* kFieldWords = "relinkor::Fields";
-
-/// The titles lists give their columns of their own.
-constexpr std::array kOwnTitles{QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Song"),
-                                QT_TRANSLATE_NOOP("relinkor::ui::FieldTexts", "Group")};
-
-QString ownTitleText(std::string_view title) {
-    for (const char* own : kOwnTitles) {
-        if (title == own) {
-            return QCoreApplication::translate("relinkor::ui::FieldTexts", own);
-        }
-    }
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+/// A word of the field table or a title a list gives its column of its own
+/// (a literal of core/format/FieldWords), in the user's language; each a
+/// literal, so its view ends in a NUL.
+QString fieldWord(std::string_view word) {
+    return QCoreApplication::translate(kFieldContext, word.data());
 }
 
-/// A word of the field table (a literal there, so its view ends in a NUL),
-/// in the user's language.
-QString fieldWord(std::string_view word) {
-    return QCoreApplication::translate(kFieldWords, word.data());
+QString translated(FieldWord word) {
+    return QCoreApplication::translate(kFieldContext, fieldWordOf(word));
 }
 
 /// A link as a change line writes it: a drive, "Internal", or "code 7".
@@ -40,7 +29,7 @@ QString changedLinkText(std::uint8_t code) {
     if (isLinkTarget(code) || code == link::kInternalStyle) {
         return linkCodeText(code);
     }
-    return QCoreApplication::translate("relinkor::ui::FieldTexts", "code %1").arg(code);
+    return driveText(code);
 }
 
 QString valueText(FieldId field, std::uint8_t value) {
@@ -53,7 +42,7 @@ QString valueText(FieldId field, std::uint8_t value) {
 /// "L-Freq 200Hz -> 400Hz".
 QString changeText(const FieldChange& change) {
     const FieldId field = change.address.field;
-    return QCoreApplication::translate("relinkor::ui::FieldTexts", "%1 %2 -> %3")
+    return translated(FieldWord::Change)
         .arg(fieldPhrase(field), valueText(field, change.oldValue),
              valueText(field, change.newValue));
 }
@@ -67,7 +56,7 @@ bool sameHolder(const FieldAddress& a, const FieldAddress& b) {
 QString equalizerValueText(EqBand band, std::uint8_t byte) {
     const auto position = equalizerPositionOfByte(band, byte);
     if (!position) {
-        return QCoreApplication::translate("relinkor::ui::FieldTexts", "?(byte %1)").arg(byte);
+        return translated(FieldWord::NoEntry).arg(byte);
     }
     return QString::fromStdString(equalizerEntries(band)[static_cast<std::size_t>(*position)]);
 }
@@ -79,8 +68,7 @@ QString fieldTitle(FieldId field) {
 QStringList columnTitles(FieldColumns columns) {
     QStringList titles;
     for (const FieldColumn& column : columns) {
-        titles << (column.ownTitle.empty() ? fieldTitle(column.field)
-                                           : ownTitleText(column.ownTitle));
+        titles << (column.ownTitle.empty() ? fieldTitle(column.field) : fieldWord(column.ownTitle));
     }
     return titles;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The fields of a record and of a Disk Link Style in the user's language:
 // their column titles, their names in a sentence, and the lines that say
-// what an edit changes. In the C or an English locale each text is the
+// what an edit changes, from the core's words (core/format/RecordFields and
+// FieldWords) translated. In the C or an English locale each text is the
 // core's own.
 
 #include "core/format/Equalizer.h"

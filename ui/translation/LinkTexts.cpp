@@ -1,6 +1,10 @@
+// The links' facts in the user's language: the core's own words
+// (core/format/LinkWords), translated in their context and filled in.
+
 #include "ui/translation/LinkTexts.h"
 
 #include "core/format/LinkCode.h"
+#include "core/format/LinkWords.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +16,10 @@ QString caption(const LinkTarget& target) {
     return QString::fromUtf8(target.caption.data(), static_cast<qsizetype>(target.caption.size()));
 }
 
+QString translated(LinkWord word, int count = -1) {
+    return QCoreApplication::translate(kLinkContext, linkWordOf(word), nullptr, count);
+}
+
 } // namespace
 
 QString linkCodeText(LinkCode code) {
@@ -20,12 +28,12 @@ QString linkCodeText(LinkCode code) {
             return caption(target);
         }
     }
-    return QCoreApplication::translate("relinkor::ui::LinkTexts", "Internal");
+    return translated(LinkWord::Internal);
 }
 
 QString summaryCodeText(LinkCode code) {
     if (code == link::kMixed) {
-        return QCoreApplication::translate("relinkor::ui::LinkTexts", "Mixed ID's");
+        return translated(LinkWord::Mixed);
     }
     return linkCodeText(code);
 }
@@ -34,7 +42,7 @@ QString driveText(LinkCode code) {
     if (isLinkTarget(code)) {
         return linkCodeText(code);
     }
-    return QCoreApplication::translate("relinkor::ui::LinkTexts", "code %1").arg(code);
+    return translated(LinkWord::Code).arg(code);
 }
 
 QString linkCellText(const CellFacts& facts) {
@@ -42,27 +50,22 @@ QString linkCellText(const CellFacts& facts) {
         return {};
     }
     if (facts.noSong) {
-        return QCoreApplication::translate("relinkor::ui::LinkTexts", "%1 (no song)")
-            .arg(linkCodeText(*facts.byte));
+        return translated(LinkWord::NoSong).arg(linkCodeText(*facts.byte));
     }
     return linkCodeText(*facts.byte);
 }
 
 QString summaryLabelText(const LinkTally& tally) {
     if (tally.count <= 0) {
-        return QCoreApplication::translate("relinkor::ui::LinkTexts", "None");
+        return translated(LinkWord::NoLinks);
     }
-    return QCoreApplication::translate("relinkor::ui::LinkTexts", "%n links to %1", nullptr,
-                                       tally.count)
-        .arg(summaryCodeText(tally.summaryCode));
+    return translated(LinkWord::LinksTo, tally.count).arg(summaryCodeText(tally.summaryCode));
 }
 
 QString summaryBreakdownText(const LinkTally& tally) {
     QStringList lines;
     for (const auto& [code, count] : linkBreakdownByCode(tally)) {
-        lines << QCoreApplication::translate("relinkor::ui::LinkTexts", "%1: %2")
-                     .arg(linkCodeText(code))
-                     .arg(count);
+        lines << translated(LinkWord::BreakdownLine).arg(linkCodeText(code)).arg(count);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -71,8 +74,7 @@ QString styleCopyingReason(const LinkStatistics& statistics) {
     if (styleCopyingAvailable(statistics)) {
         return {};
     }
-    return QCoreApplication::translate("relinkor::ui::LinkTexts",
-                                       "Style copying needs every external style on %1; now: %2")
+    return translated(LinkWord::StyleCopying)
         .arg(linkCodeText(link::kFloppy), summaryLabelText(statistics.styles));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The texts of links in the user's language: the drives keep their captions
-// ("ZIP (ID5)", "Floppy (FDD)"), the words around them are translated. In
-// the C or an English locale each text is the core's own.
+// ("ZIP (ID5)", "Floppy (FDD)"), the words around them are the core's
+// (core/format/LinkWords), translated. In the C or an English locale each
+// text is the core's own.
 
 #include "core/format/LinkStatistics.h"
 #include "core/view/CellFacts.h"

@@ -873,7 +873,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::EditTexts</name>
+    <name>relinkor::Edits</name>
     <message>
         <source>the selected memories</source>
         <translation>die gewählten Speicher</translation>
@@ -1044,17 +1044,6 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
-    </message>
-</context>
-<context>
-    <name>relinkor::ui::ErrorTexts</name>
-    <message>
-        <source>the %1 of %2</source>
-        <translation>das Feld %1 von %2</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>Byte %1</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1416,30 @@
 <context>
     <name>relinkor::Fields</name>
     <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>?(byte %1)</source>
+        <translation>?(Byte %1)</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <translation>das Feld %1 von %2</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
@@ -1517,29 +1530,6 @@
     <message>
         <source>name</source>
         <translation>Name</translation>
-    </message>
-</context>
-<context>
-    <name>relinkor::ui::FieldTexts</name>
-    <message>
-        <source>code %1</source>
-        <translation>Code %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 -&gt; %3</source>
-        <translation>%1 %2 -&gt; %3</translation>
-    </message>
-    <message>
-        <source>Song</source>
-        <translation>Song</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>?(byte %1)</source>
-        <translation>?(Byte %1)</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1629,7 @@
     </message>
 </context>
 <context>
-    <name>relinkor::ui::LinkTexts</name>
+    <name>relinkor::Links</name>
     <message>
         <source>Internal</source>
         <translation>Intern</translation>

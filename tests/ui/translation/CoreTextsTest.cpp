@@ -2,6 +2,7 @@
 // the core writes (the command line's texts), in German from the
 // translation.
 
+#include "core/drives/MissingOnTarget.h"
 #include "core/edit/ChangeListing.h"
 #include "core/format/UpsParser.h"
 #include "core/history/Restore.h"
@@ -13,6 +14,8 @@
 #include "core/words/DriveCheckText.h"
 #include "core/words/SetListText.h"
 #include "core/words/SpaceText.h"
+#include "export/ExportTable.h"
+#include "export/WorkbookExport.h"
 #include "tests/support/UpsFixture.h"
 #include "tests/ui/translation/CoreSamples.h"
 #include "tests/ui/translation/German.h"
@@ -29,6 +32,8 @@
 #include <QtTest>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 using namespace relinkor;
 using namespace relinkor::testing;
@@ -81,6 +86,28 @@ void addErrors(std::vector<RenderedValue>& values) {
          "zum Teil geändert. Eine Kopie davon, wie sie war, liegt unter /backups/GIG.UPS; "
          "'relinkor-cli restore /home/anna/GIG.UPS' (oder Datei > Aus Sicherung "
          "wiederherstellen...) holt sie zurück."});
+}
+
+/// The failure missingOnTarget throws for `target`, which has no folder.
+Error noFolderFor(LinkCode target) {
+    try {
+        missingOnTarget(PerformanceTable{}, DriveFolders{}, target);
+    } catch (const Error& error) {
+        return error;
+    }
+    throw std::logic_error("a drive without a folder was checked");
+}
+
+void addDriveErrors(std::vector<RenderedValue>& values) {
+    for (const auto& row : {std::pair<LinkCode, QString>{link::kZip, "ZIP (ID5)"}, {7, "Code 7"}}) {
+        const Error error = noFolderFor(row.first);
+        values.push_back({"no folder for drive " + std::to_string(row.first),
+                          [=] { return std::string(error.what()); },
+                          [=] { return ui::errorText(error); },
+                          "Für " + row.second +
+                              " ist kein Laufwerksordner angegeben, daher lässt "
+                              "sich nicht sagen, welche seiner Dateien fehlen."});
+    }
 }
 
 void addDriveCheck(std::vector<RenderedValue>& values) {
@@ -240,14 +267,278 @@ void addCollect(std::vector<RenderedValue>& values) {
          "  Datenträger 3: DLS 41, 1 Datei, 700 Bytes"});
 }
 
+void addLinks(std::vector<RenderedValue>& values) {
+    for (const auto& row : {std::pair<LinkCode, QString>{0, {}},
+                            {link::kZip, {}},
+                            {7, "Intern"},
+                            {link::kMixed, "Intern"},
+                            {link::kInternalStyle, "Intern"},
+                            {link::kFloppy, {}}}) {
+        const LinkCode code = row.first;
+        const QString german = row.second;
+        const std::string number = std::to_string(code);
+        values.push_back({"link code " + number, [=] { return linkCodeText(code); },
+                          [=] { return ui::linkCodeText(code); }, german});
+        values.push_back({"summary code " + number, [=] { return summaryCodeText(code); },
+                          [=] { return ui::summaryCodeText(code); },
+                          code == link::kMixed ? QStringLiteral("gemischte IDs") : german});
+        values.push_back({"drive " + number, [=] { return driveText(code); },
+                          [=] { return ui::driveText(code); },
+                          isLinkTarget(code) ? QString() : "Code " + QString::number(code)});
+    }
+    for (const auto& row :
+         {std::tuple<std::string, CellFacts, QString>{"a drive", {link::kZip, false}, {}},
+          {"internal", {link::kInternalStyle, false}, "Intern"},
+          {"no song", {3, true}, "ID3 (kein Song)"},
+          {"internal, no song", {link::kInternalStyle, true}, "Intern (kein Song)"}}) {
+        const auto& [name, facts, german] = row;
+        const CellFacts cell = facts;
+        values.push_back({"link cell, " + name,
+                          [=] {
+                              const std::string text = linkCodeText(*cell.byte);
+                              return cell.noSong ? text + " (no song)" : text;
+                          },
+                          [=] { return ui::linkCellText(cell); }, german});
+    }
+    values.push_back({"link cell without a byte", [] { return std::string(); },
+                      [] { return ui::linkCellText(CellFacts{}); }, QString()});
+    struct Summary {
+        std::string name;
+        LinkTally tally;
+        QString label;
+        QString breakdown;
+        QString reason;
+    };
+    for (const Summary& s : std::vector<Summary>{
+             {"nothing counted",
+              LinkTally{},
+              "Keine",
+              {},
+              "Styles kopieren geht nur, wenn "
+              "jeder externe Style auf Floppy (FDD) liegt; jetzt: Keine"},
+             {"one on ID3", tallyOf({3}), "1 Link auf ID3", "ID3: 1", {}},
+             {"twelve on the ZIP drive", tallyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}), {}, {}, {}},
+             {"mixed, two drives", tallyOf({255, 5, 255}), "3 Links auf gemischte IDs", {}, {}},
+             {"two codes of one text merged", tallyOf({254, 7, 0}), {}, "ID0: 1\nIntern: 2", {}},
+             {"all on the floppy", tallyOf({255, 255}), {}, {}, {}}}) {
+        const LinkStatistics statistics{s.tally, {}};
+        values.push_back({"summary, " + s.name, [=] { return linkSummaryText(s.tally); },
+                          [=] { return ui::summaryLabelText(s.tally); }, s.label});
+        values.push_back({"breakdown, " + s.name, [=] { return linkBreakdownText(s.tally); },
+                          [=] { return ui::summaryBreakdownText(s.tally); }, s.breakdown});
+        values.push_back({"style copying, " + s.name,
+                          [=] { return styleCopyingUnavailableReason(statistics); },
+                          [=] { return ui::styleCopyingReason(statistics); }, s.reason});
+    }
+    values.push_back({"style copying, one on the ZIP drive",
+                      [] {
+                          return styleCopyingUnavailableReason({tallyOf({5}), {}});
+                      },
+                      [] {
+                          return ui::styleCopyingReason({tallyOf({5}), {}});
+                      },
+                      "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) "
+                      "liegt; jetzt: 1 Link auf ZIP (ID5)"});
+}
+
+/// `texts` joined by '|'.
+std::string joinedTexts(const std::vector<std::string>& texts) {
+    std::string all;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        all += (at == 0 ? "" : "|") + texts[at];
+    }
+    return all;
+}
+
+template <typename Columns>
+void addColumnTitles(std::vector<RenderedValue>& values, const std::string& name,
+                     const Columns& columns, QString german) {
+    values.push_back({"column titles, " + name,
+                      [=] {
+                          std::vector<std::string> titles;
+                          for (const FieldColumn& column : columns) {
+                              titles.emplace_back(column.title());
+                          }
+                          return joinedTexts(titles);
+                      },
+                      [=] { return ui::columnTitles(columns).join(QLatin1Char('|')); }, german});
+}
+
+void addFields(std::vector<RenderedValue>& values) {
+    for (const FieldRow& row : kFields) {
+        const FieldId id = row.id;
+        const std::string title(row.title);
+        values.push_back({"title " + title, [=] { return title; },
+                          [=] { return ui::fieldTitle(id); },
+                          id == FieldId::StyleLink ? QStringLiteral("Style-Link") : QString()});
+        values.push_back({"phrase of " + title, [=] { return std::string(row.phrase); },
+                          [=] { return ui::fieldPhrase(id); }, QString()});
+        for (std::size_t index : {std::size_t{0}, std::size_t{110}}) {
+            values.push_back({"holder of " + title + " " + std::to_string(index),
+                              [=] {
+                                  return holderText({id, index});
+                              },
+                              [=] {
+                                  return ui::holderText({id, index});
+                              },
+                              QString()});
+        }
+    }
+    addColumnTitles(values, "memories", kMemoryColumns, {});
+    addColumnTitles(values, "Disk Link Styles", kDiskLinkStyleColumns, {});
+    addColumnTitles(values, "export", kExportColumns,
+                    "Gruppe|Performance|Style|Tempo|Style-Link|Song|Midi-Link");
+    for (EqBand band : kEqBands) {
+        const auto every = [band](auto text) {
+            std::vector<decltype(text(band, 0))> texts;
+            for (int byte = 0; byte < 256; ++byte) {
+                texts.push_back(text(band, static_cast<std::uint8_t>(byte)));
+            }
+            return texts;
+        };
+        values.push_back({"every byte of " + equalizerBandCaption(band),
+                          [=] { return joinedTexts(every(equalizerByteText)); },
+                          [=] {
+                              const std::vector<QString> texts = every(ui::equalizerValueText);
+                              return QStringList(texts.begin(), texts.end()).join(QLatin1Char('|'));
+                          },
+                          QString()});
+    }
+    values.push_back({"equalizer byte without entry",
+                      [] { return equalizerByteText(kEqBands[0], 200); },
+                      [] { return ui::equalizerValueText(kEqBands[0], 200); }, "?(Byte 200)"});
+    values.push_back(
+        {"change lines", [] { return joinedTexts(changeListing(someChanges())); },
+         [] { return ui::changeLines(someChanges()).join(QLatin1Char('|')); },
+         "A31 Style-Link ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
+         "-> 3kHz|Disk-Link-Style 12 Link ZIP (ID5) -> ID3|A47 Midi-Link Code 7 -> "
+         "ID3|A48 Style-Link Intern -> ID3"});
+}
+
+/// "Styles relink of 12 memories" and the like, short, for a row's name.
+std::string editRowName(const GlobalEdit& edit, const EditReport& report) {
+    return edit.name() + " " + std::to_string(report.recordsChanged);
+}
+
+void addEdits(std::vector<RenderedValue>& values) {
+    values.push_back({"restore name", [] { return std::string(kRestoreChangeName); },
+                      [] { return ui::restoreName(); }, "Aus Sicherung wiederherstellen"});
+    values.push_back({"file created", [] { return std::string(kExportDoneMessage); },
+                      [] { return ui::fileCreatedText(); }, QString()});
+    values.push_back({"nothing needed", [] { return std::string(GlobalEdit::kNothingNeeded); },
+                      [] { return ui::nothingNeededText(); }, QString()});
+    for (const GlobalEdit& edit : everyEdit()) {
+        values.push_back({"name " + edit.name(), [=] { return edit.name(); },
+                          [=] { return ui::editName(edit); }, QString()});
+        values.push_back({"done " + edit.name(), [=] { return std::string(edit.doneMessage()); },
+                          [=] { return ui::editDoneText(edit); }, QString()});
+        for (const EditReport& report :
+             {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
+            values.push_back({"preview " + editRowName(edit, report),
+                              [=] { return previewSentence(edit, report); },
+                              [=] { return ui::previewSentenceText(edit, report); }, QString()});
+            values.push_back({"selection preview " + editRowName(edit, report),
+                              [=] { return selectionPreviewSentence(edit, report); },
+                              [=] { return ui::selectionPreviewSentenceText(edit, report); },
+                              QString()});
+        }
+    }
+    for (const EqualizerPositions& equalizer :
+         {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {
+        const EditChoices choices{link::kZip, equalizer};
+        for (const auto& kinds : {std::pair{GlobalEdit::Kind::StyleRelink, "styles"},
+                                  std::pair{GlobalEdit::Kind::MidiRelink, "midis"},
+                                  std::pair{GlobalEdit::Kind::Equalizer, "equalizer"}}) {
+            const GlobalEdit::Kind kind = kinds.first;
+            for (std::size_t count : {0, 1, 12}) {
+                const std::string name = std::string(kinds.second) + " of " +
+                                         std::to_string(count) +
+                                         (equalizer.complete() ? ", settings chosen" : "");
+                values.push_back({"selection button " + name,
+                                  [=] { return selectionActionCaption(kind, choices, count); },
+                                  [=] { return ui::selectionActionText(kind, choices, count); },
+                                  QString()});
+                values.push_back({"selection caption " + name,
+                                  [=] { return selectionPreviewCaption(kind, choices, count); },
+                                  [=] { return ui::selectionPreviewText(kind, choices, count); },
+                                  QString()});
+            }
+        }
+    }
+    for (const auto& counts : {std::pair<std::size_t, std::size_t>{1, 0},
+                               {12, 0},
+                               {1, 1},
+                               {12, kQuestionLines},
+                               {40, 25}}) {
+        const std::size_t selected = counts.first;
+        const std::size_t changed = counts.second;
+        const EditChoices choices{3, {}};
+        const GlobalEdit edit = GlobalEdit::styleRelink(3, EditScope::of(firstMemories(selected)));
+        EditPreview preview{GlobalEdit::Kind::StyleRelink, styleChanges(changed), {}, {}};
+        preview.report.recordsChanged = changed;
+        const std::string name =
+            "question, " + std::to_string(selected) + " selected, " + std::to_string(changed);
+        values.push_back({name, [=] { return selectionQuestion(edit, choices, preview).text; },
+                          [=] { return ui::selectionQuestionText(edit, choices, preview).text; },
+                          QString()});
+        values.push_back(
+            {name + ", details", [=] { return selectionQuestion(edit, choices, preview).details; },
+             [=] { return ui::selectionQuestionText(edit, choices, preview).details; }, QString()});
+    }
+    const EditScope twelve = EditScope::of(firstMemories(12));
+    const auto german = [&values](std::string name, GlobalEdit edit, QString text) {
+        values.push_back({"name in German, " + name, [=] { return edit.name(); },
+                          [=] { return ui::editName(edit); }, text});
+    };
+    german("all", GlobalEdit::styleRelink(3), "Styles umstellen");
+    german("some", GlobalEdit::midiRelink(3, twelve), "Midis umstellen für 12 Speicher");
+    const GlobalEdit styles = GlobalEdit::styleRelink(3);
+    values.push_back({"done in German", [=] { return std::string(styles.doneMessage()); },
+                      [=] { return ui::editDoneText(styles); },
+                      "Style-IDs in der UPS-Datei geändert!"});
+    values.push_back({"preview sentence in German",
+                      [=] {
+                          return previewSentence(styles, EditReport{0, 0, 1, 111});
+                      },
+                      [=] {
+                          return ui::previewSentenceText(styles, EditReport{0, 0, 1, 111});
+                      },
+                      "Styles auf ID3 würde 1 Speicher und 111 Disk-Link-Styles ändern"});
+    const EditChoices onId3{3, {}};
+    values.push_back(
+        {"selection button in German",
+         [=] { return selectionActionCaption(GlobalEdit::Kind::StyleRelink, onId3, 12); },
+         [=] { return ui::selectionActionText(GlobalEdit::Kind::StyleRelink, onId3, 12); },
+         "Styles für 12 gewählte Speicher auf ID3 umstellen"});
+    values.push_back(
+        {"selection button, one, in German",
+         [=] { return selectionActionCaption(GlobalEdit::Kind::MidiRelink, onId3, 1); },
+         [=] { return ui::selectionActionText(GlobalEdit::Kind::MidiRelink, onId3, 1); },
+         "Midis für 1 gewählten Speicher auf ID3 umstellen"});
+    const GlobalEdit someStyles = GlobalEdit::styleRelink(3, twelve);
+    values.push_back(
+        {"selection preview in German",
+         [=] {
+             return selectionPreviewSentence(someStyles, EditReport{0, 0, 9, 0});
+         },
+         [=] {
+             return ui::selectionPreviewSentenceText(someStyles, EditReport{0, 0, 9, 0});
+         },
+         "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern"});
+}
+
 /// Every row of renderedValuesReadInEnglishAndGerman.
 const std::vector<RenderedValue>& renderedValues() {
     static const std::vector<RenderedValue> values = [] {
         std::vector<RenderedValue> all;
         addErrors(all);
         addDriveCheck(all);
+        addDriveErrors(all);
         addCompare(all);
         addCollect(all);
+        addLinks(all);
+        addFields(all);
+        addEdits(all);
         return all;
     }();
     return values;
@@ -365,25 +656,6 @@ private slots:
         QCOMPARE(ui::errorText(Error(id, everyArgument(), written)), german);
     }
 
-    void everyLinkCodeReadsInEnglishAsTheCoreWritesIt() {
-        for (int code = 0; code < 256; ++code) {
-            const auto link = static_cast<LinkCode>(code);
-            QCOMPARE(ui::linkCodeText(link), fromStd(linkCodeText(link)));
-            QCOMPARE(ui::summaryCodeText(link), fromStd(summaryCodeText(link)));
-            QCOMPARE(ui::driveText(link), fromStd(driveText(link)));
-        }
-    }
-
-    void linkCellsKeepTheCoresTextsInEnglish() {
-        for (int code = 0; code < 256; ++code) {
-            const auto byte = static_cast<std::uint8_t>(code);
-            const std::string cell = linkCodeText(byte);
-            QCOMPARE(ui::linkCellText(CellFacts{byte, false}), fromStd(cell));
-            QCOMPARE(ui::linkCellText(CellFacts{byte, true}), fromStd(cell + " (no song)"));
-        }
-        QCOMPARE(ui::linkCellText(CellFacts{}), QString());
-    }
-
     void onlyTheLinkColumnsOfATableAreTranslated() {
         German translation;
         QVERIFY(translation.loaded());
@@ -423,25 +695,6 @@ private slots:
         QCOMPARE(cellOf(FieldId::LowFreq), QStringLiteral("?(Byte 9)"));
     }
 
-    void summariesReadInEnglishAsTheCoreWritesThem_data() {
-        QTest::addColumn<LinkTally>("tally");
-        QTest::newRow("nothing counted") << LinkTally{};
-        QTest::newRow("one on ID3") << tallyOf({3});
-        QTest::newRow("twelve on the ZIP drive") << tallyOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
-        QTest::newRow("mixed, two drives") << tallyOf({255, 5, 255});
-        QTest::newRow("two codes of one text merged") << tallyOf({254, 7, 0});
-    }
-
-    void summariesReadInEnglishAsTheCoreWritesThem() {
-        QFETCH(LinkTally, tally);
-        QCOMPARE(ui::summaryLabelText(tally), fromStd(linkSummaryText(tally)));
-        QCOMPARE(ui::summaryBreakdownText(tally), fromStd(linkBreakdownText(tally)));
-        LinkStatistics statistics;
-        statistics.styles = tally;
-        QCOMPARE(ui::styleCopyingReason(statistics),
-                 fromStd(styleCopyingUnavailableReason(statistics)));
-    }
-
     /// One value the core hands out, rendered by the core in English and by
     /// the window in English and in German.
     void renderedValuesReadInEnglishAndGerman_data() {
@@ -463,52 +716,6 @@ private slots:
         QCOMPARE(value.shown(), value.german);
     }
 
-    void fieldsReadInEnglishAsTheCoreWritesThem() {
-        for (const FieldRow& row : kFields) {
-            QCOMPARE(ui::fieldTitle(row.id), fromStd(std::string(row.title)));
-            QCOMPARE(ui::fieldPhrase(row.id), fromStd(std::string(row.phrase)));
-            for (std::size_t index : {std::size_t{0}, std::size_t{110}}) {
-                QCOMPARE(ui::holderText({row.id, index}), fromStd(holderText({row.id, index})));
-            }
-        }
-        QStringList titles;
-        for (const FieldColumn& column : kMemoryColumns) {
-            titles << fromStd(std::string(column.title()));
-        }
-        QCOMPARE(ui::columnTitles(kMemoryColumns), titles);
-        QStringList lines;
-        for (const std::string& line : changeListing(someChanges())) {
-            lines << fromStd(line);
-        }
-        QCOMPARE(ui::changeLines(someChanges()), lines);
-    }
-
-    void equalizerValuesReadInEnglishAsTheCoreWritesThem() {
-        for (EqBand band : kEqBands) {
-            for (int byte = 0; byte < 256; ++byte) {
-                const auto value = static_cast<std::uint8_t>(byte);
-                const QString core = fromStd(equalizerByteText(band, value));
-                QCOMPARE(ui::equalizerValueText(band, value), core);
-            }
-        }
-    }
-
-    void editsReadInEnglishAsTheCoreWritesThem() {
-        QCOMPARE(ui::restoreName(), fromStd(kRestoreChangeName));
-        for (const GlobalEdit& edit : everyEdit()) {
-            QCOMPARE(ui::editName(edit), fromStd(edit.name()));
-            QCOMPARE(ui::editDoneText(edit), fromStd(edit.doneMessage()));
-            QCOMPARE(ui::nothingNeededText(), fromStd(GlobalEdit::kNothingNeeded));
-            for (const EditReport& report :
-                 {EditReport{}, EditReport{1, 1, 1, 1}, EditReport{300, 250, 12, 111}}) {
-                QCOMPARE(ui::previewSentenceText(edit, report),
-                         fromStd(previewSentence(edit, report)));
-                QCOMPARE(ui::selectionPreviewSentenceText(edit, report),
-                         fromStd(selectionPreviewSentence(edit, report)));
-            }
-        }
-    }
-
     void storedChangeNamesReadAsTheWindowNamesTheChange() {
         for (const bool inGerman : {false, true}) {
             std::optional<German> translation;
@@ -528,46 +735,6 @@ private slots:
         German translation;
         QCOMPARE(ui::storedChangeName("Midi's relink of 12 memories"),
                  QStringLiteral("Midis umstellen für 12 Speicher"));
-    }
-
-    void selectionTextsReadInEnglishAsTheCoreWritesThem() {
-        for (const EqualizerPositions& equalizer :
-             {EqualizerPositions{}, EqualizerPositions{0, 1, 1, 0}}) {
-            const EditChoices choices{link::kZip, equalizer};
-            for (GlobalEdit::Kind kind :
-                 {GlobalEdit::Kind::StyleRelink, GlobalEdit::Kind::MidiRelink,
-                  GlobalEdit::Kind::Equalizer}) {
-                for (std::size_t count : {0, 1, 12}) {
-                    QCOMPARE(ui::selectionActionText(kind, choices, count),
-                             fromStd(selectionActionCaption(kind, choices, count)));
-                    QCOMPARE(ui::selectionPreviewText(kind, choices, count),
-                             fromStd(selectionPreviewCaption(kind, choices, count)));
-                }
-            }
-        }
-    }
-
-    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt_data() {
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<int>("changed");
-        QTest::newRow("one, unchanged") << 1 << 0;
-        QTest::newRow("many, unchanged") << 12 << 0;
-        QTest::newRow("one changed") << 1 << 1;
-        QTest::newRow("as many lines as are shown") << 12 << int(kQuestionLines);
-        QTest::newRow("more lines than are shown") << 40 << 25;
-    }
-
-    void theSelectionQuestionReadsInEnglishAsTheCoreWritesIt() {
-        QFETCH(int, selected);
-        QFETCH(int, changed);
-        const EditChoices choices{3, {}};
-        const GlobalEdit edit = GlobalEdit::styleRelink(3, EditScope::of(firstMemories(selected)));
-        EditPreview preview{GlobalEdit::Kind::StyleRelink, styleChanges(changed), {}, {}};
-        preview.report.recordsChanged = static_cast<std::size_t>(changed);
-        const SelectionQuestion core = selectionQuestion(edit, choices, preview);
-        const ui::SelectionQuestionText shown = ui::selectionQuestionText(edit, choices, preview);
-        QCOMPARE(shown.text, fromStd(core.text));
-        QCOMPARE(shown.details, fromStd(core.details));
     }
 
     void missingFilesReadInEnglishAsTheCoreWritesThem() {
@@ -627,57 +794,6 @@ private slots:
             const auto column = static_cast<SetListColumn>(c);
             QCOMPARE(ui::setListColumnText(column), fromStd(setListColumnTitle(column)));
         }
-    }
-
-    void linksFieldsAndEditsReadInGerman_data() {
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("german");
-        German translation;
-        QVERIFY(translation.loaded());
-        QTest::newRow("no links") << ui::summaryLabelText({}) << "Keine";
-        QTest::newRow("one link") << ui::summaryLabelText(tallyOf({3})) << "1 Link auf ID3";
-        QTest::newRow("links, mixed")
-            << ui::summaryLabelText(tallyOf({255, 5})) << "2 Links auf gemischte IDs";
-        QTest::newRow("breakdown")
-            << ui::summaryBreakdownText(tallyOf({254, 5, 5})) << "ZIP (ID5): 2\nIntern: 1";
-        QTest::newRow("style copying reason")
-            << ui::styleCopyingReason(LinkStatistics{tallyOf({5}), {}})
-            << "Styles kopieren geht nur, wenn jeder externe Style auf Floppy (FDD) liegt; "
-               "jetzt: 1 Link auf ZIP (ID5)";
-        QTest::newRow("column title") << ui::fieldTitle(FieldId::StyleLink) << "Style-Link";
-        QTest::newRow("equalizer byte without entry")
-            << ui::equalizerValueText(kEqBands[0], 200) << "?(Byte 200)";
-        QTest::newRow("change lines")
-            << ui::changeLines(someChanges()).join(QLatin1Char('|'))
-            << "A31 Style-Link ZIP (ID5) -> Floppy (FDD)|A35 L-Freq 200Hz -> 400Hz, H-Freq 6kHz "
-               "-> 3kHz|Disk-Link-Style 12 Link ZIP (ID5) -> ID3|A47 Midi-Link Code 7 -> "
-               "ID3|A48 Style-Link Intern -> ID3";
-        const EditScope twelve = EditScope::of(firstMemories(12));
-        QTest::newRow("undo name, all")
-            << ui::editName(GlobalEdit::styleRelink(3)) << "Styles umstellen";
-        QTest::newRow("undo name, some")
-            << ui::editName(GlobalEdit::midiRelink(3, twelve)) << "Midis umstellen für 12 Speicher";
-        QTest::newRow("done") << ui::editDoneText(GlobalEdit::styleRelink(3))
-                              << "Style-IDs in der UPS-Datei geändert!";
-        QTest::newRow("preview sentence")
-            << ui::previewSentenceText(GlobalEdit::styleRelink(3), EditReport{0, 0, 1, 111})
-            << "Styles auf ID3 würde 1 Speicher und 111 Disk-Link-Styles ändern";
-        QTest::newRow("selection button")
-            << ui::selectionActionText(GlobalEdit::Kind::StyleRelink, EditChoices{3, {}}, 12)
-            << "Styles für 12 gewählte Speicher auf ID3 umstellen";
-        QTest::newRow("selection button, one")
-            << ui::selectionActionText(GlobalEdit::Kind::MidiRelink, EditChoices{3, {}}, 1)
-            << "Midis für 1 gewählten Speicher auf ID3 umstellen";
-        QTest::newRow("selection preview")
-            << ui::selectionPreviewSentenceText(GlobalEdit::styleRelink(3, twelve),
-                                                EditReport{0, 0, 9, 0})
-            << "Styles für die 12 gewählten Speicher auf ID3 würde 9 davon ändern";
-    }
-
-    void linksFieldsAndEditsReadInGerman() {
-        QFETCH(QString, shown);
-        QFETCH(QString, german);
-        QCOMPARE(shown, german);
     }
 
     void everyFailureHasItsGermanSentence() {

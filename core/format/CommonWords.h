@@ -3,7 +3,7 @@
 // of Disk Link Styles, and a Disk Link Style by its number. Each is marked for
 // the windows' translation in the context kWordsContext.
 
-#include "core/words/Counted.h"
+#include "core/text/Counted.h"
 
 namespace relinkor {
 

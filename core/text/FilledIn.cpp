@@ -1,4 +1,4 @@
-#include "core/words/FilledIn.h"
+#include "core/text/FilledIn.h"
 
 #include <cstddef>
 
@@ -20,6 +20,16 @@ std::string filledIn(std::string_view pattern, const std::vector<std::string>& v
             text += values[index];
         }
         ++at;
+    }
+    return text;
+}
+
+std::string countFilledIn(std::string_view pattern, std::size_t count) {
+    std::string text(pattern);
+    const std::string number = std::to_string(count);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
+        text.replace(at, 2, number);
+        at += number.size();
     }
     return text;
 }

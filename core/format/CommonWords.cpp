@@ -1,4 +1,4 @@
-#include "core/words/CommonWords.h"
+#include "core/format/CommonWords.h"
 
 #include "core/errors/Translatable.h"
 
