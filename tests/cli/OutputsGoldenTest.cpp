@@ -61,6 +61,13 @@ std::string withoutFreeSpace(const std::string& text) {
                               "\"free_bytes\": FREE");
 }
 
+/// `text` with the day a set list says it was printed on written as DAY: the
+/// golden files hold every other byte, whatever day they are compared on.
+std::string withoutPrintDay(const std::string& text) {
+    static const std::regex day("printed [0-9]{4}-[0-9]{2}-[0-9]{2}");
+    return std::regex_replace(text, day, "printed DAY");
+}
+
 struct OutputCase {
     const char* name;
     std::vector<std::string> args;
@@ -83,7 +90,8 @@ TEST_P(OutputsGoldenTest, PrintsWhatItPrintedWhenTheGoldenFileWasWritten) {
     const std::string folder = dir.path().string();
     const std::string data = home.path().string();
     const auto shownPaths = [&](const std::string& text) {
-        return withoutFreeSpace(replacedAll(replacedAll(text, folder, "DIR"), data, "DATA"));
+        return withoutPrintDay(
+            withoutFreeSpace(replacedAll(replacedAll(text, folder, "DIR"), data, "DATA")));
     };
     const std::string shown = "exit " + std::to_string(run.status) + "\n--- standard output\n" +
                               shownPaths(run.out) + "--- standard error\n" + shownPaths(run.err);
