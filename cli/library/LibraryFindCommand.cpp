@@ -4,18 +4,11 @@
 #include "core/format/RecordFields.h"
 #include "core/library/QuerySql.h"
 #include "core/library/QuestionFind.h"
+#include "core/text/JoinedText.h"
 #include "core/view/GroupLabels.h"
 
 namespace relinkor::cli {
 namespace {
-
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) {
-        text += (text.empty() ? "" : " ") + word;
-    }
-    return text;
-}
 
 std::string findJson(const std::string& query, const library::FindAnswer& answer) {
     std::vector<std::string> memories;
@@ -66,7 +59,7 @@ void LibraryFindCommand::defineArguments(CLI::App& command) {
 int LibraryFindCommand::execute(std::ostream& out, std::ostream& err) {
     return json_.around(out, [&] {
         return askLibrary(err, name(), {}, [&](auto& db, const auto& online) {
-            const std::string text = joined(words_);
+            const std::string text = joinedText(words_, " ");
             const auto query = library::parseQuery(text);
             library::addQueryFunctions(db);
             const auto answer = library::findMemories(db, online, query);

@@ -1,6 +1,7 @@
 #include "core/words/CollectText.h"
 
 #include "core/text/FilledIn.h"
+#include "core/text/JoinedText.h"
 #include "core/words/CollectWords.h"
 
 namespace relinkor {
@@ -8,22 +9,6 @@ namespace relinkor {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string joined(const std::vector<std::string>& texts) {
-    std::string text;
-    for (const std::string& part : texts) {
-        text += (text.empty() ? "" : ", ") + part;
-    }
-    return text;
-}
-
-std::string joinedPaths(const std::vector<fs::path>& paths) {
-    std::vector<std::string> texts;
-    for (const fs::path& path : paths) {
-        texts.push_back(path.u8string());
-    }
-    return joined(texts);
-}
 
 std::string partOf(char part, const CollectFile& file) {
     switch (part) {
@@ -36,7 +21,7 @@ std::string partOf(char part, const CollectFile& file) {
     case 'S':
         return joinedPaths(file.sources);
     case 'b':
-        return joined(file.neededBy);
+        return joinedText(file.neededBy);
     case 'u':
         return file.unreadable.u8string();
     case 'l':

@@ -1,6 +1,7 @@
 #include "core/words/DriveCheckText.h"
 
 #include "core/text/FilledIn.h"
+#include "core/text/JoinedText.h"
 #include "core/words/DriveCheckWords.h"
 
 namespace relinkor {
@@ -9,30 +10,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string joined(const std::vector<std::string>& texts) {
-    std::string text;
-    for (const std::string& part : texts) {
-        text += (text.empty() ? "" : ", ") + part;
-    }
-    return text;
-}
-
-std::string joinPaths(const std::vector<fs::path>& paths) {
-    std::vector<std::string> texts;
-    for (const fs::path& path : paths) {
-        texts.push_back(path.u8string());
-    }
-    return joined(texts);
-}
-
 std::string detailPart(char part, const CheckedItem& item) {
     switch (part) {
     case 'p':
         return item.found;
     case 'l':
-        return joinPaths(item.lookedIn);
+        return joinedPaths(item.lookedIn);
     case 'c':
-        return joinPaths(item.candidates);
+        return joinedPaths(item.candidates);
     case 'd':
         return driveText(item.reference.link);
     case 'k':
@@ -57,8 +42,9 @@ std::string resultCount(const KindSummary& summary, CheckResult result, std::siz
         for (LinkCode code : summary.unchecked) {
             drives.push_back(driveText(code));
         }
-        return count == summary.used ? filled(CheckText::AllNotChecked, {joined(drives)})
-                                     : filled(CheckText::SomeNotChecked, {number, joined(drives)});
+        return count == summary.used
+                   ? filled(CheckText::AllNotChecked, {joinedText(drives)})
+                   : filled(CheckText::SomeNotChecked, {number, joinedText(drives)});
     }
     default:
         return filled(CheckText::ResultCount, {number, checkResultText(result)});
@@ -121,7 +107,8 @@ std::string shortfallText(const TargetShortfall& shortfall, LinkCode target, Rel
         names.push_back(shortfall.names[at]);
     }
     const std::string sentence = countedEnglish(shortfallOf(files == RelinkFiles::Styles), count);
-    return filledIn(sentence, {driveText(target), joined(names) + (count > shown ? ", ..." : "")});
+    return filledIn(sentence,
+                    {driveText(target), joinedText(names) + (count > shown ? ", ..." : "")});
 }
 
 } // namespace relinkor
